@@ -1,0 +1,128 @@
+#include "holders/HelpItem.h"
+
+#include "tokenizer/PasParser.h"
+#include "tokenizer/TokenKind.h"
+
+#include <string>
+
+namespace {
+
+std::string Trim(const std::string& Text)
+{
+    size_t First = 0;
+    size_t Last = Text.size();
+    while (First < Last && static_cast<unsigned char>(Text[First]) <= 32)
+        ++First;
+    while (Last > First && static_cast<unsigned char>(Text[Last - 1]) <= 32)
+        --Last;
+    return Text.substr(First, Last - First);
+}
+
+} // namespace
+
+std::string THelpItem::ReadParenthesized(TmPasParser& Parser)
+{
+    std::string Result;
+    if (Parser.Kind() != tokRoundOpen && Parser.Kind() != tokSquareOpen) {
+        do {
+            Parser.Next();
+            if (Parser.Kind() == tokEndOfText)
+                return Result;
+        } while (Parser.Kind() != tokRoundOpen);
+    }
+    TTokenKind Previous = Parser.Kind();
+    do {
+        Parser.Next();
+        const TTokenKind Kind = Parser.Kind();
+        if (Kind == tokRoundClose || Kind == tokSquareClose) {
+            // The bracket that closes the list is not part of the text.
+            if (Parser.FRoundCount != 0 || Parser.FSquareCount != 0)
+                Result += Parser.GetText();
+        } else if (Kind == tokSpace) {
+            if (Previous != tokSpace)
+                Result += ' ';
+        } else {
+            Result += Parser.GetText();
+        }
+        Previous = Kind;
+    } while ((Parser.FRoundCount != 0 || Parser.FSquareCount != 0) && Parser.Kind() != tokEndOfText);
+    return Result;
+}
+
+std::string THelpItem::ReadToSemicolon(TmPasParser& Parser)
+{
+    std::string Result;
+    if (Parser.Kind() == tokSemicolon)
+        return Result;
+    TTokenKind Previous = Parser.Kind();
+    do {
+        Parser.Next();
+        const TTokenKind Kind = Parser.Kind();
+        if (Kind == tokSemicolon && Parser.FRoundCount == 0)
+            return Trim(Result);
+        if (Kind == tokSpace) {
+            if (!Result.empty() && Previous != tokSpace)
+                Result += Parser.GetText();
+        } else {
+            Result += Parser.GetText();
+        }
+        Previous = Kind;
+    } while (Parser.Kind() != tokEndOfText);
+    return Result;
+}
+
+std::string THelpItem::ReadToKeyword(TmPasParser& Parser)
+{
+    std::string Result;
+    TTokenKind Previous = Parser.Kind();
+    do {
+        Parser.Next();
+        const TTokenKind Kind = Parser.Kind();
+        if (Kind == tokSpace) {
+            if (!Result.empty() && Previous != tokSpace)
+                Result += Parser.GetText();
+        } else if ((IsDirectiveKind(Kind) || Kind == tokSemicolon) && Parser.FRoundCount == 0) {
+            return Trim(Result);
+        } else {
+            Result += Parser.GetText();
+        }
+        Previous = Kind;
+    } while (Parser.Kind() != tokEndOfText);
+    return Result;
+}
+
+bool THelpItem::IsSectionKeyword(TmPasParser& Parser)
+{
+    switch (Parser.Kind()) {
+    case tokConst:
+    case tokFunction:
+    case tokImplementation:
+    case tokProcedure:
+    case tokType:
+    case tokVar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string THelpItem::LinkDeclaration(const std::string& Declaration)
+{
+    std::string Result;
+    // The string's own NUL ends the text for the tokenizer; both go with this call.
+    const std::string Buffer = Declaration;
+    TmPasParser Parser;
+    Parser.SetText(Buffer.c_str());
+    do {
+        Parser.Next();
+        if (Parser.Kind() == tokColon) {
+            const std::string Type = ReadToSemicolon(Parser);
+            Result += ": " + DescriptionToRtf(Type, true);
+            if (Parser.Kind() == tokSemicolon)
+                Result += ";";
+        } else {
+            Result += Parser.GetText();
+        }
+    } while (Parser.Kind() != tokEndOfText);
+    return Result;
+}

@@ -1,0 +1,198 @@
+#include "holders/HelpConst.h"
+#include "holders/HelpItem.h"
+#include "holders/HelpMethod.h"
+#include "holders/HelpProject.h"
+#include "holders/HelpProperty.h"
+#include "holders/HelpType.h"
+#include "holders/HelpUnit.h"
+#include "holders/HelpVar.h"
+#include "holders/JumpId.h"
+#include "holders/ProductInfo.h"
+#include "holders/Templates.h"
+#include "platform/LineList.h"
+#include "platform/NameCollation.h"
+#include "tokenizer/PasParser.h"
+
+#include <string>
+
+namespace {
+
+std::string UnitNameOf(THelpItem* Item)
+{
+    THelpUnit* Unit = Item->OwnerUnit();
+    return Unit ? Unit->FUnitName : std::string();
+}
+
+std::string TypeNameOf(THelpItem* Item)
+{
+    THelpType* Type = Item->OwnerType();
+    return Type ? Type->FTypeName : std::string();
+}
+
+/// Appends user text so that RTF reads it as text, not as control words or groups.
+void AppendEscaped(std::string& Result, const std::string& Text)
+{
+    for (char C : Text) {
+        if (C == '\\' || C == '{' || C == '}')
+            Result.push_back('\\');
+        Result.push_back(C);
+    }
+}
+
+/// The state of a tokenizer, to look one token ahead and go back without a trace.
+struct TParserMark {
+    explicit TParserMark(const TmPasParser& P)
+        : Token(P.FToken), CommentState(P.FCommentState), RunPos(P.FRunPos), RoundCount(P.FRoundCount),
+          SquareCount(P.FSquareCount)
+    {
+    }
+    void Restore(TmPasParser& P) const
+    {
+        P.FToken = Token;
+        P.FCommentState = CommentState;
+        P.FRunPos = RunPos;
+        P.FRoundCount = RoundCount;
+        P.FSquareCount = SquareCount;
+    }
+    TmPasToken Token;
+    TCommentState CommentState;
+    int32_t RunPos;
+    uint8_t RoundCount;
+    uint8_t SquareCount;
+};
+
+/// Reads the next token; when it is not of Kind, puts the tokenizer back as it was.
+bool NextIs(TmPasParser& P, TTokenKind Kind)
+{
+    const TParserMark Mark(P);
+    P.Next();
+    if (P.Kind() == Kind)
+        return true;
+    Mark.Restore(P);
+    return false;
+}
+
+} // namespace
+
+std::string JumpId(THelpItem* Item)
+{
+    if (!Item)
+        return std::string();
+    if (auto* C = dynamic_cast<THelpConst*>(Item))
+        return "Constant_" + UnitNameOf(C) + "_" + C->FConstName;
+    if (auto* V = dynamic_cast<THelpVar*>(Item))
+        return "Variable_" + UnitNameOf(V) + "_" + V->FVarName;
+    if (auto* T = dynamic_cast<THelpType*>(Item))
+        return "Type_" + UnitNameOf(T) + "_" + T->FTypeName;
+    if (auto* M = dynamic_cast<THelpMethod*>(Item)) {
+        if (M->OwnerType())
+            return "Method_" + UnitNameOf(M) + "_" + TypeNameOf(M) + "_" + M->FMethodName;
+        return "Method_" + UnitNameOf(M) + "_" + M->FMethodName;
+    }
+    if (auto* P = dynamic_cast<THelpProperty*>(Item))
+        return "Property_" + UnitNameOf(P) + "_" + TypeNameOf(P) + "_" + P->FPropertyName;
+    if (auto* U = dynamic_cast<THelpUnit*>(Item))
+        return "Unit_" + U->FUnitName;
+    return std::string();
+}
+
+std::string THelpItem::DescriptionToRtf(const std::string& Text, bool AutoLink)
+{
+    std::string Result;
+    // The string's own NUL ends the text for the tokenizer.
+    const std::string Buffer = Text;
+    TmPasParser Parser;
+    Parser.SetText(Buffer.c_str());
+    TLineList JumpTemplate;
+    THelpProject* Owner = Project();
+    if (Owner)
+        Owner->GetTemplate("InternalJump", JumpTemplate);
+    // A member's lookups go through its type, which never answers with itself; the
+    // project-wide lookup does, so a member can still link to its own type.
+    THelpType* Type = OwnerType();
+    const bool MemberOfType = Type && Type != this;
+
+    bool TagOpen = false;
+    std::string TagText;
+    bool LinkNext = AutoLink;
+    for (;;) {
+        Parser.Next();
+        const TTokenKind Kind = Parser.Kind();
+        if (Kind == tokEndOfText)
+            break;
+        switch (Kind) {
+        case tokLess:
+            if (NextIs(Parser, tokLess)) {
+                Result += "<";
+            } else {
+                TagOpen = true;
+                TagText.clear();
+            }
+            break;
+        case tokGreater:
+            if (NextIs(Parser, tokGreater)) {
+                Result += ">";
+            } else if (TagOpen) {
+                const std::string Tag = UpperCase(TagText);
+                if (Tag == "IDENT")
+                    LinkNext = true;
+                else if (Tag == "TAB")
+                    Result += "\\tab ";
+                else if (Tag == "BR")
+                    Result += "\\line ";
+                else if (Tag == "P")
+                    Result += "\\par ";
+                else if (Tag == "NOIDENT")
+                    LinkNext = false;
+                TagOpen = false;
+                TagText.clear();
+            }
+            break;
+        case tokIdentifier: {
+            const std::string Name = Parser.GetText();
+            if (TagOpen) {
+                TagText += Name;
+                break;
+            }
+            THelpItem* Found = nullptr;
+            if (LinkNext) {
+                if (Type) {
+                    Found = Type->FindItem(Name);
+                    if (!Found && MemberOfType)
+                        Found = Type->THelpItem::FindItem(Name);
+                } else {
+                    Found = FindItem(Name);
+                }
+                if (Found && !Found->IsVisible())
+                    Found = nullptr;
+                LinkNext = AutoLink;
+            }
+            if (Found && Found != this) {
+                TLineList Link = JumpTemplate;
+                ReplaceTag("##InternalName##", Name, Link);
+                ReplaceTag("##InternalJump##", JumpId(Found), Link);
+                Result += JoinedText(Link);
+            } else {
+                Result += Name;
+            }
+            break;
+        }
+        case tokStringLiteral:
+            AppendEscaped(Result, Parser.GetText());
+            break;
+        default:
+            if (TagOpen)
+                TagText += Parser.GetText();
+            else
+                AppendEscaped(Result, Parser.GetText());
+            break;
+        }
+    }
+    return Result;
+}
+
+void THelpItem::WriteTopic(TTextFile& F)
+{
+    F.WriteLine("\\par");
+    F.WriteLine(std::string("\\s2 \\par ") + ProductInfo::CreditText + " \\par\\pard\\plain");
+}

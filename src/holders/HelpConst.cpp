@@ -1,0 +1,56 @@
+#include "holders/HelpConst.h"
+
+#include "holders/HelpProject.h"
+#include "holders/HelpUnit.h"
+#include "holders/Templates.h"
+
+THelpConst::THelpConst(TComponent* AOwner) : THelpItem(AOwner) {}
+
+void THelpConst::Parse(TmPasParser& Parser)
+{
+    THelpProject* P = Project();
+    if (P)
+        P->Notify(4, "Parsing topic: Constant " + FConstName);
+
+    while (Parser.Kind() != tokEqual && Parser.Kind() != tokEndOfText)
+        Parser.Next();
+    if (Parser.Kind() == tokEndOfText)
+        return;
+
+    // A record or array value holds semicolons of its own; only one at the depth of the
+    // "=" ends the declaration.
+    const uint8_t Depth = Parser.FRoundCount;
+    for (;;) {
+        const TTokenKind Before = Parser.Kind();
+        Parser.Next();
+        if (Parser.Kind() == tokEndOfText)
+            return;
+        if (Parser.Kind() != tokSpace)
+            FValue += Parser.GetText();
+        else if (Before != tokSpace && !FValue.empty())
+            FValue += ' ';
+        // A ")" of a list that was already open (a default value inside a procedural
+        // type) leaves the value shallower than it began, which also ends it.
+        if (Parser.Kind() == tokSemicolon && static_cast<int8_t>(Parser.FRoundCount - Depth) <= 0)
+            return;
+    }
+}
+
+void THelpConst::WriteTopic(TTextFile& F)
+{
+    THelpProject* P = Project();
+    if (P) {
+        P->Notify(2, "Building constant topic: " + FConstName);
+        TOptions Options;
+        GetOptions(Options);
+        THelpUnit* U = OwnerUnit();
+        TLineList Page;
+        P->GetTemplate("ConstPage", Page);
+        ReplaceTag("##UnitName##", U ? U->FUnitName : std::string(), Page);
+        ReplaceTag("##ConstantName##", FConstName, Page);
+        ReplaceTag("##ConstantValue##", DescriptionToRtf(FValue, true), Page);
+        ReplaceTag("##ConstantDescription##", DescriptionToRtf(FDescription, Options.ConstLinkSearch), Page);
+        WriteLines(Page, F);
+    }
+    THelpItem::WriteTopic(F);
+}

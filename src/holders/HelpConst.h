@@ -1,0 +1,18 @@
+#pragma once
+
+#include "holders/HelpItem.h"
+
+/// A constant of a unit's interface.
+class THelpConst : public THelpItem {
+public:
+    explicit THelpConst(TComponent* AOwner);
+
+    std::string FDescription;
+    std::string FConstName;
+    /// The text after "=", up to and including the closing ";".
+    std::string FValue;
+
+    void WriteTopic(TTextFile& F) override;
+    /// Called on the declared name; leaves the parser on the closing ";".
+    void Parse(TmPasParser& Parser) override;
+};

@@ -1,0 +1,127 @@
+#include "holders/HelpItem.h"
+
+#include "holders/HelpProject.h"
+#include "holders/HelpType.h"
+#include "holders/HelpUnit.h"
+#include "platform/LineList.h"
+#include "platform/NameCollation.h"
+
+#include <vector>
+
+THelpItem::THelpItem(TComponent* AOwner) : TComponent(AOwner) {}
+
+THelpItem::~THelpItem() = default;
+
+void THelpItem::GetOptions(TOptions& Options)
+{
+    if (THelpProject* P = Project())
+        Options = P->FOptions;
+}
+
+THelpType* THelpItem::OwnerType()
+{
+    for (TComponent* C = this; C; C = C->Owner())
+        if (auto* T = dynamic_cast<THelpType*>(C))
+            return T;
+    return nullptr;
+}
+
+THelpUnit* THelpItem::OwnerUnit()
+{
+    for (TComponent* C = this; C; C = C->Owner())
+        if (auto* U = dynamic_cast<THelpUnit*>(C))
+            return U;
+    return nullptr;
+}
+
+THelpProject* THelpItem::Project()
+{
+    for (TComponent* C = Owner(); C; C = C->Owner())
+        if (auto* P = dynamic_cast<THelpProject*>(C))
+            return P;
+    return nullptr;
+}
+
+THelpItem* THelpItem::FindItem(const std::string& Name)
+{
+    THelpProject* P = Project();
+    return P ? P->FindInUnits(Name) : nullptr;
+}
+
+void THelpItem::ParseDirectives(const std::string& Directives)
+{
+    if (Directives.empty())
+        return;
+    const std::string Text = UpperCase(Directives);
+    TOptions Options;
+    GetOptions(Options);
+
+    // Only the blank separates words, so two blanks give an empty word; as with any
+    // line list, a blank at the end (the separator's) adds no empty last word.
+    std::string Broken = Text;
+    for (char& C : Broken)
+        if (C == ' ')
+            C = '\n';
+    const TLineList Words = SplitLines(Broken);
+
+    auto HasPrefix = [](const std::string& Word, const std::string& Prefix) {
+        return !Prefix.empty() && Word.size() > Prefix.size() && Word.compare(0, Prefix.size(), Prefix) == 0;
+    };
+    for (const std::string& Word : Words) {
+        if (Word == Options.ForceInvisible)
+            MakeInvisible();
+        else if (Word == Options.ForceVisible)
+            MakeVisible();
+        else if (Word == Options.ScopePrivate)
+            FScope = lvPrivate;
+        else if (Word == Options.ScopeProtected)
+            FScope = lvProtected;
+        else if (Word == Options.ScopePublic)
+            FScope = lvPublic;
+        else if (Word == Options.ScopePublished)
+            FScope = lvPublished;
+        else if (Word == Options.Storage)
+            FStorage = true;
+        else if (HasPrefix(Word, Options.CompilerAdd))
+            FCompilerAdd.Add(Word.substr(Options.CompilerAdd.size()));
+        else if (HasPrefix(Word, Options.CompilerRemove))
+            FCompilerRemove.Add(Word.substr(Options.CompilerRemove.size()));
+    }
+}
+
+void THelpItem::MakeInvisible()
+{
+    FForceInvisible = true;
+    FForceVisible = false;
+}
+
+void THelpItem::MakeVisible()
+{
+    FForceInvisible = false;
+    FForceVisible = true;
+}
+
+void THelpItem::Parse(TmPasParser&) {}
+
+bool THelpItem::IsVisible()
+{
+    if (FForceVisible)
+        return true;
+    if (FForceInvisible)
+        return false;
+    THelpProject* P = Project();
+    if (!P)
+        return false;
+    bool Visible = static_cast<uint8_t>(FScope) >= static_cast<uint8_t>(P->Scope());
+    if (Visible) {
+        for (int I = 0; I < FCompilerRemove.Count(); ++I)
+            if (P->CompOptions().Contains(FCompilerRemove.Key(I)))
+                Visible = false;
+    }
+    if (Visible)
+        return true;
+    for (int I = 0; I < FCompilerAdd.Count(); ++I)
+        if (P->CompOptions().Contains(FCompilerAdd.Key(I)))
+            Visible = true;
+    return Visible;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "holders/Options.h"
+#include "platform/Component.h"
+#include "platform/FileSystem.h"
+#include "platform/SortedNameList.h"
+#include "tokenizer/PasParser.h"
+
+#include <string>
+
+class THelpProject;
+class THelpType;
+class THelpUnit;
+
+/// The base of every documented declaration: place in the owner tree, directive words,
+/// visibility, comments, description text to RTF, and the declaration text readers.
+class THelpItem : public TComponent {
+public:
+    explicit THelpItem(TComponent* AOwner);
+    ~THelpItem() override;
+
+    bool FForceInvisible = false;
+    bool FForceVisible = false;
+    TLevel FScope = lvPublic;
+    TNameSet FCompilerAdd;
+    TNameSet FCompilerRemove;
+    bool FStorage = false;
+
+    /// Adds one brace-comment piece to Pending; a completed include directive parses the
+    /// named file as part of the owning unit.
+    virtual void AddComment(const std::string& Piece, std::string& Pending);
+    /// Re-reads a parameter list, linking the type after each colon.
+    virtual std::string LinkDeclaration(const std::string& Declaration);
+    /// Description or declaration text to RTF, with tags and cross-reference jumps.
+    virtual std::string DescriptionToRtf(const std::string& Text, bool AutoLink);
+    /// Splits a pending comment into first-line directive words and a one-line description.
+    virtual void SplitComment(const std::string& Comment, std::string& Directives, std::string& Description);
+    /// Copies the project's options into Options; leaves it untouched without a project.
+    virtual void GetOptions(TOptions& Options);
+    /// Nearest THelpType from the item itself upwards, or null.
+    virtual THelpType* OwnerType();
+    /// Nearest THelpUnit from the item itself upwards, or null.
+    virtual THelpUnit* OwnerUnit();
+    /// Nearest THelpProject from the owner upwards, or null.
+    virtual THelpProject* Project();
+    /// Text of a bracketed list without the outer brackets; current token: the closer.
+    virtual std::string ReadParenthesized(TmPasParser& Parser);
+    /// Text up to the next ";" outside parentheses; current token: that ";".
+    virtual std::string ReadToSemicolon(TmPasParser& Parser);
+    /// Text up to a directive keyword or ";" outside parentheses; current token: it.
+    virtual std::string ReadToKeyword(TmPasParser& Parser);
+    /// Base version: the first unit of the project that declares Name.
+    virtual THelpItem* FindItem(const std::string& Name);
+    /// Whether the current token starts a new section.
+    virtual bool IsSectionKeyword(TmPasParser& Parser);
+    /// Every CR becomes a blank, every LF is dropped.
+    virtual std::string JoinLines(const std::string& Text);
+    /// Applies the first-line directive words.
+    virtual void ParseDirectives(const std::string& Directives);
+    /// Base version: the closing credit paragraph.
+    virtual void WriteTopic(TTextFile& F);
+    virtual void MakeInvisible();
+    virtual void MakeVisible();
+    /// Reads the declaration; the base version does nothing.
+    virtual void Parse(TmPasParser& Parser);
+    /// The visibility decision, made at build time.
+    virtual bool IsVisible();
+};

@@ -1,0 +1,117 @@
+#include "holders/HelpMethod.h"
+
+#include "holders/HelpProject.h"
+#include "holders/HelpType.h"
+#include "holders/HelpUnit.h"
+#include "holders/Templates.h"
+
+namespace {
+
+const char* KindWord(TMethodKind Kind)
+{
+    switch (Kind) {
+    case mkFunction:
+        return "function";
+    case mkConstructor:
+        return "constructor";
+    case mkDestructor:
+        return "destructor";
+    default:
+        return "procedure";
+    }
+}
+
+} // namespace
+
+THelpMethod::THelpMethod(TComponent* AOwner) : THelpItem(AOwner) {}
+
+void THelpMethod::Parse(TmPasParser& Parser)
+{
+    if (THelpProject* P = Project())
+        P->Notify(4, "Parsing method: " + FMethodName);
+
+    Parser.NextNonJunk();
+    if (Parser.Kind() == tokColon) {
+        FResultType = ReadToSemicolon(Parser);
+    } else if (Parser.Kind() == tokRoundOpen) {
+        FParameters = ReadParenthesized(Parser);
+        Parser.NextNonJunk();
+        FResultType = ReadToSemicolon(Parser);
+    }
+    if (Parser.Kind() == tokEndOfText)
+        return;
+
+    // Looking for a directive scans ahead; whichever way we go back, the brackets seen on
+    // the way (an attribute such as [Weak]) must not stay counted, or every later reader
+    // waits for a bracket that never closes.
+    const int32_t AfterHeading = Parser.FRunPos;
+    const uint8_t Round = Parser.FRoundCount;
+    const uint8_t Square = Parser.FSquareCount;
+    const TCommentState Comment = Parser.FCommentState;
+    Parser.NextNonJunk();
+    if (IsDirectiveKind(Parser.Kind())) {
+        Parser.SetRunPos(AfterHeading);
+        Parser.FRoundCount = Round;
+        Parser.FSquareCount = Square;
+        FDirectives = ReadToSemicolon(Parser);
+    } else {
+        // A comment left open at the end of the text must not swallow the heading's ";".
+        Parser.FCommentState = Comment;
+        Parser.SetRunPos(AfterHeading - 1);
+        Parser.FRoundCount = Round;
+        Parser.FSquareCount = Square;
+    }
+}
+
+void THelpMethod::WriteTopic(TTextFile& F)
+{
+    THelpProject* P = Project();
+    if (P) {
+        P->Notify(2, "Building method topic: " + FMethodName);
+
+        std::string Declaration = std::string(KindWord(FMethodKind)) + " " + FMethodName;
+        if (!FParameters.empty())
+            Declaration += "(" + LinkDeclaration(FParameters) + ")";
+        if (!FResultType.empty())
+            Declaration += ": " + DescriptionToRtf(FResultType, true);
+        Declaration += ";";
+        if (FStorage)
+            Declaration += " " + DescriptionToRtf(FDirectives, true) + ";";
+
+        TOptions Options;
+        GetOptions(Options);
+        THelpUnit* U = OwnerUnit();
+        const std::string UnitName = U ? U->FUnitName : std::string();
+        THelpType* T = OwnerType();
+
+        TLineList Page;
+        P->GetTemplate("MethodPage", Page);
+        ReplaceTag("##UnitName##", UnitName, Page);
+        ReplaceTag("##MethodName##", FMethodName, Page);
+        ReplaceTag("##MethodDeclaration##", Declaration, Page);
+        ReplaceTag("##MethodArea##", T ? T->FTypeName : std::string("Method"), Page);
+        ReplaceTag("##MethodJumpName##", T ? T->FTypeName + "_" + FMethodName : FMethodName, Page);
+        ReplaceTag("##MethodFullName##", T ? T->FTypeName + "." + FMethodName : FMethodName, Page);
+        ReplaceTag("##MethodDescription##",
+                   DescriptionToRtf(FDescription, T ? Options.TypeLinkSearchMethods : Options.MethodLinkSearch),
+                   Page);
+
+        TLineList Insert;
+        if (!T) {
+            P->GetTemplate("UnitInsert", Insert);
+            ReplaceTag("##UnitName##", UnitName, Insert);
+        }
+        ExpandTagLine("##UnitInsert##", Insert, Page);
+
+        Insert.clear();
+        if (T) {
+            P->GetTemplate("MethodInType", Insert);
+            ReplaceTag("##UnitName##", UnitName, Insert);
+            ReplaceTag("##TypeName##", T->FTypeName, Insert);
+        }
+        ExpandTagLine("##TypeJump##", Insert, Page);
+
+        WriteLines(Page, F);
+    }
+    THelpItem::WriteTopic(F);
+}

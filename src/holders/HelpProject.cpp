@@ -1,0 +1,218 @@
+#include "holders/HelpProject.h"
+
+#include "holders/HelpConst.h"
+#include "holders/HelpMethod.h"
+#include "holders/HelpType.h"
+#include "holders/HelpUnit.h"
+#include "holders/HelpVar.h"
+#include "holders/SourceText.h"
+#include "holders/Templates.h"
+#include "platform/FileNames.h"
+#include "platform/IniFile.h"
+#include "platform/NameCollation.h"
+#include "tokenizer/PasParser.h"
+
+THelpProject::THelpProject(TComponent* AOwner, bool ReadConfig) : TComponent(AOwner)
+{
+    if (ReadConfig)
+        ReadConfiguration(ExecutablePath());
+}
+
+THelpProject::~THelpProject() = default;
+
+void THelpProject::ReadConfiguration(const std::string& ExecutableFileName)
+{
+    std::string Dir = ExtractFilePath(ExecutableFileName);
+    if (Dir.empty() || (Dir.back() != '\\' && Dir.back() != '/'))
+        Dir += '\\';
+    const TIniFile Ini(ChangeFileExt(ExecutableFileName, ".ini"));
+
+    for (const std::string& Key : Ini.ReadSection("Templates")) {
+        const std::string FileName = Dir + Ini.ReadString("Templates", Key, "");
+        if (FileSystem().FileExists(FileName))
+            AddTemplate(Key, SplitLines(FileSystem().ReadFile(FileName)));
+        else
+            Notify(0, "Unable to load template file: " + Key);
+    }
+
+    TOptions& O = FOptions;
+    O.ConstRequireComment = Ini.ReadBool("ConstantOptions", "RequireComment", false);
+    O.ConstLinkSearch = Ini.ReadBool("ConstantOptions", "LinkSearch", true);
+    O.MethodRequireComment = Ini.ReadBool("MethodOptions", "RequireComment", false);
+    O.MethodLinkSearch = Ini.ReadBool("MethodOptions", "LinkSearch", true);
+    O.VarRequireComment = Ini.ReadBool("VariableOptions", "RequireComment", false);
+    O.VarLinkSearch = Ini.ReadBool("VariableOptions", "LinkSearch", true);
+    O.TypeRequireComment = Ini.ReadBool("TypeOptions", "RequireComment", false);
+    O.TypeRequireCommentOnMethods = Ini.ReadBool("TypeOptions", "RequireCommentOnMethods", false);
+    O.TypeRequireCommentOnProperties = Ini.ReadBool("TypeOptions", "RequireCommentOnProperties", false);
+    O.TypeLinkSearch = Ini.ReadBool("TypeOptions", "LinkSearch", true);
+    O.TypeLinkSearchProperties = Ini.ReadBool("TypeOptions", "LinkSearchProperties", true);
+    O.TypeLinkSearchMethods = Ini.ReadBool("TypeOptions", "LinkSearchMethods", true);
+    O.MaxElementsInColumn = Ini.ReadInteger("TypeOptions", "MaxElementsInColumn", 20);
+    auto Text = [&](const char* Key, const char* Default) {
+        return UpperCase(Ini.ReadString("FirstLine", Key, Default));
+    };
+    O.UseFirstLine = Text("UseFirstLine", "!");
+    O.ForceInvisible = Text("ForceInvisible", "#NV");
+    O.ForceVisible = Text("ForceVisible", "#V");
+    O.ScopePrivate = Text("ScopePrivate", "#0");
+    O.ScopeProtected = Text("ScopeProtected", "#1");
+    O.ScopePublic = Text("ScopePublic", "#2");
+    O.ScopePublished = Text("ScopePublished", "#3");
+    O.Storage = Text("Storage", "#S");
+    O.CompilerAdd = Text("CompilerAdd", "#CA");
+    O.CompilerRemove = Text("CompilerRemove", "#CR");
+}
+
+void THelpProject::AddTemplate(const std::string& Name, const TLineList& Lines)
+{
+    const std::string Key = UpperCase(Name);
+    FTemplates.emplace_back(Key, std::make_unique<TLineList>(Lines));
+    FTemplateIndex.emplace(Key, FTemplates.size() - 1);
+}
+
+THelpUnit* THelpProject::GetUnit(int Index) { return FUnits.Object(Index); }
+
+int THelpProject::UnitCount() { return FUnits.Count(); }
+
+THelpUnit* THelpProject::AddUnit(const std::string& FileName)
+{
+    if (!FileSystem().FileExists(FileName))
+        return nullptr;
+    Notify(0, "Adding unit: " + FileName);
+
+    auto* Unit = new THelpUnit(this);
+    Unit->FUnitName = ChangeFileExt(ExtractFileName(FileName), "");
+    Unit->FPath = ExtractFilePath(FileName);
+    if (!Unit->FPath.empty() && Unit->FPath.back() != '\\' && Unit->FPath.back() != '/')
+        Unit->FPath += '\\';
+    FUnits.Add(Unit->FUnitName, Unit);
+
+    const std::string Text = LoadSourceText(FileName);
+    TmPasParser Parser;
+    Parser.SetText(Text.c_str());
+    Unit->FIncludeChain.assign(1, FileName);
+    Unit->Parse(Parser);
+    Unit->FIncludeChain.clear();
+    return Unit;
+}
+
+void THelpProject::GetTemplate(const std::string& Name, TLineList& Dest)
+{
+    Dest.clear();
+    auto It = FTemplateIndex.find(UpperCase(Name));
+    if (It != FTemplateIndex.end())
+        Dest = *FTemplates[It->second].second;
+    else
+        Notify(0, "Unable to locate template: " + Name);
+}
+
+void THelpProject::Notify(int32_t, const std::string&) {}
+
+THelpItem* THelpProject::FindInUnits(const std::string& Name)
+{
+    if (FNameIndexReady) {
+        auto It = FNameIndex.find(UpperCase(Name));
+        return It == FNameIndex.end() ? nullptr : It->second;
+    }
+    for (int I = 0; I < UnitCount(); ++I)
+        if (THelpItem* Item = GetUnit(I)->FindItem(Name))
+            return Item;
+    return nullptr;
+}
+
+namespace {
+
+template <class List>
+void IndexList(List& Names, std::unordered_map<std::string, THelpItem*>& Index)
+{
+    for (int I = 0; I < Names.Count(); ++I)
+        Index.emplace(Names.Key(I), Names.Object(I));
+}
+
+} // namespace
+
+// The registry and the units' lists do not change while a build runs, so the first
+// declaration of every name can be found once: units in registry order, and within a
+// unit constants, then variables, then routines, then types, as a unit's own lookup asks.
+void THelpProject::BuildNameIndex()
+{
+    FNameIndex.clear();
+    for (int I = 0; I < UnitCount(); ++I) {
+        THelpUnit* Unit = GetUnit(I);
+        IndexList(Unit->FConsts, FNameIndex);
+        IndexList(Unit->FVars, FNameIndex);
+        IndexList(Unit->FMethods, FNameIndex);
+        IndexList(Unit->FTypes, FNameIndex);
+    }
+    FNameIndexReady = true;
+}
+
+namespace {
+
+// Closes the file with what was written when a step fails, then lets the error go on.
+template <class Steps>
+void WriteGuarded(TTextFile& F, Steps&& Run)
+{
+    try {
+        Run();
+    } catch (...) {
+        try {
+            F.Close();
+        } catch (...) {
+            // The first error is the one to report.
+        }
+        throw;
+    }
+    F.Close();
+}
+
+} // namespace
+
+void THelpProject::Build(const std::string& OutputName)
+{
+    const std::string RtfName = ChangeFileExt(OutputName, ".RTF");
+    Notify(0, "Building to file: " + RtfName);
+    struct IndexScope {
+        THelpProject& P;
+        ~IndexScope()
+        {
+            P.FNameIndexReady = false;
+            P.FNameIndex.clear();
+        }
+    } Scope{*this};
+    if (FUseNameIndex)
+        BuildNameIndex();
+    std::unique_ptr<TTextFile> Rtf = FileSystem().CreateTextFile(RtfName);
+    WriteGuarded(*Rtf, [&] {
+        TLineList Page, Jump, Entries;
+        GetTemplate("Header", Page);
+        WriteLines(Page, *Rtf);
+
+        GetTemplate("Contents", Page);
+        for (int I = 0; I < UnitCount(); ++I) {
+            GetTemplate("UnitJump", Jump);
+            ReplaceTag("##UnitName##", GetUnit(I)->FUnitName, Jump);
+            Entries.push_back(JoinedText(Jump));
+        }
+        ExpandTagLine("##UnitList##", Entries, Page);
+        WriteLines(Page, *Rtf);
+
+        for (int I = 0; I < UnitCount(); ++I)
+            GetUnit(I)->WriteTopic(*Rtf);
+        Rtf->WriteLine("}");
+    });
+    Rtf.reset();
+
+    const std::string HpjName = ChangeFileExt(RtfName, ".HPJ");
+    Notify(0, "Building to file: " + HpjName);
+    std::unique_ptr<TTextFile> Hpj = FileSystem().CreateTextFile(HpjName);
+    WriteGuarded(*Hpj, [&] {
+        TLineList Lines;
+        GetTemplate("HPJ", Lines);
+        const std::string FileName = ExtractFileName(RtfName);
+        ReplaceTag("##FileName##", FileName, Lines);
+        ReplaceTag("##HelpFileName##", ChangeFileExt(FileName, ".HLP"), Lines);
+        WriteLines(Lines, *Hpj);
+    });
+}

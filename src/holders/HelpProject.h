@@ -1,0 +1,74 @@
+#pragma once
+
+#include "holders/Options.h"
+#include "platform/Component.h"
+#include "platform/FileSystem.h"
+#include "platform/LineList.h"
+#include "platform/SortedNameList.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+class THelpItem;
+class THelpUnit;
+
+/// The root of the object tree: configuration, templates, compiler options, the unit
+/// registry, and the build of the RTF and HPJ files.
+class THelpProject : public TComponent {
+public:
+    /// Builds the project. With ReadConfig the configuration beside the executable is read
+    /// at once; a derived project that overrides Notify passes false and calls
+    /// ReadConfiguration itself, so that its own Notify hears the construction messages.
+    explicit THelpProject(TComponent* AOwner, bool ReadConfig = true);
+    ~THelpProject() override;
+
+    /// Reads the INI file (ExecutableFileName with ".ini"), loads the templates of its
+    /// section "Templates" from the executable's directory and fills FOptions.
+    void ReadConfiguration(const std::string& ExecutableFileName);
+
+    // Published properties.
+    TNameSet& CompOptions() { return FCompOptions; }
+    int32_t NotifyLevel() const { return FNotifyLevel; }
+    void SetNotifyLevel(int32_t Value) { FNotifyLevel = Value; }
+    TLevel Scope() const { return FScope; }
+    void SetScope(TLevel Value) { FScope = Value; }
+
+    virtual THelpUnit* GetUnit(int Index);
+    virtual int UnitCount();
+    /// Reads and parses one unit file; null when no such file exists.
+    virtual THelpUnit* AddUnit(const std::string& FileName);
+    /// Writes the RTF file (OutputName with ".RTF") and then the HPJ file.
+    virtual void Build(const std::string& OutputName);
+    /// Dest := a copy of the template's lines, or empty (with a message) when missing.
+    virtual void GetTemplate(const std::string& Name, TLineList& Dest);
+    virtual void Notify(int32_t Level, const std::string& Message);
+
+    /// Adds a template to the store as if loaded from a file (for tests and tools).
+    void AddTemplate(const std::string& Name, const TLineList& Lines);
+
+    /// The project-wide name lookup of the base FindItem: the first unit in registry
+    /// order that declares Name. Answered from an index while a build runs.
+    THelpItem* FindInUnits(const std::string& Name);
+
+    TNameSet FCompOptions;
+    TOptions FOptions;
+    int32_t FNotifyLevel = 0;
+    TLevel FScope = lvPublic;
+    /// Template store in load order: upper-cased name and its lines.
+    std::vector<std::pair<std::string, std::unique_ptr<TLineList>>> FTemplates;
+    TSortedNameList<THelpUnit> FUnits;
+    /// Whether Build answers FindInUnits from an index (the same answers, only faster).
+    bool FUseNameIndex = true;
+
+private:
+    void BuildNameIndex();
+
+    std::unordered_map<std::string, size_t> FTemplateIndex;
+    /// Upper-cased name -> first declaration in registry order; valid while a build runs.
+    std::unordered_map<std::string, THelpItem*> FNameIndex;
+    bool FNameIndexReady = false;
+};

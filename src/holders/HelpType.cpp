@@ -1,0 +1,341 @@
+#include "holders/HelpType.h"
+
+#include "holders/HelpMethod.h"
+#include "holders/HelpProject.h"
+#include "holders/HelpProperty.h"
+#include "platform/NameCollation.h"
+
+#include <string>
+
+namespace {
+
+std::string Trim(const std::string& Text)
+{
+    size_t First = 0;
+    size_t Last = Text.size();
+    while (First < Last && static_cast<unsigned char>(Text[First]) <= 32)
+        ++First;
+    while (Last > First && static_cast<unsigned char>(Text[Last - 1]) <= 32)
+        --Last;
+    return Text.substr(First, Last - First);
+}
+
+/// The kind of the next significant token; the parser is left exactly as it was.
+TTokenKind PeekSignificant(TmPasParser& Parser)
+{
+    const int32_t RunPos = Parser.FRunPos;
+    const uint8_t Round = Parser.FRoundCount;
+    const uint8_t Square = Parser.FSquareCount;
+    const TCommentState CommentState = Parser.FCommentState;
+    const TmPasToken Token = Parser.FToken;
+    Parser.NextNonJunk();
+    const TTokenKind Kind = Parser.Kind();
+    Parser.FRunPos = RunPos;
+    Parser.FRoundCount = Round;
+    Parser.FSquareCount = Square;
+    Parser.FCommentState = CommentState;
+    Parser.FToken = Token;
+    return Kind;
+}
+
+/// A directive word such as Name or Index names a member only when a colon or comma
+/// follows; otherwise it is a directive (overload;, default;, strict, ...).
+bool StartsMemberByLookAhead(TmPasParser& Parser)
+{
+    const TTokenKind Next = PeekSignificant(Parser);
+    return Next == tokColon || Next == tokComma;
+}
+
+bool IsMemberWord(TTokenKind Kind)
+{
+    return Kind == tokIdentifier || IsDirectiveKind(Kind);
+}
+
+/// A position to go back to, with the bracket counts that belong to it, so that a token
+/// scanned again is not counted twice.
+struct TSavedPosition {
+    int32_t RunPos;
+    uint8_t Round;
+    uint8_t Square;
+
+    explicit TSavedPosition(const TmPasParser& Parser)
+        : RunPos(Parser.FRunPos), Round(Parser.FRoundCount), Square(Parser.FSquareCount)
+    {
+    }
+
+    /// Scans the last character before the saved position again as the current token.
+    void StepBackOneCharacter(TmPasParser& Parser) const
+    {
+        Parser.SetRunPos(RunPos - 1);
+        Parser.FRoundCount = Round;
+        Parser.FSquareCount = Square;
+    }
+};
+
+} // namespace
+
+THelpType::THelpType(TComponent* AOwner) : THelpItem(AOwner) {}
+THelpMethod* THelpType::GetMethod(int Index) { return FMethods.Object(Index); }
+int THelpType::MethodCount() { return FMethods.Count(); }
+THelpProperty* THelpType::GetProperty(int Index) { return FProperties.Object(Index); }
+int THelpType::PropertyCount() { return FProperties.Count(); }
+
+void THelpType::Parse(TmPasParser& Parser)
+{
+    if (THelpProject* P = Project())
+        P->Notify(4, "Parsing type: " + FTypeName);
+    Parser.NextNonJunk();
+    do {
+        const TTokenKind Previous = Parser.Kind();
+        Parser.Next();
+        switch (Parser.Kind()) {
+        case tokClass:
+            // A class-reference type (class of TFoo) is text like any other type.
+            if (PeekSignificant(Parser) == tokOf) {
+                FDeclaration += Parser.GetText();
+            } else {
+                FTypeKind = 1;
+                FKindWord = "class";
+                ParseComplexType(Parser);
+            }
+            break;
+        case tokObject:
+            FTypeKind = 5;
+            FKindWord = "object";
+            ParseComplexType(Parser);
+            break;
+        case tokInterface:
+        case tokDispinterface:
+            FTypeKind = 6;
+            FKindWord = Parser.Kind() == tokInterface ? "interface" : "dispinterface";
+            ParseComplexType(Parser);
+            break;
+        case tokRecord:
+            FTypeKind = 2;
+            ParseComplexType(Parser);
+            break;
+        case tokProcedure:
+            FTypeKind = 3;
+            ParseProcedureType(Parser);
+            break;
+        case tokFunction:
+            FTypeKind = 4;
+            ParseProcedureType(Parser);
+            break;
+        case tokSemicolon:
+            if (Parser.FRoundCount == 0)
+                FDeclaration = JoinLines(FDeclaration);
+            break;
+        case tokSpace:
+            if (Previous != tokSpace && !FDeclaration.empty())
+                FDeclaration += ' ';
+            break;
+        default:
+            FDeclaration += Parser.GetText();
+            break;
+        }
+    } while (Parser.Kind() != tokSemicolon && Parser.Kind() != tokEndOfText);
+}
+
+void THelpType::ParseProcedureType(TmPasParser& Parser)
+{
+    FParameters.clear();
+    if (PeekSignificant(Parser) == tokRoundOpen) {
+        Parser.NextNonJunk();
+        FParameters = ReadParenthesized(Parser);
+    }
+    if (FTypeKind == 4) {
+        do
+            Parser.Next();
+        while (Parser.Kind() != tokColon && Parser.Kind() != tokEndOfText);
+    }
+    FResultType = Trim(ReadToSemicolon(Parser));
+    if (Parser.Kind() != tokSemicolon)
+        return;
+
+    // A calling convention after the declaration belongs to it and is dropped.
+    const TSavedPosition AfterSemicolon(Parser);
+    Parser.NextNonJunk();
+    if (IsDirectiveKind(Parser.Kind()))
+        ReadToSemicolon(Parser);
+    else
+        AfterSemicolon.StepBackOneCharacter(Parser);
+}
+
+void THelpType::ParseComplexType(TmPasParser& Parser)
+{
+    if (THelpProject* P = Project())
+        P->Notify(4, "Parsing complex type: " + FTypeName);
+    std::string Pending;
+    TLevel Scope = lvPublic;
+    bool InVariant = false;
+    bool InProperty = false;
+
+    // Header: ancestor list and whatever stands before the first member.
+    for (;;) {
+        const TSavedPosition BeforeToken(Parser);
+        Parser.Next();
+        const TTokenKind Kind = Parser.Kind();
+        if (Kind == tokEndOfText || Kind == tokSemicolon)
+            return;
+        if (Kind == tokRoundOpen) {
+            do {
+                Parser.NextNonJunk();
+                if (Parser.Kind() == tokIdentifier)
+                    FAncestor = Parser.GetText();
+            } while (Parser.Kind() != tokRoundClose && Parser.Kind() != tokEndOfText);
+            continue;
+        }
+        if (Kind == tokBraceComment) {
+            AddComment(Parser.GetText(), Pending);
+            continue;
+        }
+        bool BodyBegins = false;
+        switch (Kind) {
+        case tokIdentifier:
+        case tokPrivate:
+        case tokProtected:
+        case tokPublic:
+        case tokPublished:
+        case tokProcedure:
+        case tokFunction:
+        case tokConstructor:
+        case tokDestructor:
+        case tokProperty:
+        case tokCase:
+        case tokClass:
+            BodyBegins = true;
+            break;
+        default:
+            BodyBegins = IsDirectiveKind(Kind) && StartsMemberByLookAhead(Parser);
+            break;
+        }
+        if (BodyBegins) {
+            BeforeToken.StepBackOneCharacter(Parser);
+            break;
+        }
+    }
+
+    // Body.
+    for (;;) {
+        Parser.Next();
+        const TTokenKind Kind = Parser.Kind();
+        switch (Kind) {
+        case tokBraceComment:
+            AddComment(Parser.GetText(), Pending);
+            break;
+        case tokPrivate:
+        case tokProtected:
+        case tokPublic:
+        case tokPublished:
+            Scope = Kind == tokPrivate     ? lvPrivate
+                    : Kind == tokProtected ? lvProtected
+                    : Kind == tokPublic    ? lvPublic
+                                           : lvPublished;
+            Pending.clear();
+            break;
+        case tokProcedure:
+        case tokFunction:
+        case tokConstructor:
+        case tokDestructor: {
+            const TMethodKind MethodKind = Kind == tokProcedure  ? mkProcedure
+                                           : Kind == tokFunction ? mkFunction
+                                           : Kind == tokConstructor ? mkConstructor
+                                                                    : mkDestructor;
+            Parser.NextNonJunk();
+            if (Parser.Kind() == tokEndOfText)
+                return;
+            THelpMethod* Method = AddMethod(Parser.GetText(), Pending, Scope);
+            Method->FMethodKind = MethodKind;
+            Method->Parse(Parser);
+            Pending.clear();
+            break;
+        }
+        case tokProperty:
+            InProperty = true;
+            break;
+        case tokCase:
+            InVariant = true;
+            break;
+        case tokEnd:
+            InVariant = false;
+            break;
+        default:
+            if (IsMemberWord(Kind) && !InVariant && (InProperty || StartsMemberByLookAhead(Parser))) {
+                const std::string Name = Parser.GetText();
+                THelpProperty* Member = AddProperty(Name, Pending, Scope);
+                Member->Parse(Parser);
+                Pending.clear();
+                Member->FIsField = !InProperty;
+                InProperty = false;
+                if (!Member->FIsField && UpperCase(Name).compare(0, 2, "ON") == 0)
+                    Member->FIsEvent = true;
+            }
+            break;
+        }
+        if ((Parser.Kind() == tokEnd && !InVariant) || Parser.Kind() == tokEndOfText)
+            return;
+    }
+}
+
+THelpMethod* THelpType::AddMethod(const std::string& Name, const std::string& Comment, TLevel Scope)
+{
+    auto* Method = new THelpMethod(this);
+    FMethods.Add(UpperCase(Name), Method);
+    Method->FMethodName = Name;
+    std::string Directives;
+    std::string Description;
+    Method->SplitComment(Comment, Directives, Description);
+    Method->FDescription = Description;
+    Method->FScope = Scope;
+    if (Description.empty()) {
+        TOptions Options;
+        Method->GetOptions(Options);
+        if (Options.TypeRequireCommentOnMethods)
+            Method->MakeInvisible();
+    }
+    Method->ParseDirectives(Directives);
+    return Method;
+}
+
+THelpProperty* THelpType::AddProperty(const std::string& Name, const std::string& Comment, TLevel Scope)
+{
+    auto* Member = new THelpProperty(this);
+    FProperties.Add(UpperCase(Name), Member);
+    Member->FPropertyName = Name;
+    std::string Directives;
+    std::string Description;
+    Member->SplitComment(Comment, Directives, Description);
+    Member->FDescription = Description;
+    Member->FScope = Scope;
+    if (Description.empty()) {
+        TOptions Options;
+        Member->GetOptions(Options);
+        if (Options.TypeRequireCommentOnProperties)
+            Member->MakeInvisible();
+    }
+    Member->ParseDirectives(Directives);
+    return Member;
+}
+
+THelpMethod* THelpType::FindMethod(const std::string& Name) { return FMethods.Find(Name); }
+THelpProperty* THelpType::FindProperty(const std::string& Name) { return FProperties.Find(Name); }
+
+THelpItem* THelpType::FindItem(const std::string& Name)
+{
+    THelpItem* Result = FindProperty(Name);
+    if (!Result)
+        Result = FindMethod(Name);
+    if (!Result) {
+        // Another type of that name first offers its own members of that name.
+        THelpItem* Declared = THelpItem::FindItem(Name);
+        if (Declared && Declared != this)
+            Result = Declared->FindItem(Name);
+    }
+    if (!Result) {
+        Result = THelpItem::FindItem(Name);
+        if (Result == this)
+            Result = nullptr;
+    }
+    return Result;
+}

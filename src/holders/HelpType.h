@@ -1,0 +1,55 @@
+#pragma once
+
+#include "holders/HelpItem.h"
+#include "platform/SortedNameList.h"
+
+class THelpMethod;
+class THelpProperty;
+
+/// One declaration of a type section: class, record, procedural type or any other type.
+class THelpType : public THelpItem {
+public:
+    explicit THelpType(TComponent* AOwner);
+
+    std::string FDescription;
+    std::string FAncestor;
+    /// 0 other, 1 class, 2 record, 3 procedure type, 4 function type, 5 object,
+    /// 6 interface or dispinterface.
+    int FTypeKind = 0;
+    TSortedNameList<THelpMethod> FMethods;
+    TSortedNameList<THelpProperty> FProperties;
+    std::string FTypeName;
+    std::string FParameters;
+    std::string FResultType;
+    std::string FDeclaration;
+    /// Class-like kinds: the keyword that decided the kind, lower case ("class", "object",
+    /// "interface" or "dispinterface"), written in place of "class" on the type's page.
+    std::string FKindWord;
+
+    virtual int VisibleEventCount();
+    virtual int VisibleMethodCount();
+    virtual int VisiblePropertyCount();
+    virtual THelpMethod* GetMethod(int Index);
+    virtual int MethodCount();
+    virtual THelpProperty* GetProperty(int Index);
+    virtual int PropertyCount();
+    virtual int TotalEventCount();
+    virtual int TotalMethodCount();
+    virtual int TotalPropertyCount();
+    /// Called on the keyword that decided the kind; returns on the body's "end" (or ";").
+    virtual void ParseComplexType(TmPasParser& Parser);
+    /// Called on "procedure" or "function"; returns on a ";".
+    virtual void ParseProcedureType(TmPasParser& Parser);
+    virtual THelpMethod* AddMethod(const std::string& Name, const std::string& Comment, TLevel Scope);
+    virtual THelpProperty* AddProperty(const std::string& Name, const std::string& Comment, TLevel Scope);
+    virtual THelpMethod* FindMethod(const std::string& Name);
+    virtual THelpProperty* FindProperty(const std::string& Name);
+
+    THelpItem* FindItem(const std::string& Name) override;
+    /// Called on the type's name; returns on the ";" that ends the declaration.
+    void Parse(TmPasParser& Parser) override;
+    void WriteTopic(TTextFile& F) override;
+
+    /// True for the kinds written like classes: class, object and interface.
+    bool IsClassLike() const { return FTypeKind == 1 || FTypeKind == 5 || FTypeKind == 6; }
+};

@@ -1,0 +1,265 @@
+#include "holders/HelpType.h"
+
+#include "holders/HelpMethod.h"
+#include "holders/HelpProject.h"
+#include "holders/HelpProperty.h"
+#include "holders/HelpUnit.h"
+#include "holders/Templates.h"
+#include "platform/LineList.h"
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+void NotifyFrom(THelpItem& Item, int32_t Level, const std::string& Message)
+{
+    if (THelpProject* P = Item.Project())
+        P->Notify(Level, Message);
+}
+
+void FetchTemplate(THelpItem& Item, const std::string& Name, TLineList& Lines)
+{
+    Lines.clear();
+    if (THelpProject* P = Item.Project())
+        P->GetTemplate(Name, Lines);
+}
+
+std::string UnitNameOf(THelpItem& Item)
+{
+    THelpUnit* Unit = Item.OwnerUnit();
+    return Unit ? Unit->FUnitName : std::string();
+}
+
+/// The ancestor chain from Start: Start, then the type its FAncestor names, and so on.
+/// Resolve gives the item that names the next member for the current one. The chain ends
+/// at a name that is no type, and at the first member met a second time, so a class that
+/// derives from its namesake in another unit cannot make it endless.
+std::vector<THelpType*> AncestorChain(THelpType* Start, const std::function<THelpItem*(THelpType*)>& Resolve)
+{
+    std::vector<THelpType*> Chain;
+    std::set<THelpType*> Met;
+    for (THelpType* T = Start; T && Met.insert(T).second;) {
+        Chain.push_back(T);
+        if (T->FAncestor.empty())
+            break;
+        T = dynamic_cast<THelpType*>(Resolve(T));
+    }
+    return Chain;
+}
+
+enum class TListKind { Properties, Methods, Events };
+
+int VisibleCount(THelpType& T, TListKind Kind)
+{
+    switch (Kind) {
+    case TListKind::Properties:
+        return T.VisiblePropertyCount();
+    case TListKind::Methods:
+        return T.VisibleMethodCount();
+    case TListKind::Events:
+        return T.VisibleEventCount();
+    }
+    return 0;
+}
+
+/// Names of the visible members of T that belong in the list, in T's list order.
+std::vector<std::string> ListedMembers(THelpType& T, TListKind Kind)
+{
+    std::vector<std::string> Names;
+    if (Kind == TListKind::Methods) {
+        for (int I = 0; I < T.MethodCount(); ++I)
+            if (T.GetMethod(I)->IsVisible())
+                Names.push_back(T.GetMethod(I)->FMethodName);
+        return Names;
+    }
+    const bool Events = Kind == TListKind::Events;
+    for (int I = 0; I < T.PropertyCount(); ++I) {
+        THelpProperty* P = T.GetProperty(I);
+        if (P->FIsEvent == Events && P->IsVisible())
+            Names.push_back(P->FPropertyName);
+    }
+    return Names;
+}
+
+int TotalCount(THelpType& Start, TListKind Kind)
+{
+    // Every name of the chain is resolved from the type whose total is asked for.
+    int Total = 0;
+    for (THelpType* T : AncestorChain(&Start, [&Start](THelpType* Current) { return Start.FindItem(Current->FAncestor); }))
+        if (T->IsVisible())
+            Total += VisibleCount(*T, Kind);
+    return Total;
+}
+
+struct TListTopic {
+    TListKind Kind;
+    const char* Message;
+    const char* PageTemplate;
+    const char* Placeholder;
+    const char* ItemArea;
+};
+
+const TListTopic ListTopics[] = {
+    {TListKind::Properties, "Building properties list: ", "PropertiesList", "##Properties##", "Property"},
+    {TListKind::Methods, "Building methods list: ", "MethodsList", "##Methods##", "Method"},
+    {TListKind::Events, "Building events list: ", "EventsList", "##Events##", "Property"},
+};
+
+void WriteListTopic(THelpType& Type, const TListTopic& List, TTextFile& F)
+{
+    NotifyFrom(Type, 3, List.Message + Type.FTypeName);
+    TLineList Page;
+    FetchTemplate(Type, List.PageTemplate, Page);
+    ReplaceTag("##UnitName##", UnitNameOf(Type), Page);
+    ReplaceTag("##TypeName##", Type.FTypeName, Page);
+
+    TLineList Entries;
+    TLineList Piece;
+    // Each name is resolved by the chain member that carries it.
+    for (THelpType* T :
+         AncestorChain(&Type, [](THelpType* Current) { return Current->FindItem(Current->FAncestor); })) {
+        if (VisibleCount(*T, List.Kind) <= 0)
+            continue;
+        // Jumps to an ancestor's members must name the unit that declares it.
+        const std::string UnitName = UnitNameOf(*T);
+        FetchTemplate(Type, T == &Type ? "InheritLocal" : "InheritRemote", Piece);
+        ReplaceTag("##UnitName##", UnitName, Piece);
+        ReplaceTag("##TypeName##", T->FTypeName, Piece);
+        Entries.push_back(JoinedText(Piece));
+        for (const std::string& Name : ListedMembers(*T, List.Kind)) {
+            FetchTemplate(Type, "TypeListItem", Piece);
+            ReplaceTag("##ItemName##", Name, Piece);
+            ReplaceTag("##ItemArea##", List.ItemArea, Piece);
+            ReplaceTag("##UnitName##", UnitName, Piece);
+            ReplaceTag("##TypeName##", T->FTypeName, Piece);
+            Entries.push_back(JoinedText(Piece));
+        }
+    }
+    ExpandTagLine(List.Placeholder, Entries, Page);
+    WriteLines(Page, F);
+}
+
+} // namespace
+
+int THelpType::VisibleEventCount()
+{
+    int Count = 0;
+    for (int I = 0; I < PropertyCount(); ++I)
+        if (GetProperty(I)->FIsEvent && GetProperty(I)->IsVisible())
+            ++Count;
+    return Count;
+}
+
+int THelpType::VisibleMethodCount()
+{
+    int Count = 0;
+    for (int I = 0; I < MethodCount(); ++I)
+        if (GetMethod(I)->IsVisible())
+            ++Count;
+    return Count;
+}
+
+int THelpType::VisiblePropertyCount()
+{
+    int Count = 0;
+    for (int I = 0; I < PropertyCount(); ++I)
+        if (!GetProperty(I)->FIsEvent && GetProperty(I)->IsVisible())
+            ++Count;
+    return Count;
+}
+
+int THelpType::TotalEventCount() { return TotalCount(*this, TListKind::Events); }
+int THelpType::TotalMethodCount() { return TotalCount(*this, TListKind::Methods); }
+int THelpType::TotalPropertyCount() { return TotalCount(*this, TListKind::Properties); }
+
+void THelpType::WriteTopic(TTextFile& F)
+{
+    NotifyFrom(*this, 2, "Building type topic: " + FTypeName);
+
+    std::string Declaration = "type " + FTypeName + " = ";
+    switch (FTypeKind) {
+    case 1:
+    case 5:
+    case 6:
+        Declaration += FKindWord.empty() ? std::string("class") : FKindWord;
+        if (!FAncestor.empty())
+            Declaration += "(" + DescriptionToRtf(FAncestor, true) + ")";
+        Declaration += ";";
+        break;
+    case 2:
+        // Only the first line ends with a line break; the member lines run on.
+        Declaration += "record \\par\r\n";
+        for (int I = 0; I < PropertyCount(); ++I) {
+            THelpProperty* P = GetProperty(I);
+            Declaration += "{\\plain\\fs16\\tab }" + P->FPropertyName + ": " + DescriptionToRtf(P->FPropertyType, true) +
+                           "\\par ";
+        }
+        Declaration += "end;\\par ";
+        break;
+    case 3:
+    case 4:
+        Declaration += FTypeKind == 3 ? "procedure" : "function";
+        if (!FParameters.empty())
+            Declaration += "(" + LinkDeclaration(FParameters) + ")";
+        if (FTypeKind == 4 && !FResultType.empty())
+            Declaration += ": " + DescriptionToRtf(FResultType, true);
+        Declaration += ";";
+        break;
+    default:
+        Declaration += DescriptionToRtf(FDeclaration, true) + ";";
+        break;
+    }
+
+    TOptions Options;
+    GetOptions(Options);
+    const std::string UnitName = UnitNameOf(*this);
+    TLineList Page;
+    FetchTemplate(*this, "TypePage", Page);
+    ReplaceTag("##UnitName##", UnitName, Page);
+    ReplaceTag("##TypeName##", FTypeName, Page);
+    ReplaceTag("##TypeDeclaration##", Declaration, Page);
+    ReplaceTag("##TypeDescription##", DescriptionToRtf(FDescription, Options.TypeLinkSearch), Page);
+
+    TLineList Banner;
+    if (IsClassLike()) {
+        FetchTemplate(*this, "TypeBanner", Banner);
+        struct TArea {
+            const char* Name;
+            int Count;
+            const char* Placeholder;
+        };
+        const TArea Areas[] = {
+            {"Properties", TotalPropertyCount(), "##TypeProperties##"},
+            {"Methods", TotalMethodCount(), "##TypeMethods##"},
+            {"Events", TotalEventCount(), "##TypeEvents##"},
+        };
+        TLineList Piece;
+        for (const TArea& Area : Areas) {
+            FetchTemplate(*this, Area.Count < 1 ? "BannerNoJump" : "BannerPop", Piece);
+            ReplaceTag("##UnitName##", UnitName, Piece);
+            ReplaceTag("##TypeName##", FTypeName, Piece);
+            ReplaceTag("##JumpArea##", Area.Name, Piece);
+            ReplaceTag("##JumpName##", Area.Name, Piece);
+            ReplaceTag(Area.Placeholder, JoinedText(Piece), Banner);
+        }
+    }
+    ExpandTagLine("##TypeBanner##", Banner, Page);
+    WriteLines(Page, F);
+    THelpItem::WriteTopic(F);
+
+    if (!IsClassLike())
+        return;
+    const int Totals[] = {TotalPropertyCount(), TotalMethodCount(), TotalEventCount()};
+    for (int I = 0; I < 3; ++I)
+        if (Totals[I] > 0)
+            WriteListTopic(*this, ListTopics[I], F);
+    for (int I = 0; I < PropertyCount(); ++I)
+        if (GetProperty(I)->IsVisible())
+            GetProperty(I)->WriteTopic(F);
+    for (int I = 0; I < MethodCount(); ++I)
+        if (GetMethod(I)->IsVisible())
+            GetMethod(I)->WriteTopic(F);
+}

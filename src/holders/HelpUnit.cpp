@@ -1,0 +1,325 @@
+#include "holders/HelpUnit.h"
+
+#include "holders/HelpConst.h"
+#include "holders/HelpMethod.h"
+#include "holders/HelpProject.h"
+#include "holders/HelpType.h"
+#include "holders/HelpVar.h"
+
+namespace {
+
+enum : int { SectionNone = 0, SectionType = 1, SectionConst = 2, SectionVar = 3 };
+
+std::string TrimName(const std::string& Name)
+{
+    size_t First = 0;
+    size_t Last = Name.size();
+    while (First < Last && static_cast<unsigned char>(Name[First]) <= 32)
+        ++First;
+    while (Last > First && static_cast<unsigned char>(Name[Last - 1]) <= 32)
+        --Last;
+    return Name.substr(First, Last - First);
+}
+
+// What a newly registered item takes from the comment in front of it: the description,
+// hiding when undocumented and its kind asks for a comment, then the directive words.
+template <class TItem>
+void TakeComment(TItem& Item, const std::string& Comment, bool TOptions::*RequireComment)
+{
+    std::string Directives;
+    std::string Description;
+    Item.SplitComment(Comment, Directives, Description);
+    Item.FDescription = Description;
+    if (Description.empty()) {
+        TOptions Options;
+        Item.GetOptions(Options);
+        if (Options.*RequireComment)
+            Item.MakeInvisible();
+    }
+    Item.ParseDirectives(Directives);
+}
+
+// A later comment for a registered routine adds to what the interface gave it: only a
+// description that says something replaces the old one.
+void AddToDocumentation(THelpMethod& Method, const std::string& Comment)
+{
+    std::string Directives;
+    std::string Description;
+    Method.SplitComment(Comment, Directives, Description);
+    if (!Description.empty())
+        Method.FDescription = Description;
+    Method.ParseDirectives(Directives);
+}
+
+// Directive words are ordinary identifiers to the language, so they can name things.
+bool IsNameToken(TTokenKind Kind)
+{
+    return Kind == tokIdentifier || IsDirectiveKind(Kind);
+}
+
+// The kind of the next significant token, leaving the parser exactly as it was.
+TTokenKind PeekNextSignificant(TmPasParser& Parser)
+{
+    const int32_t RunPos = Parser.FRunPos;
+    const uint8_t Round = Parser.FRoundCount;
+    const uint8_t Square = Parser.FSquareCount;
+    const TCommentState CommentState = Parser.FCommentState;
+    const TmPasToken Token = Parser.FToken;
+    Parser.NextNonJunk();
+    const TTokenKind Kind = Parser.Kind();
+    Parser.FRunPos = RunPos;
+    Parser.FRoundCount = Round;
+    Parser.FSquareCount = Square;
+    Parser.FCommentState = CommentState;
+    Parser.FToken = Token;
+    return Kind;
+}
+
+// Whether the current token of a section is the name that starts a declaration.
+bool StartsDeclaration(TmPasParser& Parser)
+{
+    const TTokenKind Kind = Parser.Kind();
+    if (Kind == tokIdentifier)
+        return true;
+    if (!IsDirectiveKind(Kind))
+        return false;
+    const TTokenKind Following = PeekNextSignificant(Parser);
+    return Following == tokEqual || Following == tokColon || Following == tokComma;
+}
+
+} // namespace
+
+THelpUnit::THelpUnit(TComponent* AOwner) : THelpItem(AOwner) {}
+
+THelpConst* THelpUnit::GetConst(int Index) { return FConsts.Object(Index); }
+int THelpUnit::ConstCount() { return FConsts.Count(); }
+THelpMethod* THelpUnit::GetMethod(int Index) { return FMethods.Object(Index); }
+int THelpUnit::MethodCount() { return FMethods.Count(); }
+THelpType* THelpUnit::GetType(int Index) { return FTypes.Object(Index); }
+int THelpUnit::TypeCount() { return FTypes.Count(); }
+THelpVar* THelpUnit::GetVar(int Index) { return FVars.Object(Index); }
+int THelpUnit::VarCount() { return FVars.Count(); }
+
+void THelpUnit::ParseConstSection(TmPasParser& Parser) { ParseSection(Parser, SectionConst); }
+void THelpUnit::ParseTypeSection(TmPasParser& Parser) { ParseSection(Parser, SectionType); }
+void THelpUnit::ParseVarSection(TmPasParser& Parser) { ParseSection(Parser, SectionVar); }
+
+THelpConst* THelpUnit::AddConst(const std::string& Name, const std::string& Comment)
+{
+    auto* Item = new THelpConst(this);
+    FConsts.Add(Name, Item);
+    Item->FConstName = TrimName(Name);
+    TakeComment(*Item, Comment, &TOptions::ConstRequireComment);
+    return Item;
+}
+
+THelpMethod* THelpUnit::AddMethod(const std::string& Name, const std::string& Comment)
+{
+    auto* Item = new THelpMethod(this);
+    FMethods.Add(Name, Item);
+    Item->FMethodName = TrimName(Name);
+    TakeComment(*Item, Comment, &TOptions::MethodRequireComment);
+    return Item;
+}
+
+THelpType* THelpUnit::AddType(const std::string& Name, const std::string& Comment)
+{
+    // A forward declaration (TName = class;) and the full one make one type.
+    THelpType* Item = FindType(Name);
+    if (!Item) {
+        Item = new THelpType(this);
+        FTypes.Add(Name, Item);
+    }
+    Item->FTypeName = TrimName(Name);
+    TakeComment(*Item, Comment, &TOptions::TypeRequireComment);
+    return Item;
+}
+
+THelpVar* THelpUnit::AddVar(const std::string& Name, const std::string& Comment)
+{
+    auto* Item = new THelpVar(this);
+    FVars.Add(Name, Item);
+    Item->FVarName = TrimName(Name);
+    TakeComment(*Item, Comment, &TOptions::VarRequireComment);
+    return Item;
+}
+
+THelpConst* THelpUnit::FindConst(const std::string& Name) { return FConsts.Find(Name); }
+THelpMethod* THelpUnit::FindMethod(const std::string& Name) { return FMethods.Find(Name); }
+THelpType* THelpUnit::FindType(const std::string& Name) { return FTypes.Find(Name); }
+THelpVar* THelpUnit::FindVar(const std::string& Name) { return FVars.Find(Name); }
+
+THelpItem* THelpUnit::FindItem(const std::string& Name)
+{
+    if (THelpItem* Item = FindConst(Name))
+        return Item;
+    if (THelpItem* Item = FindVar(Name))
+        return Item;
+    if (THelpItem* Item = FindMethod(Name))
+        return Item;
+    return FindType(Name);
+}
+
+THelpItem* THelpUnit::AddSectionItem(int Section, const std::string& Name, const std::string& Comment)
+{
+    switch (Section) {
+    case SectionType: return AddType(Name, Comment);
+    case SectionConst: return AddConst(Name, Comment);
+    default: return AddVar(Name, Comment);
+    }
+}
+
+void THelpUnit::RunSection(TmPasParser& Parser, int Section)
+{
+    switch (Section) {
+    case SectionType: ParseTypeSection(Parser); break;
+    case SectionConst: ParseConstSection(Parser); break;
+    case SectionVar: ParseVarSection(Parser); break;
+    default: break;
+    }
+}
+
+void THelpUnit::ParseSection(TmPasParser& Parser, int Section)
+{
+    std::string Pending;
+    int32_t Position = Parser.FRunPos;
+    for (;;) {
+        Parser.Next();
+        if (Parser.Kind() == tokEndOfText || IsSectionKeyword(Parser))
+            break;
+        if (Parser.Kind() == tokBraceComment) {
+            AddComment(Parser.GetText(), Pending);
+        } else if (StartsDeclaration(Parser)) {
+            THelpItem* Item = AddSectionItem(Section, Parser.GetText(), Pending);
+            Item->Parse(Parser);
+            Pending.clear();
+        }
+        Position = Parser.FRunPos;
+    }
+    // Stepping back rescans the character before the ending keyword, whose bracket (if it
+    // is one) the counters hold already.
+    const uint8_t Round = Parser.FRoundCount;
+    const uint8_t Square = Parser.FSquareCount;
+    Parser.SetRunPos(Position - 1);
+    Parser.FRoundCount = Round;
+    Parser.FSquareCount = Square;
+    // What stood after the last declaration belongs to whatever follows the section.
+    FSectionComment = Pending;
+}
+
+void THelpUnit::ParseRoutineName(TmPasParser& Parser, const std::string& Name, TMethodKind Kind,
+                                 const std::string& Pending)
+{
+    if (THelpMethod* Method = FindMethod(Name)) {
+        AddToDocumentation(*Method, Pending);
+        return;
+    }
+    if (THelpType* Type = FindType(Name)) {
+        const int32_t Position = Parser.FRunPos;
+        const uint8_t Round = Parser.FRoundCount;
+        const uint8_t Square = Parser.FSquareCount;
+        auto GoBack = [&] {
+            // The counters go back with the position. They are set before the call so that
+            // the token it scans at that position counts once, even when it is a bracket.
+            Parser.FRoundCount = Round;
+            Parser.FSquareCount = Square;
+            Parser.SetRunPos(Position);
+        };
+        Parser.NextNonJunk();
+        if (Parser.Kind() != tokPoint) {
+            GoBack();
+            return;
+        }
+        Parser.NextNonJunk();
+        if (!IsNameToken(Parser.Kind()))
+            return;
+        if (THelpMethod* Method = Type->FindMethod(Parser.GetText()))
+            AddToDocumentation(*Method, Pending);
+        else
+            GoBack();
+        return;
+    }
+    if (!FInImplementation) {
+        THelpMethod* Method = AddMethod(Name, Pending);
+        Method->FMethodKind = Kind;
+        Method->Parse(Parser);
+    }
+}
+
+void THelpUnit::Parse(TmPasParser& Parser)
+{
+    if (THelpProject* P = Project())
+        P->Notify(4, "Parsing unit file: " + FUnitName);
+
+    std::string Pending;
+    // An include file met inside a section continues that section.
+    if (!FInImplementation && FSection != SectionNone) {
+        RunSection(Parser, FSection);
+        Pending = FSectionComment;
+    }
+    FSection = SectionNone;
+
+    int Kind = 0;
+    for (;;) {
+        Parser.Next();
+        const TTokenKind Token = Parser.Kind();
+        if (Token == tokEndOfText)
+            break;
+
+        // A comment belongs to the declaration it stands before: every significant token
+        // that is neither a routine keyword nor a routine's name makes it stale.
+        bool KeepsPending = false;
+        switch (Token) {
+        case tokBraceComment:
+            AddComment(Parser.GetText(), Pending);
+            KeepsPending = true;
+            break;
+        case tokSpace:
+        case tokLineBreak:
+        case tokCommentLineBreak:
+        case tokParenComment:
+        case tokSlashComment:
+        case tokClass:
+            KeepsPending = true;
+            break;
+        case tokProcedure:
+        case tokFunction:
+        case tokConstructor:
+        case tokDestructor:
+            Kind = Token == tokProcedure  ? mkProcedure
+                   : Token == tokFunction ? mkFunction
+                   : Token == tokConstructor ? mkConstructor
+                                             : mkDestructor;
+            KeepsPending = true;
+            break;
+        case tokConst:
+        case tokType:
+        case tokVar: {
+            // A const or var inside brackets belongs to a parameter list.
+            const bool Enters =
+                !FInImplementation && (Token == tokType || Parser.FRoundCount == 0);
+            if (Enters) {
+                FSection = Token == tokType ? SectionType : Token == tokConst ? SectionConst : SectionVar;
+                RunSection(Parser, FSection);
+                FSection = SectionNone;
+                Pending = FSectionComment;
+                KeepsPending = true;
+            }
+            break;
+        }
+        case tokImplementation:
+            FInImplementation = true;
+            break;
+        default:
+            if (Kind != 0 && IsNameToken(Token)) {
+                ParseRoutineName(Parser, Parser.GetText(), static_cast<TMethodKind>(Kind), Pending);
+                Kind = 0;
+            }
+            break;
+        }
+        if (!KeepsPending)
+            Pending.clear();
+        if (Parser.Kind() == tokEndOfText)
+            break;
+    }
+}

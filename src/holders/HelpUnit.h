@@ -1,0 +1,76 @@
+#pragma once
+
+#include "holders/HelpItem.h"
+#include "holders/HelpMethod.h"
+#include "platform/SortedNameList.h"
+
+#include <string>
+#include <vector>
+
+class THelpConst;
+class THelpMethod;
+class THelpType;
+class THelpVar;
+
+/// One unit source file and the declarations of its interface.
+class THelpUnit : public THelpItem {
+public:
+    explicit THelpUnit(TComponent* AOwner);
+
+    std::string FDescription;
+    TSortedNameList<THelpConst> FConsts;
+    bool FInImplementation = false;
+    TSortedNameList<THelpMethod> FMethods;
+    /// Directory of the unit file ending with a separator, or empty.
+    std::string FPath;
+    TSortedNameList<THelpType> FTypes;
+    TSortedNameList<THelpVar> FVars;
+    /// Section last entered by the main loop: 0 none, 1 type, 2 const, 3 var.
+    int FSection = 0;
+    std::string FUnitName;
+    /// Files being parsed right now, the unit file first, for include cycles.
+    std::vector<std::string> FIncludeChain;
+    /// What a section had pending when it ended (the comment after its last declaration);
+    /// the main loop takes it over as its own pending comment.
+    std::string FSectionComment;
+
+    virtual THelpConst* GetConst(int Index);
+    virtual int ConstCount();
+    virtual THelpMethod* GetMethod(int Index);
+    virtual int MethodCount();
+    virtual THelpType* GetType(int Index);
+    virtual int TypeCount();
+    virtual THelpVar* GetVar(int Index);
+    virtual int VarCount();
+    /// Each reads one section from just after its keyword and leaves the parser so that
+    /// the caller's next read returns the keyword that ended the section.
+    virtual void ParseConstSection(TmPasParser& Parser);
+    virtual void ParseTypeSection(TmPasParser& Parser);
+    virtual void ParseVarSection(TmPasParser& Parser);
+    virtual THelpConst* AddConst(const std::string& Name, const std::string& Comment);
+    virtual THelpMethod* AddMethod(const std::string& Name, const std::string& Comment);
+    virtual THelpType* AddType(const std::string& Name, const std::string& Comment);
+    virtual THelpVar* AddVar(const std::string& Name, const std::string& Comment);
+    virtual THelpConst* FindConst(const std::string& Name);
+    virtual THelpMethod* FindMethod(const std::string& Name);
+    virtual THelpType* FindType(const std::string& Name);
+    virtual THelpVar* FindVar(const std::string& Name);
+
+    /// Constants, then variables, then routines, then types of this unit only.
+    THelpItem* FindItem(const std::string& Name) override;
+    /// Reads from the parser's position to the end of the text.
+    void Parse(TmPasParser& Parser) override;
+    void WriteTopic(TTextFile& F) override;
+
+private:
+    /// The one algorithm behind the three section parsers; Section is the FSection code.
+    void ParseSection(TmPasParser& Parser, int Section);
+    /// Registers a declaration of the given section kind; the caller parses it.
+    THelpItem* AddSectionItem(int Section, const std::string& Name, const std::string& Comment);
+    /// Runs the section of the given FSection code (1 type, 2 const, 3 var).
+    void RunSection(TmPasParser& Parser, int Section);
+    /// The name after a routine keyword: documents a registered routine or Type.Method,
+    /// or registers a new routine in the interface part.
+    void ParseRoutineName(TmPasParser& Parser, const std::string& Name, TMethodKind Kind,
+                          const std::string& Pending);
+};

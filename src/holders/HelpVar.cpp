@@ -1,0 +1,57 @@
+#include "holders/HelpVar.h"
+
+#include "holders/HelpProject.h"
+#include "holders/HelpUnit.h"
+#include "holders/Templates.h"
+
+THelpVar::THelpVar(TComponent* AOwner) : THelpItem(AOwner) {}
+
+void THelpVar::Parse(TmPasParser& Parser)
+{
+    THelpProject* P = Project();
+    if (P)
+        P->Notify(4, "Parsing variable: " + FVarName);
+
+    while (Parser.Kind() != tokColon && Parser.Kind() != tokEndOfText)
+        Parser.Next();
+    if (Parser.Kind() == tokEndOfText)
+        return;
+
+    // A procedural type's parameter list holds semicolons of its own; only one at the
+    // depth of the ":" ends the declaration.
+    const uint8_t Depth = Parser.FRoundCount;
+    for (;;) {
+        const TTokenKind Before = Parser.Kind();
+        Parser.Next();
+        if (Parser.Kind() == tokEndOfText)
+            return;
+        // Unlike a constant's value, the type keeps the one blank written after the ":".
+        if (Parser.Kind() != tokSpace)
+            FVarType += Parser.GetText();
+        else if (Before != tokSpace)
+            FVarType += ' ';
+        // A stray ")" leaves the text shallower than it began, which also ends it, so the
+        // rest of the section is not swallowed.
+        if (Parser.Kind() == tokSemicolon && static_cast<int8_t>(Parser.FRoundCount - Depth) <= 0)
+            return;
+    }
+}
+
+void THelpVar::WriteTopic(TTextFile& F)
+{
+    THelpProject* P = Project();
+    if (P) {
+        P->Notify(2, "Building variable topic: " + FVarName);
+        TOptions Options;
+        GetOptions(Options);
+        THelpUnit* U = OwnerUnit();
+        TLineList Page;
+        P->GetTemplate("VarPage", Page);
+        ReplaceTag("##UnitName##", U ? U->FUnitName : std::string(), Page);
+        ReplaceTag("##VariableName##", FVarName, Page);
+        ReplaceTag("##VariableType##", DescriptionToRtf(FVarType, true), Page);
+        ReplaceTag("##VariableDescription##", DescriptionToRtf(FDescription, Options.VarLinkSearch), Page);
+        WriteLines(Page, F);
+    }
+    THelpItem::WriteTopic(F);
+}

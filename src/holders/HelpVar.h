@@ -1,0 +1,18 @@
+#pragma once
+
+#include "holders/HelpItem.h"
+
+/// A variable of a unit's interface.
+class THelpVar : public THelpItem {
+public:
+    explicit THelpVar(TComponent* AOwner);
+
+    std::string FDescription;
+    std::string FVarName;
+    /// The text after ":", up to and including the closing ";".
+    std::string FVarType;
+
+    void WriteTopic(TTextFile& F) override;
+    /// Called on the declared name; leaves the parser on the closing ";".
+    void Parse(TmPasParser& Parser) override;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+/// Scope of a declaration; compared by value.
+enum TLevel : uint8_t { lvPrivate = 0, lvProtected = 1, lvPublic = 2, lvPublished = 3 };
+
+/// The options read from the configuration file. A default-constructed record is the
+/// cleared one (false, 0, empty) that callers hand to GetOptions.
+struct TOptions {
+    bool ConstRequireComment = false;
+    bool ConstLinkSearch = false;
+    bool MethodRequireComment = false;
+    bool MethodLinkSearch = false;
+    bool VarRequireComment = false;
+    bool VarLinkSearch = false;
+    bool TypeRequireComment = false;
+    bool TypeRequireCommentOnMethods = false;
+    bool TypeRequireCommentOnProperties = false;
+    bool TypeLinkSearch = false;
+    bool TypeLinkSearchProperties = false;
+    bool TypeLinkSearchMethods = false;
+    int32_t MaxElementsInColumn = 0;
+    std::string UseFirstLine;
+    std::string ForceInvisible;
+    std::string ForceVisible;
+    std::string ScopePrivate;
+    std::string ScopeProtected;
+    std::string ScopePublic;
+    std::string ScopePublished;
+    std::string Storage;
+    std::string CompilerAdd;
+    std::string CompilerRemove;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+/// Writes Text and CR LF to standard output (buffered; flushed at exit and before input).
+void ConsoleWriteLine(const std::string& Text);
+/// Reads one line from standard input and discards it; returns at end of input too.
+void ConsoleReadLine();
+/// Flushes standard output.
+void ConsoleFlush();

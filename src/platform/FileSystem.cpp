@@ -1,0 +1,251 @@
+#include "platform/FileSystem.h"
+
+#include "platform/NameCollation.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+[[noreturn]] void RaiseFileError(const char* What, const std::string& Name, int Error)
+{
+    throw EFileError(std::string("Cannot ") + What + " file \"" + Name + "\": " + std::strerror(Error));
+}
+
+// Looks Component up below Prefix ("" or a path ending in "/"): the exact spelling
+// when it exists, else the first entry in byte order that matches without regard to
+// ASCII case. Resolved is the entry found, or Component when there is none (false).
+bool ResolveComponent(const std::string& Prefix, const std::string& Component, std::string& Resolved)
+{
+    Resolved = Component;
+    struct stat Info;
+    if (lstat((Prefix + Component).c_str(), &Info) == 0)
+        return true;
+    DIR* Dir = opendir(Prefix.empty() ? "." : Prefix.c_str());
+    if (!Dir)
+        return false;
+    bool Found = false;
+    while (const dirent* Entry = readdir(Dir)) {
+        const char* EntryName = Entry->d_name;
+        if (SameText(EntryName, Component) && (!Found || Resolved.compare(EntryName) > 0)) {
+            Resolved = EntryName;
+            Found = true;
+        }
+    }
+    closedir(Dir);
+    return Found;
+}
+
+bool IsSeparator(char C)
+{
+    return C == '\\' || C == '/';
+}
+
+// Writes through a 64 KiB buffer; every failure names the file as the system keeps it.
+class THostTextFile : public TTextFile {
+public:
+    THostTextFile(int Fd, std::string Name) : FFd(Fd), FName(std::move(Name)) { FBuffer.reserve(BufferSize); }
+    ~THostTextFile() override
+    {
+        try {
+            Close();
+        } catch (const EFileError&) {
+            // Destruction may run while another error passes; that one is reported.
+        }
+    }
+
+    void Write(const char* Data, size_t Size) override
+    {
+        if (FFd < 0)
+            RaiseFileError("write", FName, EBADF);
+        if (FBuffer.size() + Size > BufferSize) {
+            if (const int Error = Flush())
+                RaiseFileError("write", FName, Error);
+            if (Size >= BufferSize) {
+                if (const int Error = WriteAll(Data, Size))
+                    RaiseFileError("write", FName, Error);
+                return;
+            }
+        }
+        FBuffer.insert(FBuffer.end(), Data, Data + Size);
+    }
+
+    void Close() override
+    {
+        if (FFd < 0)
+            return;
+        int Error = Flush();
+        if (close(FFd) != 0 && Error == 0)
+            Error = errno;
+        FFd = -1;
+        if (Error != 0)
+            RaiseFileError("write", FName, Error);
+    }
+
+private:
+    static constexpr size_t BufferSize = 64 * 1024;
+
+    // Returns 0 or the system's error. What was buffered is given up either way, so a
+    // Close after a failed write does not report the same loss twice.
+    int Flush()
+    {
+        const int Error = WriteAll(FBuffer.data(), FBuffer.size());
+        FBuffer.clear();
+        return Error;
+    }
+
+    int WriteAll(const char* Data, size_t Size)
+    {
+        while (Size > 0) {
+            const ssize_t Written = ::write(FFd, Data, Size);
+            if (Written < 0) {
+                if (errno == EINTR)
+                    continue;
+                return errno;
+            }
+            Data += Written;
+            Size -= static_cast<size_t>(Written);
+        }
+        return 0;
+    }
+
+    int FFd;
+    std::string FName;
+    std::vector<char> FBuffer;
+};
+
+// A function-local instance, so that FileSystem() works during static initialisation.
+THostFileSystem& HostFileSystem()
+{
+    static THostFileSystem Host;
+    return Host;
+}
+
+TFileSystem* CurrentFileSystem = nullptr;
+
+} // namespace
+
+std::string THostFileSystem::MapName(const std::string& Name)
+{
+    const bool Absolute = !Name.empty() && IsSeparator(Name[0]);
+    std::string Path = Absolute ? "/" : "";
+    bool Missing = false;
+    size_t Pos = 0;
+    while (Pos < Name.size()) {
+        size_t End = Pos;
+        while (End < Name.size() && !IsSeparator(Name[End]))
+            ++End;
+        if (End > Pos) {
+            const std::string Component = Name.substr(Pos, End - Pos);
+            std::string Resolved = Component;
+            // Below a component that does not exist nothing can be found.
+            if (!Missing && Component != "." && Component != "..")
+                Missing = !ResolveComponent(Path, Component, Resolved);
+            Path += Resolved;
+            Path += '/';
+        }
+        Pos = End + 1;
+    }
+    // The trailing "/" stays only when the name itself ended in a separator, so that
+    // "FILE.TXT\" does not name the file.
+    if (Path.size() > 1 && !IsSeparator(Name.back()))
+        Path.pop_back();
+    return Path;
+}
+
+bool THostFileSystem::FileExists(const std::string& Name)
+{
+    struct stat Info;
+    const std::string Path = MapName(Name);
+    return !Path.empty() && stat(Path.c_str(), &Info) == 0 && !S_ISDIR(Info.st_mode);
+}
+
+std::string THostFileSystem::ReadFile(const std::string& Name)
+{
+    const std::string Path = MapName(Name);
+    int Fd;
+    do
+        Fd = open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+    while (Fd < 0 && errno == EINTR);
+    if (Fd < 0)
+        RaiseFileError("open", Name, errno);
+    // Opening a directory for reading succeeds here; it is still not a readable file.
+    struct stat Info;
+    if (fstat(Fd, &Info) != 0)
+        Info.st_mode = 0;
+    if (S_ISDIR(Info.st_mode)) {
+        close(Fd);
+        RaiseFileError("open", Name, EISDIR);
+    }
+    std::string Content;
+    // One byte more than the size, so that the end is seen without growing.
+    size_t Length = 0;
+    Content.resize(S_ISREG(Info.st_mode) && Info.st_size > 0 ? static_cast<size_t>(Info.st_size) + 1 : 4096);
+    for (;;) {
+        if (Length == Content.size())
+            Content.resize(Content.size() * 2);
+        const ssize_t Count = read(Fd, &Content[Length], Content.size() - Length);
+        if (Count == 0)
+            break;
+        if (Count < 0) {
+            if (errno == EINTR)
+                continue;
+            const int Error = errno;
+            close(Fd);
+            RaiseFileError("read", Name, Error);
+        }
+        Length += static_cast<size_t>(Count);
+    }
+    Content.resize(Length);
+    close(Fd);
+    return Content;
+}
+
+std::unique_ptr<TTextFile> THostFileSystem::CreateTextFile(const std::string& Name)
+{
+    const std::string Path = MapName(Name);
+    int Fd;
+    do
+        Fd = open(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    while (Fd < 0 && errno == EINTR);
+    if (Fd < 0)
+        RaiseFileError("create", Name, errno);
+    return std::make_unique<THostTextFile>(Fd, Name);
+}
+
+TFileSystem& FileSystem()
+{
+    return CurrentFileSystem ? *CurrentFileSystem : HostFileSystem();
+}
+
+void SetFileSystem(TFileSystem* FS)
+{
+    CurrentFileSystem = FS;
+}
+
+std::string ExecutablePath()
+{
+    std::vector<char> Buffer(PATH_MAX);
+    for (;;) {
+        const ssize_t Length = readlink("/proc/self/exe", Buffer.data(), Buffer.size());
+        if (Length < 0)
+            break;
+        if (static_cast<size_t>(Length) < Buffer.size())
+            return std::string(Buffer.data(), static_cast<size_t>(Length));
+        Buffer.resize(Buffer.size() * 2);
+    }
+    if (char* Real = realpath("/proc/self/exe", nullptr)) {
+        std::string Path = Real;
+        std::free(Real);
+        return Path;
+    }
+    return std::string();
+}

@@ -1,0 +1,139 @@
+#include "platform/IniFile.h"
+
+#include "platform/FileSystem.h"
+#include "platform/IntReading.h"
+#include "platform/LineList.h"
+#include "platform/NameCollation.h"
+
+namespace {
+
+constexpr size_t MaxValueLength = 1023;
+constexpr size_t KeyListSize = 8191;
+
+bool IsBlank(char C)
+{
+    return static_cast<unsigned char>(C) <= 32;
+}
+
+std::string Trim(const std::string& Text)
+{
+    size_t First = 0;
+    size_t Last = Text.size();
+    while (First < Last && IsBlank(Text[First]))
+        ++First;
+    while (Last > First && IsBlank(Text[Last - 1]))
+        --Last;
+    return Text.substr(First, Last - First);
+}
+
+// A file that is missing, a folder or unreadable reads as empty.
+std::string LoadText(const std::string& FileName)
+{
+    TFileSystem& FS = FileSystem();
+    if (!FS.FileExists(FileName))
+        return std::string();
+    try {
+        return FS.ReadFile(FileName);
+    } catch (const EFileError&) {
+        return std::string();
+    }
+}
+
+} // namespace
+
+TIniFile::TIniFile(const std::string& FileName)
+{
+    std::string Text = LoadText(FileName);
+    if (Text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        Text.erase(0, 3);
+    // Keys go to the first occurrence of their section only; null means "ignored".
+    Section_* Current = nullptr;
+    for (const std::string& RawLine : SplitLines(Text)) {
+        const std::string Line = Trim(RawLine);
+        if (Line.empty() || Line[0] == ';')
+            continue;
+        if (Line.size() >= 2 && Line.front() == '[' && Line.back() == ']') {
+            const std::string Name = Trim(Line.substr(1, Line.size() - 2));
+            if (FindSection(Name)) {
+                Current = nullptr;
+            } else {
+                FSections.push_back(Section_{Name, {}});
+                Current = &FSections.back();
+            }
+            continue;
+        }
+        const size_t Equals = Line.find('=');
+        if (Equals == std::string::npos || !Current)
+            continue;
+        const std::string Key = Trim(Line.substr(0, Equals));
+        bool Present = false;
+        for (const Entry& E : Current->Entries)
+            if (SameText(E.Key, Key)) {
+                Present = true;
+                break;
+            }
+        if (Present)
+            continue;
+        std::string Value = Trim(Line.substr(Equals + 1));
+        if (Value.size() >= 2 && Value.front() == '"' && Value.back() == '"')
+            Value = Value.substr(1, Value.size() - 2);
+        if (Value.size() > MaxValueLength)
+            Value.resize(MaxValueLength);
+        Current->Entries.push_back(Entry{Key, Value});
+    }
+}
+
+const TIniFile::Section_* TIniFile::FindSection(const std::string& Name) const
+{
+    for (const Section_& S : FSections)
+        if (SameText(S.Name, Name))
+            return &S;
+    return nullptr;
+}
+
+const TIniFile::Entry* TIniFile::FindEntry(const std::string& Section, const std::string& Key) const
+{
+    const Section_* S = FindSection(Section);
+    if (!S)
+        return nullptr;
+    for (const Entry& E : S->Entries)
+        if (SameText(E.Key, Key))
+            return &E;
+    return nullptr;
+}
+
+std::string TIniFile::ReadString(const std::string& Section, const std::string& Key, const std::string& Default) const
+{
+    const Entry* E = FindEntry(Section, Key);
+    return E ? E->Value : Default;
+}
+
+int32_t TIniFile::ReadInteger(const std::string& Section, const std::string& Key, int32_t Default) const
+{
+    const Entry* E = FindEntry(Section, Key);
+    int32_t Value = Default;
+    if (E && TryIniStrToInt(E->Value, Value))
+        return Value;
+    return Default;
+}
+
+bool TIniFile::ReadBool(const std::string& Section, const std::string& Key, bool Default) const
+{
+    return ReadInteger(Section, Key, Default ? 1 : 0) != 0;
+}
+
+std::vector<std::string> TIniFile::ReadSection(const std::string& Section) const
+{
+    std::vector<std::string> Keys;
+    const Section_* S = FindSection(Section);
+    if (!S)
+        return Keys;
+    size_t Used = 0;
+    for (const Entry& E : S->Entries) {
+        Used += E.Key.size() + 1;
+        if (Used > KeyListSize)
+            break;
+        Keys.push_back(E.Key);
+    }
+    return Keys;
+}

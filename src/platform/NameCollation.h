@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+/// Upper-cases the ASCII letters a-z only.
+std::string UpperCase(std::string Text);
+char UpperChar(char C);
+
+/// Orders keys compared upper-cased, byte by byte: every byte below 128 that is neither a
+/// digit nor a letter first (by code), then digits, then letters, then bytes of 128 and
+/// above (by code); a key that is a prefix of another comes first. Returns <0, 0, >0.
+int CompareNames(const std::string& A, const std::string& B);
+
+/// True when the two names are equal without regard to ASCII letter case.
+bool SameText(const std::string& A, const std::string& B);

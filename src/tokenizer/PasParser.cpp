@@ -1,0 +1,350 @@
+#include "tokenizer/PasParser.h"
+
+#include "tokenizer/Keywords.h"
+
+namespace {
+
+enum : uint8_t {
+    cfSpace = 1,       // blanks and control characters other than CR and LF
+    cfWord = 2,        // letters, digits and '_'
+    cfDigit = 4,
+    cfHex = 8,
+    cfNumber = 16,     // what a number takes without a look at the next character
+    cfBraceStop = 32,  // characters that end the fast run inside a { } comment
+    cfParenStop = 64,  // ... inside a (* *) comment
+    cfSlashStop = 128  // ... inside a // comment
+};
+
+struct TCharFlags {
+    uint8_t F[256];
+};
+
+constexpr TCharFlags MakeCharFlags()
+{
+    TCharFlags T{};
+    for (int C = 1; C <= 32; ++C)
+        if (C != '\r' && C != '\n')
+            T.F[C] |= cfSpace;
+    for (int C = '0'; C <= '9'; ++C)
+        T.F[C] |= cfWord | cfDigit | cfHex | cfNumber;
+    for (int C = 'A'; C <= 'Z'; ++C)
+        T.F[C] |= cfWord;
+    for (int C = 'a'; C <= 'z'; ++C)
+        T.F[C] |= cfWord;
+    T.F[static_cast<int>('_')] |= cfWord;
+    for (int C = 'A'; C <= 'F'; ++C)
+        T.F[C] |= cfHex;
+    for (int C = 'a'; C <= 'f'; ++C)
+        T.F[C] |= cfHex;
+    T.F[static_cast<int>('E')] |= cfNumber;
+    T.F[static_cast<int>('e')] |= cfNumber;
+    const int Ends[] = {0, '\r', '\n'};
+    for (int C : Ends)
+        T.F[C] |= cfBraceStop | cfParenStop;
+    T.F[static_cast<int>('}')] |= cfBraceStop;
+    T.F[static_cast<int>('*')] |= cfParenStop;
+    T.F[0] |= cfSlashStop;
+    T.F[static_cast<int>('\r')] |= cfSlashStop;
+    return T;
+}
+
+constexpr TCharFlags CharFlags = MakeCharFlags();
+
+inline bool Has(unsigned char C, uint8_t Flag)
+{
+    return (CharFlags.F[C] & Flag) != 0;
+}
+
+} // namespace
+
+std::string TmPasToken::GetText() const
+{
+    if (FBuffer == nullptr || FLength <= 0)
+        return std::string();
+    return std::string(FBuffer + FStart, static_cast<size_t>(FLength));
+}
+
+void TmPasParser::SetText(const char* Text)
+{
+    FBuffer = Text;
+    FToken.FBuffer = Text;
+    FRunPos = 0;
+}
+
+TTokenKind TmPasParser::KeywordKind(const char* Word, size_t Length) const
+{
+    return ::KeywordKind(Word, Length);
+}
+
+void TmPasParser::Next()
+{
+    const unsigned char* B = reinterpret_cast<const unsigned char*>(FBuffer);
+    int32_t Pos = FRunPos;
+    unsigned char C;
+    for (;;) {
+        C = B[Pos];
+        if (C == 0) {
+            FToken.FKind = tokEndOfText;
+            FToken.FStart = Pos;
+            FToken.FLength = 0;
+            FRunPos = Pos;
+            return;
+        }
+        if (FCommentState != csNoComment) {
+            FRunPos = Pos;
+            ContinueComment();
+            return;
+        }
+        if (C != '\n')
+            break;
+        ++Pos;
+    }
+    FToken.FStart = Pos;
+
+    TTokenKind Kind;
+    int32_t End = Pos + 1;
+    switch (C) {
+    case '\r':
+        // The token takes in the LF, but the scan goes on at the LF, which is passed over.
+        FToken.FKind = tokLineBreak;
+        FToken.FLength = 2;
+        FRunPos = Pos + 1;
+        return;
+    case '#':
+        while (Has(B[End], cfDigit))
+            ++End;
+        Kind = tokCharCode;
+        break;
+    case '$':
+        while (Has(B[End], cfHex))
+            ++End;
+        Kind = tokHexNumber;
+        break;
+    case '\'':
+        ScanString(B, Pos);
+        return;
+    case '(':
+        if (B[End] == '*') {
+            FCommentState = csParenComment;
+            FRunPos = Pos;
+            ContinueComment();
+            return;
+        }
+        if (B[End] == '.') {
+            Kind = tokSquareOpen;
+            ++End;
+        } else {
+            Kind = tokRoundOpen;
+            ++FRoundCount;
+        }
+        break;
+    case ')':
+        Kind = tokRoundClose;
+        --FRoundCount;
+        break;
+    case '{':
+        FCommentState = csBraceComment;
+        FRunPos = Pos;
+        ContinueComment();
+        return;
+    case '/':
+        if (B[End] == '/') {
+            FCommentState = csSlashComment;
+            FRunPos = Pos;
+            ContinueComment();
+            return;
+        }
+        Kind = tokSymbol;
+        break;
+    case '[':
+        Kind = tokSquareOpen;
+        ++FSquareCount;
+        break;
+    case ']':
+        Kind = tokSquareClose;
+        --FSquareCount;
+        break;
+    case '.':
+        if (B[End] == ')') {
+            Kind = tokSquareClose;
+            ++End;
+        } else {
+            Kind = tokPoint;
+        }
+        break;
+    case ':':
+        if (B[End] == '=') {
+            Kind = tokAssign;
+            ++End;
+        } else {
+            Kind = tokColon;
+        }
+        break;
+    case '<':
+        if (B[End] == '=') {
+            Kind = tokLessEqual;
+            ++End;
+        } else if (B[End] == '>') {
+            Kind = tokNotEqual;
+            ++End;
+        } else {
+            Kind = tokLess;
+        }
+        break;
+    case '>':
+        if (B[End] == '=') {
+            Kind = tokGreaterEqual;
+            ++End;
+        } else {
+            Kind = tokGreater;
+        }
+        break;
+    case '=': Kind = tokEqual; break;
+    case ';': Kind = tokSemicolon; break;
+    case ',': Kind = tokComma; break;
+    case '*': Kind = tokStar; break;
+    case '+': Kind = tokPlus; break;
+    case '-': Kind = tokMinus; break;
+    case '0': case '1': case '2': case '3': case '4':
+    case '5': case '6': case '7': case '8': case '9':
+        Kind = tokNumber;
+        for (;;) {
+            if (Has(B[End], cfNumber)) {
+                ++End;
+            } else if (B[End] == '.' && B[End + 1] != '.') {
+                // A second '.' makes a range such as 1..9, which the number leaves alone.
+                Kind = tokFloat;
+                ++End;
+            } else {
+                break;
+            }
+        }
+        break;
+    case '!': case '"': case '%': case '&': case '?':
+    case '@': case '\\': case '^': case '`': case '~':
+        Kind = tokSymbol;
+        break;
+    default:
+        if (Has(C, cfWord)) {
+            while (Has(B[End], cfWord))
+                ++End;
+            FToken.FLength = End - Pos;
+            FRunPos = End;
+            FToken.FKind = KeywordKind(FBuffer + Pos, static_cast<size_t>(End - Pos));
+            return;
+        }
+        if (Has(C, cfSpace)) {
+            while (Has(B[End], cfSpace))
+                ++End;
+            Kind = tokSpace;
+            break;
+        }
+        // The vertical bar, '}' outside a comment, 127 and the bytes from 128 up.
+        Kind = tokUnknown;
+        break;
+    }
+    FToken.FKind = Kind;
+    FToken.FLength = End - Pos;
+    FRunPos = End;
+}
+
+void TmPasParser::ScanString(const unsigned char* B, int32_t Start)
+{
+    FToken.FKind = tokStringLiteral;
+    // A literal that opens with three quotes ends at the first quote after the third.
+    int32_t Pos = (B[Start + 1] == '\'' && B[Start + 2] == '\'') ? Start + 2 : Start;
+    for (;;) {
+        unsigned char C = B[Pos];
+        if (C == 0 || C == '\r' || C == '\n') {
+            FToken.FKind = tokBadString;
+            break;
+        }
+        ++Pos;
+        if (B[Pos] == '\'')
+            break;
+    }
+    // Takes in the closing quote, or the CR or LF that cut the literal off.
+    if (B[Pos] != 0)
+        ++Pos;
+    FToken.FLength = Pos - Start;
+    FRunPos = Pos;
+}
+
+void TmPasParser::ContinueComment()
+{
+    const unsigned char* B = reinterpret_cast<const unsigned char*>(FBuffer);
+    int32_t Start = FRunPos;
+    int32_t Pos = Start;
+    if (FCommentState == csSlashComment) {
+        FToken.FKind = tokSlashComment;
+        while (!Has(B[Pos], cfSlashStop))
+            ++Pos;
+        // The CR is left for the next token, which is then a line break.
+        if (B[Pos] == '\r')
+            FCommentState = csNoComment;
+    } else {
+        const bool Paren = FCommentState == csParenComment;
+        const uint8_t Stop = Paren ? cfParenStop : cfBraceStop;
+        FToken.FKind = Paren ? tokParenComment : tokBraceComment;
+        for (;;) {
+            while (!Has(B[Pos], Stop))
+                ++Pos;
+            const unsigned char C = B[Pos];
+            if (C == 0)
+                break;
+            if (C == '\n') {
+                // What stood before the LF on this line is dropped from the piece.
+                Start = ++Pos;
+                continue;
+            }
+            if (C == '\r') {
+                if (Pos == Start) {
+                    FToken.FKind = tokCommentLineBreak;
+                    FToken.FStart = Pos;
+                    FToken.FLength = 2;
+                    FRunPos = Pos + 1;
+                    return;
+                }
+                break;
+            }
+            if (C == '}') {
+                ++Pos;
+                FCommentState = csNoComment;
+                break;
+            }
+            // C is '*'; the search starts at the opening '(', so "(*)" closes itself.
+            if (B[Pos + 1] == ')') {
+                Pos += 2;
+                FCommentState = csNoComment;
+                break;
+            }
+            ++Pos;
+        }
+    }
+    FToken.FStart = Start;
+    FToken.FLength = Pos - Start;
+    FRunPos = Pos;
+}
+
+void TmPasParser::NextNonJunk()
+{
+    do {
+        Next();
+    } while (FToken.FKind == tokParenComment || FToken.FKind == tokBraceComment ||
+             FToken.FKind == tokLineBreak || FToken.FKind == tokCommentLineBreak ||
+             FToken.FKind == tokSlashComment || FToken.FKind == tokSpace);
+}
+
+void TmPasParser::SetRunPos(int32_t Pos)
+{
+    if (Pos < 0) {
+        // As if a blank stood before the text: nothing before the buffer is read.
+        FToken.FKind = tokSpace;
+        FToken.FStart = 0;
+        FToken.FLength = 0;
+        FRunPos = 0;
+        return;
+    }
+    FRunPos = Pos;
+    Next();
+}

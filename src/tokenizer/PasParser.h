@@ -1,0 +1,63 @@
+#pragma once
+
+#include "tokenizer/TokenKind.h"
+
+#include <cstdint>
+#include <string>
+
+/// The current token of a TmPasParser: its text is FLength characters of FBuffer from
+/// FStart.
+class TmPasToken {
+public:
+    TTokenKind FKind = tokNone;
+    int32_t FStart = 0;
+    int32_t FLength = 0;
+    const char* FBuffer = nullptr;
+
+    /// A new string holding the token's text.
+    std::string GetText() const;
+};
+
+enum TCommentState : uint8_t {
+    csParenComment = 0,
+    csBraceComment = 1,
+    csNoComment = 2,
+    csSlashComment = 3
+};
+
+/// Splits a NUL-terminated text into tokens, one per Next, in place. Blanks, line breaks
+/// and comment pieces are tokens; only LF is passed over. Counts open brackets in 8 bits.
+class TmPasParser {
+public:
+    TmPasParser() = default;
+    TmPasParser(const TmPasParser&) = delete;
+    TmPasParser& operator=(const TmPasParser&) = delete;
+
+    TmPasToken FToken;
+    TCommentState FCommentState = csNoComment;
+    const char* FBuffer = nullptr;
+    int32_t FRunPos = 0;
+    uint8_t FRoundCount = 0;
+    uint8_t FSquareCount = 0;
+
+    /// Attaches the text (not owned; it must end with a NUL) and sets FRunPos to 0.
+    void SetText(const char* Text);
+    /// Scans exactly one token at FRunPos.
+    void Next();
+    /// Next, repeated while the token is a comment piece, a line break or blanks.
+    void NextNonJunk();
+    /// FRunPos := Pos, then Next. Pos -1 acts as if a blank stood before the text: the
+    /// token becomes tokSpace (start 0, length 0) and FRunPos 0.
+    void SetRunPos(int32_t Pos);
+    /// The keyword kind of a word, or tokIdentifier.
+    TTokenKind KeywordKind(const char* Word, size_t Length) const;
+
+    TTokenKind Kind() const { return FToken.FKind; }
+    std::string GetText() const { return FToken.GetText(); }
+
+private:
+    /// Scans one piece of the running comment at FRunPos, as FCommentState says.
+    void ContinueComment();
+    /// Scans the string literal whose opening quote is at Start.
+    void ScanString(const unsigned char* B, int32_t Start);
+};

@@ -1,0 +1,272 @@
+#include "platform/FileSystem.h"
+
+#include "platform/MemoryFileSystem.h"
+#include "platform/TempFolder.h"
+#include "platform/Unprivileged.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string Backslashed(std::string Path)
+{
+    std::replace(Path.begin(), Path.end(), '/', '\\');
+    return Path;
+}
+
+// The message of the EFileError that Action raises, or "<no error>".
+template <class F>
+std::string ErrorOf(F Action)
+{
+    try {
+        Action();
+    } catch (const EFileError& E) {
+        return E.what();
+    }
+    return "<no error>";
+}
+
+// Makes Dir the current folder while the test runs.
+class TScopedChdir {
+public:
+    explicit TScopedChdir(const std::string& Dir)
+    {
+        char Buffer[4096];
+        if (getcwd(Buffer, sizeof Buffer))
+            FOld = Buffer;
+        if (chdir(Dir.c_str()) != 0)
+            ADD_FAILURE() << "chdir " << Dir;
+    }
+    ~TScopedChdir()
+    {
+        if (!FOld.empty() && chdir(FOld.c_str()) != 0)
+            ADD_FAILURE() << "chdir back";
+    }
+
+private:
+    std::string FOld;
+};
+
+class PlatformFileSystem : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Dir.Write("Src/Foo.pas", "unit Foo;");
+        Dir.Write("Data/abc.txt", "lower");
+        Dir.Write("Data/ABC.TXT", "upper");
+        Dir.Write("Data/Mixed.Txt", "mixed");
+        Dir.MakeDirectory("Data/Sub");
+    }
+
+    // The name as the system would keep it: the folder's path with backslashes.
+    std::string Name(const std::string& Relative) const { return Backslashed(Dir.Path()) + "\\" + Relative; }
+
+    TTempFolder Dir;
+    THostFileSystem Host;
+};
+
+TEST_F(PlatformFileSystem, MapNameFindsEachComponentWithoutRegardToCase)
+{
+    struct {
+        const char* Name;
+        const char* Mapped;
+    } const Cases[] = {
+        {"SRC\\FOO.PAS", "Src/Foo.pas"},
+        {"src\\foo.pas", "Src/Foo.pas"},
+        {"Src\\Foo.pas", "Src/Foo.pas"},
+        {"SRC/FOO.PAS", "Src/Foo.pas"},
+        {"SRC\\\\FOO.PAS", "Src/Foo.pas"},
+        {"SRC\\.\\FOO.PAS", "Src/./Foo.pas"},
+        {"SRC\\..\\SRC\\FOO.PAS", "Src/../Src/Foo.pas"},
+        // An exact spelling wins; else the first match in byte order ("ABC.TXT" < "abc.txt").
+        {"DATA\\abc.txt", "Data/abc.txt"},
+        {"DATA\\ABC.TXT", "Data/ABC.TXT"},
+        {"DATA\\Abc.Txt", "Data/ABC.TXT"},
+        {"DATA\\MIXED.TXT", "Data/Mixed.Txt"},
+        {"DATA\\SUB", "Data/Sub"},
+        {"DATA\\SUB\\", "Data/Sub/"},
+        // What does not exist is used as written, and so is everything below it.
+        {"SRC\\NEW.RTF", "Src/NEW.RTF"},
+        {"OUT\\SRC\\DOC.RTF", "OUT/SRC/DOC.RTF"},
+    };
+    for (const auto& Case : Cases)
+        EXPECT_EQ(THostFileSystem::MapName(Name(Case.Name)), Dir.At(Case.Mapped)) << Case.Name;
+}
+
+TEST_F(PlatformFileSystem, RelativeNamesResolveInTheCurrentFolder)
+{
+    TScopedChdir InDir(Dir.Path());
+    EXPECT_EQ(THostFileSystem::MapName("SRC\\FOO.PAS"), "Src/Foo.pas");
+    EXPECT_EQ(THostFileSystem::MapName(".\\SRC\\FOO.PAS"), "./Src/Foo.pas");
+    EXPECT_EQ(THostFileSystem::MapName("DOC.RTF"), "DOC.RTF");
+    EXPECT_EQ(THostFileSystem::MapName(""), "");
+    EXPECT_EQ(Host.ReadFile("SRC\\FOO.PAS"), "unit Foo;");
+    EXPECT_TRUE(Host.FileExists("src\\foo.pas"));
+}
+
+TEST_F(PlatformFileSystem, AbsoluteNamesResolveFromTheRoot)
+{
+    // The folder's own components are found case-insensitively too.
+    std::string Upper = Name("SRC\\FOO.PAS");
+    std::transform(Upper.begin(), Upper.end(), Upper.begin(), [](char C) { return C >= 'a' && C <= 'z' ? C - 32 : C; });
+    EXPECT_EQ(THostFileSystem::MapName(Upper), Dir.At("Src/Foo.pas"));
+    EXPECT_EQ(THostFileSystem::MapName("\\"), "/");
+    EXPECT_EQ(THostFileSystem::MapName("\\\\PROC\\SELF\\EXE"), "/proc/self/exe");
+}
+
+TEST_F(PlatformFileSystem, FileExistsOnlyForFilesNotDirectories)
+{
+    EXPECT_TRUE(Host.FileExists(Name("SRC\\FOO.PAS")));
+    EXPECT_TRUE(Host.FileExists(Name("data\\mixed.txt")));
+    EXPECT_FALSE(Host.FileExists(Name("SRC")));
+    EXPECT_FALSE(Host.FileExists(Name("DATA\\SUB")));
+    EXPECT_FALSE(Host.FileExists(Name("")));
+    EXPECT_FALSE(Host.FileExists(Name("SRC\\BAR.PAS")));
+    EXPECT_FALSE(Host.FileExists(Name("SRC\\FOO.PAS\\")));
+    EXPECT_FALSE(Host.FileExists(""));
+}
+
+TEST_F(PlatformFileSystem, ReadFileGivesTheContentByteForByte)
+{
+    std::string Content("a\r\nb\0c\xFF", 7);
+    for (int I = 0; I < 20000; ++I)
+        Content += "line " + std::to_string(I) + "\r\n";
+    Dir.Write("Big.pas", Content);
+    EXPECT_EQ(Host.ReadFile(Name("BIG.PAS")), Content);
+    Dir.Write("Empty.pas", "");
+    EXPECT_EQ(Host.ReadFile(Name("EMPTY.PAS")), "");
+}
+
+TEST_F(PlatformFileSystem, ReadFileErrorsNameThePathAsGivenAndTheReason)
+{
+    const std::string Missing = Name("SRC\\NONE.PAS");
+    EXPECT_EQ(ErrorOf([&] { Host.ReadFile(Missing); }),
+              "Cannot open file \"" + Missing + "\": No such file or directory");
+    const std::string Folder = Name("DATA\\SUB");
+    EXPECT_EQ(ErrorOf([&] { Host.ReadFile(Folder); }), "Cannot open file \"" + Folder + "\": Is a directory");
+    // Exists but cannot be read, even for root: reading at offset 0 of the own memory fails.
+    EXPECT_TRUE(Host.FileExists("\\PROC\\SELF\\MEM"));
+    EXPECT_EQ(ErrorOf([&] { Host.ReadFile("\\PROC\\SELF\\MEM"); }),
+              "Cannot read file \"\\PROC\\SELF\\MEM\": Input/output error");
+}
+
+TEST_F(PlatformFileSystem, ReadFileOfAFileWithoutReadPermission)
+{
+    Dir.Write("Src/Secret.pas", "x");
+    ASSERT_EQ(chmod(Dir.At("Src/Secret.pas").c_str(), 0), 0);
+    ASSERT_EQ(chmod(Dir.Path().c_str(), 0755), 0);
+    const std::string Secret = Name("SRC\\SECRET.PAS");
+    std::string Result;
+    const bool Ran = RunUnprivileged(
+        [&] {
+            THostFileSystem Fs;
+            return std::string(Fs.FileExists(Secret) ? "exists; " : "missing; ") + ErrorOf([&] { Fs.ReadFile(Secret); });
+        },
+        Result);
+    if (!Ran)
+        GTEST_SKIP() << "cannot drop root's right to read every file";
+    EXPECT_EQ(Result, "exists; Cannot open file \"" + Secret + "\": Permission denied");
+}
+
+TEST_F(PlatformFileSystem, CreateTextFileUsesNewNamesAsWrittenAndReplacesExistingOnes)
+{
+    {
+        auto File = Host.CreateTextFile(Name("src\\New.RTF"));
+        File->WriteLine("{\\rtf1");
+        File->Write("}");
+        File->Close();
+    }
+    EXPECT_EQ(Dir.Read("Src/New.RTF"), "{\\rtf1\r\n}");
+    {
+        auto File = Host.CreateTextFile(Name("SRC\\FOO.PAS"));
+        File->WriteLine("replaced");
+    }
+    EXPECT_EQ(Dir.Read("Src/Foo.pas"), "replaced\r\n");
+    EXPECT_EQ(Dir.Read("Src/FOO.PAS"), "<missing>");
+}
+
+TEST_F(PlatformFileSystem, TextFileIsBufferedAndKeepsLargeWritesInOrder)
+{
+    auto File = Host.CreateTextFile(Name("OUT.RTF"));
+    File->WriteLine("small");
+    struct stat Info;
+    ASSERT_EQ(stat(Dir.At("OUT.RTF").c_str(), &Info), 0);
+    EXPECT_EQ(Info.st_size, 0) << "a small write should stay in the buffer";
+
+    std::string Expected = "small\r\n";
+    const std::string Huge(200000, 'h');
+    for (int I = 0; I < 3000; ++I) {
+        const std::string Line = std::string(I % 97, char('a' + I % 26));
+        File->WriteLine(Line);
+        Expected += Line + "\r\n";
+        if (I == 1500) {
+            File->Write(Huge);
+            Expected += Huge;
+        }
+    }
+    File->Close();
+    File->Close();
+    EXPECT_EQ(Dir.Read("OUT.RTF"), Expected);
+    EXPECT_EQ(ErrorOf([&] { File->WriteLine("late"); }), "Cannot write file \"" + Name("OUT.RTF") + "\": Bad file descriptor");
+}
+
+TEST_F(PlatformFileSystem, CreateTextFileErrorsNameThePathAsGivenAndTheReason)
+{
+    TScopedChdir InDir(Dir.Path());
+    EXPECT_EQ(ErrorOf([&] { Host.CreateTextFile("OUT\\DOC.RTF"); }),
+              "Cannot create file \"OUT\\DOC.RTF\": No such file or directory");
+    EXPECT_EQ(ErrorOf([&] { Host.CreateTextFile("DATA\\SUB"); }), "Cannot create file \"DATA\\SUB\": Is a directory");
+}
+
+TEST_F(PlatformFileSystem, WritesToAFullDeviceFailAtWriteOrAtClose)
+{
+    struct stat Info;
+    if (stat("/dev/full", &Info) != 0)
+        GTEST_SKIP() << "no /dev/full on this host";
+    const std::string Full = "\\DEV\\FULL";
+    const std::string Message = "Cannot write file \"\\DEV\\FULL\": No space left on device";
+    {
+        auto File = Host.CreateTextFile(Full);
+        File->WriteLine("fits in the buffer");
+        EXPECT_EQ(ErrorOf([&] { File->Close(); }), Message);
+        EXPECT_EQ(ErrorOf([&] { File->Close(); }), "<no error>");
+    }
+    {
+        auto File = Host.CreateTextFile(Full);
+        EXPECT_EQ(ErrorOf([&] { File->Write(std::string(70000, 'x')); }), Message);
+    }
+    // A file destroyed without Close swallows the failure of its last flush.
+    EXPECT_EQ(ErrorOf([&] { Host.CreateTextFile(Full)->WriteLine("lost"); }), "<no error>");
+}
+
+TEST(PlatformExecutablePath, IsTheAbsolutePathOfTheRunningProgram)
+{
+    const std::string Path = ExecutablePath();
+    ASSERT_FALSE(Path.empty());
+    EXPECT_EQ(Path[0], '/');
+    EXPECT_EQ(Path.substr(Path.rfind('/') + 1), "tolmar_tests");
+    struct stat Exe, Self;
+    ASSERT_EQ(stat(Path.c_str(), &Exe), 0);
+    ASSERT_EQ(stat("/proc/self/exe", &Self), 0);
+    EXPECT_EQ(Exe.st_ino, Self.st_ino);
+}
+
+TEST(PlatformFileSystemSwitch, InstalledFileSystemIsUsedUntilRestored)
+{
+    TMemoryFileSystem Memory;
+    Memory.AddFile("A.PAS", "unit A;");
+    {
+        TFileSystemOverride Override(Memory);
+        EXPECT_EQ(&FileSystem(), &Memory);
+        EXPECT_EQ(FileSystem().ReadFile("A.PAS"), "unit A;");
+    }
+    EXPECT_NE(dynamic_cast<THostFileSystem*>(&FileSystem()), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,142 @@
+#include "platform/MemoryFileSystem.h"
+
+namespace {
+
+std::string Message(const char* What, const std::string& Name, const char* Reason)
+{
+    return std::string("Cannot ") + What + " file \"" + Name + "\": " + Reason;
+}
+
+class TMemoryTextFile : public TTextFile {
+public:
+    TMemoryTextFile(std::shared_ptr<TMemoryFileSystem::TNode> Node, std::string Name, bool Limited, size_t Capacity,
+                    bool CloseFails)
+        : FNode(std::move(Node)), FName(std::move(Name)), FLimited(Limited), FCapacity(Capacity), FCloseFails(CloseFails)
+    {
+    }
+    ~TMemoryTextFile() override { FNode->Closed = true; }
+
+    void Write(const char* Data, size_t Size) override
+    {
+        if (FNode->Closed)
+            throw EFileError(Message("write", FName, "Bad file descriptor"));
+        if (FLimited && FNode->Content.size() + Size > FCapacity) {
+            FNode->Content.append(Data, FCapacity - FNode->Content.size());
+            throw EFileError(Message("write", FName, "No space left on device"));
+        }
+        FNode->Content.append(Data, Size);
+    }
+
+    void Close() override
+    {
+        if (FNode->Closed)
+            return;
+        FNode->Closed = true;
+        if (FCloseFails)
+            throw EFileError(Message("write", FName, "No space left on device"));
+    }
+
+private:
+    std::shared_ptr<TMemoryFileSystem::TNode> FNode;
+    std::string FName;
+    bool FLimited;
+    size_t FCapacity;
+    bool FCloseFails;
+};
+
+} // namespace
+
+bool TMemoryFileSystem::FileExists(const std::string& Name)
+{
+    auto It = FNodes.find(Name);
+    return It != FNodes.end() && It->second->Kind != TNode::nkDirectory;
+}
+
+std::string TMemoryFileSystem::ReadFile(const std::string& Name)
+{
+    FRead.push_back(Name);
+    auto It = FNodes.find(Name);
+    if (It == FNodes.end())
+        throw EFileError(Message("open", Name, "No such file or directory"));
+    switch (It->second->Kind) {
+    case TNode::nkDirectory:
+        throw EFileError(Message("open", Name, "Is a directory"));
+    case TNode::nkUnreadable:
+        throw EFileError(Message("open", Name, "Permission denied"));
+    case TNode::nkFile:
+        break;
+    }
+    return It->second->Content;
+}
+
+std::unique_ptr<TTextFile> TMemoryFileSystem::CreateTextFile(const std::string& Name)
+{
+    FCreated.push_back(Name);
+    const TCreatePolicy Policy = FPolicies.count(Name) ? FPolicies.at(Name) : TCreatePolicy{};
+    auto It = FNodes.find(Name);
+    if (Policy.Blocked)
+        throw EFileError(Message("create", Name, "No such file or directory"));
+    if (It != FNodes.end() && It->second->Kind == TNode::nkDirectory)
+        throw EFileError(Message("create", Name, "Is a directory"));
+    // A new node: a text file still open on the old content keeps writing there.
+    auto Node = std::make_shared<TNode>();
+    Node->Created = true;
+    FNodes[Name] = Node;
+    return std::make_unique<TMemoryTextFile>(Node, Name, Policy.Limited, Policy.Capacity, Policy.CloseFails);
+}
+
+void TMemoryFileSystem::AddFile(const std::string& Name, const std::string& Content)
+{
+    auto Node = std::make_shared<TNode>();
+    Node->Content = Content;
+    Node->Closed = true;
+    FNodes[Name] = Node;
+}
+
+void TMemoryFileSystem::AddDirectory(const std::string& Name)
+{
+    auto Node = std::make_shared<TNode>();
+    Node->Kind = TNode::nkDirectory;
+    FNodes[Name] = Node;
+}
+
+void TMemoryFileSystem::AddUnreadableFile(const std::string& Name)
+{
+    auto Node = std::make_shared<TNode>();
+    Node->Kind = TNode::nkUnreadable;
+    FNodes[Name] = Node;
+}
+
+void TMemoryFileSystem::BlockCreate(const std::string& Name)
+{
+    FPolicies[Name].Blocked = true;
+}
+
+void TMemoryFileSystem::SetCapacity(const std::string& Name, size_t Capacity)
+{
+    TCreatePolicy& Policy = FPolicies[Name];
+    Policy.Limited = true;
+    Policy.Capacity = Capacity;
+}
+
+void TMemoryFileSystem::FailAtClose(const std::string& Name)
+{
+    FPolicies[Name].CloseFails = true;
+}
+
+bool TMemoryFileSystem::Contains(const std::string& Name) const
+{
+    return FNodes.count(Name) != 0;
+}
+
+std::string TMemoryFileSystem::Content(const std::string& Name) const
+{
+    auto It = FNodes.find(Name);
+    return It == FNodes.end() ? std::string() : It->second->Content;
+}
+
+bool TMemoryFileSystem::IsClosed(const std::string& Name) const
+{
+    auto It = FNodes.find(Name);
+    return It != FNodes.end() && It->second->Created && It->second->Closed;
+}

@@ -1,0 +1,121 @@
+#include "platform/NameCollation.h"
+#include "platform/SortedNameList.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+int Sign(int Value)
+{
+    return (Value > 0) - (Value < 0);
+}
+
+TEST(PlatformNameCollation, CompareNamesOrdersSymbolsDigitsLettersHighBytes)
+{
+    struct {
+        std::string A;
+        std::string B;
+        int Order;
+    } const Cases[] = {
+        {"_", "0", -1},
+        {"0", "9", -1},
+        {"9", "A", -1},
+        {"A", "Z", -1},
+        {"Z", "\x80", -1},
+        {"\x80", "\xFF", -1},
+        // By code the letters would come before these symbols.
+        {"_", "Z", -1},
+        {"{", "A", -1},
+        {"~", "0", -1},
+        {"\x7F", "0", -1},
+        {" ", "!", -1},
+        {"[", "_", -1},
+        {"", "A", -1},
+        {"ABC", "ABCD", -1},
+        {"abc", "ABCD", -1},
+        {"C_D", "B", 1},
+        {"A_B", "A0", -1},
+        {"UNIT2", "UNIT10", 1},
+        {"abc", "ABC", 0},
+        {"a_z", "A_Z", 0},
+        {"", "", 0},
+        {"\xE4", "\xC4", 1},
+    };
+    for (const auto& Case : Cases) {
+        EXPECT_EQ(Sign(CompareNames(Case.A, Case.B)), Case.Order) << Case.A << " vs " << Case.B;
+        EXPECT_EQ(Sign(CompareNames(Case.B, Case.A)), -Case.Order) << Case.B << " vs " << Case.A;
+    }
+}
+
+TEST(PlatformNameCollation, UpperCaseAndSameTextTouchOnlyAsciiLetters)
+{
+    EXPECT_EQ(UpperCase("abz_09 AZ\xE4{"), "ABZ_09 AZ\xE4{");
+    EXPECT_EQ(UpperChar('q'), 'Q');
+    EXPECT_EQ(UpperChar('`'), '`');
+    EXPECT_TRUE(SameText("TypeOptions", "TYPEOPTIONS"));
+    EXPECT_TRUE(SameText("", ""));
+    EXPECT_FALSE(SameText("ab", "abc"));
+    EXPECT_FALSE(SameText("\xE4", "\xC4"));
+    EXPECT_FALSE(SameText("[", "{"));
+}
+
+std::vector<std::string> Keys(const TSortedNameList<int>& List)
+{
+    std::vector<std::string> Result;
+    for (int I = 0; I < List.Count(); ++I)
+        Result.push_back(List.Key(I));
+    return Result;
+}
+
+TEST(PlatformSortedNameList, KeysAreUpperCasedAndKeptInNameOrder)
+{
+    TSortedNameList<int> List;
+    int B = 1, A = 2, CD = 3;
+    List.Add("B", &B);
+    List.Add("a", &A);
+    List.Add("C_D", &CD);
+    EXPECT_EQ(Keys(List), (std::vector<std::string>{"A", "B", "C_D"}));
+    EXPECT_EQ(List.Object(0), &A);
+    EXPECT_EQ(List.Find("c_d"), &CD);
+    EXPECT_TRUE(List.Contains("b"));
+    EXPECT_EQ(List.Find("D"), nullptr);
+    EXPECT_FALSE(List.Contains("C"));
+}
+
+TEST(PlatformSortedNameList, PresentKeyKeepsItsEntryAndRefersToTheNewObject)
+{
+    TSortedNameList<int> List;
+    int First = 1, Second = 2, Other = 3;
+    List.Add("Shapes", &First);
+    List.Add("Geometry", &Other);
+    ASSERT_EQ(List.Key(1), "SHAPES");
+    List.Add("SHAPES", &Second);
+    EXPECT_EQ(List.Count(), 2);
+    EXPECT_EQ(Keys(List), (std::vector<std::string>{"GEOMETRY", "SHAPES"}));
+    EXPECT_EQ(List.Object(1), &Second);
+    EXPECT_EQ(List.Find("shapes"), &Second);
+}
+
+TEST(PlatformSortedNameList, CopyHasItsOwnIndex)
+{
+    TSortedNameList<int> Original;
+    int X = 1, Y = 2;
+    Original.Add("X", &X);
+    ASSERT_EQ(Original.Key(0), "X");
+    TSortedNameList<int> Copy = Original;
+    Original.Clear();
+    Original.Add("Y", &Y);
+    EXPECT_EQ(Keys(Copy), (std::vector<std::string>{"X"}));
+    EXPECT_EQ(Copy.Object(0), &X);
+    EXPECT_EQ(Keys(Original), (std::vector<std::string>{"Y"}));
+
+    TNameSet Names;
+    Names.Add("debug");
+    Names.Add("DEBUG");
+    EXPECT_EQ(Names.Count(), 1);
+    EXPECT_EQ(Names.Key(0), "DEBUG");
+}
+
+} // namespace

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "holders/Holders.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testsupport {
+
+/// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    /// The folder's host path, ending with "/".
+    const std::string& Path() const { return FPath; }
+    /// Writes Content to the relative host path Name (folders created as needed).
+    void Write(const std::string& Name, const std::string& Content) const;
+    /// The content of the relative host path Name; empty when missing.
+    std::string Read(const std::string& Name) const;
+    bool Exists(const std::string& Name) const;
+
+private:
+    std::string FPath;
+};
+
+/// Makes Dir the current folder until destroyed, so that relative names such as
+/// "SRC\\U.PAS" resolve inside a TempDir.
+class ScopedChdir {
+public:
+    explicit ScopedChdir(const std::string& Dir);
+    ~ScopedChdir();
+    ScopedChdir(const ScopedChdir&) = delete;
+    ScopedChdir& operator=(const ScopedChdir&) = delete;
+
+private:
+    std::string FOld;
+};
+
+/// A project whose Notify records every message with its level (levels up to NotifyLevel).
+class TRecordingProject : public THelpProject {
+public:
+    TRecordingProject() : THelpProject(nullptr, false) { SetNotifyLevel(4); }
+    void Notify(int32_t Level, const std::string& Message) override;
+
+    std::vector<std::pair<int32_t, std::string>> Messages;
+    /// Every recorded message text joined with "\n".
+    std::string MessageText() const;
+};
+
+/// Gives the project the defaults of the configuration file as if no INI existed.
+void SetDefaultOptions(THelpProject& Project);
+
+/// Templates that print every placeholder on its own marked line, so expected texts stay
+/// short and readable: for example "UnitPage" is "[UnitPage ##UnitName##]" followed by
+/// the four list lines. See TestSupport.cpp for the exact texts.
+void AddProbeTemplates(THelpProject& Project);
+
+/// Runs the built executable Exe with Arguments in the folder Dir, feeding Input on its
+/// standard input. Returns the exit status and fills Output with standard output.
+int RunExecutable(const std::string& Exe, const std::string& Dir, const std::vector<std::string>& Arguments,
+                  const std::string& Input, std::string& Output);
+
+/// The path of the built tolmar executable.
+std::string TolmarExe();
+
+/// Replaces every "\n" not preceded by "\r" with "\r\n" (to write expected texts tidily).
+std::string Crlf(const std::string& Text);
+
+} // namespace testsupport
