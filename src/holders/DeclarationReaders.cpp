@@ -1,4 +1,5 @@
 #include "holders/HelpItem.h"
+#include "holders/RtfText.h"
 
 #include "tokenizer/PasParser.h"
 #include "tokenizer/TokenKind.h"
@@ -121,7 +122,8 @@ std::string THelpItem::LinkDeclaration(const std::string& Declaration)
             if (Parser.Kind() == tokSemicolon)
                 Result += ";";
         } else {
-            Result += Parser.GetText();
+            // A comment in a parameter list may hold braces and backslashes of its own.
+            AppendRtfEscaped(Result, Parser.GetText());
         }
     } while (Parser.Kind() != tokEndOfText);
     return Result;

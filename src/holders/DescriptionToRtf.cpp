@@ -8,6 +8,7 @@
 #include "holders/HelpVar.h"
 #include "holders/JumpId.h"
 #include "holders/ProductInfo.h"
+#include "holders/RtfText.h"
 #include "holders/Templates.h"
 #include "platform/LineList.h"
 #include "platform/NameCollation.h"
@@ -27,16 +28,6 @@ std::string TypeNameOf(THelpItem* Item)
 {
     THelpType* Type = Item->OwnerType();
     return Type ? Type->FTypeName : std::string();
-}
-
-/// Appends user text so that RTF reads it as text, not as control words or groups.
-void AppendEscaped(std::string& Result, const std::string& Text)
-{
-    for (char C : Text) {
-        if (C == '\\' || C == '{' || C == '}')
-            Result.push_back('\\');
-        Result.push_back(C);
-    }
 }
 
 /// The state of a tokenizer, to look one token ahead and go back without a trace.
@@ -178,13 +169,13 @@ std::string THelpItem::DescriptionToRtf(const std::string& Text, bool AutoLink)
             break;
         }
         case tokStringLiteral:
-            AppendEscaped(Result, Parser.GetText());
+            AppendRtfEscaped(Result, Parser.GetText());
             break;
         default:
             if (TagOpen)
                 TagText += Parser.GetText();
             else
-                AppendEscaped(Result, Parser.GetText());
+                AppendRtfEscaped(Result, Parser.GetText());
             break;
         }
     }

@@ -51,6 +51,16 @@ void AddToDocumentation(THelpMethod& Method, const std::string& Comment)
     Method.ParseDirectives(Directives);
 }
 
+TMethodKind RoutineKind(TTokenKind Keyword)
+{
+    switch (Keyword) {
+    case tokFunction: return mkFunction;
+    case tokConstructor: return mkConstructor;
+    case tokDestructor: return mkDestructor;
+    default: return mkProcedure;
+    }
+}
+
 // Directive words are ordinary identifiers to the language, so they can name things.
 bool IsNameToken(TTokenKind Kind)
 {
@@ -286,10 +296,7 @@ void THelpUnit::Parse(TmPasParser& Parser)
         case tokFunction:
         case tokConstructor:
         case tokDestructor:
-            Kind = Token == tokProcedure  ? mkProcedure
-                   : Token == tokFunction ? mkFunction
-                   : Token == tokConstructor ? mkConstructor
-                                             : mkDestructor;
+            Kind = RoutineKind(Token);
             KeepsPending = true;
             break;
         case tokConst:

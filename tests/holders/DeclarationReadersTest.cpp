@@ -161,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
     Declarations, DeclarationReadersLink,
     ::testing::Values(
         LinkCase{"Empty", "", ""},
-        LinkCase{"NoColon", "A, B;  {c}\r\n C", "A, B;  {c}\r\n C"},
+        LinkCase{"NoColon", "A, B;  (*c*)\r\n C", "A, B;  (*c*)\r\n C"},
+        LinkCase{"CommentsOutsideTypesEscaped", "A { {x\\y }: TFoo", "A \\{ \\{x\\\\y \\}: <TFoo|Type_U_TFoo>\r\n"},
         LinkCase{"EachColon", "A, B: Integer; const C: TFoo",
                  "A, B: Integer; const C: <TFoo|Type_U_TFoo>\r\n"},
         LinkCase{"BlanksBeforeColonStay", "A  :   TFoo ; B", "A  : <TFoo|Type_U_TFoo>\r\n; B"},
