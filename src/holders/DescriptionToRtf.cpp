@@ -30,6 +30,16 @@ std::string TypeNameOf(THelpItem* Item)
     return Type ? Type->FTypeName : std::string();
 }
 
+/// The fields of a record are shown on the record's page and get no topic of their own,
+/// so a jump to one would lead nowhere.
+bool HasNoTopic(THelpItem* Item)
+{
+    if (!dynamic_cast<THelpProperty*>(Item))
+        return false;
+    THelpType* Type = Item->OwnerType();
+    return Type && Type->FTypeKind == 2;
+}
+
 /// The state of a tokenizer, to look one token ahead and go back without a trace.
 struct TParserMark {
     explicit TParserMark(const TmPasParser& P)
@@ -154,7 +164,7 @@ std::string THelpItem::DescriptionToRtf(const std::string& Text, bool AutoLink)
                 } else {
                     Found = FindItem(Name);
                 }
-                if (Found && !Found->IsVisible())
+                if (Found && (!Found->IsVisible() || HasNoTopic(Found)))
                     Found = nullptr;
                 LinkNext = AutoLink;
             }

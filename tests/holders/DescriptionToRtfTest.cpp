@@ -164,6 +164,22 @@ TEST(DescriptionToRtfLookup, MemberOfHiddenTypeDoesNotLinkIt)
     EXPECT_EQ(Model.Draw->DescriptionToRtf("TShape", true), "TShape");
 }
 
+TEST(DescriptionToRtfLookup, RecordFieldsAreNoTargets)
+{
+    // Fields of a record have no topic of their own; those of a class do.
+    DescriptionToRtfModel Model;
+    auto* Point = new THelpType(Model.Unit);
+    Point->FTypeName = "TPoint";
+    Point->FTypeKind = 2;
+    Model.Unit->FTypes.Add(Point->FTypeName, Point);
+    auto* X = new THelpProperty(Point);
+    X->FPropertyName = "X";
+    X->FIsField = true;
+    Point->FProperties.Add(X->FPropertyName, X);
+    EXPECT_EQ(Point->DescriptionToRtf("X and Color", true), "X and Color");
+    EXPECT_EQ(Model.Shape->DescriptionToRtf("X and Color", true), "X and <Color|Property_GEOM_TShape_Color>\r\n");
+}
+
 TEST(DescriptionToRtfLookup, SameNameInTwoUnitsLinksTheFirstUnit)
 {
     DescriptionToRtfModel Model;
