@@ -92,4 +92,36 @@ TEST(ShippedTemplatesTest, RtfReaderOpensTheExample)
         EXPECT_NE(Text.find(Expected), std::string::npos) << "unrtf text lacks " << Expected;
 }
 
+TEST(ShippedTemplatesTest, EveryJumpLandsForUnitsWhoseAncestorsAreDocumented)
+{
+    ShippedTool T;
+    for (const char* Name : {"Lists.pas", "Sorted.pas", "listtypes.inc"})
+        fs::copy_file(Source + "/tests/holders/fixtures/golden/" + Name, T.Dir.Path() + "examples/" + Name);
+    ASSERT_EQ(T.Run({"\\uSorted.pas", "\\uLists.pas", "\\uGeometry.pas", "\\uShapes.pas", "\\hout\\ALL", "\\s0", "\\v0"}), 0)
+        << T.Out;
+    const auto Report = CheckRtf(T.Dir.Read("examples/out/ALL.RTF"));
+    for (const std::string& Problem : Report.Problems)
+        ADD_FAILURE() << Problem;
+    EXPECT_GT(Report.Topics.size(), 60u);
+}
+
+TEST(ShippedTemplatesTest, InstalledToolFindsItsConfiguration)
+{
+    TempDir Prefix;
+    std::string Out;
+    ASSERT_EQ(testsupport::RunExecutable("/bin/sh", Prefix.Path(),
+                                         {"-c", std::string("cmake --install '") + TOLMAR_BINARY_DIR + "' --prefix '" +
+                                                    Prefix.Path() + "inst'"},
+                                         "", Out),
+              0)
+        << Out;
+    ShippedTool T;
+    ASSERT_EQ(testsupport::RunExecutable(Prefix.Path() + "inst/bin/tolmar", T.Dir.Path() + "examples/",
+                                         {"\\uGeometry.pas", "\\hout\\DEMO", "\\v0"}, "", Out),
+              0)
+        << Out;
+    EXPECT_EQ(Out.find("Unable to"), std::string::npos) << Out;
+    EXPECT_TRUE(CheckRtf(T.Dir.Read("examples/out/DEMO.RTF")).Problems.empty());
+}
+
 } // namespace
