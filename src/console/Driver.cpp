@@ -71,7 +71,8 @@ bool RunPasses(THelpConsoleProject& Project, const std::vector<std::string>& Arg
             try {
                 Project.Build(ChangeFileExt(Current.substr(2), ".RTF"));
             } catch (const std::bad_alloc&) {
-                throw;
+                ConsoleWriteLine("CRITICAL ERROR: Out of memory");
+                return false;
             } catch (const std::exception& E) {
                 ConsoleWriteLine(std::string("CRITICAL ERROR: ") + E.what());
                 return false;

@@ -172,6 +172,38 @@ TEST(DriverTest, EachArgumentIsOneSwitch)
     EXPECT_EQ(T.Out, Banner + "ERROR: Bad Scope level: \\CDEBUG\r\nAdding unit: CX.PAS\r\n");
 }
 
+TEST(DriverTest, ScopeAndCompilerOptionsCountAtBuildTimeWhereverTheyStand)
+{
+    const char* Unit = "unit X;\ninterface\n{!#0 #CADEBUG}\nprocedure Dbg;\n{!#1}\nprocedure Prot;\n"
+                       "procedure Pub;\nimplementation\nend.\n";
+    struct Case {
+        std::vector<std::string> Args;
+        std::string Topics;
+    };
+    const Case Cases[] = {
+        {{"\\uX.PAS", "\\hout"}, "Pub"},
+        {{"\\uX.PAS", "\\cdebug", "\\CDEBUG", "\\hout"}, "Dbg Pub"},
+        {{"\\uX.PAS", "\\hout", "\\s1"}, "Prot Pub"},
+        {{"\\s0", "\\uX.PAS", "\\hout", "\\s$0"}, "Dbg Prot Pub"},
+        {{"\\uX.PAS", "\\hout", "\\s4", "\\c"}, ""},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Topics);
+        ToolFolder T;
+        T.Dir.Write("X.PAS", Unit);
+        std::vector<std::string> Args = C.Args;
+        Args.push_back("\\v2");
+        EXPECT_EQ(T.Run(Args), 0);
+        std::string Topics;
+        for (size_t At = T.Out.find("Building method topic: "); At != std::string::npos;
+             At = T.Out.find("Building method topic: ", At + 1)) {
+            const size_t Start = At + 23;
+            Topics += (Topics.empty() ? "" : " ") + T.Out.substr(Start, T.Out.find('\r', Start) - Start);
+        }
+        EXPECT_EQ(Topics, C.Topics) << T.Out;
+    }
+}
+
 TEST(DriverTest, MissingUnitsAreSkippedSilentlyAndFoldersAreNoUnits)
 {
     ToolFolder T;
