@@ -1,6 +1,8 @@
-// Bytes as a unit file and as an include file that it names, read and built with a
-// template set that shows every placeholder, and again with the shipped RTF templates:
-// the build ends, and the RTF stays one balanced group.
+// Bytes as a unit file and as an include file that it names, read and built twice: with
+// the probe templates, and with an RTF template set that shows every placeholder of every
+// template, each inline value in a group of its own. The build ends, the RTF stays one
+// balanced group (a value that broke out of its group, or swallowed the group's closing
+// brace with a trailing backslash, unbalances it), and every jump target is a plain id.
 
 #include "holders/Holders.h"
 #include "platform/FileSystem.h"
@@ -10,8 +12,10 @@
 #include "support/TestSupport.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -20,7 +24,83 @@ public:
     TQuietProject() : THelpProject(nullptr, false) {}
 };
 
-void Build(const std::string& Unit, const std::string& Include, bool Shipped)
+struct TTemplateShape {
+    const char* Name;
+    std::vector<const char*> Inline;
+    std::vector<const char*> Lines;
+};
+
+// Every template the build asks for, with the placeholders filled into it.
+const std::vector<TTemplateShape>& Shapes()
+{
+    static const std::vector<TTemplateShape> S = {
+        {"UnitJump", {"UnitName"}, {}},
+        {"UnitPage", {"UnitName"}, {"TypeList", "ConstantList", "VariableList", "MethodList"}},
+        {"TypeJump", {"UnitName", "TypeName"}, {}},
+        {"ConstJump", {"UnitName", "ConstantName"}, {}},
+        {"VarJump", {"UnitName", "VariableName"}, {}},
+        {"MethodJump", {"UnitName", "MethodName"}, {}},
+        {"ConstPage", {"UnitName", "ConstantName", "ConstantValue", "ConstantDescription"}, {}},
+        {"VarPage", {"UnitName", "VariableName", "VariableType", "VariableDescription"}, {}},
+        {"MethodPage",
+         {"UnitName", "MethodName", "MethodDeclaration", "MethodArea", "MethodJumpName", "MethodFullName",
+          "MethodDescription"},
+         {"UnitInsert", "TypeJump"}},
+        {"UnitInsert", {"UnitName"}, {}},
+        {"MethodInType", {"UnitName", "TypeName"}, {}},
+        {"PropertyPage", {"UnitName", "TypeName", "PropertyName", "PropertyDeclaration", "PropertyDescription"}, {}},
+        {"TypePage", {"UnitName", "TypeName", "TypeDeclaration", "TypeDescription"}, {"TypeBanner"}},
+        {"TypeBanner", {"TypeProperties", "TypeMethods", "TypeEvents"}, {}},
+        {"BannerPop", {"UnitName", "TypeName", "JumpArea", "JumpName"}, {}},
+        {"BannerNoJump", {"UnitName", "TypeName", "JumpArea", "JumpName"}, {}},
+        {"PropertiesList", {"UnitName", "TypeName"}, {"Properties"}},
+        {"MethodsList", {"UnitName", "TypeName"}, {"Methods"}},
+        {"EventsList", {"UnitName", "TypeName"}, {"Events"}},
+        {"InheritLocal", {"UnitName", "TypeName"}, {}},
+        {"InheritRemote", {"UnitName", "TypeName"}, {}},
+        {"TypeListItem", {"ItemName", "ItemArea", "UnitName", "TypeName"}, {}},
+    };
+    return S;
+}
+
+void AddGroupedTemplates(THelpProject& P)
+{
+    P.AddTemplate("Header", {"{\\rtf1\\ansi"});
+    P.AddTemplate("Contents", {"{\\b Contents}", "##UnitList##"});
+    P.AddTemplate("HPJ", {"[FILES]", "##FileName##", "HLP=##HelpFileName##"});
+    // The jump id goes where a help compiler reads it, so it must stay a plain id.
+    P.AddTemplate("InternalJump", {"{\\uldb {##InternalName##}}{\\v ##InternalJump##}"});
+    for (const TTemplateShape& T : Shapes()) {
+        std::string First = std::string("{\\b ") + T.Name + "}";
+        for (const char* Tag : T.Inline)
+            First += std::string(" {##") + Tag + "##}";
+        TLineList Lines = {First + "\\par"};
+        for (const char* Tag : T.Lines)
+            Lines.push_back(std::string("##") + Tag + "##");
+        Lines.push_back("\\par");
+        P.AddTemplate(T.Name, Lines);
+    }
+}
+
+bool PlainId(const std::string& Id)
+{
+    if (Id.empty())
+        return false;
+    for (char C : Id) {
+        const unsigned char U = static_cast<unsigned char>(C);
+        if (!((U >= '0' && U <= '9') || (U >= 'A' && U <= 'Z') || (U >= 'a' && U <= 'z') || U == '_' || U == '.'))
+            return false;
+    }
+    return true;
+}
+
+[[noreturn]] void Fail(const std::string& What, const std::string& Rtf)
+{
+    std::fprintf(stderr, "%s\n--- RTF ---\n%s\n", What.c_str(), Rtf.c_str());
+    std::abort();
+}
+
+void Build(const std::string& Unit, const std::string& Include, bool Grouped)
 {
     TMemoryFileSystem FS;
     FS.AddFile("U.PAS", Unit);
@@ -28,44 +108,39 @@ void Build(const std::string& Unit, const std::string& Include, bool Shipped)
     TFileSystemOverride Guard(FS);
     TQuietProject P;
     testsupport::SetDefaultOptions(P);
-    if (Shipped) {
-        // A balanced frame with every user text inside a group that the check can see.
-        const char* Names[] = {"UnitPage", "TypeJump", "ConstJump", "VarJump", "MethodJump", "ConstPage",
-                               "VarPage", "MethodPage", "UnitInsert", "MethodInType", "PropertyPage",
-                               "TypePage", "TypeBanner", "BannerPop", "BannerNoJump", "PropertiesList",
-                               "MethodsList", "EventsList", "InheritLocal", "InheritRemote", "TypeListItem"};
-        P.AddTemplate("Header", {"{\\rtf1\\ansi"});
-        P.AddTemplate("Contents", {"#{\\footnote Contents}${\\footnote Contents}K{\\footnote Contents}", "##UnitList##"});
-        P.AddTemplate("UnitJump", {"{\\uldb ##UnitName##}{\\v Unit_##UnitName##}\\par"});
-        P.AddTemplate("HPJ", {"[FILES]", "##FileName##"});
-        P.AddTemplate("InternalJump", {"{\\uldb ##InternalName##}{\\v ##InternalJump##}"});
-        for (const char* N : Names)
-            P.AddTemplate(N, {std::string("{\\b ") + N + "} ##UnitName## ##TypeName## ##ConstantValue## "
-                              "##ConstantDescription## ##VariableType## ##VariableDescription## "
-                              "##MethodDeclaration## ##MethodDescription## ##PropertyDeclaration## "
-                              "##PropertyDescription## ##TypeDeclaration## ##TypeDescription## "
-                              "##ItemName## ##TypeProperties## ##TypeMethods## ##TypeEvents##\\par",
-                              "##TypeList##", "##ConstantList##", "##VariableList##", "##MethodList##",
-                              "##UnitInsert##", "##TypeJump##", "##TypeBanner##", "##Properties##",
-                              "##Methods##", "##Events##"});
-    } else {
+    if (Grouped)
+        AddGroupedTemplates(P);
+    else
         testsupport::AddProbeTemplates(P);
-    }
+    // Private scope, so every declaration read is also written.
     P.SetScope(lvPrivate);
     P.AddUnit("U.PAS");
     P.Build("OUT");
-    if (Shipped) {
-        for (const std::string& Problem : testsupport::CheckRtf(FS.Content("OUT.RTF")).Problems)
-            if (Problem.find("closed") != std::string::npos || Problem.find("brace") != std::string::npos)
-                std::abort();
-    }
+    if (!FS.IsClosed("OUT.RTF") || !FS.IsClosed("OUT.HPJ"))
+        std::abort();
+    if (!Grouped)
+        return;
+    const std::string Rtf = FS.Content("OUT.RTF");
+    const testsupport::TRtfReport Report = testsupport::CheckRtf(Rtf);
+    // Only the grouping matters here; this template set has no topics to check.
+    static const std::string Grouping[] = {
+        "a footnote or hidden-text group is not closed", "a closing brace without an opening one",
+        "the document is not one closed group", "text after the document's closing brace"};
+    for (const std::string& Problem : Report.Problems)
+        for (const std::string& G : Grouping)
+            if (Problem == G)
+                Fail(Problem, Rtf);
+    for (const std::string& Target : Report.Targets)
+        if (!PlainId(Target))
+            Fail("jump target is no plain id: '" + Target + "'", Rtf);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 {
-    // Layout: unit text, then optionally \xFF and the include file's text.
+    // Layout: unit text, then optionally \xFF and the text of INC.INC, which the unit
+    // reads where it holds {$I INC.INC} (and the include file where it holds it again).
     const std::string In(reinterpret_cast<const char*>(Data), Size);
     const size_t Cut = In.find('\xFF');
     const std::string Unit = In.substr(0, Cut);

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
@@ -13,8 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     std::string Text(reinterpret_cast<const char*>(Data), Size);
     Text.resize(Text.find('\0') == std::string::npos ? Text.size() : Text.find('\0'));
     const int32_t Length = static_cast<int32_t>(Text.size());
+    // A buffer that ends right at the NUL, so that the sanitizer sees any read past it
+    // (a string's spare capacity would hide one).
+    std::unique_ptr<char[]> Buffer(new char[Text.size() + 1]);
+    std::memcpy(Buffer.get(), Text.c_str(), Text.size() + 1);
     TmPasParser P;
-    P.SetText(Text.c_str());
+    P.SetText(Buffer.get());
     uint8_t Round = 0, Square = 0;
     int32_t LastRun = 0;
     for (int32_t Count = 0;; ++Count) {

@@ -245,6 +245,11 @@ void THelpType::ParseComplexType(TmPasParser& Parser)
             Parser.NextNonJunk();
             if (Parser.Kind() == tokEndOfText)
                 return;
+            // Only a word can name a method: a stray "}" or backslash would go raw into the RTF.
+            if (!IsMemberWord(Parser.Kind())) {
+                Pending.clear();
+                break;
+            }
             THelpMethod* Method = AddMethod(Parser.GetText(), Pending, Scope);
             Method->FMethodKind = MethodKind;
             Method->Parse(Parser);

@@ -1,0 +1,4 @@
+{ brace
+  two } (* paren
+ *) // slash
+(*) x *) {}{$I F.INC}(**)

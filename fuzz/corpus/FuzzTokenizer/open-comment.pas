@@ -1,0 +1,1 @@
+unit A; interface { never closed

@@ -1,0 +1,204 @@
+// Faults of the host around a run: output that cannot be written, input that exists but
+// cannot be read, standard input that is closed. The tool ends with a clear line and
+// status 1 where it fails, and a failed RTF keeps what was written before the fault.
+
+#include "holders/ProductInfo.h"
+#include "platform/Unprivileged.h"
+#include "robustness/RobustBuild.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+using robustness::TRobustBuild;
+using testsupport::TempDir;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string Banner = std::string("TOLMAR ") + ProductInfo::MakerNotice + "  " + ProductInfo::Version + "\r\n";
+
+/// A unit whose help source is several times the size of the output buffer.
+std::string BigUnit()
+{
+    std::string Unit = "unit BIG;\r\ninterface\r\nconst\r\n";
+    for (int I = 0; I < 600; ++I)
+        Unit += "  { Constant " + std::to_string(I) + ". }\r\n  C" + std::to_string(I) + " = " + std::to_string(I) + ";\r\n";
+    return Unit + "implementation\r\nend.\r\n";
+}
+
+/// A folder with the executable, the shipped configuration and the unit BIG.PAS.
+class ShippedTool {
+public:
+    ShippedTool()
+    {
+        const std::string Source = TOLMAR_SOURCE_DIR;
+        fs::copy_file(testsupport::TolmarExe(), Dir.Path() + "tolmar");
+        fs::copy_file(Source + "/config/tolmar.ini", Dir.Path() + "tolmar.ini");
+        fs::copy(Source + "/config/templates", Dir.Path() + "templates", fs::copy_options::recursive);
+        Dir.Write("BIG.PAS", BigUnit());
+    }
+
+    int Run(const std::vector<std::string>& Args) { return testsupport::RunExecutable(Dir.Path() + "tolmar", Dir.Path(), Args, "", Out); }
+
+    /// Runs a shell command line in the folder; Out gets its standard output.
+    int Shell(const std::string& Script)
+    {
+        return testsupport::RunExecutable("/bin/sh", Dir.Path(), {"-c", "cd '" + Dir.Path() + "' && " + Script}, "", Out);
+    }
+
+    TempDir Dir;
+    std::string Out;
+};
+
+size_t CountOf(const std::string& Text, const std::string& What)
+{
+    size_t N = 0;
+    for (size_t P = Text.find(What); P != std::string::npos; P = Text.find(What, P + 1))
+        ++N;
+    return N;
+}
+
+TEST(FaultsTest, FullDeviceKeepsWhatFitAndWritesNoProject)
+{
+    // The whole RTF as it comes out when nothing fails.
+    TRobustBuild Whole;
+    Whole.Run(BigUnit());
+    ASSERT_GT(Whole.Rtf.size(), 3u * 65536);
+    for (size_t Capacity : {size_t(0), size_t(1), size_t(65535), size_t(65536), size_t(100000), Whole.Rtf.size() - 1}) {
+        SCOPED_TRACE(Capacity);
+        TRobustBuild B;
+        B.Files.SetCapacity("OUT.RTF", Capacity);
+        B.Files.AddFile("U.PAS", BigUnit());
+        TFileSystemOverride Guard(B.Files);
+        ASSERT_NE(B.Project.AddUnit("U.PAS"), nullptr);
+        try {
+            B.Project.Build("OUT");
+            ADD_FAILURE() << "the build did not fail";
+        } catch (const EFileError& E) {
+            EXPECT_NE(std::string(E.what()).find("OUT.RTF"), std::string::npos) << E.what();
+        }
+        EXPECT_EQ(B.Files.Content("OUT.RTF"), Whole.Rtf.substr(0, Capacity));
+        EXPECT_TRUE(B.Files.IsClosed("OUT.RTF"));
+        EXPECT_FALSE(B.Files.Contains("OUT.HPJ"));
+    }
+    // The last flush at close fails: the error still names the file and stops the HPJ.
+    TRobustBuild B;
+    B.Files.FailAtClose("OUT.RTF");
+    B.Files.AddFile("U.PAS", BigUnit());
+    TFileSystemOverride Guard(B.Files);
+    B.Project.AddUnit("U.PAS");
+    EXPECT_THROW(B.Project.Build("OUT"), EFileError);
+    EXPECT_FALSE(B.Files.Contains("OUT.HPJ"));
+}
+
+TEST(FaultsTest, FileSizeLimitKeepsTheWrittenPrefix)
+{
+    // A host file that takes only the first 20 KiB, as a full device does: the tool
+    // reports the file, ends with status 1, and the RTF holds the start of the whole one.
+    ShippedTool T;
+    ASSERT_EQ(T.Run({"\\uBIG.PAS", "\\hWHOLE", "\\v-1"}), 0) << T.Out;
+    const std::string Whole = T.Dir.Read("WHOLE.RTF");
+    ASSERT_GT(Whole.size(), 3u * 65536);
+    // The shell ignores the signal for a file grown too big, so writes fail with an error.
+    EXPECT_EQ(T.Shell("trap '' XFSZ; ulimit -f 40; exec ./tolmar '\\uBIG.PAS' '\\hCUT' '\\v-1'"), 1) << T.Out;
+    EXPECT_EQ(T.Out.rfind(Banner + "CRITICAL ERROR: ", 0), 0u) << T.Out;
+    EXPECT_NE(T.Out.find("CUT.RTF"), std::string::npos) << T.Out;
+    EXPECT_EQ(CountOf(T.Out, "\r\n"), 2u) << T.Out;
+    const std::string Cut = T.Dir.Read("CUT.RTF");
+    EXPECT_EQ(Cut.size(), 40u * 512);
+    EXPECT_EQ(Cut, Whole.substr(0, Cut.size()));
+    EXPECT_FALSE(T.Dir.Exists("CUT.HPJ"));
+}
+
+TEST(FaultsTest, OutputFolderThatCannotBeWritten)
+{
+    ShippedTool T;
+    fs::create_directory(T.Dir.Path() + "RO");
+    // The user nobody runs the tool, so the folder's permissions count also for root.
+    fs::permissions(T.Dir.Path(), fs::perms::all);
+    fs::permissions(T.Dir.Path() + "RO", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    std::string Result;
+    ASSERT_TRUE(RunUnprivileged(
+        [&] {
+            std::string Out;
+            const int Status = testsupport::RunExecutable(T.Dir.Path() + "tolmar", T.Dir.Path(),
+                                                          {"\\uBIG.PAS", "\\hRO\\OUT", "\\v-1"}, "", Out);
+            return std::to_string(Status) + "\n" + Out;
+        },
+        Result));
+    EXPECT_EQ(Result, "1\n" + Banner + "CRITICAL ERROR: Cannot create file \"RO\\OUT.RTF\": Permission denied\r\n");
+    EXPECT_FALSE(T.Dir.Exists("RO/OUT.RTF"));
+    EXPECT_FALSE(T.Dir.Exists("RO/OUT.HPJ"));
+}
+
+TEST(FaultsTest, InputThatExistsButCannotBeRead)
+{
+    // /proc/self/mem exists, but reading it from the start fails even for root.
+    struct Case {
+        const char* What;
+        const char* Link;
+        std::vector<std::string> Args;
+        const char* Named;
+    };
+    const Case Cases[] = {
+        {"unit", "LOCKED.PAS", {"\\uLOCKED.PAS", "\\hOUT"}, "LOCKED.PAS"},
+        {"include file", "LOCKED.INC", {"\\uINC.PAS", "\\hOUT"}, "LOCKED.INC"},
+        {"template", "templates/UnitJump.rtf", {"\\uBIG.PAS", "\\hOUT"}, "UnitJump.rtf"},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.What);
+        ShippedTool T;
+        T.Dir.Write("INC.PAS", "unit INC;\r\ninterface\r\n{$I LOCKED.INC}\r\nimplementation\r\nend.\r\n");
+        fs::remove(T.Dir.Path() + C.Link);
+        fs::create_symlink("/proc/self/mem", T.Dir.Path() + C.Link);
+        EXPECT_EQ(T.Run(C.Args), 1);
+        const size_t Error = T.Out.find("ERROR: EFileError: ");
+        ASSERT_NE(Error, std::string::npos) << T.Out;
+        // One line, the last, and it names the file.
+        EXPECT_EQ(T.Out.find("\r\n", Error), T.Out.size() - 2) << T.Out;
+        EXPECT_EQ(CountOf(T.Out, "ERROR"), 1u) << T.Out;
+        EXPECT_NE(T.Out.find(C.Named, Error), std::string::npos) << T.Out;
+        EXPECT_FALSE(T.Dir.Exists("OUT.RTF"));
+    }
+}
+
+TEST(FaultsTest, UnitWithoutReadPermission)
+{
+    ShippedTool T;
+    T.Dir.Write("SECRET.PAS", "unit SECRET;\r\ninterface\r\nimplementation\r\nend.\r\n");
+    fs::permissions(T.Dir.Path(), fs::perms::all);
+    ASSERT_EQ(chmod((T.Dir.Path() + "SECRET.PAS").c_str(), 0), 0);
+    std::string Result;
+    ASSERT_TRUE(RunUnprivileged(
+        [&] {
+            std::string Out;
+            const int Status =
+                testsupport::RunExecutable(T.Dir.Path() + "tolmar", T.Dir.Path(), {"\\uSECRET.PAS", "\\hOUT"}, "", Out);
+            return std::to_string(Status) + "\n" + Out;
+        },
+        Result));
+    EXPECT_EQ(Result, "1\n" + Banner + "Adding unit: SECRET.PAS\r\n"
+                                       "ERROR: EFileError: Cannot open file \"SECRET.PAS\": Permission denied\r\n");
+}
+
+TEST(FaultsTest, ClosedStandardInputEndsTheWait)
+{
+    ShippedTool T;
+    // Standard input not even open: the wait ends at once and the run is as without it.
+    EXPECT_EQ(T.Shell("./tolmar '\\r' '\\uBIG.PAS' '\\hOUT' '\\v0' <&-"), 0);
+    EXPECT_EQ(T.Out, Banner + "Adding unit: BIG.PAS\r\nBuilding to file: OUT.RTF\r\nBuilding to file: OUT.HPJ\r\n");
+    EXPECT_TRUE(T.Dir.Exists("OUT.HPJ"));
+    // Input that ends without a line break ends the wait too.
+    EXPECT_EQ(T.Shell("printf 'no line end' | ./tolmar '\\r'"), 0);
+    EXPECT_EQ(T.Out, Banner);
+}
+
+} // namespace
