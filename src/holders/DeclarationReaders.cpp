@@ -110,10 +110,9 @@ bool THelpItem::IsSectionKeyword(TmPasParser& Parser)
 std::string THelpItem::LinkDeclaration(const std::string& Declaration)
 {
     std::string Result;
-    // The string's own NUL ends the text for the tokenizer; both go with this call.
-    const std::string Buffer = Declaration;
+    // Nothing changes Declaration during the call, and its own NUL ends the text for the tokenizer.
     TmPasParser Parser;
-    Parser.SetText(Buffer.c_str());
+    Parser.SetText(Declaration.c_str());
     do {
         Parser.Next();
         if (Parser.Kind() == tokColon) {

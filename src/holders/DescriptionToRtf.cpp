@@ -100,10 +100,9 @@ std::string JumpId(THelpItem* Item)
 std::string THelpItem::DescriptionToRtf(const std::string& Text, bool AutoLink)
 {
     std::string Result;
-    // The string's own NUL ends the text for the tokenizer.
-    const std::string Buffer = Text;
+    // Nothing changes Text during the call, and its own NUL ends the text for the tokenizer.
     TmPasParser Parser;
-    Parser.SetText(Buffer.c_str());
+    Parser.SetText(Text.c_str());
     TLineList JumpTemplate;
     THelpProject* Owner = Project();
     if (Owner)

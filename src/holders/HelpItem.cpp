@@ -8,7 +8,21 @@
 
 #include <vector>
 
-THelpItem::THelpItem(TComponent* AOwner) : TComponent(AOwner) {}
+THelpItem::THelpItem(TComponent* AOwner) : TComponent(AOwner)
+{
+    // The nearest item above has made the same walk already.
+    for (TComponent* C = AOwner; C; C = C->Owner()) {
+        if (auto* Item = dynamic_cast<THelpItem*>(C)) {
+            if (!FProjectLink)
+                FProjectLink = Item->FProjectLink;
+            FUnitLink = Item->FUnitLink;
+            FTypeLink = Item->FTypeLink;
+            break;
+        }
+        if (!FProjectLink)
+            FProjectLink = dynamic_cast<THelpProject*>(C);
+    }
+}
 
 THelpItem::~THelpItem() = default;
 
@@ -18,29 +32,11 @@ void THelpItem::GetOptions(TOptions& Options)
         Options = P->FOptions;
 }
 
-THelpType* THelpItem::OwnerType()
-{
-    for (TComponent* C = this; C; C = C->Owner())
-        if (auto* T = dynamic_cast<THelpType*>(C))
-            return T;
-    return nullptr;
-}
+THelpType* THelpItem::OwnerType() { return FTypeLink; }
 
-THelpUnit* THelpItem::OwnerUnit()
-{
-    for (TComponent* C = this; C; C = C->Owner())
-        if (auto* U = dynamic_cast<THelpUnit*>(C))
-            return U;
-    return nullptr;
-}
+THelpUnit* THelpItem::OwnerUnit() { return FUnitLink; }
 
-THelpProject* THelpItem::Project()
-{
-    for (TComponent* C = Owner(); C; C = C->Owner())
-        if (auto* P = dynamic_cast<THelpProject*>(C))
-            return P;
-    return nullptr;
-}
+THelpProject* THelpItem::Project() { return FProjectLink; }
 
 THelpItem* THelpItem::FindItem(const std::string& Name)
 {

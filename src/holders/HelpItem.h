@@ -65,4 +65,11 @@ public:
     virtual void Parse(TmPasParser& Parser);
     /// The visibility decision, made at build time.
     virtual bool IsVisible();
+
+protected:
+    // Owners never change, so the walks up the owner tree are done once, at construction;
+    // a unit or type sets its own link in its constructor.
+    THelpProject* FProjectLink = nullptr;
+    THelpUnit* FUnitLink = nullptr;
+    THelpType* FTypeLink = nullptr;
 };

@@ -128,15 +128,30 @@ void THelpItem::AddComment(const std::string& Piece, std::string& Pending)
 {
     if (Piece.empty())
         return;
-    if (Piece[0] == '{')
+    if (Piece[0] == '{') {
         Pending = Piece;
-    else
-        Pending += "\r\n" + Piece;
+    } else {
+        Pending += "\r\n";
+        Pending += Piece;
+    }
 
-    std::string Text = Trim(Pending);
-    if (Text.size() < 2 || Text.front() != '{' || Text.back() != '}')
+    // Looked at in place: a long comment arrives in many pieces, and copying all that is
+    // pending for each of them would cost the square of its length.
+    size_t First = 0;
+    size_t Last = Pending.size();
+    while (First < Last && IsBlankChar(Pending[First]))
+        ++First;
+    while (Last > First && IsBlankChar(Pending[Last - 1]))
+        --Last;
+    if (Last - First < 2 || Pending[First] != '{' || Pending[Last - 1] != '}')
         return;
-    Text = Trim(Text.substr(1, Text.size() - 2));
+    size_t Inner = First + 1;
+    while (Inner < Last - 1 && IsBlankChar(Pending[Inner]))
+        ++Inner;
+    // Only a compiler directive can name an include file.
+    if (Inner >= Last - 1 || Pending[Inner] != '$')
+        return;
+    const std::string Text = Trim(Pending.substr(First + 1, Last - First - 2));
     const std::string FileName = IncludeFileName(Text);
     if (FileName.empty())
         return;
@@ -155,6 +170,9 @@ void THelpItem::SplitComment(const std::string& Comment, std::string& Directives
         Description.pop_back();
     if (!Description.empty() && Description.front() == '$')
         Description.clear();
+    // Most declarations come without a comment; there is nothing to split then.
+    if (Description.empty())
+        return;
 
     TOptions Options;
     GetOptions(Options);

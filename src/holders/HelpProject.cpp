@@ -99,12 +99,14 @@ THelpUnit* THelpProject::AddUnit(const std::string& FileName)
 
 void THelpProject::GetTemplate(const std::string& Name, TLineList& Dest)
 {
-    Dest.clear();
-    auto It = FTemplateIndex.find(UpperCase(Name));
-    if (It != FTemplateIndex.end())
+    // Assigned over the old entries, so that a list used again keeps its buffers.
+    auto It = FTemplateIndex.find(Name);
+    if (It != FTemplateIndex.end()) {
         Dest = *FTemplates[It->second].second;
-    else
+    } else {
+        Dest.clear();
         Notify(0, "Unable to locate template: " + Name);
+    }
 }
 
 void THelpProject::Notify(int32_t, const std::string&) {}
@@ -112,7 +114,7 @@ void THelpProject::Notify(int32_t, const std::string&) {}
 THelpItem* THelpProject::FindInUnits(const std::string& Name)
 {
     if (FNameIndexReady) {
-        auto It = FNameIndex.find(UpperCase(Name));
+        auto It = FNameIndex.find(Name);
         return It == FNameIndex.end() ? nullptr : It->second;
     }
     for (int I = 0; I < UnitCount(); ++I)
@@ -123,8 +125,8 @@ THelpItem* THelpProject::FindInUnits(const std::string& Name)
 
 namespace {
 
-template <class List>
-void IndexList(List& Names, std::unordered_map<std::string, THelpItem*>& Index)
+template <class List, class TIndex>
+void IndexList(List& Names, TIndex& Index)
 {
     for (int I = 0; I < Names.Count(); ++I)
         Index.emplace(Names.Key(I), Names.Object(I));

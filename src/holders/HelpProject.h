@@ -4,6 +4,7 @@
 #include "platform/Component.h"
 #include "platform/FileSystem.h"
 #include "platform/LineList.h"
+#include "platform/NameCollation.h"
 #include "platform/SortedNameList.h"
 
 #include <cstdint>
@@ -67,8 +68,8 @@ public:
 private:
     void BuildNameIndex();
 
-    std::unordered_map<std::string, size_t> FTemplateIndex;
+    std::unordered_map<std::string, size_t, TNameHash, TNameEqual> FTemplateIndex;
     /// Upper-cased name -> first declaration in registry order; valid while a build runs.
-    std::unordered_map<std::string, THelpItem*> FNameIndex;
+    std::unordered_map<std::string, THelpItem*, TNameHash, TNameEqual> FNameIndex;
     bool FNameIndexReady = false;
 };

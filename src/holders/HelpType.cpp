@@ -74,7 +74,10 @@ struct TSavedPosition {
 
 } // namespace
 
-THelpType::THelpType(TComponent* AOwner) : THelpItem(AOwner) {}
+THelpType::THelpType(TComponent* AOwner) : THelpItem(AOwner)
+{
+    FTypeLink = this;
+}
 THelpMethod* THelpType::GetMethod(int Index) { return FMethods.Object(Index); }
 int THelpType::MethodCount() { return FMethods.Count(); }
 THelpProperty* THelpType::GetProperty(int Index) { return FProperties.Object(Index); }

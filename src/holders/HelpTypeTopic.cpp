@@ -22,9 +22,10 @@ void NotifyFrom(THelpItem& Item, int32_t Level, const std::string& Message)
 
 void FetchTemplate(THelpItem& Item, const std::string& Name, TLineList& Lines)
 {
-    Lines.clear();
     if (THelpProject* P = Item.Project())
         P->GetTemplate(Name, Lines);
+    else
+        Lines.clear();
 }
 
 std::string UnitNameOf(THelpItem& Item)
@@ -224,7 +225,12 @@ void THelpType::WriteTopic(TTextFile& F)
     ReplaceTag("##TypeDescription##", DescriptionToRtf(FDescription, Options.TypeLinkSearch), Page);
 
     TLineList Banner;
+    // The totals walk the ancestor chain; the banner and the list topics share them.
+    int Totals[] = {0, 0, 0};
     if (IsClassLike()) {
+        Totals[0] = TotalPropertyCount();
+        Totals[1] = TotalMethodCount();
+        Totals[2] = TotalEventCount();
         FetchTemplate(*this, "TypeBanner", Banner);
         struct TArea {
             const char* Name;
@@ -232,9 +238,9 @@ void THelpType::WriteTopic(TTextFile& F)
             const char* Placeholder;
         };
         const TArea Areas[] = {
-            {"Properties", TotalPropertyCount(), "##TypeProperties##"},
-            {"Methods", TotalMethodCount(), "##TypeMethods##"},
-            {"Events", TotalEventCount(), "##TypeEvents##"},
+            {"Properties", Totals[0], "##TypeProperties##"},
+            {"Methods", Totals[1], "##TypeMethods##"},
+            {"Events", Totals[2], "##TypeEvents##"},
         };
         TLineList Piece;
         for (const TArea& Area : Areas) {
@@ -252,7 +258,6 @@ void THelpType::WriteTopic(TTextFile& F)
 
     if (!IsClassLike())
         return;
-    const int Totals[] = {TotalPropertyCount(), TotalMethodCount(), TotalEventCount()};
     for (int I = 0; I < 3; ++I)
         if (Totals[I] > 0)
             WriteListTopic(*this, ListTopics[I], F);

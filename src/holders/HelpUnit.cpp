@@ -99,7 +99,10 @@ bool StartsDeclaration(TmPasParser& Parser)
 
 } // namespace
 
-THelpUnit::THelpUnit(TComponent* AOwner) : THelpItem(AOwner) {}
+THelpUnit::THelpUnit(TComponent* AOwner) : THelpItem(AOwner)
+{
+    FUnitLink = this;
+}
 
 THelpConst* THelpUnit::GetConst(int Index) { return FConsts.Object(Index); }
 int THelpUnit::ConstCount() { return FConsts.Count(); }

@@ -2,49 +2,97 @@
 
 #include "platform/NameCollation.h"
 
+#include <cstring>
+
 namespace {
 
 bool IsTrimmed(char C) { return static_cast<unsigned char>(C) <= 32; }
 
-std::string TrimBlanks(const std::string& S)
+// Position of the first occurrence of Tag (not empty) in Text from From on, both with
+// letters folded; npos when there is none. Reads both in place: most entries hold no
+// tag, and upper-cased copies would cost more than the search.
+size_t FindFolded(const std::string& Text, const std::string& Tag, size_t From)
 {
-    size_t B = 0, E = S.size();
-    while (B < E && IsTrimmed(S[B]))
+    const size_t N = Tag.size();
+    if (Text.size() < N || From > Text.size() - N)
+        return std::string::npos;
+    const char* const Base = Text.data();
+    const char* const Last = Base + (Text.size() - N);
+    // The leading characters that are no letters match only as they are, so a plain byte
+    // search finds the candidates (placeholders begin with "##").
+    size_t Plain = 0;
+    while (Plain < N && !(UpperChar(Tag[Plain]) >= 'A' && UpperChar(Tag[Plain]) <= 'Z'))
+        ++Plain;
+    for (const char* P = Base + From; P <= Last; ++P) {
+        if (Plain > 0) {
+            // Entries are mostly short: a library substring search costs more to set up
+            // than a byte search takes.
+            P = static_cast<const char*>(std::memchr(P, Tag[0], static_cast<size_t>(Last - P) + 1));
+            if (!P)
+                return std::string::npos;
+            size_t J = 1;
+            while (J < Plain && P[J] == Tag[J])
+                ++J;
+            if (J < Plain)
+                continue;
+        } else if (UpperChar(*P) != UpperChar(Tag[0])) {
+            continue;
+        }
+        size_t I = Plain;
+        while (I < N && UpperChar(P[I]) == UpperChar(Tag[I]))
+            ++I;
+        if (I == N)
+            return static_cast<size_t>(P - Base);
+    }
+    return std::string::npos;
+}
+
+// Whether Entry, without blanks and control characters around it, is UpperTag with
+// letters folded.
+bool HoldsOnlyTag(const std::string& Entry, const std::string& UpperTag)
+{
+    size_t B = 0, E = Entry.size();
+    while (B < E && IsTrimmed(Entry[B]))
         ++B;
-    while (E > B && IsTrimmed(S[E - 1]))
+    while (E > B && IsTrimmed(Entry[E - 1]))
         --E;
-    return S.substr(B, E - B);
+    if (E - B != UpperTag.size())
+        return false;
+    for (size_t I = 0; I < UpperTag.size(); ++I)
+        if (UpperChar(Entry[B + I]) != UpperTag[I])
+            return false;
+    return true;
 }
 
 } // namespace
 
 void ReplaceTag(const std::string& Tag, const std::string& Value, TLineList& Lines)
 {
-    const std::string UpperTag = UpperCase(Tag);
-    if (UpperTag.empty())
+    if (Tag.empty())
         return;
-    const bool ValueHoldsTag = UpperCase(Value).find(UpperTag) != std::string::npos;
+    // Asked only once an entry holds the tag.
+    int ValueHoldsTag = -1;
     for (std::string& Entry : Lines) {
-        std::string Upper = UpperCase(Entry);
-        size_t Pos = Upper.find(UpperTag);
+        size_t Pos = FindFolded(Entry, Tag, 0);
         if (Pos == std::string::npos)
             continue;
+        if (ValueHoldsTag < 0)
+            ValueHoldsTag = FindFolded(Value, Tag, 0) != std::string::npos ? 1 : 0;
         // An entry can only shrink or grow by a bounded amount per replacement; the cap
         // stops text whose replacements keep forming the tag anew at the seams.
         size_t Budget = 4 * (Entry.size() + Value.size() + 16);
         while (Pos != std::string::npos) {
-            Entry.replace(Pos, UpperTag.size(), Value);
-            Upper.replace(Pos, UpperTag.size(), UpperCase(Value));
+            Entry.replace(Pos, Tag.size(), Value);
             size_t From;
-            if (ValueHoldsTag || --Budget == 0) {
+            if (ValueHoldsTag == 1 || --Budget == 0) {
                 From = Pos + Value.size();
                 Budget = Budget == 0 ? 1 : Budget;
             } else {
                 // Searching again from the start finds nothing before here: an occurrence
                 // that starts earlier must reach into the replaced text.
-                From = Pos + 1 > UpperTag.size() ? Pos + 1 - UpperTag.size() : 0;
+                From = Pos + 1 > Tag.size() ? Pos + 1 - Tag.size() : 0;
             }
-            Pos = Upper.find(UpperTag, From);
+            Pos = FindFolded(Entry, Tag, From);
         }
     }
 }
@@ -54,7 +102,7 @@ void ExpandTagLine(const std::string& Tag, const TLineList& Insert, TLineList& L
     const std::string UpperTag = UpperCase(Tag);
     bool Any = false;
     for (const std::string& Entry : Lines)
-        if (UpperCase(TrimBlanks(Entry)) == UpperTag) {
+        if (HoldsOnlyTag(Entry, UpperTag)) {
             Any = true;
             break;
         }
@@ -63,7 +111,7 @@ void ExpandTagLine(const std::string& Tag, const TLineList& Insert, TLineList& L
     TLineList Result;
     Result.reserve(Lines.size() + Insert.size());
     for (std::string& Entry : Lines) {
-        if (UpperCase(TrimBlanks(Entry)) == UpperTag)
+        if (HoldsOnlyTag(Entry, UpperTag))
             Result.insert(Result.end(), Insert.begin(), Insert.end());
         else
             Result.push_back(std::move(Entry));

@@ -6,6 +6,9 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <dirent.h>
@@ -20,12 +23,93 @@ namespace {
     throw EFileError(std::string("Cannot ") + What + " file \"" + Name + "\": " + std::strerror(Error));
 }
 
+// A listing of one directory, kept while the directory is unchanged: every entry, and for
+// each name folded to upper case the first matching entry in byte order.
+struct TDirListing {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    struct timespec Modified {};
+    std::unordered_set<std::string> Names;
+    std::unordered_map<std::string, std::string> Folded;
+};
+
+bool SameTime(const struct timespec& A, const struct timespec& B)
+{
+    return A.tv_sec == B.tv_sec && A.tv_nsec == B.tv_nsec;
+}
+
+// Unit lists name thousands of files in a few directories, often in another case than
+// on disk; reading each directory again for every file costs more than the rest of the
+// run. A listing is reused only while the directory's identity and change time stay the
+// same, and only when that time lay well before the listing was read, so that a change
+// within the clock's granularity after the read cannot go unseen.
+class TDirCache {
+public:
+    // The listing of Dir ("" is the working directory), or null when it cannot be kept.
+    const TDirListing* Find(const std::string& Prefix)
+    {
+        struct stat Info;
+        if (stat(Prefix.empty() ? "." : Prefix.c_str(), &Info) != 0 || !S_ISDIR(Info.st_mode))
+            return nullptr;
+        auto It = FListings.find(Prefix);
+        if (It != FListings.end()) {
+            const TDirListing& L = It->second;
+            if (L.Device == Info.st_dev && L.Inode == Info.st_ino && SameTime(L.Modified, Info.st_mtim))
+                return &L;
+            FListings.erase(It);
+        }
+        struct timespec Now;
+        if (clock_gettime(CLOCK_REALTIME, &Now) != 0 || Info.st_mtim.tv_sec + SettleSeconds > Now.tv_sec)
+            return nullptr;
+        DIR* Dir = opendir(Prefix.empty() ? "." : Prefix.c_str());
+        if (!Dir)
+            return nullptr;
+        TDirListing L;
+        L.Device = Info.st_dev;
+        L.Inode = Info.st_ino;
+        L.Modified = Info.st_mtim;
+        while (const dirent* Entry = readdir(Dir)) {
+            const std::string Name = Entry->d_name;
+            if (Name == "." || Name == "..")
+                continue;
+            L.Names.insert(Name);
+            auto Slot = L.Folded.emplace(UpperCase(Name), Name);
+            if (!Slot.second && Slot.first->second.compare(Name) > 0)
+                Slot.first->second = Name;
+        }
+        closedir(Dir);
+        if (FListings.size() >= MaxListings)
+            FListings.clear();
+        return &FListings.emplace(Prefix, std::move(L)).first->second;
+    }
+
+private:
+    static constexpr time_t SettleSeconds = 2;
+    static constexpr size_t MaxListings = 4096;
+    std::unordered_map<std::string, TDirListing> FListings;
+};
+
+TDirCache& DirCache()
+{
+    static TDirCache Cache;
+    return Cache;
+}
+
 // Looks Component up below Prefix ("" or a path ending in "/"): the exact spelling
 // when it exists, else the first entry in byte order that matches without regard to
 // ASCII case. Resolved is the entry found, or Component when there is none (false).
 bool ResolveComponent(const std::string& Prefix, const std::string& Component, std::string& Resolved)
 {
     Resolved = Component;
+    if (const TDirListing* Listing = DirCache().Find(Prefix)) {
+        if (Listing->Names.count(Component) != 0)
+            return true;
+        auto It = Listing->Folded.find(UpperCase(Component));
+        if (It == Listing->Folded.end())
+            return false;
+        Resolved = It->second;
+        return true;
+    }
     struct stat Info;
     if (lstat((Prefix + Component).c_str(), &Info) == 0)
         return true;

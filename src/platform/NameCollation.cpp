@@ -1,6 +1,7 @@
 #include "platform/NameCollation.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -32,11 +33,6 @@ struct TRankTable {
 const TRankTable RankTable;
 
 } // namespace
-
-char UpperChar(char C)
-{
-    return (C >= 'a' && C <= 'z') ? static_cast<char>(C - ('a' - 'A')) : C;
-}
 
 std::string UpperCase(std::string Text)
 {
@@ -71,4 +67,15 @@ bool SameText(const std::string& A, const std::string& B)
         if (UpperChar(A[I]) != UpperChar(B[I]))
             return false;
     return true;
+}
+
+size_t TNameHash::operator()(const std::string& Name) const
+{
+    // FNV-1a over the upper-cased bytes.
+    uint64_t Hash = 14695981039346656037ull;
+    for (char C : Name) {
+        Hash ^= static_cast<unsigned char>(UpperChar(C));
+        Hash *= 1099511628211ull;
+    }
+    return static_cast<size_t>(Hash);
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 /// Upper-cases the ASCII letters a-z only.
 std::string UpperCase(std::string Text);
-char UpperChar(char C);
+inline char UpperChar(char C)
+{
+    return (C >= 'a' && C <= 'z') ? static_cast<char>(C - ('a' - 'A')) : C;
+}
 
 /// Orders keys compared upper-cased, byte by byte: every byte below 128 that is neither a
 /// digit nor a letter first (by code), then digits, then letters, then bytes of 128 and
@@ -13,3 +17,12 @@ int CompareNames(const std::string& A, const std::string& B);
 
 /// True when the two names are equal without regard to ASCII letter case.
 bool SameText(const std::string& A, const std::string& B);
+
+/// Hash and equality of names without regard to ASCII letter case, for hash tables that
+/// are asked with names as written.
+struct TNameHash {
+    size_t operator()(const std::string& Name) const;
+};
+struct TNameEqual {
+    bool operator()(const std::string& A, const std::string& B) const { return SameText(A, B); }
+};

@@ -3,6 +3,7 @@
 #include "platform/NameCollation.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,47 +16,48 @@ class TSortedNameList {
 public:
     TSortedNameList() = default;
     // The index view holds iterators into its own map; a copy rebuilds its own.
-    TSortedNameList(const TSortedNameList& Other) : FEntries(Other.FEntries), FIndexDirty(true) {}
+    TSortedNameList(const TSortedNameList& Other)
+    {
+        if (Other.FData)
+            FData = std::make_unique<TData>(Other.FData->Entries);
+    }
     TSortedNameList& operator=(const TSortedNameList& Other)
     {
-        if (this != &Other) {
-            FEntries = Other.FEntries;
-            FIndex.clear();
-            FIndexDirty = true;
-        }
+        if (this != &Other)
+            FData = Other.FData ? std::make_unique<TData>(Other.FData->Entries) : nullptr;
         return *this;
     }
 
     /// Adds or re-points the entry for Key (upper-cased here).
     void Add(const std::string& Key, T* Object = nullptr)
     {
-        auto Result = FEntries.emplace(UpperCase(Key), Object);
+        if (!FData)
+            FData = std::make_unique<TData>();
+        auto Result = FData->Entries.emplace(UpperCase(Key), Object);
         if (!Result.second) {
             Result.first->second = Object;
         } else {
-            FIndexDirty = true;
+            FData->IndexDirty = true;
         }
     }
 
     /// The object of the entry whose key equals Name without regard to case, or null.
     T* Find(const std::string& Name) const
     {
-        auto It = FEntries.find(UpperCase(Name));
-        return It == FEntries.end() ? nullptr : It->second;
+        if (!FData)
+            return nullptr;
+        // The order folds letter case already, so the name needs no upper-cased copy.
+        auto It = FData->Entries.find(Name);
+        return It == FData->Entries.end() ? nullptr : It->second;
     }
 
-    bool Contains(const std::string& Name) const { return FEntries.count(UpperCase(Name)) != 0; }
+    bool Contains(const std::string& Name) const { return FData && FData->Entries.count(Name) != 0; }
 
-    int Count() const { return static_cast<int>(FEntries.size()); }
+    int Count() const { return FData ? static_cast<int>(FData->Entries.size()) : 0; }
     const std::string& Key(int Index) const { return Index_()[Index]->first; }
     T* Object(int Index) const { return Index_()[Index]->second; }
 
-    void Clear()
-    {
-        FEntries.clear();
-        FIndex.clear();
-        FIndexDirty = false;
-    }
+    void Clear() { FData.reset(); }
 
 private:
     struct Less {
@@ -63,21 +65,30 @@ private:
     };
     using Map = std::map<std::string, T*, Less>;
 
+    // Every declaration carries lists that mostly stay empty; held behind one pointer, an
+    // empty list costs a pointer instead of a map and an index.
+    struct TData {
+        TData() = default;
+        explicit TData(const Map& From) : Entries(From) {}
+        Map Entries;
+        std::vector<typename Map::const_iterator> Index;
+        bool IndexDirty = true;
+    };
+
     const std::vector<typename Map::const_iterator>& Index_() const
     {
-        if (FIndexDirty) {
-            FIndex.clear();
-            FIndex.reserve(FEntries.size());
-            for (auto It = FEntries.begin(); It != FEntries.end(); ++It)
-                FIndex.push_back(It);
-            FIndexDirty = false;
+        TData& D = *FData;
+        if (D.IndexDirty) {
+            D.Index.clear();
+            D.Index.reserve(D.Entries.size());
+            for (auto It = D.Entries.begin(); It != D.Entries.end(); ++It)
+                D.Index.push_back(It);
+            D.IndexDirty = false;
         }
-        return FIndex;
+        return D.Index;
     }
 
-    Map FEntries;
-    mutable std::vector<typename Map::const_iterator> FIndex;
-    mutable bool FIndexDirty = false;
+    std::unique_ptr<TData> FData;
 };
 
 /// A sorted list of names without objects (compiler options).
