@@ -175,6 +175,7 @@ void THelpProject::Build(const std::string& OutputName)
 {
     const std::string RtfName = ChangeFileExt(OutputName, ".RTF");
     Notify(0, "Building to file: " + RtfName);
+    ++FBuildSerial;
     struct IndexScope {
         THelpProject& P;
         ~IndexScope()

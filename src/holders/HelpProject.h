@@ -50,6 +50,10 @@ public:
 
     /// Adds a template to the store as if loaded from a file (for tests and tools).
     void AddTemplate(const std::string& Name, const TLineList& Lines);
+    /// Whether a template of that name is loaded; asks quietly, unlike GetTemplate.
+    bool HasTemplate(const std::string& Name) const { return FTemplateIndex.count(Name) != 0; }
+    /// Counts the builds; what a build works out once may be kept under its number.
+    unsigned BuildSerial() const { return FBuildSerial; }
 
     /// The project-wide name lookup of the base FindItem: the first unit in registry
     /// order that declares Name. Answered from an index while a build runs.
@@ -72,4 +76,5 @@ private:
     /// Upper-cased name -> first declaration in registry order; valid while a build runs.
     std::unordered_map<std::string, THelpItem*, TNameHash, TNameEqual> FNameIndex;
     bool FNameIndexReady = false;
+    unsigned FBuildSerial = 0;
 };

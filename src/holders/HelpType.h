@@ -3,6 +3,9 @@
 #include "holders/HelpItem.h"
 #include "platform/SortedNameList.h"
 
+#include <string>
+#include <vector>
+
 class THelpMethod;
 class THelpProperty;
 
@@ -25,6 +28,13 @@ public:
     /// Class-like kinds: the keyword that decided the kind, lower case ("class", "object",
     /// "interface" or "dispinterface"), written in place of "class" on the type's page.
     std::string FKindWord;
+    /// This type's filled entries in a descendant's list topics (properties, methods,
+    /// events). They do not depend on the descendant, so a build fills them once.
+    struct TListEntryCache {
+        unsigned Build = 0;
+        std::vector<std::string> Entries;
+    };
+    TListEntryCache FListEntryCache[3];
 
     virtual int VisibleEventCount();
     virtual int VisibleMethodCount();

@@ -109,6 +109,29 @@ const TListTopic ListTopics[] = {
     {TListKind::Events, "Building events list: ", "EventsList", "##Events##", "Property"},
 };
 
+/// Appends the header and member entries of chain member T to Entries: T's own
+/// ("InheritLocal") when Local, else as an ancestor ("InheritRemote").
+void AppendChainEntries(THelpType& Type, THelpType& T, bool Local, const TListTopic& List, TLineList& Entries)
+{
+    if (VisibleCount(T, List.Kind) <= 0)
+        return;
+    // Jumps to an ancestor's members must name the unit that declares it.
+    const std::string UnitName = UnitNameOf(T);
+    TLineList Piece;
+    FetchTemplate(Type, Local ? "InheritLocal" : "InheritRemote", Piece);
+    ReplaceTag("##UnitName##", UnitName, Piece);
+    ReplaceTag("##TypeName##", T.FTypeName, Piece);
+    Entries.push_back(JoinedText(Piece));
+    for (const std::string& Name : ListedMembers(T, List.Kind)) {
+        FetchTemplate(Type, "TypeListItem", Piece);
+        ReplaceTag("##ItemName##", Name, Piece);
+        ReplaceTag("##ItemArea##", List.ItemArea, Piece);
+        ReplaceTag("##UnitName##", UnitName, Piece);
+        ReplaceTag("##TypeName##", T.FTypeName, Piece);
+        Entries.push_back(JoinedText(Piece));
+    }
+}
+
 void WriteListTopic(THelpType& Type, const TListTopic& List, TTextFile& F)
 {
     NotifyFrom(Type, 3, List.Message + Type.FTypeName);
@@ -117,27 +140,26 @@ void WriteListTopic(THelpType& Type, const TListTopic& List, TTextFile& F)
     ReplaceTag("##UnitName##", UnitNameOf(Type), Page);
     ReplaceTag("##TypeName##", Type.FTypeName, Page);
 
+    // An ancestor's entries are the same in every descendant's list, so a build fills them
+    // once; not when a template is missing, whose message is due at every request.
+    THelpProject* P = Type.Project();
+    const bool Reuse = P && P->HasTemplate("InheritRemote") && P->HasTemplate("TypeListItem");
+    const size_t Slot = static_cast<size_t>(List.Kind);
     TLineList Entries;
-    TLineList Piece;
     // Each name is resolved by the chain member that carries it.
     for (THelpType* T :
          AncestorChain(&Type, [](THelpType* Current) { return Current->FindItem(Current->FAncestor); })) {
-        if (VisibleCount(*T, List.Kind) <= 0)
+        if (T == &Type || !Reuse) {
+            AppendChainEntries(Type, *T, T == &Type, List, Entries);
             continue;
-        // Jumps to an ancestor's members must name the unit that declares it.
-        const std::string UnitName = UnitNameOf(*T);
-        FetchTemplate(Type, T == &Type ? "InheritLocal" : "InheritRemote", Piece);
-        ReplaceTag("##UnitName##", UnitName, Piece);
-        ReplaceTag("##TypeName##", T->FTypeName, Piece);
-        Entries.push_back(JoinedText(Piece));
-        for (const std::string& Name : ListedMembers(*T, List.Kind)) {
-            FetchTemplate(Type, "TypeListItem", Piece);
-            ReplaceTag("##ItemName##", Name, Piece);
-            ReplaceTag("##ItemArea##", List.ItemArea, Piece);
-            ReplaceTag("##UnitName##", UnitName, Piece);
-            ReplaceTag("##TypeName##", T->FTypeName, Piece);
-            Entries.push_back(JoinedText(Piece));
         }
+        THelpType::TListEntryCache& Cache = T->FListEntryCache[Slot];
+        if (Cache.Build != P->BuildSerial()) {
+            Cache.Entries.clear();
+            AppendChainEntries(Type, *T, false, List, Cache.Entries);
+            Cache.Build = P->BuildSerial();
+        }
+        Entries.insert(Entries.end(), Cache.Entries.begin(), Cache.Entries.end());
     }
     ExpandTagLine(List.Placeholder, Entries, Page);
     WriteLines(Page, F);
