@@ -3,23 +3,9 @@
 
 #include "tokenizer/PasParser.h"
 #include "tokenizer/TokenKind.h"
+#include "platform/TextTrim.h"
 
 #include <string>
-
-namespace {
-
-std::string Trim(const std::string& Text)
-{
-    size_t First = 0;
-    size_t Last = Text.size();
-    while (First < Last && static_cast<unsigned char>(Text[First]) <= 32)
-        ++First;
-    while (Last > First && static_cast<unsigned char>(Text[Last - 1]) <= 32)
-        --Last;
-    return Text.substr(First, Last - First);
-}
-
-} // namespace
 
 std::string THelpItem::ReadParenthesized(TmPasParser& Parser)
 {

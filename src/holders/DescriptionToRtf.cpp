@@ -13,6 +13,7 @@
 #include "platform/LineList.h"
 #include "platform/NameCollation.h"
 #include "tokenizer/PasParser.h"
+#include "tokenizer/ParserMark.h"
 
 #include <string>
 
@@ -39,28 +40,6 @@ bool HasNoTopic(THelpItem* Item)
     THelpType* Type = Item->OwnerType();
     return Type && Type->FTypeKind == 2;
 }
-
-/// The state of a tokenizer, to look one token ahead and go back without a trace.
-struct TParserMark {
-    explicit TParserMark(const TmPasParser& P)
-        : Token(P.FToken), CommentState(P.FCommentState), RunPos(P.FRunPos), RoundCount(P.FRoundCount),
-          SquareCount(P.FSquareCount)
-    {
-    }
-    void Restore(TmPasParser& P) const
-    {
-        P.FToken = Token;
-        P.FCommentState = CommentState;
-        P.FRunPos = RunPos;
-        P.FRoundCount = RoundCount;
-        P.FSquareCount = SquareCount;
-    }
-    TmPasToken Token;
-    TCommentState CommentState;
-    int32_t RunPos;
-    uint8_t RoundCount;
-    uint8_t SquareCount;
-};
 
 /// Reads the next token; when it is not of Kind, puts the tokenizer back as it was.
 bool NextIs(TmPasParser& P, TTokenKind Kind)

@@ -7,6 +7,7 @@
 #include "platform/LineList.h"
 #include "platform/NameCollation.h"
 #include "tokenizer/PasParser.h"
+#include "platform/TextTrim.h"
 
 #include <algorithm>
 #include <string>
@@ -15,22 +16,6 @@ namespace {
 
 // Deeper include chains than this are taken for cycles the name test cannot see.
 constexpr size_t MaxIncludeDepth = 32;
-
-bool IsBlankChar(char C)
-{
-    return static_cast<unsigned char>(C) <= 32;
-}
-
-std::string Trim(const std::string& Text)
-{
-    size_t First = 0;
-    size_t Last = Text.size();
-    while (First < Last && IsBlankChar(Text[First]))
-        ++First;
-    while (Last > First && IsBlankChar(Text[Last - 1]))
-        --Last;
-    return Text.substr(First, Last - First);
-}
 
 bool StartsWith(const std::string& Text, const std::string& Prefix)
 {
@@ -46,7 +31,7 @@ std::string IncludeFileName(const std::string& Directive)
     for (const char* Word : {"$INCLUDE", "$I"}) {
         const std::string W = Word;
         // The directive word must stand alone, so {$IFDEF X} and {$I+} are not includes.
-        if (Upper.size() > W.size() && StartsWith(Upper, W) && IsBlankChar(Upper[W.size()])) {
+        if (Upper.size() > W.size() && StartsWith(Upper, W) && IsTrimmedChar(Upper[W.size()])) {
             Length = W.size();
             break;
         }
@@ -139,14 +124,14 @@ void THelpItem::AddComment(const std::string& Piece, std::string& Pending)
     // pending for each of them would cost the square of its length.
     size_t First = 0;
     size_t Last = Pending.size();
-    while (First < Last && IsBlankChar(Pending[First]))
+    while (First < Last && IsTrimmedChar(Pending[First]))
         ++First;
-    while (Last > First && IsBlankChar(Pending[Last - 1]))
+    while (Last > First && IsTrimmedChar(Pending[Last - 1]))
         --Last;
     if (Last - First < 2 || Pending[First] != '{' || Pending[Last - 1] != '}')
         return;
     size_t Inner = First + 1;
-    while (Inner < Last - 1 && IsBlankChar(Pending[Inner]))
+    while (Inner < Last - 1 && IsTrimmedChar(Pending[Inner]))
         ++Inner;
     // Only a compiler directive can name an include file.
     if (Inner >= Last - 1 || Pending[Inner] != '$')

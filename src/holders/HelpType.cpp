@@ -4,39 +4,12 @@
 #include "holders/HelpProject.h"
 #include "holders/HelpProperty.h"
 #include "platform/NameCollation.h"
+#include "platform/TextTrim.h"
+#include "tokenizer/ParserMark.h"
 
 #include <string>
 
 namespace {
-
-std::string Trim(const std::string& Text)
-{
-    size_t First = 0;
-    size_t Last = Text.size();
-    while (First < Last && static_cast<unsigned char>(Text[First]) <= 32)
-        ++First;
-    while (Last > First && static_cast<unsigned char>(Text[Last - 1]) <= 32)
-        --Last;
-    return Text.substr(First, Last - First);
-}
-
-/// The kind of the next significant token; the parser is left exactly as it was.
-TTokenKind PeekSignificant(TmPasParser& Parser)
-{
-    const int32_t RunPos = Parser.FRunPos;
-    const uint8_t Round = Parser.FRoundCount;
-    const uint8_t Square = Parser.FSquareCount;
-    const TCommentState CommentState = Parser.FCommentState;
-    const TmPasToken Token = Parser.FToken;
-    Parser.NextNonJunk();
-    const TTokenKind Kind = Parser.Kind();
-    Parser.FRunPos = RunPos;
-    Parser.FRoundCount = Round;
-    Parser.FSquareCount = Square;
-    Parser.FCommentState = CommentState;
-    Parser.FToken = Token;
-    return Kind;
-}
 
 /// A directive word such as Name or Index names a member only when a colon or comma
 /// follows; otherwise it is a directive (overload;, default;, strict, ...).

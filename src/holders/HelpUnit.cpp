@@ -5,21 +5,12 @@
 #include "holders/HelpProject.h"
 #include "holders/HelpType.h"
 #include "holders/HelpVar.h"
+#include "platform/TextTrim.h"
+#include "tokenizer/ParserMark.h"
 
 namespace {
 
 enum : int { SectionNone = 0, SectionType = 1, SectionConst = 2, SectionVar = 3 };
-
-std::string TrimName(const std::string& Name)
-{
-    size_t First = 0;
-    size_t Last = Name.size();
-    while (First < Last && static_cast<unsigned char>(Name[First]) <= 32)
-        ++First;
-    while (Last > First && static_cast<unsigned char>(Name[Last - 1]) <= 32)
-        --Last;
-    return Name.substr(First, Last - First);
-}
 
 // What a newly registered item takes from the comment in front of it: the description,
 // hiding when undocumented and its kind asks for a comment, then the directive words.
@@ -67,24 +58,6 @@ bool IsNameToken(TTokenKind Kind)
     return Kind == tokIdentifier || IsDirectiveKind(Kind);
 }
 
-// The kind of the next significant token, leaving the parser exactly as it was.
-TTokenKind PeekNextSignificant(TmPasParser& Parser)
-{
-    const int32_t RunPos = Parser.FRunPos;
-    const uint8_t Round = Parser.FRoundCount;
-    const uint8_t Square = Parser.FSquareCount;
-    const TCommentState CommentState = Parser.FCommentState;
-    const TmPasToken Token = Parser.FToken;
-    Parser.NextNonJunk();
-    const TTokenKind Kind = Parser.Kind();
-    Parser.FRunPos = RunPos;
-    Parser.FRoundCount = Round;
-    Parser.FSquareCount = Square;
-    Parser.FCommentState = CommentState;
-    Parser.FToken = Token;
-    return Kind;
-}
-
 // Whether the current token of a section is the name that starts a declaration.
 bool StartsDeclaration(TmPasParser& Parser)
 {
@@ -93,7 +66,7 @@ bool StartsDeclaration(TmPasParser& Parser)
         return true;
     if (!IsDirectiveKind(Kind))
         return false;
-    const TTokenKind Following = PeekNextSignificant(Parser);
+    const TTokenKind Following = PeekSignificant(Parser);
     return Following == tokEqual || Following == tokColon || Following == tokComma;
 }
 
@@ -121,7 +94,7 @@ THelpConst* THelpUnit::AddConst(const std::string& Name, const std::string& Comm
 {
     auto* Item = new THelpConst(this);
     FConsts.Add(Name, Item);
-    Item->FConstName = TrimName(Name);
+    Item->FConstName = Trim(Name);
     TakeComment(*Item, Comment, &TOptions::ConstRequireComment);
     return Item;
 }
@@ -130,7 +103,7 @@ THelpMethod* THelpUnit::AddMethod(const std::string& Name, const std::string& Co
 {
     auto* Item = new THelpMethod(this);
     FMethods.Add(Name, Item);
-    Item->FMethodName = TrimName(Name);
+    Item->FMethodName = Trim(Name);
     TakeComment(*Item, Comment, &TOptions::MethodRequireComment);
     return Item;
 }
@@ -143,7 +116,7 @@ THelpType* THelpUnit::AddType(const std::string& Name, const std::string& Commen
         Item = new THelpType(this);
         FTypes.Add(Name, Item);
     }
-    Item->FTypeName = TrimName(Name);
+    Item->FTypeName = Trim(Name);
     TakeComment(*Item, Comment, &TOptions::TypeRequireComment);
     return Item;
 }
@@ -152,7 +125,7 @@ THelpVar* THelpUnit::AddVar(const std::string& Name, const std::string& Comment)
 {
     auto* Item = new THelpVar(this);
     FVars.Add(Name, Item);
-    Item->FVarName = TrimName(Name);
+    Item->FVarName = Trim(Name);
     TakeComment(*Item, Comment, &TOptions::VarRequireComment);
     return Item;
 }

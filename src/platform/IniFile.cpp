@@ -4,27 +4,12 @@
 #include "platform/IntReading.h"
 #include "platform/LineList.h"
 #include "platform/NameCollation.h"
+#include "platform/TextTrim.h"
 
 namespace {
 
 constexpr size_t MaxValueLength = 1023;
 constexpr size_t KeyListSize = 8191;
-
-bool IsBlank(char C)
-{
-    return static_cast<unsigned char>(C) <= 32;
-}
-
-std::string Trim(const std::string& Text)
-{
-    size_t First = 0;
-    size_t Last = Text.size();
-    while (First < Last && IsBlank(Text[First]))
-        ++First;
-    while (Last > First && IsBlank(Text[Last - 1]))
-        --Last;
-    return Text.substr(First, Last - First);
-}
 
 // A file that is missing, a folder or unreadable reads as empty.
 std::string LoadText(const std::string& FileName)

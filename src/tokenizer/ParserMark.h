@@ -1,0 +1,39 @@
+#pragma once
+
+#include "tokenizer/PasParser.h"
+
+#include <cstdint>
+
+/// The whole state of a tokenizer (position, current token, comment state, bracket
+/// counters), to look ahead and go back without a trace.
+struct TParserMark {
+    explicit TParserMark(const TmPasParser& P)
+        : Token(P.FToken), CommentState(P.FCommentState), RunPos(P.FRunPos), RoundCount(P.FRoundCount),
+          SquareCount(P.FSquareCount)
+    {
+    }
+    void Restore(TmPasParser& P) const
+    {
+        P.FToken = Token;
+        P.FCommentState = CommentState;
+        P.FRunPos = RunPos;
+        P.FRoundCount = RoundCount;
+        P.FSquareCount = SquareCount;
+    }
+
+    TmPasToken Token;
+    TCommentState CommentState;
+    int32_t RunPos;
+    uint8_t RoundCount;
+    uint8_t SquareCount;
+};
+
+/// The kind of the next significant token; the parser is left exactly as it was.
+inline TTokenKind PeekSignificant(TmPasParser& Parser)
+{
+    const TParserMark Mark(Parser);
+    Parser.NextNonJunk();
+    const TTokenKind Kind = Parser.Kind();
+    Mark.Restore(Parser);
+    return Kind;
+}
