@@ -24,12 +24,12 @@ std::string THelpItem::ReadParenthesized(TmPasParser& Parser)
         if (Kind == tokRoundClose || Kind == tokSquareClose) {
             // The bracket that closes the list is not part of the text.
             if (Parser.FRoundCount != 0 || Parser.FSquareCount != 0)
-                Result += Parser.GetText();
+                Parser.FToken.AppendTo(Result);
         } else if (Kind == tokSpace) {
             if (Previous != tokSpace)
                 Result += ' ';
         } else {
-            Result += Parser.GetText();
+            Parser.FToken.AppendTo(Result);
         }
         Previous = Kind;
     } while ((Parser.FRoundCount != 0 || Parser.FSquareCount != 0) && Parser.Kind() != tokEndOfText);
@@ -49,9 +49,9 @@ std::string THelpItem::ReadToSemicolon(TmPasParser& Parser)
             return Trim(Result);
         if (Kind == tokSpace) {
             if (!Result.empty() && Previous != tokSpace)
-                Result += Parser.GetText();
+                Parser.FToken.AppendTo(Result);
         } else {
-            Result += Parser.GetText();
+            Parser.FToken.AppendTo(Result);
         }
         Previous = Kind;
     } while (Parser.Kind() != tokEndOfText);
@@ -67,11 +67,11 @@ std::string THelpItem::ReadToKeyword(TmPasParser& Parser)
         const TTokenKind Kind = Parser.Kind();
         if (Kind == tokSpace) {
             if (!Result.empty() && Previous != tokSpace)
-                Result += Parser.GetText();
+                Parser.FToken.AppendTo(Result);
         } else if ((IsDirectiveKind(Kind) || Kind == tokSemicolon) && Parser.FRoundCount == 0) {
             return Trim(Result);
         } else {
-            Result += Parser.GetText();
+            Parser.FToken.AppendTo(Result);
         }
         Previous = Kind;
     } while (Parser.Kind() != tokEndOfText);
@@ -103,12 +103,13 @@ std::string THelpItem::LinkDeclaration(const std::string& Declaration)
         Parser.Next();
         if (Parser.Kind() == tokColon) {
             const std::string Type = ReadToSemicolon(Parser);
-            Result += ": " + DescriptionToRtf(Type, true);
+            Result += ": ";
+            Result += DescriptionToRtf(Type, true);
             if (Parser.Kind() == tokSemicolon)
                 Result += ";";
         } else {
             // A comment in a parameter list may hold braces and backslashes of its own.
-            AppendRtfEscaped(Result, Parser.GetText());
+            AppendRtfEscaped(Result, Parser.FToken.Data(), Parser.FToken.Size());
         }
     } while (Parser.Kind() != tokEndOfText);
     return Result;

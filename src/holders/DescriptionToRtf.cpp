@@ -79,12 +79,18 @@ std::string JumpId(THelpItem* Item)
 std::string THelpItem::DescriptionToRtf(const std::string& Text, bool AutoLink)
 {
     std::string Result;
+    Result.reserve(Text.size() + Text.size() / 8);
     // Nothing changes Text during the call, and its own NUL ends the text for the tokenizer.
     TmPasParser Parser;
     Parser.SetText(Text.c_str());
     TLineList JumpTemplate;
+    // Assigned anew for each link, so that its buffers serve all of them.
+    TLineList Link;
     THelpProject* Owner = Project();
-    if (Owner)
+    // Most texts make no link, so the template is fetched at the first one; a missing
+    // one is asked for at once, for its message.
+    bool JumpFetched = !Owner || !Owner->HasTemplate("InternalJump");
+    if (Owner && JumpFetched)
         Owner->GetTemplate("InternalJump", JumpTemplate);
     // A member's lookups go through its type, which never answers with itself; the
     // project-wide lookup does, so a member can still link to its own type.
@@ -147,23 +153,31 @@ std::string THelpItem::DescriptionToRtf(const std::string& Text, bool AutoLink)
                 LinkNext = AutoLink;
             }
             if (Found && Found != this) {
-                TLineList Link = JumpTemplate;
+                if (!JumpFetched) {
+                    Owner->GetTemplate("InternalJump", JumpTemplate);
+                    JumpFetched = true;
+                }
+                Link = JumpTemplate;
                 ReplaceTag("##InternalName##", Name, Link);
                 ReplaceTag("##InternalJump##", JumpId(Found), Link);
-                Result += JoinedText(Link);
+                for (const std::string& Entry : Link) {
+                    Result += Entry;
+                    Result += "\r\n";
+                }
             } else {
                 Result += Name;
             }
             break;
         }
         case tokStringLiteral:
-            AppendRtfEscaped(Result, Parser.GetText());
+            AppendRtfEscaped(Result, Parser.FToken.Data(), Parser.FToken.Size());
             break;
         default:
+            // Read from the text in place: a copy per token costs more than the append.
             if (TagOpen)
-                TagText += Parser.GetText();
+                Parser.FToken.AppendTo(TagText);
             else
-                AppendRtfEscaped(Result, Parser.GetText());
+                AppendRtfEscaped(Result, Parser.FToken.Data(), Parser.FToken.Size());
             break;
         }
     }

@@ -26,7 +26,7 @@ void THelpConst::Parse(TmPasParser& Parser)
         if (Parser.Kind() == tokEndOfText)
             return;
         if (Parser.Kind() != tokSpace)
-            FValue += Parser.GetText();
+            Parser.FToken.AppendTo(FValue);
         else if (Before != tokSpace && !FValue.empty())
             FValue += ' ';
         // A ")" of a list that was already open (a default value inside a procedural
@@ -41,8 +41,7 @@ void THelpConst::WriteTopic(TTextFile& F)
     THelpProject* P = Project();
     if (P) {
         P->Notify(2, "Building constant topic: " + FConstName);
-        TOptions Options;
-        GetOptions(Options);
+        const TOptions& Options = ProjectOptions();
         THelpUnit* U = OwnerUnit();
         TLineList Page;
         P->GetTemplate("ConstPage", Page);

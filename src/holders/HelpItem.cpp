@@ -32,6 +32,13 @@ void THelpItem::GetOptions(TOptions& Options)
         Options = P->FOptions;
 }
 
+const TOptions& THelpItem::ProjectOptions()
+{
+    static const TOptions Cleared;
+    THelpProject* P = Project();
+    return P ? P->FOptions : Cleared;
+}
+
 THelpType* THelpItem::OwnerType() { return FTypeLink; }
 
 THelpUnit* THelpItem::OwnerUnit() { return FUnitLink; }
@@ -49,8 +56,7 @@ void THelpItem::ParseDirectives(const std::string& Directives)
     if (Directives.empty())
         return;
     const std::string Text = UpperCase(Directives);
-    TOptions Options;
-    GetOptions(Options);
+    const TOptions& Options = ProjectOptions();
 
     // Only the blank separates words, so two blanks give an empty word; as with any
     // line list, a blank at the end (the separator's) adds no empty last word.

@@ -37,6 +37,9 @@ public:
     virtual void SplitComment(const std::string& Comment, std::string& Directives, std::string& Description);
     /// Copies the project's options into Options; leaves it untouched without a project.
     virtual void GetOptions(TOptions& Options);
+    /// The project's options read in place (the cleared record without a project), for
+    /// callers that only read them: GetOptions copies eleven strings.
+    const TOptions& ProjectOptions();
     /// Nearest THelpType from the item itself upwards, or null.
     virtual THelpType* OwnerType();
     /// Nearest THelpUnit from the item itself upwards, or null.

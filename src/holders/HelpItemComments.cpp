@@ -159,12 +159,17 @@ void THelpItem::SplitComment(const std::string& Comment, std::string& Directives
     if (Description.empty())
         return;
 
-    TOptions Options;
-    GetOptions(Options);
+    const TOptions& Options = ProjectOptions();
     const std::string& Marker = Options.UseFirstLine;
-    TLineList Lines = SplitLines(Description);
-    // An empty marker would turn every first line into directive words.
-    if (!Lines.empty() && !Marker.empty() && StartsWith(Lines[0], Marker)) {
+    // A marker without line breaks can only start the first line where it starts the
+    // text; most comments have no directive line, and need no split then. An empty
+    // marker would turn every first line into directive words.
+    const bool MayStart = !Marker.empty() &&
+                          (Marker.find_first_of("\r\n") != std::string::npos || StartsWith(Description, Marker));
+    TLineList Lines;
+    if (MayStart)
+        Lines = SplitLines(Description);
+    if (!Lines.empty() && StartsWith(Lines[0], Marker)) {
         std::string First = Trim(Lines[0]);
         First = Trim(First.substr(std::min(Marker.size(), First.size())));
         const std::string Separator = " " + Marker + " ";

@@ -78,8 +78,7 @@ void THelpMethod::WriteTopic(TTextFile& F)
         if (FStorage)
             Declaration += " " + DescriptionToRtf(FDirectives, true) + ";";
 
-        TOptions Options;
-        GetOptions(Options);
+        const TOptions& Options = ProjectOptions();
         THelpUnit* U = OwnerUnit();
         const std::string UnitName = U ? U->FUnitName : std::string();
         THelpType* T = OwnerType();

@@ -51,8 +51,7 @@ void THelpProperty::WriteTopic(TTextFile& F)
             Declaration += " " + DescriptionToRtf(FSpecifiers, true);
         Declaration += ";";
 
-        TOptions Options;
-        GetOptions(Options);
+        const TOptions& Options = ProjectOptions();
         THelpUnit* U = OwnerUnit();
         THelpType* T = OwnerType();
         TLineList Page;

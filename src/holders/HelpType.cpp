@@ -68,7 +68,7 @@ void THelpType::Parse(TmPasParser& Parser)
         case tokClass:
             // A class-reference type (class of TFoo) is text like any other type.
             if (PeekSignificant(Parser) == tokOf) {
-                FDeclaration += Parser.GetText();
+                Parser.FToken.AppendTo(FDeclaration);
             } else {
                 FTypeKind = 1;
                 FKindWord = "class";
@@ -107,7 +107,7 @@ void THelpType::Parse(TmPasParser& Parser)
                 FDeclaration += ' ';
             break;
         default:
-            FDeclaration += Parser.GetText();
+            Parser.FToken.AppendTo(FDeclaration);
             break;
         }
     } while (Parser.Kind() != tokSemicolon && Parser.Kind() != tokEndOfText);
@@ -270,8 +270,7 @@ THelpMethod* THelpType::AddMethod(const std::string& Name, const std::string& Co
     Method->FDescription = Description;
     Method->FScope = Scope;
     if (Description.empty()) {
-        TOptions Options;
-        Method->GetOptions(Options);
+        const TOptions& Options = Method->ProjectOptions();
         if (Options.TypeRequireCommentOnMethods)
             Method->MakeInvisible();
     }
@@ -290,8 +289,7 @@ THelpProperty* THelpType::AddProperty(const std::string& Name, const std::string
     Member->FDescription = Description;
     Member->FScope = Scope;
     if (Description.empty()) {
-        TOptions Options;
-        Member->GetOptions(Options);
+        const TOptions& Options = Member->ProjectOptions();
         if (Options.TypeRequireCommentOnProperties)
             Member->MakeInvisible();
     }
@@ -307,16 +305,14 @@ THelpItem* THelpType::FindItem(const std::string& Name)
     THelpItem* Result = FindProperty(Name);
     if (!Result)
         Result = FindMethod(Name);
-    if (!Result) {
-        // Another type of that name first offers its own members of that name.
-        THelpItem* Declared = THelpItem::FindItem(Name);
-        if (Declared && Declared != this)
-            Result = Declared->FindItem(Name);
-    }
-    if (!Result) {
-        Result = THelpItem::FindItem(Name);
-        if (Result == this)
-            Result = nullptr;
-    }
+    if (Result)
+        return Result;
+    // Another type of that name first offers its own members of that name. The
+    // project-wide answer is asked once: nothing here changes the registry.
+    THelpItem* Declared = THelpItem::FindItem(Name);
+    if (Declared && Declared != this)
+        Result = Declared->FindItem(Name);
+    if (!Result && Declared != this)
+        Result = Declared;
     return Result;
 }

@@ -7,7 +7,7 @@
 #include "holders/Templates.h"
 #include "platform/LineList.h"
 
-#include <functional>
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,11 +38,22 @@ std::string UnitNameOf(THelpItem& Item)
 /// Resolve gives the item that names the next member for the current one. The chain ends
 /// at a name that is no type, and at the first member met a second time, so a class that
 /// derives from its namesake in another unit cannot make it endless.
-std::vector<THelpType*> AncestorChain(THelpType* Start, const std::function<THelpItem*(THelpType*)>& Resolve)
+template <class TResolve>
+std::vector<THelpType*> AncestorChain(THelpType* Start, const TResolve& Resolve)
 {
     std::vector<THelpType*> Chain;
+    // Chains are short: a look through them costs less than a set's nodes; a long one
+    // moves to the set, so that the cost stays in step with its length.
+    constexpr size_t ShortChain = 32;
     std::set<THelpType*> Met;
-    for (THelpType* T = Start; T && Met.insert(T).second;) {
+    auto FirstMeeting = [&](THelpType* T) {
+        if (Chain.size() < ShortChain)
+            return std::find(Chain.begin(), Chain.end(), T) == Chain.end();
+        if (Met.empty())
+            Met.insert(Chain.begin(), Chain.end());
+        return Met.insert(T).second;
+    };
+    for (THelpType* T = Start; T && FirstMeeting(T);) {
         Chain.push_back(T);
         if (T->FAncestor.empty())
             break;
@@ -236,8 +247,7 @@ void THelpType::WriteTopic(TTextFile& F)
         break;
     }
 
-    TOptions Options;
-    GetOptions(Options);
+    const TOptions& Options = ProjectOptions();
     const std::string UnitName = UnitNameOf(*this);
     TLineList Page;
     FetchTemplate(*this, "TypePage", Page);

@@ -22,8 +22,7 @@ void TakeComment(TItem& Item, const std::string& Comment, bool TOptions::*Requir
     Item.SplitComment(Comment, Directives, Description);
     Item.FDescription = Description;
     if (Description.empty()) {
-        TOptions Options;
-        Item.GetOptions(Options);
+        const TOptions& Options = Item.ProjectOptions();
         if (Options.*RequireComment)
             Item.MakeInvisible();
     }

@@ -27,7 +27,7 @@ void THelpVar::Parse(TmPasParser& Parser)
             return;
         // Unlike a constant's value, the type keeps the one blank written after the ":".
         if (Parser.Kind() != tokSpace)
-            FVarType += Parser.GetText();
+            Parser.FToken.AppendTo(FVarType);
         else if (Before != tokSpace)
             FVarType += ' ';
         // A stray ")" leaves the text shallower than it began, which also ends it, so the
@@ -42,8 +42,7 @@ void THelpVar::WriteTopic(TTextFile& F)
     THelpProject* P = Project();
     if (P) {
         P->Notify(2, "Building variable topic: " + FVarName);
-        TOptions Options;
-        GetOptions(Options);
+        const TOptions& Options = ProjectOptions();
         THelpUnit* U = OwnerUnit();
         TLineList Page;
         P->GetTemplate("VarPage", Page);

@@ -8,44 +8,61 @@ namespace {
 
 bool IsTrimmed(char C) { return static_cast<unsigned char>(C) <= 32; }
 
-// Position of the first occurrence of Tag (not empty) in Text from From on, both with
-// letters folded; npos when there is none. Reads both in place: most entries hold no
-// tag, and upper-cased copies would cost more than the search.
-size_t FindFolded(const std::string& Text, const std::string& Tag, size_t From)
-{
-    const size_t N = Tag.size();
-    if (Text.size() < N || From > Text.size() - N)
-        return std::string::npos;
-    const char* const Base = Text.data();
-    const char* const Last = Base + (Text.size() - N);
-    // The leading characters that are no letters match only as they are, so a plain byte
-    // search finds the candidates (placeholders begin with "##").
-    size_t Plain = 0;
-    while (Plain < N && !(UpperChar(Tag[Plain]) >= 'A' && UpperChar(Tag[Plain]) <= 'Z'))
-        ++Plain;
-    for (const char* P = Base + From; P <= Last; ++P) {
-        if (Plain > 0) {
-            // Entries are mostly short: a library substring search costs more to set up
-            // than a byte search takes.
-            P = static_cast<const char*>(std::memchr(P, Tag[0], static_cast<size_t>(Last - P) + 1));
-            if (!P)
-                return std::string::npos;
-            size_t J = 1;
-            while (J < Plain && P[J] == Tag[J])
-                ++J;
-            if (J < Plain)
-                continue;
-        } else if (UpperChar(*P) != UpperChar(Tag[0])) {
-            continue;
-        }
-        size_t I = Plain;
-        while (I < N && UpperChar(P[I]) == UpperChar(Tag[I]))
-            ++I;
-        if (I == N)
-            return static_cast<size_t>(P - Base);
+// Finds Tag (not empty) in texts, both with letters folded. Reads the texts in place:
+// most entries hold no tag, and upper-cased copies would cost more than the search. What
+// depends on the tag alone is worked out once per ReplaceTag, not once per entry.
+class TFoldedTag {
+public:
+    explicit TFoldedTag(const std::string& Tag) : FTag(Tag.data()), FSize(Tag.size())
+    {
+        // The leading characters that are no letters match only as they are, so a plain
+        // byte search finds the candidates (placeholders begin with "##").
+        while (FPlain < FSize && !(UpperChar(FTag[FPlain]) >= 'A' && UpperChar(FTag[FPlain]) <= 'Z'))
+            ++FPlain;
+        FTail = UpperChar(FTag[FSize - 1]);
     }
-    return std::string::npos;
-}
+
+    size_t Size() const { return FSize; }
+
+    // Position of the first occurrence in Text from From on; npos when there is none.
+    size_t Find(const std::string& Text, size_t From) const
+    {
+        if (Text.size() < FSize || From > Text.size() - FSize)
+            return std::string::npos;
+        const char* const Base = Text.data();
+        const char* const Last = Base + (Text.size() - FSize);
+        for (const char* P = Base + From; P <= Last; ++P) {
+            if (FPlain > 0) {
+                // Entries are mostly short: a library substring search costs more to set
+                // up than a byte search takes.
+                P = static_cast<const char*>(std::memchr(P, FTag[0], static_cast<size_t>(Last - P) + 1));
+                if (!P)
+                    return std::string::npos;
+            } else if (UpperChar(*P) != UpperChar(FTag[0])) {
+                continue;
+            }
+            // The last character rejects most candidates: "##" also ends the other tags.
+            if (UpperChar(P[FSize - 1]) != FTail)
+                continue;
+            size_t I = 1;
+            while (I < FPlain && P[I] == FTag[I])
+                ++I;
+            if (I < FPlain)
+                continue;
+            while (I < FSize && UpperChar(P[I]) == UpperChar(FTag[I]))
+                ++I;
+            if (I == FSize)
+                return static_cast<size_t>(P - Base);
+        }
+        return std::string::npos;
+    }
+
+private:
+    const char* FTag;
+    size_t FSize;
+    size_t FPlain = 0;
+    char FTail;
+};
 
 // Whether Entry, without blanks and control characters around it, is UpperTag with
 // letters folded.
@@ -70,14 +87,15 @@ void ReplaceTag(const std::string& Tag, const std::string& Value, TLineList& Lin
 {
     if (Tag.empty())
         return;
+    const TFoldedTag Folded(Tag);
     // Asked only once an entry holds the tag.
     int ValueHoldsTag = -1;
     for (std::string& Entry : Lines) {
-        size_t Pos = FindFolded(Entry, Tag, 0);
+        size_t Pos = Folded.Find(Entry, 0);
         if (Pos == std::string::npos)
             continue;
         if (ValueHoldsTag < 0)
-            ValueHoldsTag = FindFolded(Value, Tag, 0) != std::string::npos ? 1 : 0;
+            ValueHoldsTag = Folded.Find(Value, 0) != std::string::npos ? 1 : 0;
         // An entry can only shrink or grow by a bounded amount per replacement; the cap
         // stops text whose replacements keep forming the tag anew at the seams.
         size_t Budget = 4 * (Entry.size() + Value.size() + 16);
@@ -92,7 +110,7 @@ void ReplaceTag(const std::string& Tag, const std::string& Value, TLineList& Lin
                 // that starts earlier must reach into the replaced text.
                 From = Pos + 1 > Tag.size() ? Pos + 1 - Tag.size() : 0;
             }
-            Pos = FindFolded(Entry, Tag, From);
+            Pos = Folded.Find(Entry, From);
         }
     }
 }

@@ -16,6 +16,11 @@ public:
 
     /// A new string holding the token's text.
     std::string GetText() const;
+    /// The token's text in place, for appending it without a copy: Size() characters
+    /// from Data(), none when GetText would be empty.
+    size_t Size() const { return FBuffer != nullptr && FLength > 0 ? static_cast<size_t>(FLength) : 0; }
+    const char* Data() const { return FBuffer != nullptr ? FBuffer + FStart : ""; }
+    void AppendTo(std::string& Text) const { Text.append(Data(), Size()); }
 };
 
 enum TCommentState : uint8_t {
