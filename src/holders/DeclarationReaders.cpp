@@ -33,6 +33,8 @@ std::string THelpItem::ReadParenthesized(TmPasParser& Parser)
         }
         Previous = Kind;
     } while ((Parser.FRoundCount != 0 || Parser.FSquareCount != 0) && Parser.Kind() != tokEndOfText);
+    // Kept in a declaration until the end: the room left by appending is given back.
+    Result.shrink_to_fit();
     return Result;
 }
 

@@ -31,8 +31,11 @@ void THelpConst::Parse(TmPasParser& Parser)
             FValue += ' ';
         // A ")" of a list that was already open (a default value inside a procedural
         // type) leaves the value shallower than it began, which also ends it.
-        if (Parser.Kind() == tokSemicolon && static_cast<int8_t>(Parser.FRoundCount - Depth) <= 0)
+        if (Parser.Kind() == tokSemicolon && static_cast<int8_t>(Parser.FRoundCount - Depth) <= 0) {
+            // Kept until the end of the run: the room left by appending is given back.
+            FValue.shrink_to_fit();
             return;
+        }
     }
 }
 

@@ -99,8 +99,11 @@ void THelpType::Parse(TmPasParser& Parser)
             ParseProcedureType(Parser);
             break;
         case tokSemicolon:
-            if (Parser.FRoundCount == 0)
+            if (Parser.FRoundCount == 0) {
                 FDeclaration = JoinLines(FDeclaration);
+                // Kept until the end of the run: no room left over from appending.
+                FDeclaration.shrink_to_fit();
+            }
             break;
         case tokSpace:
             if (Previous != tokSpace && !FDeclaration.empty())

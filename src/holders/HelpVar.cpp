@@ -32,8 +32,11 @@ void THelpVar::Parse(TmPasParser& Parser)
             FVarType += ' ';
         // A stray ")" leaves the text shallower than it began, which also ends it, so the
         // rest of the section is not swallowed.
-        if (Parser.Kind() == tokSemicolon && static_cast<int8_t>(Parser.FRoundCount - Depth) <= 0)
+        if (Parser.Kind() == tokSemicolon && static_cast<int8_t>(Parser.FRoundCount - Depth) <= 0) {
+            // Kept until the end of the run: the room left by appending is given back.
+            FVarType.shrink_to_fit();
             return;
+        }
     }
 }
 

@@ -1,24 +1,43 @@
 #include "platform/Component.h"
 
-#include <algorithm>
-
 TComponent::TComponent(TComponent* AOwner) : FOwner(AOwner)
 {
-    if (FOwner)
-        FOwner->FComponents.push_back(this);
+    if (FOwner) {
+        FNextSibling = FOwner->FFirstOwned;
+        FOwner->FFirstOwned = this;
+    }
 }
 
 TComponent::~TComponent()
 {
     if (FOwner) {
-        // Searched from the back: components are mostly destroyed last created first.
-        auto& Siblings = FOwner->FComponents;
-        auto It = std::find(Siblings.rbegin(), Siblings.rend(), this);
-        if (It != Siblings.rend())
-            Siblings.erase(std::next(It).base());
+        // Mostly the head: an owner destroys its components last created first.
+        TComponent** Link = &FOwner->FFirstOwned;
+        while (*Link && *Link != this)
+            Link = &(*Link)->FNextSibling;
+        if (*Link)
+            *Link = FNextSibling;
         FOwner = nullptr;
     }
-    // Each owned component removes itself from FComponents while it is destroyed.
-    while (!FComponents.empty())
-        delete FComponents.back();
+    // Each owned component unlinks itself while it is destroyed.
+    while (FFirstOwned)
+        delete FFirstOwned;
+}
+
+int TComponent::ComponentCount() const
+{
+    int Count = 0;
+    for (const TComponent* C = FFirstOwned; C; C = C->FNextSibling)
+        ++Count;
+    return Count;
+}
+
+TComponent* TComponent::Component(int Index) const
+{
+    // The list is newest first.
+    int FromNewest = ComponentCount() - 1 - Index;
+    TComponent* C = FFirstOwned;
+    while (C && FromNewest-- > 0)
+        C = C->FNextSibling;
+    return C;
 }

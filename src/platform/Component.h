@@ -1,8 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 /// Owner tree: a component created with an owner joins the owner's list and is
 /// destroyed with it. Nothing else of a component framework is needed.
 class TComponent {
@@ -14,10 +11,15 @@ public:
     TComponent& operator=(const TComponent&) = delete;
 
     TComponent* Owner() const { return FOwner; }
-    int ComponentCount() const { return static_cast<int>(FComponents.size()); }
-    TComponent* Component(int Index) const { return FComponents[Index]; }
+    /// Both walk the list: they are for inspection, not for inner loops.
+    int ComponentCount() const;
+    /// The owned components in creation order.
+    TComponent* Component(int Index) const;
 
 private:
+    // An intrusive list, newest first: a vector per component cost more than a million
+    // declarations can afford, and destruction (last created first) only pops the head.
     TComponent* FOwner;
-    std::vector<TComponent*> FComponents;
+    TComponent* FFirstOwned = nullptr;
+    TComponent* FNextSibling = nullptr;
 };

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <vector>
 
 namespace {
@@ -96,6 +98,35 @@ TEST(PlatformSortedNameList, PresentKeyKeepsItsEntryAndRefersToTheNewObject)
     EXPECT_EQ(Keys(List), (std::vector<std::string>{"GEOMETRY", "SHAPES"}));
     EXPECT_EQ(List.Object(1), &Second);
     EXPECT_EQ(List.Find("shapes"), &Second);
+}
+
+TEST(PlatformSortedNameList, ManyNamesAddedReadAndAddedAgain)
+{
+    // Enough names to grow the index several times, added in a scrambled order and in mixed
+    // case, read by index in between (which sorts), then re-pointed: every answer must match
+    // a plain sorted model.
+    TSortedNameList<int> List;
+    std::vector<int> Objects(3000);
+    std::vector<std::string> Names;
+    for (int I = 0; I < 3000; ++I)
+        Names.push_back((I % 3 ? "n" : "N_") + std::to_string((I * 7919) % 3000));
+    for (int I = 0; I < 1500; ++I)
+        List.Add(Names[I], &Objects[I]);
+    ASSERT_EQ(List.Count(), 1500);
+    for (int I = 1500; I < 3000; ++I)
+        List.Add(Names[I], &Objects[I]);
+    for (int I = 0; I < 3000; I += 2)
+        List.Add(UpperCase(Names[I]), &Objects[(I + 1) % 3000]);
+
+    std::vector<std::string> Expected;
+    for (const std::string& N : Names)
+        Expected.push_back(UpperCase(N));
+    std::sort(Expected.begin(), Expected.end(),
+              [](const std::string& A, const std::string& B) { return CompareNames(A, B) < 0; });
+    EXPECT_EQ(Keys(List), Expected);
+    for (int I = 0; I < 3000; ++I)
+        EXPECT_EQ(List.Find(Names[I]), &Objects[I % 2 ? I : (I + 1) % 3000]) << Names[I];
+    EXPECT_EQ(List.Find("N_3000"), nullptr);
 }
 
 TEST(PlatformSortedNameList, CopyHasItsOwnIndex)
