@@ -124,10 +124,7 @@ void THelpItem::AddComment(const std::string& Piece, std::string& Pending)
     // pending for each of them would cost the square of its length.
     size_t First = 0;
     size_t Last = Pending.size();
-    while (First < Last && IsTrimmedChar(Pending[First]))
-        ++First;
-    while (Last > First && IsTrimmedChar(Pending[Last - 1]))
-        --Last;
+    TrimBounds(Pending, First, Last);
     if (Last - First < 2 || Pending[First] != '{' || Pending[Last - 1] != '}')
         return;
     size_t Inner = First + 1;

@@ -19,8 +19,9 @@ size_t BareLineFeeds(const std::string& Text)
 
 } // namespace
 
-std::string ToDosLineEnds(const std::string& Text)
+std::string ToDosLineEnds(std::string Text)
 {
+    // Most files need no change; they go back as they came, without a copy.
     const size_t Bare = BareLineFeeds(Text);
     if (Bare == 0)
         return Text;
@@ -43,9 +44,5 @@ std::string ToDosLineEnds(const std::string& Text)
 
 std::string LoadSourceText(const std::string& FileName)
 {
-    std::string Text = FileSystem().ReadFile(FileName);
-    // Most files need no change, and a copy of each would only cost time.
-    if (BareLineFeeds(Text) == 0)
-        return Text;
-    return ToDosLineEnds(Text);
+    return ToDosLineEnds(FileSystem().ReadFile(FileName));
 }

@@ -4,7 +4,7 @@
 
 /// Turns every LF that does not follow a CR into CR LF, so that a file with Unix line
 /// ends reads exactly as the same file with Windows line ends.
-std::string ToDosLineEnds(const std::string& Text);
+std::string ToDosLineEnds(std::string Text);
 
 /// Reads a unit or include file whole (EFileError when it cannot be read), with its line
 /// ends made CR LF. The string's own terminating NUL ends the text for the tokenizer.

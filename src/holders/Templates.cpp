@@ -1,12 +1,11 @@
 #include "holders/Templates.h"
 
 #include "platform/NameCollation.h"
+#include "platform/TextTrim.h"
 
 #include <cstring>
 
 namespace {
-
-bool IsTrimmed(char C) { return static_cast<unsigned char>(C) <= 32; }
 
 // Finds Tag (not empty) in texts, both with letters folded. Reads the texts in place:
 // most entries hold no tag, and upper-cased copies would cost more than the search. What
@@ -69,10 +68,7 @@ private:
 bool HoldsOnlyTag(const std::string& Entry, const std::string& UpperTag)
 {
     size_t B = 0, E = Entry.size();
-    while (B < E && IsTrimmed(Entry[B]))
-        ++B;
-    while (E > B && IsTrimmed(Entry[E - 1]))
-        --E;
+    TrimBounds(Entry, B, E);
     if (E - B != UpperTag.size())
         return false;
     for (size_t I = 0; I < UpperTag.size(); ++I)
