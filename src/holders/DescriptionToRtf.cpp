@@ -83,9 +83,10 @@ std::string THelpItem::DescriptionToRtf(const std::string& Text, bool AutoLink)
     // Nothing changes Text during the call, and its own NUL ends the text for the tokenizer.
     TmPasParser Parser;
     Parser.SetText(Text.c_str());
-    TLineList JumpTemplate;
-    // Assigned anew for each link, so that its buffers serve all of them.
-    TLineList Link;
+    // Kept between texts and assigned anew for each link, so that their buffers serve all
+    // of them; the template is fetched again in every text that makes a link.
+    static thread_local TLineList JumpTemplate;
+    static thread_local TLineList Link;
     THelpProject* Owner = Project();
     // Most texts make no link, so the template is fetched at the first one; a missing
     // one is asked for at once, for its message.
@@ -158,8 +159,7 @@ std::string THelpItem::DescriptionToRtf(const std::string& Text, bool AutoLink)
                     JumpFetched = true;
                 }
                 Link = JumpTemplate;
-                ReplaceTag("##InternalName##", Name, Link);
-                ReplaceTag("##InternalJump##", JumpId(Found), Link);
+                ReplaceTags({{"##InternalName##", Name}, {"##InternalJump##", JumpId(Found)}}, Link);
                 for (const std::string& Entry : Link) {
                     Result += Entry;
                     Result += "\r\n";

@@ -46,12 +46,14 @@ void THelpConst::WriteTopic(TTextFile& F)
         P->Notify(2, "Building constant topic: " + FConstName);
         const TOptions& Options = ProjectOptions();
         THelpUnit* U = OwnerUnit();
-        TLineList Page;
+        // Kept between topics, so that one page's buffers serve the next.
+        static thread_local TLineList Page;
         P->GetTemplate("ConstPage", Page);
-        ReplaceTag("##UnitName##", U ? U->FUnitName : std::string(), Page);
-        ReplaceTag("##ConstantName##", FConstName, Page);
-        ReplaceTag("##ConstantValue##", DescriptionToRtf(FValue, true), Page);
-        ReplaceTag("##ConstantDescription##", DescriptionToRtf(FDescription, Options.ConstLinkSearch), Page);
+        ReplaceTags({{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
+                     {"##ConstantName##", FConstName},
+                     {"##ConstantValue##", DescriptionToRtf(FValue, true)},
+                     {"##ConstantDescription##", DescriptionToRtf(FDescription, Options.ConstLinkSearch)}},
+                    Page);
         WriteLines(Page, F);
     }
     THelpItem::WriteTopic(F);

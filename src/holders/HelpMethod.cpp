@@ -83,30 +83,33 @@ void THelpMethod::WriteTopic(TTextFile& F)
         const std::string UnitName = U ? U->FUnitName : std::string();
         THelpType* T = OwnerType();
 
-        TLineList Page;
+        // Kept between topics, so that one page's buffers serve the next.
+        static thread_local TLineList Page;
         P->GetTemplate("MethodPage", Page);
-        ReplaceTag("##UnitName##", UnitName, Page);
-        ReplaceTag("##MethodName##", FMethodName, Page);
-        ReplaceTag("##MethodDeclaration##", Declaration, Page);
-        ReplaceTag("##MethodArea##", T ? T->FTypeName : std::string("Method"), Page);
-        ReplaceTag("##MethodJumpName##", T ? T->FTypeName + "_" + FMethodName : FMethodName, Page);
-        ReplaceTag("##MethodFullName##", T ? T->FTypeName + "." + FMethodName : FMethodName, Page);
-        ReplaceTag("##MethodDescription##",
-                   DescriptionToRtf(FDescription, T ? Options.TypeLinkSearchMethods : Options.MethodLinkSearch),
-                   Page);
+        ReplaceTags({{"##UnitName##", UnitName},
+                     {"##MethodName##", FMethodName},
+                     {"##MethodDeclaration##", Declaration},
+                     {"##MethodArea##", T ? std::string_view(T->FTypeName) : std::string_view("Method")},
+                     {"##MethodJumpName##", T ? T->FTypeName + "_" + FMethodName : FMethodName},
+                     {"##MethodFullName##", T ? T->FTypeName + "." + FMethodName : FMethodName},
+                     {"##MethodDescription##",
+                      DescriptionToRtf(FDescription, T ? Options.TypeLinkSearchMethods : Options.MethodLinkSearch)}},
+                    Page);
 
-        TLineList Insert;
+        static thread_local TLineList Insert;
         if (!T) {
             P->GetTemplate("UnitInsert", Insert);
             ReplaceTag("##UnitName##", UnitName, Insert);
+        } else {
+            Insert.clear();
         }
         ExpandTagLine("##UnitInsert##", Insert, Page);
 
-        Insert.clear();
         if (T) {
             P->GetTemplate("MethodInType", Insert);
-            ReplaceTag("##UnitName##", UnitName, Insert);
-            ReplaceTag("##TypeName##", T->FTypeName, Insert);
+            ReplaceTags({{"##UnitName##", UnitName}, {"##TypeName##", T->FTypeName}}, Insert);
+        } else {
+            Insert.clear();
         }
         ExpandTagLine("##TypeJump##", Insert, Page);
 

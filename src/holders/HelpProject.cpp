@@ -214,8 +214,7 @@ void THelpProject::Build(const std::string& OutputName)
         TLineList Lines;
         GetTemplate("HPJ", Lines);
         const std::string FileName = ExtractFileName(RtfName);
-        ReplaceTag("##FileName##", FileName, Lines);
-        ReplaceTag("##HelpFileName##", ChangeFileExt(FileName, ".HLP"), Lines);
+        ReplaceTags({{"##FileName##", FileName}, {"##HelpFileName##", ChangeFileExt(FileName, ".HLP")}}, Lines);
         WriteLines(Lines, *Hpj);
     });
 }

@@ -54,14 +54,15 @@ void THelpProperty::WriteTopic(TTextFile& F)
         const TOptions& Options = ProjectOptions();
         THelpUnit* U = OwnerUnit();
         THelpType* T = OwnerType();
-        TLineList Page;
+        // Kept between topics, so that one page's buffers serve the next.
+        static thread_local TLineList Page;
         P->GetTemplate("PropertyPage", Page);
-        ReplaceTag("##UnitName##", U ? U->FUnitName : std::string(), Page);
-        ReplaceTag("##TypeName##", T ? T->FTypeName : std::string(), Page);
-        ReplaceTag("##PropertyName##", FPropertyName, Page);
-        ReplaceTag("##PropertyDeclaration##", Declaration, Page);
-        ReplaceTag("##PropertyDescription##", DescriptionToRtf(FDescription, Options.TypeLinkSearchProperties),
-                   Page);
+        ReplaceTags({{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
+                     {"##TypeName##", T ? std::string_view(T->FTypeName) : std::string_view()},
+                     {"##PropertyName##", FPropertyName},
+                     {"##PropertyDeclaration##", Declaration},
+                     {"##PropertyDescription##", DescriptionToRtf(FDescription, Options.TypeLinkSearchProperties)}},
+                    Page);
         WriteLines(Page, F);
     }
     THelpItem::WriteTopic(F);

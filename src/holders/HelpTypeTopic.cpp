@@ -128,17 +128,17 @@ void AppendChainEntries(THelpType& Type, THelpType& T, bool Local, const TListTo
         return;
     // Jumps to an ancestor's members must name the unit that declares it.
     const std::string UnitName = UnitNameOf(T);
-    TLineList Piece;
+    static thread_local TLineList Piece;
     FetchTemplate(Type, Local ? "InheritLocal" : "InheritRemote", Piece);
-    ReplaceTag("##UnitName##", UnitName, Piece);
-    ReplaceTag("##TypeName##", T.FTypeName, Piece);
+    ReplaceTags({{"##UnitName##", UnitName}, {"##TypeName##", T.FTypeName}}, Piece);
     Entries.push_back(JoinedText(Piece));
     for (const std::string& Name : ListedMembers(T, List.Kind)) {
         FetchTemplate(Type, "TypeListItem", Piece);
-        ReplaceTag("##ItemName##", Name, Piece);
-        ReplaceTag("##ItemArea##", List.ItemArea, Piece);
-        ReplaceTag("##UnitName##", UnitName, Piece);
-        ReplaceTag("##TypeName##", T.FTypeName, Piece);
+        ReplaceTags({{"##ItemName##", Name},
+                     {"##ItemArea##", List.ItemArea},
+                     {"##UnitName##", UnitName},
+                     {"##TypeName##", T.FTypeName}},
+                    Piece);
         Entries.push_back(JoinedText(Piece));
     }
 }
@@ -146,22 +146,30 @@ void AppendChainEntries(THelpType& Type, THelpType& T, bool Local, const TListTo
 void WriteListTopic(THelpType& Type, const TListTopic& List, TTextFile& F)
 {
     NotifyFrom(Type, 3, List.Message + Type.FTypeName);
-    TLineList Page;
+    // Kept from one list topic to the next, so that its buffers serve them all.
+    static thread_local TLineList Page;
     FetchTemplate(Type, List.PageTemplate, Page);
-    ReplaceTag("##UnitName##", UnitNameOf(Type), Page);
-    ReplaceTag("##TypeName##", Type.FTypeName, Page);
+    ReplaceTags({{"##UnitName##", UnitNameOf(Type)}, {"##TypeName##", Type.FTypeName}}, Page);
 
     // An ancestor's entries are the same in every descendant's list, so a build fills them
     // once; not when a template is missing, whose message is due at every request.
     THelpProject* P = Type.Project();
     const bool Reuse = P && P->HasTemplate("InheritRemote") && P->HasTemplate("TypeListItem");
     const size_t Slot = static_cast<size_t>(List.Kind);
-    TLineList Entries;
     // Each name is resolved by the chain member that carries it.
-    for (THelpType* T :
-         AncestorChain(&Type, [](THelpType* Current) { return Current->FindItem(Current->FAncestor); })) {
+    const std::vector<THelpType*> Chain =
+        AncestorChain(&Type, [](THelpType* Current) { return Current->FindItem(Current->FAncestor); });
+    // The entries go to the file from where they are kept: the type's own (and each member's
+    // when they cannot be kept) from lists of this topic, reserved so that they never move.
+    std::vector<TLineList> Filled;
+    Filled.reserve(Chain.size());
+    std::vector<const TLineList*> Entries;
+    Entries.reserve(Chain.size());
+    for (THelpType* T : Chain) {
         if (T == &Type || !Reuse) {
-            AppendChainEntries(Type, *T, T == &Type, List, Entries);
+            Filled.emplace_back();
+            AppendChainEntries(Type, *T, T == &Type, List, Filled.back());
+            Entries.push_back(&Filled.back());
             continue;
         }
         THelpType::TListEntryCache& Cache = T->FListEntryCache[Slot];
@@ -170,10 +178,9 @@ void WriteListTopic(THelpType& Type, const TListTopic& List, TTextFile& F)
             AppendChainEntries(Type, *T, false, List, Cache.Entries);
             Cache.Build = P->BuildSerial();
         }
-        Entries.insert(Entries.end(), Cache.Entries.begin(), Cache.Entries.end());
+        Entries.push_back(&Cache.Entries);
     }
-    ExpandTagLine(List.Placeholder, Entries, Page);
-    WriteLines(Page, F);
+    WriteLinesExpanding(Page, List.Placeholder, Entries, F);
 }
 
 } // namespace
@@ -249,14 +256,16 @@ void THelpType::WriteTopic(TTextFile& F)
 
     const TOptions& Options = ProjectOptions();
     const std::string UnitName = UnitNameOf(*this);
-    TLineList Page;
+    // Kept between topics, so that one page's buffers serve the next.
+    static thread_local TLineList Page;
     FetchTemplate(*this, "TypePage", Page);
-    ReplaceTag("##UnitName##", UnitName, Page);
-    ReplaceTag("##TypeName##", FTypeName, Page);
-    ReplaceTag("##TypeDeclaration##", Declaration, Page);
-    ReplaceTag("##TypeDescription##", DescriptionToRtf(FDescription, Options.TypeLinkSearch), Page);
+    ReplaceTags({{"##UnitName##", UnitName},
+                 {"##TypeName##", FTypeName},
+                 {"##TypeDeclaration##", Declaration},
+                 {"##TypeDescription##", DescriptionToRtf(FDescription, Options.TypeLinkSearch)}},
+                Page);
 
-    TLineList Banner;
+    static thread_local TLineList Banner;
     // The totals walk the ancestor chain; the banner and the list topics share them.
     int Totals[] = {0, 0, 0};
     if (IsClassLike()) {
@@ -274,16 +283,19 @@ void THelpType::WriteTopic(TTextFile& F)
             {"Methods", Totals[1], "##TypeMethods##"},
             {"Events", Totals[2], "##TypeEvents##"},
         };
-        TLineList Piece;
+        static thread_local TLineList Piece;
         for (const TArea& Area : Areas) {
             FetchTemplate(*this, Area.Count < 1 ? "BannerNoJump" : "BannerPop", Piece);
-            ReplaceTag("##UnitName##", UnitName, Piece);
-            ReplaceTag("##TypeName##", FTypeName, Piece);
-            ReplaceTag("##JumpArea##", Area.Name, Piece);
-            ReplaceTag("##JumpName##", Area.Name, Piece);
+            ReplaceTags({{"##UnitName##", UnitName},
+                         {"##TypeName##", FTypeName},
+                         {"##JumpArea##", Area.Name},
+                         {"##JumpName##", Area.Name}},
+                        Piece);
             ReplaceTag(Area.Placeholder, JoinedText(Piece), Banner);
         }
     }
+    if (!IsClassLike())
+        Banner.clear();
     ExpandTagLine("##TypeBanner##", Banner, Page);
     WriteLines(Page, F);
     THelpItem::WriteTopic(F);

@@ -22,8 +22,7 @@ void WriteKind(THelpProject& Project, const std::string& UnitName, int Count, TI
         if (!Item->IsVisible())
             continue;
         Project.GetTemplate(JumpTemplate, Jump);
-        ReplaceTag("##UnitName##", UnitName, Jump);
-        ReplaceTag(NameTag, Item->*Name, Jump);
+        ReplaceTags({{"##UnitName##", UnitName}, {NameTag, Item->*Name}}, Jump);
         Entries.insert(Entries.end(), Jump.begin(), Jump.end());
         Item->WriteTopic(F);
     }

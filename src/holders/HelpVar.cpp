@@ -47,12 +47,14 @@ void THelpVar::WriteTopic(TTextFile& F)
         P->Notify(2, "Building variable topic: " + FVarName);
         const TOptions& Options = ProjectOptions();
         THelpUnit* U = OwnerUnit();
-        TLineList Page;
+        // Kept between topics, so that one page's buffers serve the next.
+        static thread_local TLineList Page;
         P->GetTemplate("VarPage", Page);
-        ReplaceTag("##UnitName##", U ? U->FUnitName : std::string(), Page);
-        ReplaceTag("##VariableName##", FVarName, Page);
-        ReplaceTag("##VariableType##", DescriptionToRtf(FVarType, true), Page);
-        ReplaceTag("##VariableDescription##", DescriptionToRtf(FDescription, Options.VarLinkSearch), Page);
+        ReplaceTags({{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
+                     {"##VariableName##", FVarName},
+                     {"##VariableType##", DescriptionToRtf(FVarType, true)},
+                     {"##VariableDescription##", DescriptionToRtf(FDescription, Options.VarLinkSearch)}},
+                    Page);
         WriteLines(Page, F);
     }
     THelpItem::WriteTopic(F);

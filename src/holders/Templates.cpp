@@ -3,28 +3,49 @@
 #include "platform/NameCollation.h"
 #include "platform/TextTrim.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace {
 
 // Finds Tag (not empty) in texts, both with letters folded. Reads the texts in place:
 // most entries hold no tag, and upper-cased copies would cost more than the search. What
-// depends on the tag alone is worked out once per ReplaceTag, not once per entry.
+// depends on the tag alone is worked out once per tag, not once per entry.
 class TFoldedTag {
 public:
-    explicit TFoldedTag(const std::string& Tag) : FTag(Tag.data()), FSize(Tag.size())
+    TFoldedTag() = default;
+    explicit TFoldedTag(std::string_view Tag) : FTag(Tag.data()), FSize(Tag.size())
     {
         // The leading characters that are no letters match only as they are, so a plain
         // byte search finds the candidates (placeholders begin with "##").
-        while (FPlain < FSize && !(UpperChar(FTag[FPlain]) >= 'A' && UpperChar(FTag[FPlain]) <= 'Z'))
+        while (FPlain < FSize && !IsLetter(FTag[FPlain]))
             ++FPlain;
         FTail = UpperChar(FTag[FSize - 1]);
+        // A tag of one to four words is compared a word at a time: a letter matches both
+        // of its cases once bit 5 is cleared, any other byte only itself. The last word
+        // ends with the tag and may overlap the one before.
+        if (FSize >= sizeof(uint64_t) && FSize <= sizeof(uint64_t) * MaxWords) {
+            FWords = (FSize + sizeof(uint64_t) - 1) / sizeof(uint64_t);
+            for (size_t W = 0; W < FWords; ++W) {
+                const size_t At = WordAt(W);
+                unsigned char Mask[sizeof(uint64_t)], Pattern[sizeof(uint64_t)];
+                for (size_t I = 0; I < sizeof(uint64_t); ++I) {
+                    const char C = FTag[At + I];
+                    Mask[I] = IsLetter(C) ? 0xDF : 0xFF;
+                    Pattern[I] = static_cast<unsigned char>(UpperChar(C)) & Mask[I];
+                }
+                std::memcpy(&FMask[W], Mask, sizeof(uint64_t));
+                std::memcpy(&FPattern[W], Pattern, sizeof(uint64_t));
+            }
+        }
     }
 
     size_t Size() const { return FSize; }
+    /// The byte every occurrence begins with as it stands; 0 when that is a letter.
+    char PlainHead() const { return FPlain > 0 ? FTag[0] : '\0'; }
 
     // Position of the first occurrence in Text from From on; npos when there is none.
-    size_t Find(const std::string& Text, size_t From) const
+    size_t Find(std::string_view Text, size_t From) const
     {
         if (Text.size() < FSize || From > Text.size() - FSize)
             return std::string::npos;
@@ -40,28 +61,130 @@ public:
             } else if (UpperChar(*P) != UpperChar(FTag[0])) {
                 continue;
             }
-            // The last character rejects most candidates: "##" also ends the other tags.
-            if (UpperChar(P[FSize - 1]) != FTail)
-                continue;
-            size_t I = 1;
-            while (I < FPlain && P[I] == FTag[I])
-                ++I;
-            if (I < FPlain)
-                continue;
-            while (I < FSize && UpperChar(P[I]) == UpperChar(FTag[I]))
-                ++I;
-            if (I == FSize)
+            if (MatchesAt(P))
                 return static_cast<size_t>(P - Base);
         }
         return std::string::npos;
     }
 
+    /// Whether the tag stands at P; P[0] matches already and FSize bytes can be read.
+    bool MatchesAt(const char* P) const
+    {
+        // The last character rejects most candidates: "##" also ends the other tags.
+        if (UpperChar(P[FSize - 1]) != FTail)
+            return false;
+        if (FWords > 0) {
+            for (size_t W = 0; W < FWords; ++W) {
+                uint64_t Word;
+                std::memcpy(&Word, P + WordAt(W), sizeof(Word));
+                if ((Word & FMask[W]) != FPattern[W])
+                    return false;
+            }
+            return true;
+        }
+        size_t I = 1;
+        while (I < FPlain && P[I] == FTag[I])
+            ++I;
+        if (I < FPlain)
+            return false;
+        while (I < FSize && UpperChar(P[I]) == UpperChar(FTag[I]))
+            ++I;
+        return I == FSize;
+    }
+
 private:
-    const char* FTag;
-    size_t FSize;
+    static constexpr size_t MaxWords = 4;
+    static bool IsLetter(char C) { return UpperChar(C) >= 'A' && UpperChar(C) <= 'Z'; }
+    size_t WordAt(size_t W) const
+    {
+        return W + 1 < FWords ? W * sizeof(uint64_t) : FSize - sizeof(uint64_t);
+    }
+
+    const char* FTag = nullptr;
+    size_t FSize = 0;
     size_t FPlain = 0;
-    char FTail;
+    char FTail = '\0';
+    size_t FWords = 0;
+    uint64_t FMask[MaxWords] = {};
+    uint64_t FPattern[MaxWords] = {};
 };
+
+// Replaces every occurrence of Tag in Entry, the first of which stands at Pos. ValueHoldsTag
+// is asked once per tag and value, the first time an entry holds the tag (-1: not yet).
+void ReplaceInEntry(const TFoldedTag& Folded, std::string_view Value, int& ValueHoldsTag, size_t Pos,
+                    std::string& Entry)
+{
+    if (ValueHoldsTag < 0)
+        ValueHoldsTag = Folded.Find(Value, 0) != std::string::npos ? 1 : 0;
+    const size_t TagSize = Folded.Size();
+    // An entry can only shrink or grow by a bounded amount per replacement; the cap
+    // stops text whose replacements keep forming the tag anew at the seams.
+    size_t Budget = 4 * (Entry.size() + Value.size() + 16);
+    while (Pos != std::string::npos) {
+        Entry.replace(Pos, TagSize, Value.data(), Value.size());
+        size_t From;
+        if (ValueHoldsTag == 1 || --Budget == 0) {
+            From = Pos + Value.size();
+            Budget = Budget == 0 ? 1 : Budget;
+        } else {
+            // Searching again from the start finds nothing before here: an occurrence
+            // that starts earlier must reach into the replaced text.
+            From = Pos + 1 > TagSize ? Pos + 1 - TagSize : 0;
+        }
+        Pos = Folded.Find(Entry, From);
+    }
+}
+
+// The first tag from Next on, in their order, that Entry holds, and in Pos where it first
+// stands; Count when Entry holds none of them. Head is the byte all the tags begin with (0
+// when they share none), so one byte search serves them all.
+size_t FirstHeldTag(const TFoldedTag* Folded, size_t Next, size_t Count, char Head, const std::string& Entry,
+                    size_t& Pos)
+{
+    if (Head == '\0') {
+        for (size_t I = Next; I < Count; ++I)
+            if ((Pos = Folded[I].Find(Entry, 0)) != std::string::npos)
+                return I;
+        return Count;
+    }
+    size_t Best = Count;
+    const char* const Base = Entry.data();
+    const char* const End = Base + Entry.size();
+    for (const char* P = Base; Best > Next && P < End; ++P) {
+        P = static_cast<const char*>(std::memchr(P, Head, static_cast<size_t>(End - P)));
+        if (!P)
+            break;
+        // Only a tag before the best one found can still come first.
+        const size_t Left = static_cast<size_t>(End - P);
+        for (size_t I = Next; I < Best; ++I)
+            if (Folded[I].Size() <= Left && Folded[I].MatchesAt(P)) {
+                Best = I;
+                Pos = static_cast<size_t>(P - Base);
+                break;
+            }
+    }
+    return Best;
+}
+
+void ReplaceTagsGathered(const TFoldedTag* Folded, const std::string_view* Values, int* ValueHoldsTag,
+                         size_t Count, TLineList& Lines)
+{
+    if (Count == 0)
+        return;
+    char Head = Folded[0].PlainHead();
+    for (size_t I = 1; I < Count; ++I)
+        if (Folded[I].PlainHead() != Head)
+            Head = '\0';
+    for (std::string& Entry : Lines)
+        for (size_t Next = 0; Next < Count;) {
+            size_t Pos = 0;
+            const size_t I = FirstHeldTag(Folded, Next, Count, Head, Entry, Pos);
+            if (I == Count)
+                break;
+            ReplaceInEntry(Folded[I], Values[I], ValueHoldsTag[I], Pos, Entry);
+            Next = I + 1;
+        }
+}
 
 // Whether Entry, without blanks and control characters around it, is UpperTag with
 // letters folded.
@@ -81,34 +204,33 @@ bool HoldsOnlyTag(const std::string& Entry, const std::string& UpperTag)
 
 void ReplaceTag(const std::string& Tag, const std::string& Value, TLineList& Lines)
 {
-    if (Tag.empty())
-        return;
-    const TFoldedTag Folded(Tag);
-    // Asked only once an entry holds the tag.
-    int ValueHoldsTag = -1;
-    for (std::string& Entry : Lines) {
-        size_t Pos = Folded.Find(Entry, 0);
-        if (Pos == std::string::npos)
+    ReplaceTags({{Tag, Value}}, Lines);
+}
+
+void ReplaceTags(const TTagValue* First, const TTagValue* Last, TLineList& Lines)
+{
+    // Entries change independently of each other, so each entry can take all the tags in
+    // turn: the same result as one tag at a time over all entries, with one look through
+    // an entry per tag it holds instead of one per tag.
+    constexpr size_t MaxPairs = 16;
+    TFoldedTag Folded[MaxPairs];
+    std::string_view Values[MaxPairs];
+    int ValueHoldsTag[MaxPairs];
+    size_t Count = 0;
+    for (const TTagValue* Pair = First; Pair != Last; ++Pair) {
+        if (Pair->Tag.empty())
             continue;
-        if (ValueHoldsTag < 0)
-            ValueHoldsTag = Folded.Find(Value, 0) != std::string::npos ? 1 : 0;
-        // An entry can only shrink or grow by a bounded amount per replacement; the cap
-        // stops text whose replacements keep forming the tag anew at the seams.
-        size_t Budget = 4 * (Entry.size() + Value.size() + 16);
-        while (Pos != std::string::npos) {
-            Entry.replace(Pos, Tag.size(), Value);
-            size_t From;
-            if (ValueHoldsTag == 1 || --Budget == 0) {
-                From = Pos + Value.size();
-                Budget = Budget == 0 ? 1 : Budget;
-            } else {
-                // Searching again from the start finds nothing before here: an occurrence
-                // that starts earlier must reach into the replaced text.
-                From = Pos + 1 > Tag.size() ? Pos + 1 - Tag.size() : 0;
-            }
-            Pos = Folded.Find(Entry, From);
+        if (Count == MaxPairs) {
+            // More tags than one page has: apply what is gathered and start again.
+            ReplaceTagsGathered(Folded, Values, ValueHoldsTag, Count, Lines);
+            Count = 0;
         }
+        Folded[Count] = TFoldedTag(Pair->Tag);
+        Values[Count] = Pair->Value;
+        ValueHoldsTag[Count] = -1;
+        ++Count;
     }
+    ReplaceTagsGathered(Folded, Values, ValueHoldsTag, Count, Lines);
 }
 
 void ExpandTagLine(const std::string& Tag, const TLineList& Insert, TLineList& Lines)
@@ -137,4 +259,18 @@ void WriteLines(const TLineList& Lines, TTextFile& F)
 {
     for (const std::string& Entry : Lines)
         F.WriteLine(Entry);
+}
+
+void WriteLinesExpanding(const TLineList& Lines, const std::string& Tag, const std::vector<const TLineList*>& Inserts,
+                         TTextFile& F)
+{
+    const std::string UpperTag = UpperCase(Tag);
+    for (const std::string& Entry : Lines) {
+        if (!HoldsOnlyTag(Entry, UpperTag)) {
+            F.WriteLine(Entry);
+            continue;
+        }
+        for (const TLineList* Insert : Inserts)
+            WriteLines(*Insert, F);
+    }
 }
