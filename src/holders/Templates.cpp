@@ -27,15 +27,10 @@ public:
         if (FSize >= sizeof(uint64_t) && FSize <= sizeof(uint64_t) * MaxWords) {
             FWords = (FSize + sizeof(uint64_t) - 1) / sizeof(uint64_t);
             for (size_t W = 0; W < FWords; ++W) {
-                const size_t At = WordAt(W);
-                unsigned char Mask[sizeof(uint64_t)], Pattern[sizeof(uint64_t)];
-                for (size_t I = 0; I < sizeof(uint64_t); ++I) {
-                    const char C = FTag[At + I];
-                    Mask[I] = IsLetter(C) ? 0xDF : 0xFF;
-                    Pattern[I] = static_cast<unsigned char>(UpperChar(C)) & Mask[I];
-                }
-                std::memcpy(&FMask[W], Mask, sizeof(uint64_t));
-                std::memcpy(&FPattern[W], Pattern, sizeof(uint64_t));
+                uint64_t Word;
+                std::memcpy(&Word, FTag + WordAt(W), sizeof(Word));
+                FMask[W] = ~LetterCaseBits(Word);
+                FPattern[W] = Word & FMask[W];
             }
         }
     }
@@ -95,6 +90,16 @@ public:
 private:
     static constexpr size_t MaxWords = 4;
     static bool IsLetter(char C) { return UpperChar(C) >= 'A' && UpperChar(C) <= 'Z'; }
+    // Bit 5 of each byte of Word that is an ASCII letter, all bytes at once.
+    static uint64_t LetterCaseBits(uint64_t Word)
+    {
+        constexpr uint64_t Ones = 0x0101010101010101ULL;
+        // Letters as lower case, the high bit apart so that no sum carries into the next byte.
+        const uint64_t Low = (Word | 0x20 * Ones) & 0x7F * Ones;
+        const uint64_t FromA = Low + (0x80 - 'a') * Ones;
+        const uint64_t BeyondZ = Low + (0x80 - 'z' - 1) * Ones;
+        return (FromA & ~BeyondZ & ~Word & 0x80 * Ones) >> 2;
+    }
     size_t WordAt(size_t W) const
     {
         return W + 1 < FWords ? W * sizeof(uint64_t) : FSize - sizeof(uint64_t);
@@ -105,8 +110,9 @@ private:
     size_t FPlain = 0;
     char FTail = '\0';
     size_t FWords = 0;
-    uint64_t FMask[MaxWords] = {};
-    uint64_t FPattern[MaxWords] = {};
+    // Set for the first FWords words only.
+    uint64_t FMask[MaxWords];
+    uint64_t FPattern[MaxWords];
 };
 
 // Replaces every occurrence of Tag in Entry, the first of which stands at Pos. ValueHoldsTag

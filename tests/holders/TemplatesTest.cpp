@@ -31,6 +31,8 @@ TEST(HoldersTemplates, ReplaceTagFillsEveryOccurrence)
         {"an empty tag changes nothing", "", "v", {"a##b"}, {"a##b"}},
         {"only letters fold, not the bytes one case bit from [ and @", "##Sets[0]@x##", "v",
          {"##SETS{0]@X##", "##sets[0]`x##", "##sEtS[0]@X##"}, {"##SETS{0]@X##", "##sets[0]`x##", "v"}},
+        {"every letter folds", "##AbcdefghijklmnopqrstuvwxyZ##", "v", {"##aBCDEFGHIJKLMNOPQRSTUVWXYz##"}, {"v"}},
+        {"bytes above 127 do not fold", "##Name\xC1##", "v", {"##NAME\xE1##", "##name\xC1##"}, {"##NAME\xE1##", "v"}},
         {"a tag longer than the entry", "##LongTag##", "v", {"##L"}, {"##L"}},
     };
     for (const TReplaceCase& Case : Cases) {
