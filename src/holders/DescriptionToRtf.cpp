@@ -187,5 +187,7 @@ std::string THelpItem::DescriptionToRtf(const std::string& Text, bool AutoLink)
 void THelpItem::WriteTopic(TTextFile& F)
 {
     F.WriteLine("\\par");
-    F.WriteLine(std::string("\\s2 \\par ") + ProductInfo::CreditText + " \\par\\pard\\plain");
+    // The same line ends every topic: put together once.
+    static const std::string Credit = std::string("\\s2 \\par ") + ProductInfo::CreditText + " \\par\\pard\\plain";
+    F.WriteLine(Credit);
 }

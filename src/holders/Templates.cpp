@@ -90,16 +90,6 @@ public:
 private:
     static constexpr size_t MaxWords = 4;
     static bool IsLetter(char C) { return UpperChar(C) >= 'A' && UpperChar(C) <= 'Z'; }
-    // Bit 5 of each byte of Word that is an ASCII letter, all bytes at once.
-    static uint64_t LetterCaseBits(uint64_t Word)
-    {
-        constexpr uint64_t Ones = 0x0101010101010101ULL;
-        // Letters as lower case, the high bit apart so that no sum carries into the next byte.
-        const uint64_t Low = (Word | 0x20 * Ones) & 0x7F * Ones;
-        const uint64_t FromA = Low + (0x80 - 'a') * Ones;
-        const uint64_t BeyondZ = Low + (0x80 - 'z' - 1) * Ones;
-        return (FromA & ~BeyondZ & ~Word & 0x80 * Ones) >> 2;
-    }
     size_t WordAt(size_t W) const
     {
         return W + 1 < FWords ? W * sizeof(uint64_t) : FSize - sizeof(uint64_t);

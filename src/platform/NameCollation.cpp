@@ -71,11 +71,21 @@ bool SameText(const std::string& A, const std::string& B)
 
 size_t TNameHash::operator()(const std::string& Name) const
 {
-    // FNV-1a over the upper-cased bytes.
-    uint64_t Hash = 14695981039346656037ull;
-    for (char C : Name) {
-        Hash ^= static_cast<unsigned char>(UpperChar(C));
-        Hash *= 1099511628211ull;
+    // Eight upper-cased bytes at a time (names are hashed at every lookup), then mixed so
+    // that the low bits, which pick the slot, depend on all of them.
+    uint64_t Hash = 14695981039346656037ull ^ Name.size();
+    const char* P = Name.data();
+    size_t Left = Name.size();
+    for (;; P += sizeof(uint64_t), Left -= sizeof(uint64_t)) {
+        uint64_t Word = 0;
+        std::memcpy(&Word, P, Left < sizeof(Word) ? Left : sizeof(Word));
+        Hash = (Hash ^ (Word & ~LetterCaseBits(Word))) * 0x9E3779B97F4A7C15ull;
+        Hash ^= Hash >> 29;
+        if (Left <= sizeof(Word))
+            break;
     }
+    Hash ^= Hash >> 33;
+    Hash *= 0xFF51AFD7ED558CCDull;
+    Hash ^= Hash >> 33;
     return static_cast<size_t>(Hash);
 }

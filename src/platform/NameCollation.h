@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 /// Upper-cases the ASCII letters a-z only.
@@ -8,6 +9,18 @@ std::string UpperCase(std::string Text);
 inline char UpperChar(char C)
 {
     return (C >= 'a' && C <= 'z') ? static_cast<char>(C - ('a' - 'A')) : C;
+}
+
+/// Bit 5 of each of the eight bytes of Word that is an ASCII letter: Word without these
+/// bits has its letters upper-cased, all bytes at once.
+inline uint64_t LetterCaseBits(uint64_t Word)
+{
+    constexpr uint64_t Ones = 0x0101010101010101ULL;
+    // Letters as lower case, the high bit apart so that no sum carries into the next byte.
+    const uint64_t Low = (Word | 0x20 * Ones) & 0x7F * Ones;
+    const uint64_t FromA = Low + (0x80 - 'a') * Ones;
+    const uint64_t BeyondZ = Low + (0x80 - 'z' - 1) * Ones;
+    return (FromA & ~BeyondZ & ~Word & 0x80 * Ones) >> 2;
 }
 
 /// Orders keys compared upper-cased, byte by byte: every byte below 128 that is neither a

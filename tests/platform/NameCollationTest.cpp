@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <cctype>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -61,6 +63,38 @@ TEST(PlatformNameCollation, UpperCaseAndSameTextTouchOnlyAsciiLetters)
     EXPECT_FALSE(SameText("ab", "abc"));
     EXPECT_FALSE(SameText("\xE4", "\xC4"));
     EXPECT_FALSE(SameText("[", "{"));
+}
+
+TEST(PlatformNameCollation, LetterCaseBitsMarkExactlyTheAsciiLetters)
+{
+    // Every byte value in every position of a word.
+    for (int Byte = 0; Byte < 256; ++Byte)
+        for (int Shift = 0; Shift < 64; Shift += 8) {
+            const uint64_t Word = static_cast<uint64_t>(Byte) << Shift;
+            const char C = static_cast<char>(Byte);
+            const uint64_t Expected = (UpperChar(C) >= 'A' && UpperChar(C) <= 'Z') ? uint64_t{0x20} << Shift : 0;
+            ASSERT_EQ(LetterCaseBits(Word), Expected) << "byte " << Byte << " at bit " << Shift;
+        }
+    // Neighbours do not disturb each other.
+    uint64_t Word;
+    std::memcpy(&Word, "aZ@`[{\xFF\xE1", 8);
+    uint64_t Expected;
+    std::memcpy(&Expected, "\x20\x20\0\0\0\0\0\0", 8);
+    EXPECT_EQ(LetterCaseBits(Word), Expected);
+}
+
+TEST(PlatformNameCollation, NamesThatAreSameTextHashAlike)
+{
+    // Lengths across the word boundaries of the hash.
+    const std::string Upper = "ABCDEFGHIJKLMNOPQRSTUVWXYZ_0123456789";
+    for (size_t Length = 0; Length <= Upper.size(); ++Length) {
+        const std::string A = Upper.substr(0, Length);
+        std::string B = A;
+        for (size_t I = 0; I < B.size(); I += 2)
+            B[I] = static_cast<char>(std::tolower(static_cast<unsigned char>(B[I])));
+        ASSERT_TRUE(SameText(A, B));
+        EXPECT_EQ(TNameHash()(A), TNameHash()(B)) << A;
+    }
 }
 
 std::vector<std::string> Keys(const TSortedNameList<int>& List)
