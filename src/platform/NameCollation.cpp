@@ -59,11 +59,42 @@ int CompareNames(const std::string& A, const std::string& B)
     return A.size() < B.size() ? -1 : 1;
 }
 
+namespace {
+
+uint64_t LoadWord(const char* P)
+{
+    uint64_t Word;
+    std::memcpy(&Word, P, sizeof(Word));
+    return Word;
+}
+
+uint64_t FoldedWord(uint64_t Word) { return Word & ~LetterCaseBits(Word); }
+
+// The last 1 to 7 bytes of a name, read one by one, in the low bytes of a word.
+uint64_t LoadTail(const char* P, size_t Size)
+{
+    uint64_t Word = 0;
+    for (size_t I = 0; I < Size; ++I)
+        Word |= static_cast<uint64_t>(static_cast<unsigned char>(P[I])) << (8 * I);
+    return Word;
+}
+
+} // namespace
+
 bool SameText(const std::string& A, const std::string& B)
 {
     if (A.size() != B.size())
         return false;
-    for (size_t I = 0; I < A.size(); ++I)
+    // Eight bytes at a time: this answers every hash table lookup by name.
+    const size_t Words = A.size() / sizeof(uint64_t);
+    for (size_t I = 0; I < Words; ++I) {
+        const uint64_t WordA = LoadWord(A.data() + I * sizeof(uint64_t));
+        const uint64_t WordB = LoadWord(B.data() + I * sizeof(uint64_t));
+        if (WordA != WordB && FoldedWord(WordA) != FoldedWord(WordB))
+            return false;
+    }
+    const size_t Done = Words * sizeof(uint64_t);
+    for (size_t I = Done; I < A.size(); ++I)
         if (UpperChar(A[I]) != UpperChar(B[I]))
             return false;
     return true;
@@ -76,14 +107,14 @@ size_t TNameHash::operator()(const std::string& Name) const
     uint64_t Hash = 14695981039346656037ull ^ Name.size();
     const char* P = Name.data();
     size_t Left = Name.size();
-    for (;; P += sizeof(uint64_t), Left -= sizeof(uint64_t)) {
-        uint64_t Word = 0;
-        std::memcpy(&Word, P, Left < sizeof(Word) ? Left : sizeof(Word));
-        Hash = (Hash ^ (Word & ~LetterCaseBits(Word))) * 0x9E3779B97F4A7C15ull;
+    auto Mix = [&Hash](uint64_t Word) {
+        Hash = (Hash ^ FoldedWord(Word)) * 0x9E3779B97F4A7C15ull;
         Hash ^= Hash >> 29;
-        if (Left <= sizeof(Word))
-            break;
-    }
+    };
+    for (; Left >= sizeof(uint64_t); P += sizeof(uint64_t), Left -= sizeof(uint64_t))
+        Mix(LoadWord(P));
+    if (Left > 0)
+        Mix(LoadTail(P, Left));
     Hash ^= Hash >> 33;
     Hash *= 0xFF51AFD7ED558CCDull;
     Hash ^= Hash >> 33;

@@ -63,6 +63,11 @@ TEST(PlatformNameCollation, UpperCaseAndSameTextTouchOnlyAsciiLetters)
     EXPECT_FALSE(SameText("ab", "abc"));
     EXPECT_FALSE(SameText("\xE4", "\xC4"));
     EXPECT_FALSE(SameText("[", "{"));
+    // Names of a word and more compare eight bytes at a time.
+    EXPECT_TRUE(SameText("abcdefghIJKLMNOPqrstuvwxyz", "ABCDEFGHijklmnopQRSTUVWXYZ"));
+    EXPECT_FALSE(SameText("ABCDEFG@x", "abcdefg`x"));
+    EXPECT_FALSE(SameText("Options[Array]", "OPTIONS{ARRAY]"));
+    EXPECT_FALSE(SameText("Options\xE4" "Array", "OPTIONS\xC4" "ARRAY"));
 }
 
 TEST(PlatformNameCollation, LetterCaseBitsMarkExactlyTheAsciiLetters)
