@@ -15,21 +15,10 @@
 #include "tokenizer/PasParser.h"
 #include "tokenizer/ParserMark.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace {
-
-std::string UnitNameOf(THelpItem* Item)
-{
-    THelpUnit* Unit = Item->OwnerUnit();
-    return Unit ? Unit->FUnitName : std::string();
-}
-
-std::string TypeNameOf(THelpItem* Item)
-{
-    THelpType* Type = Item->OwnerType();
-    return Type ? Type->FTypeName : std::string();
-}
 
 /// The fields of a record are shown on the record's page and get no topic of their own,
 /// so a jump to one would lead nowhere.
@@ -54,25 +43,62 @@ bool NextIs(TmPasParser& P, TTokenKind Kind)
 
 } // namespace
 
+namespace {
+
+const std::string NoName;
+
+const std::string& UnitNameRef(THelpItem* Item)
+{
+    THelpUnit* Unit = Item->OwnerUnit();
+    return Unit ? Unit->FUnitName : NoName;
+}
+
+const std::string& TypeNameRef(THelpItem* Item)
+{
+    THelpType* Type = Item->OwnerType();
+    return Type ? Type->FTypeName : NoName;
+}
+
+// Prefix and the parts joined by "_", put together in one buffer: every link asks for one.
+std::string JoinedId(const char* Prefix, std::initializer_list<const std::string*> Parts)
+{
+    size_t Size = std::char_traits<char>::length(Prefix);
+    for (const std::string* Part : Parts)
+        Size += Part->size() + 1;
+    std::string Id;
+    Id.reserve(Size);
+    Id += Prefix;
+    bool First = true;
+    for (const std::string* Part : Parts) {
+        if (!First)
+            Id += '_';
+        Id += *Part;
+        First = false;
+    }
+    return Id;
+}
+
+} // namespace
+
 std::string JumpId(THelpItem* Item)
 {
     if (!Item)
         return std::string();
     if (auto* C = dynamic_cast<THelpConst*>(Item))
-        return "Constant_" + UnitNameOf(C) + "_" + C->FConstName;
+        return JoinedId("Constant_", {&UnitNameRef(C), &C->FConstName});
     if (auto* V = dynamic_cast<THelpVar*>(Item))
-        return "Variable_" + UnitNameOf(V) + "_" + V->FVarName;
+        return JoinedId("Variable_", {&UnitNameRef(V), &V->FVarName});
     if (auto* T = dynamic_cast<THelpType*>(Item))
-        return "Type_" + UnitNameOf(T) + "_" + T->FTypeName;
+        return JoinedId("Type_", {&UnitNameRef(T), &T->FTypeName});
     if (auto* M = dynamic_cast<THelpMethod*>(Item)) {
         if (M->OwnerType())
-            return "Method_" + UnitNameOf(M) + "_" + TypeNameOf(M) + "_" + M->FMethodName;
-        return "Method_" + UnitNameOf(M) + "_" + M->FMethodName;
+            return JoinedId("Method_", {&UnitNameRef(M), &TypeNameRef(M), &M->FMethodName});
+        return JoinedId("Method_", {&UnitNameRef(M), &M->FMethodName});
     }
     if (auto* P = dynamic_cast<THelpProperty*>(Item))
-        return "Property_" + UnitNameOf(P) + "_" + TypeNameOf(P) + "_" + P->FPropertyName;
+        return JoinedId("Property_", {&UnitNameRef(P), &TypeNameRef(P), &P->FPropertyName});
     if (auto* U = dynamic_cast<THelpUnit*>(Item))
-        return "Unit_" + U->FUnitName;
+        return JoinedId("Unit_", {&U->FUnitName});
     return std::string();
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -136,7 +137,10 @@ bool IsSeparator(char C)
 // Writes through a 64 KiB buffer; every failure names the file as the system keeps it.
 class THostTextFile : public TTextFile {
 public:
-    THostTextFile(int Fd, std::string Name) : FFd(Fd), FName(std::move(Name)) { FBuffer.reserve(BufferSize); }
+    THostTextFile(int Fd, std::string Name)
+        : FFd(Fd), FName(std::move(Name)), FBuffer(std::make_unique<char[]>(BufferSize))
+    {
+    }
     ~THostTextFile() override
     {
         try {
@@ -150,7 +154,7 @@ public:
     {
         if (FFd < 0)
             RaiseFileError("write", FName, EBADF);
-        if (FBuffer.size() + Size > BufferSize) {
+        if (Size > BufferSize - FUsed) {
             if (const int Error = Flush())
                 RaiseFileError("write", FName, Error);
             if (Size >= BufferSize) {
@@ -159,7 +163,9 @@ public:
                 return;
             }
         }
-        FBuffer.insert(FBuffer.end(), Data, Data + Size);
+        // Output is written a line and a line end at a time: a plain copy, nothing more.
+        std::memcpy(FBuffer.get() + FUsed, Data, Size);
+        FUsed += Size;
     }
 
     void Close() override
@@ -181,8 +187,8 @@ private:
     // Close after a failed write does not report the same loss twice.
     int Flush()
     {
-        const int Error = WriteAll(FBuffer.data(), FBuffer.size());
-        FBuffer.clear();
+        const int Error = WriteAll(FBuffer.get(), FUsed);
+        FUsed = 0;
         return Error;
     }
 
@@ -203,7 +209,8 @@ private:
 
     int FFd;
     std::string FName;
-    std::vector<char> FBuffer;
+    std::unique_ptr<char[]> FBuffer;
+    size_t FUsed = 0;
 };
 
 // A function-local instance, so that FileSystem() works during static initialisation.
