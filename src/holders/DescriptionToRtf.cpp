@@ -9,6 +9,7 @@
 #include "holders/JumpId.h"
 #include "holders/ProductInfo.h"
 #include "holders/RtfText.h"
+#include "holders/TagFillPlan.h"
 #include "holders/Templates.h"
 #include "platform/LineList.h"
 #include "platform/NameCollation.h"
@@ -185,7 +186,8 @@ std::string THelpItem::DescriptionToRtf(const std::string& Text, bool AutoLink)
                     JumpFetched = true;
                 }
                 Link = JumpTemplate;
-                ReplaceTags({{"##InternalName##", Name}, {"##InternalJump##", JumpId(Found)}}, Link);
+                static thread_local TTagFillPlan LinkPlan;
+                LinkPlan.Fill({{"##InternalName##", Name}, {"##InternalJump##", JumpId(Found)}}, Link);
                 for (const std::string& Entry : Link) {
                     Result += Entry;
                     Result += "\r\n";

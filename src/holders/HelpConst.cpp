@@ -2,6 +2,7 @@
 
 #include "holders/HelpProject.h"
 #include "holders/HelpUnit.h"
+#include "holders/TagFillPlan.h"
 #include "holders/Templates.h"
 
 THelpConst::THelpConst(TComponent* AOwner) : THelpItem(AOwner) {}
@@ -48,12 +49,15 @@ void THelpConst::WriteTopic(TTextFile& F)
         THelpUnit* U = OwnerUnit();
         // Kept between topics, so that one page's buffers serve the next.
         static thread_local TLineList Page;
+        // The page is filled with the same tags every time: where the values land is
+        // worked out once.
+        static thread_local TTagFillPlan Plan;
         P->GetTemplate("ConstPage", Page);
-        ReplaceTags({{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
-                     {"##ConstantName##", FConstName},
-                     {"##ConstantValue##", DescriptionToRtf(FValue, true)},
-                     {"##ConstantDescription##", DescriptionToRtf(FDescription, Options.ConstLinkSearch)}},
-                    Page);
+        Plan.Fill({{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
+                   {"##ConstantName##", FConstName},
+                   {"##ConstantValue##", DescriptionToRtf(FValue, true)},
+                   {"##ConstantDescription##", DescriptionToRtf(FDescription, Options.ConstLinkSearch)}},
+                  Page);
         WriteLines(Page, F);
     }
     THelpItem::WriteTopic(F);

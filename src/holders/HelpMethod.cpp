@@ -3,6 +3,7 @@
 #include "holders/HelpProject.h"
 #include "holders/HelpType.h"
 #include "holders/HelpUnit.h"
+#include "holders/TagFillPlan.h"
 #include "holders/Templates.h"
 
 namespace {
@@ -85,16 +86,19 @@ void THelpMethod::WriteTopic(TTextFile& F)
 
         // Kept between topics, so that one page's buffers serve the next.
         static thread_local TLineList Page;
+        // The page is filled with the same tags every time: where the values land is
+        // worked out once.
+        static thread_local TTagFillPlan Plan;
         P->GetTemplate("MethodPage", Page);
-        ReplaceTags({{"##UnitName##", UnitName},
-                     {"##MethodName##", FMethodName},
-                     {"##MethodDeclaration##", Declaration},
-                     {"##MethodArea##", T ? std::string_view(T->FTypeName) : std::string_view("Method")},
-                     {"##MethodJumpName##", T ? T->FTypeName + "_" + FMethodName : FMethodName},
-                     {"##MethodFullName##", T ? T->FTypeName + "." + FMethodName : FMethodName},
-                     {"##MethodDescription##",
-                      DescriptionToRtf(FDescription, T ? Options.TypeLinkSearchMethods : Options.MethodLinkSearch)}},
-                    Page);
+        Plan.Fill({{"##UnitName##", UnitName},
+                   {"##MethodName##", FMethodName},
+                   {"##MethodDeclaration##", Declaration},
+                   {"##MethodArea##", T ? std::string_view(T->FTypeName) : std::string_view("Method")},
+                   {"##MethodJumpName##", T ? T->FTypeName + "_" + FMethodName : FMethodName},
+                   {"##MethodFullName##", T ? T->FTypeName + "." + FMethodName : FMethodName},
+                   {"##MethodDescription##",
+                    DescriptionToRtf(FDescription, T ? Options.TypeLinkSearchMethods : Options.MethodLinkSearch)}},
+                  Page);
 
         static thread_local TLineList Insert;
         if (!T) {
@@ -107,7 +111,8 @@ void THelpMethod::WriteTopic(TTextFile& F)
 
         if (T) {
             P->GetTemplate("MethodInType", Insert);
-            ReplaceTags({{"##UnitName##", UnitName}, {"##TypeName##", T->FTypeName}}, Insert);
+            static thread_local TTagFillPlan InsertPlan;
+            InsertPlan.Fill({{"##UnitName##", UnitName}, {"##TypeName##", T->FTypeName}}, Insert);
         } else {
             Insert.clear();
         }

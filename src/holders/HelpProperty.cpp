@@ -3,6 +3,7 @@
 #include "holders/HelpProject.h"
 #include "holders/HelpType.h"
 #include "holders/HelpUnit.h"
+#include "holders/TagFillPlan.h"
 #include "holders/Templates.h"
 
 THelpProperty::THelpProperty(TComponent* AOwner) : THelpItem(AOwner) {}
@@ -56,13 +57,16 @@ void THelpProperty::WriteTopic(TTextFile& F)
         THelpType* T = OwnerType();
         // Kept between topics, so that one page's buffers serve the next.
         static thread_local TLineList Page;
+        // The page is filled with the same tags every time: where the values land is
+        // worked out once.
+        static thread_local TTagFillPlan Plan;
         P->GetTemplate("PropertyPage", Page);
-        ReplaceTags({{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
-                     {"##TypeName##", T ? std::string_view(T->FTypeName) : std::string_view()},
-                     {"##PropertyName##", FPropertyName},
-                     {"##PropertyDeclaration##", Declaration},
-                     {"##PropertyDescription##", DescriptionToRtf(FDescription, Options.TypeLinkSearchProperties)}},
-                    Page);
+        Plan.Fill({{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
+                   {"##TypeName##", T ? std::string_view(T->FTypeName) : std::string_view()},
+                   {"##PropertyName##", FPropertyName},
+                   {"##PropertyDeclaration##", Declaration},
+                   {"##PropertyDescription##", DescriptionToRtf(FDescription, Options.TypeLinkSearchProperties)}},
+                  Page);
         WriteLines(Page, F);
     }
     THelpItem::WriteTopic(F);

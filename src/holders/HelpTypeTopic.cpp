@@ -4,6 +4,7 @@
 #include "holders/HelpProject.h"
 #include "holders/HelpProperty.h"
 #include "holders/HelpUnit.h"
+#include "holders/TagFillPlan.h"
 #include "holders/Templates.h"
 #include "platform/LineList.h"
 
@@ -130,15 +131,18 @@ void AppendChainEntries(THelpType& Type, THelpType& T, bool Local, const TListTo
     const std::string UnitName = UnitNameOf(T);
     static thread_local TLineList Piece;
     FetchTemplate(Type, Local ? "InheritLocal" : "InheritRemote", Piece);
-    ReplaceTags({{"##UnitName##", UnitName}, {"##TypeName##", T.FTypeName}}, Piece);
+    // Local and remote headers have templates of their own, and so plans of their own.
+    static thread_local TTagFillPlan HeaderPlans[2];
+    HeaderPlans[Local ? 0 : 1].Fill({{"##UnitName##", UnitName}, {"##TypeName##", T.FTypeName}}, Piece);
     Entries.push_back(JoinedText(Piece));
     for (const std::string& Name : ListedMembers(T, List.Kind)) {
         FetchTemplate(Type, "TypeListItem", Piece);
-        ReplaceTags({{"##ItemName##", Name},
-                     {"##ItemArea##", List.ItemArea},
-                     {"##UnitName##", UnitName},
-                     {"##TypeName##", T.FTypeName}},
-                    Piece);
+        static thread_local TTagFillPlan ItemPlan;
+        ItemPlan.Fill({{"##ItemName##", Name},
+                       {"##ItemArea##", List.ItemArea},
+                       {"##UnitName##", UnitName},
+                       {"##TypeName##", T.FTypeName}},
+                      Piece);
         Entries.push_back(JoinedText(Piece));
     }
 }
@@ -259,11 +263,12 @@ void THelpType::WriteTopic(TTextFile& F)
     // Kept between topics, so that one page's buffers serve the next.
     static thread_local TLineList Page;
     FetchTemplate(*this, "TypePage", Page);
-    ReplaceTags({{"##UnitName##", UnitName},
-                 {"##TypeName##", FTypeName},
-                 {"##TypeDeclaration##", Declaration},
-                 {"##TypeDescription##", DescriptionToRtf(FDescription, Options.TypeLinkSearch)}},
-                Page);
+    static thread_local TTagFillPlan Plan;
+    Plan.Fill({{"##UnitName##", UnitName},
+               {"##TypeName##", FTypeName},
+               {"##TypeDeclaration##", Declaration},
+               {"##TypeDescription##", DescriptionToRtf(FDescription, Options.TypeLinkSearch)}},
+              Page);
 
     static thread_local TLineList Banner;
     // The totals walk the ancestor chain; the banner and the list topics share them.
@@ -286,11 +291,12 @@ void THelpType::WriteTopic(TTextFile& F)
         static thread_local TLineList Piece;
         for (const TArea& Area : Areas) {
             FetchTemplate(*this, Area.Count < 1 ? "BannerNoJump" : "BannerPop", Piece);
-            ReplaceTags({{"##UnitName##", UnitName},
-                         {"##TypeName##", FTypeName},
-                         {"##JumpArea##", Area.Name},
-                         {"##JumpName##", Area.Name}},
-                        Piece);
+            static thread_local TTagFillPlan PiecePlans[2];
+            PiecePlans[Area.Count < 1 ? 0 : 1].Fill({{"##UnitName##", UnitName},
+                                                     {"##TypeName##", FTypeName},
+                                                     {"##JumpArea##", Area.Name},
+                                                     {"##JumpName##", Area.Name}},
+                                                    Piece);
             ReplaceTag(Area.Placeholder, JoinedText(Piece), Banner);
         }
     }

@@ -4,6 +4,7 @@
 #include "holders/HelpType.h"
 #include "holders/HelpUnit.h"
 #include "holders/HelpVar.h"
+#include "holders/TagFillPlan.h"
 #include "holders/Templates.h"
 
 namespace {
@@ -22,7 +23,8 @@ void WriteKind(THelpProject& Project, const std::string& UnitName, int Count, TI
         if (!Item->IsVisible())
             continue;
         Project.GetTemplate(JumpTemplate, Jump);
-        ReplaceTags({{"##UnitName##", UnitName}, {NameTag, Item->*Name}}, Jump);
+        static thread_local TTagFillPlan Plan;
+        Plan.Fill({{"##UnitName##", UnitName}, {NameTag, Item->*Name}}, Jump);
         Entries.insert(Entries.end(), Jump.begin(), Jump.end());
         Item->WriteTopic(F);
     }

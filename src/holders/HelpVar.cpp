@@ -2,6 +2,7 @@
 
 #include "holders/HelpProject.h"
 #include "holders/HelpUnit.h"
+#include "holders/TagFillPlan.h"
 #include "holders/Templates.h"
 
 THelpVar::THelpVar(TComponent* AOwner) : THelpItem(AOwner) {}
@@ -49,12 +50,15 @@ void THelpVar::WriteTopic(TTextFile& F)
         THelpUnit* U = OwnerUnit();
         // Kept between topics, so that one page's buffers serve the next.
         static thread_local TLineList Page;
+        // The page is filled with the same tags every time: where the values land is
+        // worked out once.
+        static thread_local TTagFillPlan Plan;
         P->GetTemplate("VarPage", Page);
-        ReplaceTags({{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
-                     {"##VariableName##", FVarName},
-                     {"##VariableType##", DescriptionToRtf(FVarType, true)},
-                     {"##VariableDescription##", DescriptionToRtf(FDescription, Options.VarLinkSearch)}},
-                    Page);
+        Plan.Fill({{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
+                   {"##VariableName##", FVarName},
+                   {"##VariableType##", DescriptionToRtf(FVarType, true)},
+                   {"##VariableDescription##", DescriptionToRtf(FDescription, Options.VarLinkSearch)}},
+                  Page);
         WriteLines(Page, F);
     }
     THelpItem::WriteTopic(F);

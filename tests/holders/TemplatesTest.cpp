@@ -1,3 +1,4 @@
+#include "holders/TagFillPlan.h"
 #include "holders/Templates.h"
 
 #include <gtest/gtest.h>
@@ -183,6 +184,90 @@ TEST(HoldersTemplates, ReplaceTagsMatchesThePlainAlgorithmOnRandomPages)
         const TLineList Expected = PlainReplace(Pairs, Lines);
         ASSERT_EQ(Filled, Expected) << "round " << Round;
         ASSERT_EQ(OneTagAtATime(Pairs, Lines), Expected) << "round " << Round;
+    }
+}
+
+// A plan is worked out from the first fill and used by the later ones; the result must
+// always be that of the plain fill, whatever the values and however the templates change.
+TEST(HoldersTemplates, TagFillPlanGivesThePlainResult)
+{
+    std::mt19937 Random(1222);
+    const std::vector<std::string> Tags = {"##A##", "##a##", "##B##", "##AB##", "##", "#A", "##UnitName##", "####"};
+    const std::string Alphabet = "##AaBb x{\\";
+    auto RandomText = [&](size_t MaxLength, bool Hashes) {
+        std::string Text;
+        const size_t Length = Random() % (MaxLength + 1);
+        for (size_t I = 0; I < Length; ++I) {
+            const char C = Alphabet[Random() % Alphabet.size()];
+            if (Hashes && Random() % 4 == 0)
+                Text += Tags[Random() % Tags.size()];
+            else if (Hashes || C != '#')
+                Text += C;
+        }
+        return Text;
+    };
+    for (int Round = 0; Round < 2000; ++Round) {
+        TTagFillPlan Plan;
+        // Two templates in turn, each filled several times with new values.
+        TLineList Templates[2];
+        std::vector<std::string> PairTags[2];
+        for (int K = 0; K < 2; ++K) {
+            Templates[K].resize(1 + Random() % 3);
+            for (std::string& Entry : Templates[K])
+                Entry = RandomText(14, true);
+            PairTags[K].resize(1 + Random() % 4);
+            for (std::string& Tag : PairTags[K])
+                Tag = Tags[Random() % Tags.size()];
+        }
+        for (int Fill = 0; Fill < 8; ++Fill) {
+            const int K = (Fill / 3) % 2;
+            std::vector<TPair> Pairs;
+            for (const std::string& Tag : PairTags[K])
+                Pairs.push_back({Tag, RandomText(5, Random() % 3 == 0)});
+            std::vector<TTagValue> Views;
+            for (const TPair& Pair : Pairs)
+                Views.push_back({Pair.Tag, Pair.Value});
+            TLineList Lines = Templates[K];
+            Plan.Fill(Views.data(), Views.data() + Views.size(), Lines);
+            std::string Info;
+            for (const TPair& Pair : Pairs)
+                Info += "[" + Pair.Tag + "=" + Pair.Value + "]";
+            for (const std::string& Entry : Templates[K])
+                Info += " <" + Entry + ">";
+            ASSERT_EQ(Lines, PlainReplace(Pairs, Templates[K])) << "round " << Round << ", fill " << Fill << Info;
+        }
+    }
+}
+
+TEST(HoldersTemplates, TagFillPlanCases)
+{
+    struct TCase {
+        const char* Name;
+        TLineList Lines;
+        std::string Value;
+        TLineList Expected;
+    };
+    // The second tag is "##NameX##": a value "Name" between "##" and "X##" forms it.
+    const TCase Cases[] = {
+        {"values land where the tags stood", {"#{##A## and ##NameX##}", "plain"}, "v", {"#{v and w}", "plain"}},
+        {"a value that forms a later tag at a seam", {"####A##X##"}, "Name", {"w"}},
+        {"a value with a # is filled the plain way", {"[##A##]"}, "#x", {"[#x]"}},
+        {"a value that holds a later tag", {"[##A##]"}, "##NameX##", {"[w]"}},
+    };
+    for (const TCase& Case : Cases) {
+        TTagFillPlan Plan;
+        for (int Fill = 0; Fill < 2; ++Fill) {
+            TLineList Lines = Case.Lines;
+            Plan.Fill({{"##A##", Case.Value}, {"##NameX##", "w"}}, Lines);
+            EXPECT_EQ(Lines, Case.Expected) << Case.Name << ", fill " << Fill;
+        }
+    }
+    // Two values side by side that together with the text around them form a later tag.
+    TTagFillPlan Plan;
+    for (int Fill = 0; Fill < 2; ++Fill) {
+        TLineList Lines = {"##Q##A####B###R##"};
+        Plan.Fill({{"##A##", "x"}, {"##B##", "y"}, {"##Qxy#R##", "w"}}, Lines);
+        EXPECT_EQ(Lines, TLineList{"w"}) << "fill " << Fill;
     }
 }
 

@@ -1,0 +1,174 @@
+#include "holders/TagFillPlan.h"
+
+#include "platform/NameCollation.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+// Stands for a value while the plan is worked out; a template or tag holding it is filled
+// the plain way.
+constexpr char Marker = '\x01';
+
+// Tags that begin and end with "#": a value without "#" can then only be inside a
+// placeholder, never at its start or end.
+bool HashBounded(std::string_view Tag)
+{
+    return Tag.size() >= 2 && Tag.front() == '#' && Tag.back() == '#' && Tag.find(Marker) == std::string_view::npos;
+}
+
+size_t FindFolded(const std::string& Text, std::string_view Tag, size_t From)
+{
+    for (size_t P = From; P + Tag.size() <= Text.size(); ++P) {
+        size_t I = 0;
+        while (I < Tag.size() && UpperChar(Text[P + I]) == UpperChar(Tag[I]))
+            ++I;
+        if (I == Tag.size())
+            return P;
+    }
+    return std::string::npos;
+}
+
+// Whether Part may stand in Text at At, letters folded; a marker in the way stands for a
+// value that could be anything without "#", so it may.
+bool MayStandAt(const std::string& Text, size_t At, std::string_view Part)
+{
+    for (size_t I = 0; I < Part.size(); ++I) {
+        if (Text[At + I] == Marker)
+            return true;
+        if (UpperChar(Text[At + I]) != UpperChar(Part[I]))
+            return false;
+    }
+    return true;
+}
+
+// Whether some tag could be found across the value at the marker at Pos: its first K
+// characters ending the text before the marker, its characters from L on beginning the
+// text after it, and the value being the characters between (none, for an empty value;
+// otherwise characters without "#"). Reports the two cases apart.
+void Exposure(const std::string& Text, size_t Pos, const std::vector<std::string>& Tags, bool& WhenFilled,
+              bool& WhenEmpty)
+{
+    for (const std::string& Tag : Tags) {
+        if (Tag.empty())
+            continue;
+        for (size_t K = 1; K < Tag.size() && K <= Pos; ++K) {
+            if (!MayStandAt(Text, Pos - K, std::string_view(Tag).substr(0, K)))
+                continue;
+            for (size_t L = K; L < Tag.size(); ++L) {
+                if (L > K && Tag[L - 1] == '#')
+                    break;
+                const size_t Rest = Tag.size() - L;
+                if (Rest > Text.size() - Pos - 1 || !MayStandAt(Text, Pos + 1, std::string_view(Tag).substr(L)))
+                    continue;
+                (L == K ? WhenEmpty : WhenFilled) = true;
+            }
+        }
+    }
+}
+
+} // namespace
+
+bool TTagFillPlan::Matches(const TTagValue* First, const TTagValue* Last, const TLineList& Lines) const
+{
+    if (!FReady || static_cast<size_t>(Last - First) != FTags.size() || Lines != FSource)
+        return false;
+    for (size_t I = 0; I < FTags.size(); ++I)
+        if (First[I].Tag != FTags[I])
+            return false;
+    return true;
+}
+
+void TTagFillPlan::Build(const TTagValue* First, const TTagValue* Last, const TLineList& Lines)
+{
+    FReady = true;
+    FSource = Lines;
+    FTags.clear();
+    for (const TTagValue* Pair = First; Pair != Last; ++Pair)
+        FTags.emplace_back(Pair->Tag);
+    FEntries.assign(Lines.size(), TEntryPlan());
+    bool Bounded = true;
+    for (const std::string& Tag : FTags)
+        Bounded = Bounded && (Tag.empty() || HashBounded(Tag));
+
+    for (size_t E = 0; E < Lines.size(); ++E) {
+        TEntryPlan& Plan = FEntries[E];
+        Plan.Plain = !Bounded || Lines[E].find(Marker) != std::string::npos;
+        if (Plan.Plain)
+            continue;
+        Plan.EmptyUnsafe.assign(FTags.size(), false);
+        // Each tag in turn, as ReplaceTag does it, with a marker for each value.
+        std::string Text = Lines[E];
+        std::vector<int> Slots;
+        for (size_t T = 0; T < FTags.size() && !Plan.Plain; ++T) {
+            const std::string& Tag = FTags[T];
+            if (Tag.empty())
+                continue;
+            for (size_t Pos = FindFolded(Text, Tag, 0); Pos != std::string::npos && !Plan.Plain;) {
+                const auto Before = std::count(Text.begin(), Text.begin() + static_cast<std::ptrdiff_t>(Pos), Marker);
+                Text.replace(Pos, Tag.size(), 1, Marker);
+                Slots.insert(Slots.begin() + Before, static_cast<int>(T));
+                // Every search of the text begins after a replacement: then no value may
+                // be part of a tag to be found. Taking a tag away can expose an earlier value.
+                size_t Slot = 0;
+                for (size_t At = Text.find(Marker); At != std::string::npos; At = Text.find(Marker, At + 1), ++Slot) {
+                    bool WhenFilled = false, WhenEmpty = false;
+                    Exposure(Text, At, FTags, WhenFilled, WhenEmpty);
+                    Plan.Plain = Plan.Plain || WhenFilled;
+                    if (WhenEmpty)
+                        Plan.EmptyUnsafe[static_cast<size_t>(Slots[Slot])] = true;
+                }
+                Pos = FindFolded(Text, Tag, Pos + 1 > Tag.size() ? Pos + 1 - Tag.size() : 0);
+            }
+        }
+        Plan.Filled = !Slots.empty();
+        if (Plan.Plain || !Plan.Filled)
+            continue;
+        size_t Start = 0;
+        size_t Slot = 0;
+        for (size_t Pos = Text.find(Marker); Pos != std::string::npos; Pos = Text.find(Marker, Start)) {
+            if (Pos > Start)
+                Plan.Pieces.push_back({Text.substr(Start, Pos - Start), -1});
+            Plan.Pieces.push_back({std::string(), Slots[Slot++]});
+            Start = Pos + 1;
+        }
+        if (Start < Text.size())
+            Plan.Pieces.push_back({Text.substr(Start), -1});
+    }
+}
+
+void TTagFillPlan::Fill(const TTagValue* First, const TTagValue* Last, TLineList& Lines)
+{
+    if (!Matches(First, Last, Lines))
+        Build(First, Last, Lines);
+    for (size_t E = 0; E < Lines.size(); ++E) {
+        const TEntryPlan& Plan = FEntries[E];
+        std::string& Entry = Lines[E];
+        bool Plain = Plan.Plain;
+        for (size_t I = 0; I < Plan.Pieces.size() && !Plain; ++I) {
+            const TPiece& Piece = Plan.Pieces[I];
+            if (Piece.Slot < 0)
+                continue;
+            const std::string_view Value = First[Piece.Slot].Value;
+            Plain = Value.find('#') != std::string_view::npos || (Value.empty() && Plan.EmptyUnsafe[Piece.Slot]);
+        }
+        if (Plain) {
+            // Entries are filled each on its own, so this one alone takes the plain way.
+            static thread_local TLineList One(1);
+            One[0].swap(Entry);
+            ReplaceTags(First, Last, One);
+            Entry.swap(One[0]);
+            continue;
+        }
+        if (!Plan.Filled)
+            continue;
+        Entry.clear();
+        for (const TPiece& Piece : Plan.Pieces)
+            if (Piece.Slot < 0)
+                Entry += Piece.Text;
+            else
+                Entry.append(First[Piece.Slot].Value.data(), First[Piece.Slot].Value.size());
+    }
+}
