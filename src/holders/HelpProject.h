@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -74,7 +75,8 @@ private:
 
     std::unordered_map<std::string, size_t, TNameHash, TNameEqual> FTemplateIndex;
     /// Upper-cased name -> first declaration in registry order; valid while a build runs.
-    std::unordered_map<std::string, THelpItem*, TNameHash, TNameEqual> FNameIndex;
+    /// The names are the units' own keys, which do not change while a build runs.
+    std::unordered_map<std::string_view, THelpItem*, TNameHash, TNameEqual> FNameIndex;
     bool FNameIndexReady = false;
     unsigned FBuildSerial = 0;
 };

@@ -41,7 +41,7 @@ std::string UpperCase(std::string Text)
     return Text;
 }
 
-int CompareNames(const std::string& A, const std::string& B)
+int CompareNames(std::string_view A, std::string_view B)
 {
     const auto& Rank = RankTable.Rank;
     const size_t N = A.size() < B.size() ? A.size() : B.size();
@@ -81,7 +81,7 @@ uint64_t LoadTail(const char* P, size_t Size)
 
 } // namespace
 
-bool SameText(const std::string& A, const std::string& B)
+bool SameText(std::string_view A, std::string_view B)
 {
     if (A.size() != B.size())
         return false;
@@ -100,7 +100,7 @@ bool SameText(const std::string& A, const std::string& B)
     return true;
 }
 
-size_t TNameHash::operator()(const std::string& Name) const
+size_t TNameHash::operator()(std::string_view Name) const
 {
     // Eight upper-cased bytes at a time (names are hashed at every lookup), then mixed so
     // that the low bits, which pick the slot, depend on all of them.

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 /// Upper-cases the ASCII letters a-z only.
 std::string UpperCase(std::string Text);
@@ -26,16 +27,16 @@ inline uint64_t LetterCaseBits(uint64_t Word)
 /// Orders keys compared upper-cased, byte by byte: every byte below 128 that is neither a
 /// digit nor a letter first (by code), then digits, then letters, then bytes of 128 and
 /// above (by code); a key that is a prefix of another comes first. Returns <0, 0, >0.
-int CompareNames(const std::string& A, const std::string& B);
+int CompareNames(std::string_view A, std::string_view B);
 
 /// True when the two names are equal without regard to ASCII letter case.
-bool SameText(const std::string& A, const std::string& B);
+bool SameText(std::string_view A, std::string_view B);
 
 /// Hash and equality of names without regard to ASCII letter case, for hash tables that
 /// are asked with names as written.
 struct TNameHash {
-    size_t operator()(const std::string& Name) const;
+    size_t operator()(std::string_view Name) const;
 };
 struct TNameEqual {
-    bool operator()(const std::string& A, const std::string& B) const { return SameText(A, B); }
+    bool operator()(std::string_view A, std::string_view B) const { return SameText(A, B); }
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,55 +32,74 @@ public:
     }
 
     /// Adds or re-points the entry for Key (upper-cased here).
-    void Add(const std::string& Key, T* Object = nullptr)
+    void Add(std::string_view Key, T* Object = nullptr)
     {
         if (!FData)
             FData = std::make_unique<TData>();
         TData& D = *FData;
         if (const size_t Slot = D.SlotOf(Key); D.Slots[Slot] != 0) {
-            D.Entries[D.Slots[Slot] - 1].second = Object;
+            D.Entries[D.Slots[Slot] - 1].Object = Object;
             return;
         }
-        D.Entries.emplace_back(UpperCase(Key), Object);
+        const size_t Offset = D.Keys.size();
+        D.Keys.append(Key.data(), Key.size());
+        for (size_t I = Offset; I < D.Keys.size(); ++I)
+            D.Keys[I] = UpperChar(D.Keys[I]);
+        D.Entries.push_back({Offset, Key.size(), Object});
         const size_t N = D.Entries.size();
-        D.Sorted = D.Sorted && (N == 1 || CompareNames(D.Entries[N - 2].first, D.Entries[N - 1].first) < 0);
-        D.Index(D.Entries.size() - 1);
+        D.Sorted = D.Sorted && (N == 1 || CompareNames(D.KeyOf(N - 2), D.KeyOf(N - 1)) < 0);
+        D.Index(N - 1);
     }
 
     /// The object of the entry whose key equals Name without regard to case, or null.
-    T* Find(const std::string& Name) const
+    T* Find(std::string_view Name) const
     {
         if (!FData)
             return nullptr;
         const uint32_t Entry = FData->Slots[FData->SlotOf(Name)];
-        return Entry != 0 ? FData->Entries[Entry - 1].second : nullptr;
+        return Entry != 0 ? FData->Entries[Entry - 1].Object : nullptr;
     }
 
-    bool Contains(const std::string& Name) const { return FData && FData->Slots[FData->SlotOf(Name)] != 0; }
+    bool Contains(std::string_view Name) const { return FData && FData->Slots[FData->SlotOf(Name)] != 0; }
 
     int Count() const { return FData ? static_cast<int>(FData->Entries.size()) : 0; }
-    const std::string& Key(int Index) const { return SortedEntries()[Index].first; }
-    T* Object(int Index) const { return SortedEntries()[Index].second; }
+    /// The key of the entry at Index in name order; valid until the list next changes.
+    std::string_view Key(int Index) const
+    {
+        SortedEntries();
+        return FData->KeyOf(static_cast<size_t>(Index));
+    }
+    T* Object(int Index) const { return SortedEntries()[static_cast<size_t>(Index)].Object; }
 
     void Clear() { FData.reset(); }
 
 private:
-    using TEntry = std::pair<std::string, T*>;
+    // A million declarations each carry an entry: the keys live one after the other in one
+    // text per list instead of in a string (and often a heap block) each.
+    struct TEntry {
+        size_t Offset;
+        size_t Size;
+        T* Object;
+    };
 
     // Every declaration carries lists that mostly stay empty; held behind one pointer, an
     // empty list costs a pointer.
     struct TData {
+        std::string Keys;
         std::vector<TEntry> Entries;
         /// Open addressing over Entries: 0 is a free slot, else the entry's index + 1.
         std::vector<uint32_t> Slots = std::vector<uint32_t>(8, 0);
         bool Sorted = true;
 
+        std::string_view KeyOf(const TEntry& E) const { return std::string_view(Keys).substr(E.Offset, E.Size); }
+        std::string_view KeyOf(size_t Entry) const { return KeyOf(Entries[Entry]); }
+
         /// The slot that holds Name, or the free slot where it would go.
-        size_t SlotOf(const std::string& Name) const
+        size_t SlotOf(std::string_view Name) const
         {
             const size_t Mask = Slots.size() - 1;
             for (size_t S = TNameHash()(Name) & Mask;; S = (S + 1) & Mask)
-                if (Slots[S] == 0 || SameText(Entries[Slots[S] - 1].first, Name))
+                if (Slots[S] == 0 || SameText(KeyOf(Slots[S] - 1), Name))
                     return S;
         }
 
@@ -90,14 +110,14 @@ private:
                 Rehash(2 * Slots.size());
                 return;
             }
-            Slots[SlotOf(Entries[Entry].first)] = static_cast<uint32_t>(Entry + 1);
+            Slots[SlotOf(KeyOf(Entry))] = static_cast<uint32_t>(Entry + 1);
         }
 
         void Rehash(size_t Size)
         {
             Slots.assign(Size, 0);
             for (size_t E = 0; E < Entries.size(); ++E)
-                Slots[SlotOf(Entries[E].first)] = static_cast<uint32_t>(E + 1);
+                Slots[SlotOf(KeyOf(E))] = static_cast<uint32_t>(E + 1);
         }
     };
 
@@ -108,8 +128,9 @@ private:
         TData& D = *FData;
         if (!D.Sorted) {
             std::sort(D.Entries.begin(), D.Entries.end(),
-                      [](const TEntry& A, const TEntry& B) { return CompareNames(A.first, B.first) < 0; });
+                      [&D](const TEntry& A, const TEntry& B) { return CompareNames(D.KeyOf(A), D.KeyOf(B)) < 0; });
             D.Entries.shrink_to_fit();
+            D.Keys.shrink_to_fit();
             D.Rehash(D.Slots.size());
             D.Sorted = true;
         }

@@ -15,7 +15,7 @@ std::vector<std::string> Keys(const TNameSet& Names)
 {
     std::vector<std::string> Result;
     for (int I = 0; I < Names.Count(); ++I)
-        Result.push_back(Names.Key(I));
+        Result.emplace_back(Names.Key(I));
     return Result;
 }
 

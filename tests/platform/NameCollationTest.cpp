@@ -106,7 +106,7 @@ std::vector<std::string> Keys(const TSortedNameList<int>& List)
 {
     std::vector<std::string> Result;
     for (int I = 0; I < List.Count(); ++I)
-        Result.push_back(List.Key(I));
+        Result.emplace_back(List.Key(I));
     return Result;
 }
 
