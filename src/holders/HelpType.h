@@ -3,6 +3,7 @@
 #include "holders/HelpItem.h"
 #include "platform/SortedNameList.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,8 @@ public:
         unsigned Build = 0;
         std::vector<std::string> Entries;
     };
-    TListEntryCache FListEntryCache[3];
+    /// Made for ancestors only, when first asked for: most types are none.
+    std::unique_ptr<TListEntryCache[]> FListEntryCache;
 
     virtual int VisibleEventCount();
     virtual int VisibleMethodCount();

@@ -9,6 +9,7 @@
 #include "platform/LineList.h"
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -176,6 +177,8 @@ void WriteListTopic(THelpType& Type, const TListTopic& List, TTextFile& F)
             Entries.push_back(&Filled.back());
             continue;
         }
+        if (!T->FListEntryCache)
+            T->FListEntryCache = std::make_unique<THelpType::TListEntryCache[]>(3);
         THelpType::TListEntryCache& Cache = T->FListEntryCache[Slot];
         if (Cache.Build != P->BuildSerial()) {
             Cache.Entries.clear();
