@@ -113,10 +113,8 @@ void THelpProject::Notify(int32_t, const std::string&) {}
 
 THelpItem* THelpProject::FindInUnits(const std::string& Name)
 {
-    if (FNameIndexReady) {
-        auto It = FNameIndex.find(Name);
-        return It == FNameIndex.end() ? nullptr : It->second;
-    }
+    if (FNameIndexReady)
+        return FNameIndex.Find(Name);
     for (int I = 0; I < UnitCount(); ++I)
         if (THelpItem* Item = GetUnit(I)->FindItem(Name))
             return Item;
@@ -125,11 +123,13 @@ THelpItem* THelpProject::FindInUnits(const std::string& Name)
 
 namespace {
 
-template <class List, class TIndex>
-void IndexList(List& Names, TIndex& Index)
+template <class List>
+bool IndexList(List& Names, TNameIndex<THelpItem>& Index)
 {
     for (int I = 0; I < Names.Count(); ++I)
-        Index.emplace(Names.Key(I), Names.Object(I));
+        if (!Index.AddFirst(Names.Key(I), Names.Object(I)))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -139,15 +139,24 @@ void IndexList(List& Names, TIndex& Index)
 // unit constants, then variables, then routines, then types, as a unit's own lookup asks.
 void THelpProject::BuildNameIndex()
 {
-    FNameIndex.clear();
+    FNameIndex.Clear();
+    size_t Count = 0;
     for (int I = 0; I < UnitCount(); ++I) {
         THelpUnit* Unit = GetUnit(I);
-        IndexList(Unit->FConsts, FNameIndex);
-        IndexList(Unit->FVars, FNameIndex);
-        IndexList(Unit->FMethods, FNameIndex);
-        IndexList(Unit->FTypes, FNameIndex);
+        Count += static_cast<size_t>(Unit->FConsts.Count() + Unit->FVars.Count() + Unit->FMethods.Count() +
+                                     Unit->FTypes.Count());
     }
-    FNameIndexReady = true;
+    FNameIndex.Reserve(Count);
+    bool Complete = true;
+    for (int I = 0; I < UnitCount() && Complete; ++I) {
+        THelpUnit* Unit = GetUnit(I);
+        Complete = IndexList(Unit->FConsts, FNameIndex) && IndexList(Unit->FVars, FNameIndex) &&
+                   IndexList(Unit->FMethods, FNameIndex) && IndexList(Unit->FTypes, FNameIndex);
+    }
+    // A name the index cannot hold leaves the lookup to the units themselves.
+    FNameIndexReady = Complete;
+    if (!Complete)
+        FNameIndex.Clear();
 }
 
 namespace {
@@ -181,7 +190,7 @@ void THelpProject::Build(const std::string& OutputName)
         ~IndexScope()
         {
             P.FNameIndexReady = false;
-            P.FNameIndex.clear();
+            P.FNameIndex.Clear();
         }
     } Scope{*this};
     if (FUseNameIndex)

@@ -5,6 +5,7 @@
 #include "platform/FileSystem.h"
 #include "platform/LineList.h"
 #include "platform/NameCollation.h"
+#include "platform/NameIndex.h"
 #include "platform/SortedNameList.h"
 
 #include <cstdint>
@@ -76,7 +77,7 @@ private:
     std::unordered_map<std::string, size_t, TNameHash, TNameEqual> FTemplateIndex;
     /// Upper-cased name -> first declaration in registry order; valid while a build runs.
     /// The names are the units' own keys, which do not change while a build runs.
-    std::unordered_map<std::string_view, THelpItem*, TNameHash, TNameEqual> FNameIndex;
+    TNameIndex<THelpItem> FNameIndex;
     bool FNameIndexReady = false;
     unsigned FBuildSerial = 0;
 };

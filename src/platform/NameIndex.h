@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/NameCollation.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+/// Names (kept elsewhere, unchanged while the index is used) to objects, without regard to
+/// ASCII case; the first object added under a name is the one found. The entries sit in
+/// one array with a small open-addressing table over them: a project's hundreds of
+/// thousands of names would otherwise take a node each.
+template <class T>
+class TNameIndex {
+public:
+    void Clear()
+    {
+        FEntries.clear();
+        FSlots.clear();
+    }
+
+    /// Makes room for Count names at once, so that adding them moves nothing.
+    void Reserve(size_t Count)
+    {
+        FEntries.reserve(Count);
+        size_t Size = 16;
+        while (Size < 2 * Count)
+            Size *= 2;
+        if (Size > FSlots.size())
+            Rehash(Size);
+    }
+
+    /// Adds Object under Name unless the name is present already. False, and nothing
+    /// added, for a name of 4 GiB or more.
+    bool AddFirst(std::string_view Name, T* Object)
+    {
+        if (Name.size() > UINT32_MAX || FEntries.size() >= UINT32_MAX)
+            return false;
+        // Kept at most half full, so a probe ends soon at a free slot.
+        if (2 * (FEntries.size() + 1) > FSlots.size())
+            Rehash(FSlots.empty() ? 16 : 2 * FSlots.size());
+        const uint32_t Hash = static_cast<uint32_t>(TNameHash()(Name));
+        uint32_t& Slot = FSlots[SlotOf(Name, Hash)];
+        if (Slot != 0)
+            return true;
+        FEntries.push_back({Name.data(), static_cast<uint32_t>(Name.size()), Hash, Object});
+        Slot = static_cast<uint32_t>(FEntries.size());
+        return true;
+    }
+
+    /// The object first added under Name, or null.
+    T* Find(std::string_view Name) const
+    {
+        if (FSlots.empty())
+            return nullptr;
+        const uint32_t Slot = FSlots[SlotOf(Name, static_cast<uint32_t>(TNameHash()(Name)))];
+        return Slot != 0 ? FEntries[Slot - 1].Object : nullptr;
+    }
+
+private:
+    struct TEntry {
+        const char* Data;
+        uint32_t Size;
+        uint32_t Hash;
+        T* Object;
+    };
+
+    size_t SlotOf(std::string_view Name, uint32_t Hash) const
+    {
+        const size_t Mask = FSlots.size() - 1;
+        for (size_t S = Hash & Mask;; S = (S + 1) & Mask) {
+            if (FSlots[S] == 0)
+                return S;
+            const TEntry& E = FEntries[FSlots[S] - 1];
+            if (E.Hash == Hash && SameText(std::string_view(E.Data, E.Size), Name))
+                return S;
+        }
+    }
+
+    void Rehash(size_t Size)
+    {
+        FSlots.assign(Size, 0);
+        for (size_t I = 0; I < FEntries.size(); ++I) {
+            const TEntry& E = FEntries[I];
+            FSlots[SlotOf(std::string_view(E.Data, E.Size), E.Hash)] = static_cast<uint32_t>(I + 1);
+        }
+    }
+
+    std::vector<TEntry> FEntries;
+    /// 0 is a free slot, else an entry's index + 1.
+    std::vector<uint32_t> FSlots;
+};

@@ -1,0 +1,55 @@
+#include "platform/NameIndex.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(PlatformNameIndex, FirstObjectUnderANameWinsWithoutRegardToCase)
+{
+    int A = 1, B = 2, C = 3;
+    const std::string Names[] = {"TShape", "TSHAPE", "Origin"};
+    TNameIndex<int> Index;
+    EXPECT_EQ(Index.Find("tshape"), nullptr);
+    EXPECT_TRUE(Index.AddFirst(Names[0], &A));
+    EXPECT_TRUE(Index.AddFirst(Names[1], &B));
+    EXPECT_TRUE(Index.AddFirst(Names[2], &C));
+    EXPECT_EQ(Index.Find("tshape"), &A);
+    EXPECT_EQ(Index.Find("ORIGIN"), &C);
+    EXPECT_EQ(Index.Find("Origin2"), nullptr);
+    EXPECT_EQ(Index.Find(""), nullptr);
+    Index.Clear();
+    EXPECT_EQ(Index.Find("TShape"), nullptr);
+}
+
+TEST(PlatformNameIndex, ManyNamesWithAndWithoutRoomMadeFirst)
+{
+    // Enough names to grow the table several times; every one found, and the first of
+    // the upper-cased duplicates kept.
+    std::vector<std::string> Names;
+    for (int I = 0; I < 5000; ++I)
+        Names.push_back("Name" + std::to_string(I));
+    std::vector<std::string> Upper;
+    for (const std::string& Name : Names) {
+        std::string U = Name;
+        for (char& Ch : U)
+            Ch = UpperChar(Ch);
+        Upper.push_back(U);
+    }
+    for (bool Reserve : {false, true}) {
+        TNameIndex<const std::string> Index;
+        if (Reserve)
+            Index.Reserve(2 * Names.size());
+        for (const std::string& Name : Names)
+            ASSERT_TRUE(Index.AddFirst(Name, &Name));
+        for (const std::string& Name : Upper)
+            ASSERT_TRUE(Index.AddFirst(Name, &Name));
+        for (size_t I = 0; I < Names.size(); ++I)
+            ASSERT_EQ(Index.Find(Upper[I]), &Names[I]) << Names[I];
+        EXPECT_EQ(Index.Find("Name5000"), nullptr);
+    }
+}
+
+} // namespace
