@@ -19,12 +19,13 @@ public:
     explicit THelpItem(TComponent* AOwner);
     ~THelpItem() override;
 
+    // The small fields side by side: a million declarations carry them.
     bool FForceInvisible = false;
     bool FForceVisible = false;
     TLevel FScope = lvPublic;
+    bool FStorage = false;
     TNameSet FCompilerAdd;
     TNameSet FCompilerRemove;
-    bool FStorage = false;
 
     /// Adds one brace-comment piece to Pending; a completed include directive parses the
     /// named file as part of the owning unit.

@@ -15,10 +15,11 @@ public:
     /// The first directive after the heading, without its ";".
     std::string FDirectives;
     std::string FMethodName;
-    TMethodKind FMethodKind = mkProcedure;
     /// The parameter list without the outer brackets.
     std::string FParameters;
     std::string FResultType;
+    // At the end, where it takes no padding.
+    TMethodKind FMethodKind = mkProcedure;
 
     void WriteTopic(TTextFile& F) override;
     /// Called on the routine's name; leaves the parser on the heading's ";" (or the one

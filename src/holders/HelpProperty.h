@@ -8,13 +8,14 @@ public:
     explicit THelpProperty(TComponent* AOwner);
 
     std::string FDescription;
-    bool FIsEvent = false;
     /// Access and storage part after the type, without the final ";".
     std::string FSpecifiers;
     /// Between the square brackets of an indexed property.
     std::string FParameters;
     std::string FPropertyName;
     std::string FPropertyType;
+    // Side by side at the end, where they take no padding.
+    bool FIsEvent = false;
     bool FIsField = false;
 
     void WriteTopic(TTextFile& F) override;

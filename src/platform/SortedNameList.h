@@ -37,8 +37,8 @@ public:
         if (!FData)
             FData = std::make_unique<TData>();
         TData& D = *FData;
-        if (const size_t Slot = D.SlotOf(Key); D.Slots[Slot] != 0) {
-            D.Entries[D.Slots[Slot] - 1].Object = Object;
+        if (const size_t Entry = D.EntryOf(Key); Entry != 0) {
+            D.Entries[Entry - 1].Object = Object;
             return;
         }
         const size_t Offset = D.Keys.size();
@@ -56,11 +56,11 @@ public:
     {
         if (!FData)
             return nullptr;
-        const uint32_t Entry = FData->Slots[FData->SlotOf(Name)];
+        const size_t Entry = FData->EntryOf(Name);
         return Entry != 0 ? FData->Entries[Entry - 1].Object : nullptr;
     }
 
-    bool Contains(std::string_view Name) const { return FData && FData->Slots[FData->SlotOf(Name)] != 0; }
+    bool Contains(std::string_view Name) const { return FData && FData->EntryOf(Name) != 0; }
 
     int Count() const { return FData ? static_cast<int>(FData->Entries.size()) : 0; }
     /// The key of the entry at Index in name order; valid until the list next changes.
@@ -88,8 +88,24 @@ private:
         std::string Keys;
         std::vector<TEntry> Entries;
         /// Open addressing over Entries: 0 is a free slot, else the entry's index + 1.
-        std::vector<uint32_t> Slots = std::vector<uint32_t>(8, 0);
+        /// Empty while the list is short: most lists hold a few names, which a look
+        /// through finds as fast.
+        std::vector<uint32_t> Slots;
         bool Sorted = true;
+
+        static constexpr size_t ShortList = 8;
+
+        /// The index + 1 of the entry whose key is Name, or 0.
+        size_t EntryOf(std::string_view Name) const
+        {
+            if (Slots.empty()) {
+                for (size_t E = 0; E < Entries.size(); ++E)
+                    if (SameText(KeyOf(E), Name))
+                        return E + 1;
+                return 0;
+            }
+            return Slots[SlotOf(Name)];
+        }
 
         std::string_view KeyOf(const TEntry& E) const { return std::string_view(Keys).substr(E.Offset, E.Size); }
         std::string_view KeyOf(size_t Entry) const { return KeyOf(Entries[Entry]); }
@@ -105,9 +121,11 @@ private:
 
         void Index(size_t Entry)
         {
+            if (Entries.size() <= ShortList)
+                return;
             // Kept at most half full, so a probe ends soon at a free slot.
             if (2 * Entries.size() > Slots.size()) {
-                Rehash(2 * Slots.size());
+                Rehash(Slots.empty() ? 4 * ShortList : 2 * Slots.size());
                 return;
             }
             Slots[SlotOf(KeyOf(Entry))] = static_cast<uint32_t>(Entry + 1);
@@ -131,7 +149,8 @@ private:
                       [&D](const TEntry& A, const TEntry& B) { return CompareNames(D.KeyOf(A), D.KeyOf(B)) < 0; });
             D.Entries.shrink_to_fit();
             D.Keys.shrink_to_fit();
-            D.Rehash(D.Slots.size());
+            if (!D.Slots.empty())
+                D.Rehash(D.Slots.size());
             D.Sorted = true;
         }
         return D.Entries;
