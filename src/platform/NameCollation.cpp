@@ -71,11 +71,24 @@ bool SameText(const std::string& A, const std::string& B)
 
 size_t TNameHash::operator()(const std::string& Name) const
 {
-    // FNV-1a over the upper-cased bytes.
-    uint64_t Hash = 14695981039346656037ull;
-    for (char C : Name) {
-        Hash ^= static_cast<unsigned char>(UpperChar(C));
-        Hash *= 1099511628211ull;
+    // Eight bytes at a time, each with bit 5 cleared: the two cases of a letter hash
+    // alike (so do a few pairs of other bytes, which the equality test tells apart).
+    constexpr uint64_t Fold = 0xDFDFDFDFDFDFDFDFull;
+    constexpr uint64_t Multiplier = 0x9E3779B97F4A7C15ull;
+    const char* P = Name.data();
+    size_t Left = Name.size();
+    uint64_t Hash = 14695981039346656037ull ^ Left;
+    for (; Left >= 8; P += 8, Left -= 8) {
+        uint64_t Word;
+        std::memcpy(&Word, P, 8);
+        Hash = (Hash ^ (Word & Fold)) * Multiplier;
+        Hash ^= Hash >> 32;
     }
+    uint64_t Tail = 0;
+    for (size_t I = 0; I < Left; ++I)
+        Tail |= static_cast<uint64_t>(static_cast<unsigned char>(P[I])) << (8 * I);
+    Hash = (Hash ^ (Tail & Fold)) * Multiplier;
+    // The table takes the low bits; the multiplications leave the mixing in the high ones.
+    Hash ^= Hash >> 29;
     return static_cast<size_t>(Hash);
 }

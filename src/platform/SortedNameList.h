@@ -36,14 +36,15 @@ public:
         if (!FData)
             FData = std::make_unique<TData>();
         TData& D = *FData;
-        if (const size_t Slot = D.SlotOf(Key); D.Slots[Slot] != 0) {
+        const size_t Slot = D.SlotOf(Key);
+        if (D.Slots[Slot] != 0) {
             D.Entries[D.Slots[Slot] - 1].second = Object;
             return;
         }
         D.Entries.emplace_back(UpperCase(Key), Object);
         const size_t N = D.Entries.size();
         D.Sorted = D.Sorted && (N == 1 || CompareNames(D.Entries[N - 2].first, D.Entries[N - 1].first) < 0);
-        D.Index(D.Entries.size() - 1);
+        D.Index(N - 1, Slot);
     }
 
     /// The object of the entry whose key equals Name without regard to case, or null.
@@ -83,14 +84,15 @@ private:
                     return S;
         }
 
-        void Index(size_t Entry)
+        /// Enters a new entry at Slot, the free slot its key was looked up to.
+        void Index(size_t Entry, size_t Slot)
         {
             // Kept at most half full, so a probe ends soon at a free slot.
             if (2 * Entries.size() > Slots.size()) {
                 Rehash(2 * Slots.size());
                 return;
             }
-            Slots[SlotOf(Entries[Entry].first)] = static_cast<uint32_t>(Entry + 1);
+            Slots[Slot] = static_cast<uint32_t>(Entry + 1);
         }
 
         void Rehash(size_t Size)
