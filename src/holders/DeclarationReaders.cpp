@@ -9,7 +9,8 @@
 
 std::string THelpItem::ReadParenthesized(TmPasParser& Parser)
 {
-    std::string Result;
+    std::string& Result = Parser.FScratch;
+    Result.clear();
     if (Parser.Kind() != tokRoundOpen && Parser.Kind() != tokSquareOpen) {
         do {
             Parser.Next();
@@ -33,14 +34,13 @@ std::string THelpItem::ReadParenthesized(TmPasParser& Parser)
         }
         Previous = Kind;
     } while ((Parser.FRoundCount != 0 || Parser.FSquareCount != 0) && Parser.Kind() != tokEndOfText);
-    // Kept in a declaration until the end: the room left by appending is given back.
-    Result.shrink_to_fit();
     return Result;
 }
 
 std::string THelpItem::ReadToSemicolon(TmPasParser& Parser)
 {
-    std::string Result;
+    std::string& Result = Parser.FScratch;
+    Result.clear();
     if (Parser.Kind() == tokSemicolon)
         return Result;
     TTokenKind Previous = Parser.Kind();
@@ -62,7 +62,8 @@ std::string THelpItem::ReadToSemicolon(TmPasParser& Parser)
 
 std::string THelpItem::ReadToKeyword(TmPasParser& Parser)
 {
-    std::string Result;
+    std::string& Result = Parser.FScratch;
+    Result.clear();
     TTokenKind Previous = Parser.Kind();
     do {
         Parser.Next();

@@ -9,9 +9,7 @@ THelpConst::THelpConst(TComponent* AOwner) : THelpItem(AOwner) {}
 
 void THelpConst::Parse(TmPasParser& Parser)
 {
-    THelpProject* P = Project();
-    if (P)
-        P->Notify(4, "Parsing topic: Constant " + FConstName);
+    NotifyParsing(*this, "Parsing topic: Constant ", FConstName);
 
     while (Parser.Kind() != tokEqual && Parser.Kind() != tokEndOfText)
         Parser.Next();

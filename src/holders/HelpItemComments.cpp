@@ -10,6 +10,7 @@
 #include "platform/TextTrim.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -17,34 +18,56 @@ namespace {
 // Deeper include chains than this are taken for cycles the name test cannot see.
 constexpr size_t MaxIncludeDepth = 32;
 
+/// Offset of the first CR or LF among Size characters from Text, or Size when there is
+/// none. Two memchr runs cost less than find_first_of, which looks each byte up in the
+/// set of characters.
+size_t LineBreakAt(const char* Text, size_t Size)
+{
+    const void* const CR = std::memchr(Text, '\r', Size);
+    const size_t Limit = CR ? static_cast<size_t>(static_cast<const char*>(CR) - Text) : Size;
+    const void* const LF = std::memchr(Text, '\n', Limit);
+    return LF ? static_cast<size_t>(static_cast<const char*>(LF) - Text) : Limit;
+}
+
 bool StartsWith(const std::string& Text, const std::string& Prefix)
 {
     return Text.size() >= Prefix.size() && Text.compare(0, Prefix.size(), Prefix) == 0;
 }
 
-/// The file named by an include directive ({$I name} or {$INCLUDE name}, the braces
-/// already removed), or empty when the text is no include directive.
-std::string IncludeFileName(const std::string& Directive)
+/// The file named by an include directive ({$I name} or {$INCLUDE name}), given the
+/// trimmed text between the braces in place, or empty when it is no include directive.
+std::string IncludeFileName(const char* Text, size_t Size)
 {
-    const std::string Upper = UpperCase(Directive);
     size_t Length = 0;
     for (const char* Word : {"$INCLUDE", "$I"}) {
-        const std::string W = Word;
+        const size_t N = std::strlen(Word);
         // The directive word must stand alone, so {$IFDEF X} and {$I+} are not includes.
-        if (Upper.size() > W.size() && StartsWith(Upper, W) && IsTrimmedChar(Upper[W.size()])) {
-            Length = W.size();
+        if (Size <= N || !IsTrimmedChar(Text[N]))
+            continue;
+        size_t I = 0;
+        while (I < N && UpperChar(Text[I]) == Word[I])
+            ++I;
+        if (I == N) {
+            Length = N;
             break;
         }
     }
     if (Length == 0)
         return std::string();
-    std::string Name = Trim(Directive.substr(Length));
-    if (Name.size() >= 2 && Name.front() == '\'' && Name.back() == '\'')
-        Name = Name.substr(1, Name.size() - 2);
+    size_t First = Length;
+    size_t Last = Size;
+    while (First < Last && IsTrimmedChar(Text[First]))
+        ++First;
+    while (Last > First && IsTrimmedChar(Text[Last - 1]))
+        --Last;
+    if (Last - First >= 2 && Text[First] == '\'' && Text[Last - 1] == '\'') {
+        ++First;
+        --Last;
+    }
     // {$I %DATE%} and the like insert compile-time text, not a file.
-    if (!Name.empty() && Name.front() == '%')
+    if (First < Last && Text[First] == '%')
         return std::string();
-    return Name;
+    return std::string(Text + First, Last - First);
 }
 
 /// Paths name the same file here whichever separator they were written with.
@@ -133,8 +156,10 @@ void THelpItem::AddComment(const std::string& Piece, std::string& Pending)
     // Only a compiler directive can name an include file.
     if (Inner >= Last - 1 || Pending[Inner] != '$')
         return;
-    const std::string Text = Trim(Pending.substr(First + 1, Last - First - 2));
-    const std::string FileName = IncludeFileName(Text);
+    size_t End = Last - 1;
+    while (End > Inner && IsTrimmedChar(Pending[End - 1]))
+        --End;
+    const std::string FileName = IncludeFileName(Pending.data() + Inner, End - Inner);
     if (FileName.empty())
         return;
     if (THelpUnit* Unit = OwnerUnit())
@@ -145,62 +170,87 @@ void THelpItem::AddComment(const std::string& Piece, std::string& Pending)
 void THelpItem::SplitComment(const std::string& Comment, std::string& Directives, std::string& Description)
 {
     Directives.clear();
-    Description = Trim(Comment);
-    if (!Description.empty() && Description.front() == '{')
-        Description.erase(0, 1);
-    if (!Description.empty() && Description.back() == '}')
-        Description.pop_back();
-    if (!Description.empty() && Description.front() == '$')
+    // The comment's text is found in place: without blanks at the ends, then without its
+    // braces.
+    size_t First = 0;
+    size_t Last = Comment.size();
+    TrimBounds(Comment, First, Last);
+    if (First < Last && Comment[First] == '{')
+        ++First;
+    if (First < Last && Comment[Last - 1] == '}')
+        --Last;
+    // Most declarations come without a comment; there is nothing to split then, nor in a
+    // compiler directive.
+    if (First == Last || Comment[First] == '$') {
         Description.clear();
-    // Most declarations come without a comment; there is nothing to split then.
-    if (Description.empty())
         return;
+    }
 
     const TOptions& Options = ProjectOptions();
     const std::string& Marker = Options.UseFirstLine;
     // A marker without line breaks can only start the first line where it starts the
     // text; most comments have no directive line, and need no split then. An empty
     // marker would turn every first line into directive words.
-    const bool MayStart = !Marker.empty() &&
-                          (Marker.find_first_of("\r\n") != std::string::npos || StartsWith(Description, Marker));
-    TLineList Lines;
-    if (MayStart)
-        Lines = SplitLines(Description);
-    if (!Lines.empty() && StartsWith(Lines[0], Marker)) {
-        std::string First = Trim(Lines[0]);
-        First = Trim(First.substr(std::min(Marker.size(), First.size())));
-        const std::string Separator = " " + Marker + " ";
-        const size_t At = First.find(Separator);
-        if (At == std::string::npos) {
-            Directives = First;
-            Lines.erase(Lines.begin());
-        } else {
-            Directives = First.substr(0, At + Separator.size());
-            const std::string Rest = Trim(First.substr(At + Separator.size()));
-            if (Rest.empty())
+    const bool MayStart = !Marker.empty() && (LineBreakAt(Marker.data(), Marker.size()) < Marker.size() ||
+                                              (Last - First >= Marker.size() &&
+                                               Comment.compare(First, Marker.size(), Marker) == 0));
+    if (MayStart) {
+        Description.assign(Comment, First, Last - First);
+        TLineList Lines = SplitLines(Description);
+        if (!Lines.empty() && StartsWith(Lines[0], Marker)) {
+            std::string Line = Trim(Lines[0]);
+            Line = Trim(Line.substr(std::min(Marker.size(), Line.size())));
+            const std::string Separator = " " + Marker + " ";
+            const size_t At = Line.find(Separator);
+            if (At == std::string::npos) {
+                Directives = Line;
                 Lines.erase(Lines.begin());
-            else
-                Lines[0] = Rest;
+            } else {
+                Directives = Line.substr(0, At + Separator.size());
+                const std::string Rest = Trim(Line.substr(At + Separator.size()));
+                if (Rest.empty())
+                    Lines.erase(Lines.begin());
+                else
+                    Lines[0] = Rest;
+            }
+            Description = JoinedText(Lines);
         }
-        Description = JoinedText(Lines);
+        Description = Trim(Description);
+    } else {
+        TrimBounds(Comment, First, Last);
+        Description.assign(Comment, First, Last - First);
     }
 
-    const std::string Joined = JoinLines(Trim(Description));
-    Description.clear();
-    for (char C : Joined)
-        if (C != ' ' || Description.empty() || Description.back() != ' ')
-            Description.push_back(C);
+    // Runs of blanks, also those left where lines were joined, become one blank.
+    std::string Joined = JoinLines(Description);
+    size_t Out = 0;
+    char Previous = '\0';
+    for (const char C : Joined) {
+        if (C != ' ' || Previous != ' ')
+            Joined[Out++] = C;
+        Previous = C;
+    }
+    Joined.resize(Out);
+    Description = std::move(Joined);
 }
 
 std::string THelpItem::JoinLines(const std::string& Text)
 {
-    std::string Result;
-    Result.reserve(Text.size());
-    for (char C : Text) {
-        if (C == '\r')
-            Result.push_back(' ');
-        else if (C != '\n')
-            Result.push_back(C);
+    // Most texts hold no line break and go back as a plain copy; the rest are mended in
+    // place, a line at a time.
+    std::string Result = Text;
+    char* const Data = &Result[0];
+    const size_t Size = Result.size();
+    size_t Out = LineBreakAt(Data, Size);
+    size_t In = Out;
+    while (In < Size) {
+        if (Data[In++] == '\r')
+            Data[Out++] = ' ';
+        const size_t Run = LineBreakAt(Data + In, Size - In);
+        std::memmove(Data + Out, Data + In, Run);
+        Out += Run;
+        In += Run;
     }
+    Result.resize(Out);
     return Result;
 }

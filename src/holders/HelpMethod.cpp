@@ -28,8 +28,7 @@ THelpMethod::THelpMethod(TComponent* AOwner) : THelpItem(AOwner) {}
 
 void THelpMethod::Parse(TmPasParser& Parser)
 {
-    if (THelpProject* P = Project())
-        P->Notify(4, "Parsing method: " + FMethodName);
+    NotifyParsing(*this, "Parsing method: ", FMethodName);
 
     Parser.NextNonJunk();
     if (Parser.Kind() == tokColon) {

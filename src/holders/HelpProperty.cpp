@@ -10,8 +10,7 @@ THelpProperty::THelpProperty(TComponent* AOwner) : THelpItem(AOwner) {}
 
 void THelpProperty::Parse(TmPasParser& Parser)
 {
-    if (THelpProject* P = Project())
-        P->Notify(4, "Parsing property: " + FPropertyName);
+    NotifyParsing(*this, "Parsing property: ", FPropertyName);
 
     Parser.NextNonJunk();
     if (Parser.Kind() == tokSquareOpen)

@@ -3,11 +3,13 @@
 #include "holders/HelpMethod.h"
 #include "holders/HelpProject.h"
 #include "holders/HelpProperty.h"
+#include "holders/HelpUnit.h"
 #include "platform/NameCollation.h"
 #include "platform/TextTrim.h"
 #include "tokenizer/ParserMark.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -17,6 +19,12 @@ bool StartsMemberByLookAhead(TmPasParser& Parser)
 {
     const TTokenKind Next = PeekSignificant(Parser);
     return Next == tokColon || Next == tokComma;
+}
+
+/// Whether a property name begins with On in any letter case, which makes it an event.
+bool StartsWithOn(const std::string& Name)
+{
+    return Name.size() >= 2 && UpperChar(Name[0]) == 'O' && UpperChar(Name[1]) == 'N';
 }
 
 bool IsMemberWord(TTokenKind Kind)
@@ -58,8 +66,7 @@ int THelpType::PropertyCount() { return FProperties.Count(); }
 
 void THelpType::Parse(TmPasParser& Parser)
 {
-    if (THelpProject* P = Project())
-        P->Notify(4, "Parsing type: " + FTypeName);
+    NotifyParsing(*this, "Parsing type: ", FTypeName);
     Parser.NextNonJunk();
     do {
         const TTokenKind Previous = Parser.Kind();
@@ -143,9 +150,9 @@ void THelpType::ParseProcedureType(TmPasParser& Parser)
 
 void THelpType::ParseComplexType(TmPasParser& Parser)
 {
-    if (THelpProject* P = Project())
-        P->Notify(4, "Parsing complex type: " + FTypeName);
+    NotifyParsing(*this, "Parsing complex type: ", FTypeName);
     std::string Pending;
+    std::string Piece;
     TLevel Scope = lvPublic;
     bool InVariant = false;
     bool InProperty = false;
@@ -166,7 +173,8 @@ void THelpType::ParseComplexType(TmPasParser& Parser)
             continue;
         }
         if (Kind == tokBraceComment) {
-            AddComment(Parser.GetText(), Pending);
+            Parser.FToken.AssignTo(Piece);
+            AddComment(Piece, Pending);
             continue;
         }
         bool BodyBegins = false;
@@ -201,7 +209,8 @@ void THelpType::ParseComplexType(TmPasParser& Parser)
         const TTokenKind Kind = Parser.Kind();
         switch (Kind) {
         case tokBraceComment:
-            AddComment(Parser.GetText(), Pending);
+            Parser.FToken.AssignTo(Piece);
+            AddComment(Piece, Pending);
             break;
         case tokPrivate:
         case tokProtected:
@@ -252,7 +261,7 @@ void THelpType::ParseComplexType(TmPasParser& Parser)
                 Pending.clear();
                 Member->FIsField = !InProperty;
                 InProperty = false;
-                if (!Member->FIsField && UpperCase(Name).compare(0, 2, "ON") == 0)
+                if (!Member->FIsField && StartsWithOn(Name))
                     Member->FIsEvent = true;
             }
             break;
@@ -265,14 +274,15 @@ void THelpType::ParseComplexType(TmPasParser& Parser)
 THelpMethod* THelpType::AddMethod(const std::string& Name, const std::string& Comment, TLevel Scope)
 {
     auto* Method = new THelpMethod(this);
-    FMethods.Add(UpperCase(Name), Method);
+    // The list upper-cases its keys itself.
+    FMethods.Add(Name, Method);
     Method->FMethodName = Name;
     std::string Directives;
     std::string Description;
     Method->SplitComment(Comment, Directives, Description);
-    Method->FDescription = Description;
+    Method->FDescription = std::move(Description);
     Method->FScope = Scope;
-    if (Description.empty()) {
+    if (Method->FDescription.empty()) {
         const TOptions& Options = Method->ProjectOptions();
         if (Options.TypeRequireCommentOnMethods)
             Method->MakeInvisible();
@@ -284,14 +294,14 @@ THelpMethod* THelpType::AddMethod(const std::string& Name, const std::string& Co
 THelpProperty* THelpType::AddProperty(const std::string& Name, const std::string& Comment, TLevel Scope)
 {
     auto* Member = new THelpProperty(this);
-    FProperties.Add(UpperCase(Name), Member);
+    FProperties.Add(Name, Member);
     Member->FPropertyName = Name;
     std::string Directives;
     std::string Description;
     Member->SplitComment(Comment, Directives, Description);
-    Member->FDescription = Description;
+    Member->FDescription = std::move(Description);
     Member->FScope = Scope;
-    if (Description.empty()) {
+    if (Member->FDescription.empty()) {
         const TOptions& Options = Member->ProjectOptions();
         if (Options.TypeRequireCommentOnProperties)
             Member->MakeInvisible();

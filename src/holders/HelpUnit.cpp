@@ -8,6 +8,8 @@
 #include "platform/TextTrim.h"
 #include "tokenizer/ParserMark.h"
 
+#include <utility>
+
 namespace {
 
 enum : int { SectionNone = 0, SectionType = 1, SectionConst = 2, SectionVar = 3 };
@@ -20,8 +22,8 @@ void TakeComment(TItem& Item, const std::string& Comment, bool TOptions::*Requir
     std::string Directives;
     std::string Description;
     Item.SplitComment(Comment, Directives, Description);
-    Item.FDescription = Description;
-    if (Description.empty()) {
+    Item.FDescription = std::move(Description);
+    if (Item.FDescription.empty()) {
         const TOptions& Options = Item.ProjectOptions();
         if (Options.*RequireComment)
             Item.MakeInvisible();
@@ -37,7 +39,7 @@ void AddToDocumentation(THelpMethod& Method, const std::string& Comment)
     std::string Description;
     Method.SplitComment(Comment, Directives, Description);
     if (!Description.empty())
-        Method.FDescription = Description;
+        Method.FDescription = std::move(Description);
     Method.ParseDirectives(Directives);
 }
 
@@ -70,6 +72,25 @@ bool StartsDeclaration(TmPasParser& Parser)
 }
 
 } // namespace
+
+void NotifyParsing(THelpItem& Item, const char* Prefix, const std::string& Name)
+{
+    THelpProject* Project = Item.Project();
+    if (!Project)
+        return;
+    THelpUnit* Unit = Item.OwnerUnit();
+    // The room stays taken while a message is out, in case its receiver parses again.
+    if (!Unit || !Unit->FNoticeText.empty()) {
+        Project->Notify(4, Prefix + Name);
+        return;
+    }
+    struct TRelease {
+        std::string& Text;
+        ~TRelease() { Text.clear(); }
+    } Release{Unit->FNoticeText};
+    Release.Text.assign(Prefix).append(Name);
+    Project->Notify(4, Release.Text);
+}
 
 THelpUnit::THelpUnit(TComponent* AOwner) : THelpItem(AOwner)
 {
@@ -167,13 +188,15 @@ void THelpUnit::RunSection(TmPasParser& Parser, int Section)
 void THelpUnit::ParseSection(TmPasParser& Parser, int Section)
 {
     std::string Pending;
+    std::string Piece;
     int32_t Position = Parser.FRunPos;
     for (;;) {
         Parser.Next();
         if (Parser.Kind() == tokEndOfText || IsSectionKeyword(Parser))
             break;
         if (Parser.Kind() == tokBraceComment) {
-            AddComment(Parser.GetText(), Pending);
+            Parser.FToken.AssignTo(Piece);
+            AddComment(Piece, Pending);
         } else if (StartsDeclaration(Parser)) {
             THelpItem* Item = AddSectionItem(Section, Parser.GetText(), Pending);
             Item->Parse(Parser);
@@ -189,7 +212,7 @@ void THelpUnit::ParseSection(TmPasParser& Parser, int Section)
     Parser.FRoundCount = Round;
     Parser.FSquareCount = Square;
     // What stood after the last declaration belongs to whatever follows the section.
-    FSectionComment = Pending;
+    FSectionComment = std::move(Pending);
 }
 
 void THelpUnit::ParseRoutineName(TmPasParser& Parser, const std::string& Name, TMethodKind Kind,
@@ -240,10 +263,11 @@ void THelpUnit::Parse(TmPasParser& Parser)
     // An include file met inside a section continues that section.
     if (!FInImplementation && FSection != SectionNone) {
         RunSection(Parser, FSection);
-        Pending = FSectionComment;
+        Pending = std::move(FSectionComment);
     }
     FSection = SectionNone;
 
+    std::string Piece;
     int Kind = 0;
     for (;;) {
         Parser.Next();
@@ -256,7 +280,8 @@ void THelpUnit::Parse(TmPasParser& Parser)
         bool KeepsPending = false;
         switch (Token) {
         case tokBraceComment:
-            AddComment(Parser.GetText(), Pending);
+            Parser.FToken.AssignTo(Piece);
+            AddComment(Piece, Pending);
             KeepsPending = true;
             break;
         case tokSpace:
@@ -284,7 +309,7 @@ void THelpUnit::Parse(TmPasParser& Parser)
                 FSection = Token == tokType ? SectionType : Token == tokConst ? SectionConst : SectionVar;
                 RunSection(Parser, FSection);
                 FSection = SectionNone;
-                Pending = FSectionComment;
+                Pending = std::move(FSectionComment);
                 KeepsPending = true;
             }
             break;

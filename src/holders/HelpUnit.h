@@ -31,8 +31,10 @@ public:
     /// Files being parsed right now, the unit file first, for include cycles.
     std::vector<std::string> FIncludeChain;
     /// What a section had pending when it ended (the comment after its last declaration);
-    /// the main loop takes it over as its own pending comment.
+    /// the main loop moves it over as its own pending comment, which leaves it empty.
     std::string FSectionComment;
+    /// Room for the text of the message NotifyParsing has out, empty between messages.
+    std::string FNoticeText;
 
     virtual THelpConst* GetConst(int Index);
     virtual int ConstCount();
@@ -74,3 +76,7 @@ private:
     void ParseRoutineName(TmPasParser& Parser, const std::string& Name, TMethodKind Kind,
                           const std::string& Pending);
 };
+
+/// Hands Prefix + Name to Item's project as a parsing message (level 4). One goes out for
+/// every declaration, so the text is put together in room the owning unit keeps.
+void NotifyParsing(THelpItem& Item, const char* Prefix, const std::string& Name);

@@ -9,9 +9,7 @@ THelpVar::THelpVar(TComponent* AOwner) : THelpItem(AOwner) {}
 
 void THelpVar::Parse(TmPasParser& Parser)
 {
-    THelpProject* P = Project();
-    if (P)
-        P->Notify(4, "Parsing variable: " + FVarName);
+    NotifyParsing(*this, "Parsing variable: ", FVarName);
 
     while (Parser.Kind() != tokColon && Parser.Kind() != tokEndOfText)
         Parser.Next();

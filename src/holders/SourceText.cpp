@@ -6,39 +6,36 @@
 
 namespace {
 
-size_t BareLineFeeds(const std::string& Text)
+/// The next LF at or after From that does not follow a CR, or null.
+const char* NextBareLineFeed(const char* Begin, const char* From, const char* End)
 {
-    const char* const Begin = Text.data();
-    const char* const End = Begin + Text.size();
-    size_t Bare = 0;
-    for (const char* P = Begin; (P = static_cast<const char*>(std::memchr(P, '\n', End - P))) != nullptr; ++P)
+    for (const char* P = From; (P = static_cast<const char*>(std::memchr(P, '\n', End - P))) != nullptr; ++P)
         if (P == Begin || P[-1] != '\r')
-            ++Bare;
-    return Bare;
+            return P;
+    return nullptr;
 }
 
 } // namespace
 
 std::string ToDosLineEnds(std::string Text)
 {
-    // Most files need no change; they go back as they came, without a copy.
-    const size_t Bare = BareLineFeeds(Text);
-    if (Bare == 0)
-        return Text;
     const char* const Begin = Text.data();
     const char* const End = Begin + Text.size();
-    std::string Result(Text.size() + Bare, '\0');
-    char* Out = &Result[0];
+    // Most files need no change; they go back as they came, without a copy.
+    const char* P = NextBareLineFeed(Begin, Begin, End);
+    if (!P)
+        return Text;
+    // Room for one CR in every twelve bytes, more than source lines usually need, so that
+    // the line ends are not counted first; a file of shorter lines makes the string grow.
+    std::string Result;
+    Result.reserve(Text.size() + Text.size() / 12 + 16);
     const char* Run = Begin;
-    for (const char* P = Begin; (P = static_cast<const char*>(std::memchr(P, '\n', End - P))) != nullptr; ++P) {
-        if (P == Begin || P[-1] != '\r') {
-            std::memcpy(Out, Run, static_cast<size_t>(P - Run));
-            Out += P - Run;
-            *Out++ = '\r';
-            Run = P;
-        }
+    for (; P; P = NextBareLineFeed(Begin, P + 1, End)) {
+        Result.append(Run, static_cast<size_t>(P - Run));
+        Result += '\r';
+        Run = P;
     }
-    std::memcpy(Out, Run, static_cast<size_t>(End - Run));
+    Result.append(Run, static_cast<size_t>(End - Run));
     return Result;
 }
 

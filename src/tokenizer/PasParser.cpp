@@ -2,6 +2,8 @@
 
 #include "tokenizer/Keywords.h"
 
+#include <cstring>
+
 namespace {
 
 enum : uint8_t {
@@ -9,14 +11,14 @@ enum : uint8_t {
     cfWord = 2,        // letters, digits and '_'
     cfDigit = 4,
     cfHex = 8,
-    cfNumber = 16,     // what a number takes without a look at the next character
-    cfBraceStop = 32,  // characters that end the fast run inside a { } comment
-    cfParenStop = 64,  // ... inside a (* *) comment
-    cfSlashStop = 128  // ... inside a // comment
+    cfNumber = 16      // what a number takes without a look at the next character
 };
 
 struct TCharFlags {
     uint8_t F[256];
+    /// A word character upper-cased (a to z only), summed into the keyword hash as the
+    /// word is scanned; 0 for every other byte, which ends the word.
+    uint8_t WordUpper[256];
 };
 
 constexpr TCharFlags MakeCharFlags()
@@ -32,19 +34,15 @@ constexpr TCharFlags MakeCharFlags()
     for (int C = 'a'; C <= 'z'; ++C)
         T.F[C] |= cfWord;
     T.F[static_cast<int>('_')] |= cfWord;
+    for (int C = 0; C < 256; ++C)
+        if ((T.F[C] & cfWord) != 0)
+            T.WordUpper[C] = static_cast<uint8_t>(C >= 'a' && C <= 'z' ? C - ('a' - 'A') : C);
     for (int C = 'A'; C <= 'F'; ++C)
         T.F[C] |= cfHex;
     for (int C = 'a'; C <= 'f'; ++C)
         T.F[C] |= cfHex;
     T.F[static_cast<int>('E')] |= cfNumber;
     T.F[static_cast<int>('e')] |= cfNumber;
-    const int Ends[] = {0, '\r', '\n'};
-    for (int C : Ends)
-        T.F[C] |= cfBraceStop | cfParenStop;
-    T.F[static_cast<int>('}')] |= cfBraceStop;
-    T.F[static_cast<int>('*')] |= cfParenStop;
-    T.F[0] |= cfSlashStop;
-    T.F[static_cast<int>('\r')] |= cfSlashStop;
     return T;
 }
 
@@ -53,6 +51,12 @@ constexpr TCharFlags CharFlags = MakeCharFlags();
 inline bool Has(unsigned char C, uint8_t Flag)
 {
     return (CharFlags.F[C] & Flag) != 0;
+}
+
+// Letters and '_': the word characters that are not digits.
+inline bool StartsWord(unsigned char C)
+{
+    return (CharFlags.F[C] & (cfWord | cfDigit)) == cfWord;
 }
 
 } // namespace
@@ -80,30 +84,39 @@ void TmPasParser::Next()
 {
     const unsigned char* B = reinterpret_cast<const unsigned char*>(FBuffer);
     int32_t Pos = FRunPos;
-    unsigned char C;
-    for (;;) {
-        C = B[Pos];
-        if (C == 0) {
-            FToken.FKind = tokEndOfText;
-            FToken.FStart = Pos;
-            FToken.FLength = 0;
-            FRunPos = Pos;
-            return;
-        }
-        if (FCommentState != csNoComment) {
-            FRunPos = Pos;
-            ContinueComment();
-            return;
-        }
-        if (C != '\n')
-            break;
-        ++Pos;
+    // Inside a comment an LF belongs to the piece; outside, LFs are passed over.
+    if (FCommentState != csNoComment && B[Pos] != 0) {
+        ContinueComment();
+        return;
     }
+    while (B[Pos] == '\n')
+        ++Pos;
+    const unsigned char C = B[Pos];
     FToken.FStart = Pos;
+    int32_t End = Pos + 1;
+
+    // Words and blanks are most tokens; they are told apart before the switch. What
+    // calls out goes last, so that the other tokens cost no saved registers.
+    if (StartsWord(C)) {
+        ScanWord(B, Pos);
+        return;
+    }
+    if (Has(C, cfSpace)) {
+        while (Has(B[End], cfSpace))
+            ++End;
+        FToken.FKind = tokSpace;
+        FToken.FLength = End - Pos;
+        FRunPos = End;
+        return;
+    }
 
     TTokenKind Kind;
-    int32_t End = Pos + 1;
     switch (C) {
+    case 0:
+        FToken.FKind = tokEndOfText;
+        FToken.FLength = 0;
+        FRunPos = Pos;
+        return;
     case '\r':
         // The token takes in the LF, but the scan goes on at the LF, which is passed over.
         FToken.FKind = tokLineBreak;
@@ -225,20 +238,6 @@ void TmPasParser::Next()
         Kind = tokSymbol;
         break;
     default:
-        if (Has(C, cfWord)) {
-            while (Has(B[End], cfWord))
-                ++End;
-            FToken.FLength = End - Pos;
-            FRunPos = End;
-            FToken.FKind = KeywordKind(FBuffer + Pos, static_cast<size_t>(End - Pos));
-            return;
-        }
-        if (Has(C, cfSpace)) {
-            while (Has(B[End], cfSpace))
-                ++End;
-            Kind = tokSpace;
-            break;
-        }
         // The vertical bar, '}' outside a comment, 127 and the bytes from 128 up.
         Kind = tokUnknown;
         break;
@@ -246,6 +245,22 @@ void TmPasParser::Next()
     FToken.FKind = Kind;
     FToken.FLength = End - Pos;
     FRunPos = End;
+}
+
+// This and ContinueComment stay out of line: inlined, their calls would make every token
+// pay for saved registers.
+[[gnu::noinline]] void TmPasParser::ScanWord(const unsigned char* B, int32_t Start)
+{
+    uint32_t Hash = CharFlags.WordUpper[B[Start]];
+    const unsigned char* P = B + Start + 1;
+    while (const uint8_t Up = CharFlags.WordUpper[*P]) {
+        Hash += Up;
+        ++P;
+    }
+    const int32_t End = static_cast<int32_t>(P - B);
+    FToken.FLength = End - Start;
+    FRunPos = End;
+    FToken.FKind = KeywordKindOfHash(FBuffer + Start, static_cast<size_t>(End - Start), Hash);
 }
 
 void TmPasParser::ScanString(const unsigned char* B, int32_t Start)
@@ -270,25 +285,25 @@ void TmPasParser::ScanString(const unsigned char* B, int32_t Start)
     FRunPos = Pos;
 }
 
-void TmPasParser::ContinueComment()
+[[gnu::noinline]] void TmPasParser::ContinueComment()
 {
     const unsigned char* B = reinterpret_cast<const unsigned char*>(FBuffer);
     int32_t Start = FRunPos;
     int32_t Pos = Start;
+    // The runs between stops are found by the library's string search, which also stops
+    // at the NUL that ends the text.
     if (FCommentState == csSlashComment) {
         FToken.FKind = tokSlashComment;
-        while (!Has(B[Pos], cfSlashStop))
-            ++Pos;
+        Pos += static_cast<int32_t>(std::strcspn(FBuffer + Pos, "\r"));
         // The CR is left for the next token, which is then a line break.
         if (B[Pos] == '\r')
             FCommentState = csNoComment;
     } else {
         const bool Paren = FCommentState == csParenComment;
-        const uint8_t Stop = Paren ? cfParenStop : cfBraceStop;
+        const char* const Stops = Paren ? "*\r\n" : "}\r\n";
         FToken.FKind = Paren ? tokParenComment : tokBraceComment;
         for (;;) {
-            while (!Has(B[Pos], Stop))
-                ++Pos;
+            Pos += static_cast<int32_t>(std::strcspn(FBuffer + Pos, Stops));
             const unsigned char C = B[Pos];
             if (C == 0)
                 break;
@@ -312,7 +327,10 @@ void TmPasParser::ContinueComment()
                 FCommentState = csNoComment;
                 break;
             }
-            // C is '*'; the search starts at the opening '(', so "(*)" closes itself.
+            // C is '*'; the search starts at the opening '(', so "(*)" closes itself. A
+            // row of stars is passed over at once, not with one search for each.
+            while (B[Pos + 1] == '*')
+                ++Pos;
             if (B[Pos + 1] == ')') {
                 Pos += 2;
                 FCommentState = csNoComment;

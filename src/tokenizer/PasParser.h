@@ -20,7 +20,16 @@ public:
     /// from Data(), none when GetText would be empty.
     size_t Size() const { return FBuffer != nullptr && FLength > 0 ? static_cast<size_t>(FLength) : 0; }
     const char* Data() const { return FBuffer != nullptr ? FBuffer + FStart : ""; }
-    void AppendTo(std::string& Text) const { Text.append(Data(), Size()); }
+    void AppendTo(std::string& Text) const
+    {
+        // Most tokens of a declaration are one character long; push_back is inline.
+        if (Size() == 1)
+            Text.push_back(FBuffer[FStart]);
+        else
+            Text.append(Data(), Size());
+    }
+    /// Text becomes the token's text, in the room Text already has.
+    void AssignTo(std::string& Text) const { Text.assign(Data(), Size()); }
 };
 
 enum TCommentState : uint8_t {
@@ -44,6 +53,9 @@ public:
     int32_t FRunPos = 0;
     uint8_t FRoundCount = 0;
     uint8_t FSquareCount = 0;
+    /// Room where a reader of declaration text puts its result together. Readers run one
+    /// at a time, so they share it, and each result is allocated once, at its size.
+    std::string FScratch;
 
     /// Attaches the text (not owned; it must end with a NUL) and sets FRunPos to 0.
     void SetText(const char* Text);
@@ -63,6 +75,8 @@ public:
 private:
     /// Scans one piece of the running comment at FRunPos, as FCommentState says.
     void ContinueComment();
+    /// Scans the word whose first letter is at Start, and looks up its keyword kind.
+    void ScanWord(const unsigned char* B, int32_t Start);
     /// Scans the string literal whose opening quote is at Start.
     void ScanString(const unsigned char* B, int32_t Start);
 };

@@ -61,6 +61,13 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"CompilerDirective", "!", "{$I defs.inc}", "", ""},
         SplitCase{"CompilerDirectiveOverLines", "!", "{$IFDEF X\r\n text }", "", ""},
         SplitCase{"EmptyComment", "!", "{}", "", ""},
+        SplitCase{"BlanksOutsideAndInsideBracesGo", "!", " \r\n{ \r\n Text. \r\n}\r\n ", "", "Text."},
+        SplitCase{"LoneOpeningBrace", "!", "{", "", ""},
+        SplitCase{"LoneClosingBrace", "!", " } ", "", ""},
+        SplitCase{"NoBracesStillTrimmed", "!", "  plain text ", "", "plain text"},
+        SplitCase{"BlankBeforeDollarIsText", "!", "{ $x }", "", "$x"},
+        SplitCase{"LineEndBlanksCollapse", "!", "{a \r\n b}", "", "a b"},
+        SplitCase{"MarkerLongerThanText", "##!", "{##}", "", "##"},
         SplitCase{"LongMarker", "##!", "{##!#NV ##! Text after.}", "#NV ##! ", "Text after."},
         SplitCase{"MarkerIsCaseSensitive", "X", "{x#NV}", "", "x#NV"},
         SplitCase{"EmptyMarkerMakesNoDirectives", "", "{#NV}", "", "#NV"}),
@@ -70,6 +77,8 @@ TEST(HelpItemJoinLines, CarriageReturnsBecomeBlanksLineFeedsGo)
 {
     THelpUnit Unit(nullptr);
     EXPECT_EQ(Unit.JoinLines("a\r\nb\rc\nd"), "a b cd");
+    EXPECT_EQ(Unit.JoinLines("\nab\r"), "ab ");
+    EXPECT_EQ(Unit.JoinLines("no break"), "no break");
     EXPECT_EQ(Unit.JoinLines(""), "");
 }
 
@@ -183,6 +192,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(IncludeCase{"ShortForm", {"{$I defs.inc}"}, "SRC\\defs.inc"},
                       IncludeCase{"LowerCaseWordNameCaseKept", {"{$i Defs.INC}"}, "SRC\\Defs.INC"},
                       IncludeCase{"LongForm", {"{$INCLUDE defs.inc}"}, "SRC\\defs.inc"},
+                      IncludeCase{"MixedCaseLongForm", {"{$Include defs.inc}"}, "SRC\\defs.inc"},
+                      IncludeCase{"ControlBytesCountAsBlanks", {"{$I\x01" "defs.inc\x1f}"}, "SRC\\defs.inc"},
+                      IncludeCase{"QuotesKeepInnerBlanks", {"{$I ' defs.inc '}"}, "SRC\\ defs.inc "},
+                      IncludeCase{"LoneQuoteStays", {"{$I 'defs.inc}"}, "SRC\\'defs.inc"},
                       IncludeCase{"TabAfterWordBlanksAround", {"{ $I\tdefs.inc  }"}, "SRC\\defs.inc"},
                       IncludeCase{"QuotedNameWithBlank", {"{$I 'my defs.inc'}"}, "SRC\\my defs.inc"},
                       IncludeCase{"NameOnNextLine", {"{$I", "  defs.inc }"}, "SRC\\defs.inc"},

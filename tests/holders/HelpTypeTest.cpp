@@ -165,14 +165,18 @@ TEST(HelpTypeMembers, ScopesFieldsPropertiesEventsAndComments)
                             "  { Fired on a click. }\n"
                             "  property OnClick: TNotifyEvent read FOnClick write FOnClick;\n"
                             "  property Online: Boolean read FOnline;\n"
+                            "  property onResize: TNotifyEvent read FOnResize;\n"
+                            "  property O: Integer read FO;\n"
                             "end;\n"
                             "TNext = Byte;");
     const std::vector<MemberRow> Expected = {
         {"Caption", false, lvPublished, false, false, ""},
         {"FCount", false, lvPublic, true, false, "Count of items."},
         {"FOnChange", false, lvPrivate, true, false, ""},
+        {"O", false, lvPublished, false, false, ""},
         {"OnClick", false, lvPublished, false, true, "Fired on a click."},
         {"Online", false, lvPublished, false, true, ""},
+        {"onResize", false, lvPublished, false, true, ""},
         {"Count", true, lvPublic, false, false, ""},
         {"Create", true, lvPublic, false, false, ""},
         {"Destroy", true, lvPublic, false, false, ""},

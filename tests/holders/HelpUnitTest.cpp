@@ -415,3 +415,46 @@ TEST(HelpUnitSection, LeavesTheEndingKeywordForTheCaller)
 }
 
 } // namespace
+
+namespace {
+
+// A receiver that reports a second declaration from inside its Notify: the text of the
+// message it is handling must not change under it.
+class TNestingProject : public THelpProject {
+public:
+    TNestingProject() : THelpProject(nullptr, false) {}
+    void Notify(int32_t Level, const std::string& Message) override
+    {
+        if (THelpItem* Inner = Nested) {
+            Nested = nullptr;
+            NotifyParsing(*Inner, "Inner: ", "Beta");
+        }
+        Messages.push_back(std::to_string(Level) + " " + Message);
+    }
+
+    THelpItem* Nested = nullptr;
+    std::vector<std::string> Messages;
+};
+
+TEST(HelpUnitNotifyParsing, WholeMessagesWithOrWithoutAUnitAndWhenNested)
+{
+    TNestingProject Project;
+    auto* Unit = new THelpUnit(&Project);
+    auto* Alpha = new THelpConst(Unit);
+    auto* Beta = new THelpConst(Unit);
+    auto* Loose = new THelpConst(&Project);
+
+    Project.Nested = Beta;
+    NotifyParsing(*Alpha, "Outer: ", "Alpha");
+    NotifyParsing(*Alpha, "Again: ", "A");
+    NotifyParsing(*Loose, "Loose: ", "L");
+    const std::vector<std::string> Expected = {"4 Inner: Beta", "4 Outer: Alpha", "4 Again: A", "4 Loose: L"};
+    EXPECT_EQ(Project.Messages, Expected);
+    EXPECT_TRUE(Unit->FNoticeText.empty());
+
+    THelpConst Orphan(nullptr);
+    NotifyParsing(Orphan, "Orphan: ", "O");
+    EXPECT_EQ(Project.Messages.size(), 4u);
+}
+
+} // namespace

@@ -168,6 +168,32 @@ TEST(PlatformSortedNameList, ManyNamesAddedReadAndAddedAgain)
     EXPECT_EQ(List.Find("N_3000"), nullptr);
 }
 
+TEST(PlatformSortedNameList, CaseIgnoredAndEveryByteCountsAtAnyLength)
+{
+    // Names are hashed several bytes at a time: a case difference or another byte at any
+    // place, also past the first few bytes, must be seen as such.
+    const std::string Letters = "AbCdEfGhIjKlMnOpQrStUvWxYz_0123456789";
+    for (size_t Length = 1; Length <= 24; ++Length) {
+        const std::string Name = Letters.substr(0, Length);
+        TSortedNameList<int> List;
+        int Object = 0;
+        List.Add(Name, &Object);
+        EXPECT_EQ(List.Find(UpperCase(Name)), &Object) << Name;
+        std::string Lower = Name;
+        for (char& C : Lower)
+            C = static_cast<char>(C >= 'A' && C <= 'Z' ? C + ('a' - 'A') : C);
+        EXPECT_EQ(List.Find(Lower), &Object) << Lower;
+        EXPECT_EQ(TNameHash()(Lower), TNameHash()(UpperCase(Name))) << Name;
+        for (size_t At = 0; At < Length; ++At) {
+            std::string Other = Name;
+            Other[At] = '#';
+            EXPECT_EQ(List.Find(Other), nullptr) << Other;
+        }
+        EXPECT_EQ(List.Find(Name + "x"), nullptr) << Name;
+        EXPECT_EQ(List.Find(Name.substr(0, Length - 1)), nullptr) << Name;
+    }
+}
+
 TEST(PlatformSortedNameList, CopyHasItsOwnIndex)
 {
     TSortedNameList<int> Original;

@@ -1,4 +1,5 @@
 #include "tokenizer/Keywords.h"
+#include "tokenizer/PasParser.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,13 @@ std::string Lower(std::string S)
 {
     for (char& C : S)
         C = static_cast<char>(std::tolower(static_cast<unsigned char>(C)));
+    return S;
+}
+
+std::string UpperCaseAscii(std::string S)
+{
+    for (char& C : S)
+        C = static_cast<char>(std::toupper(static_cast<unsigned char>(C)));
     return S;
 }
 
@@ -154,6 +162,31 @@ TEST(KeywordsTest, WordsThatAreNotKeywordsAreIdentifiers)
     };
     for (const std::string& Word : NotKeywords)
         EXPECT_EQ(static_cast<int>(KindOf(Word)), static_cast<int>(tokIdentifier)) << Word;
+}
+
+// The scanner sums the hash while it reads a word; its kinds must be the lookup's.
+TEST(KeywordsTest, ScannedWordsGetTheKindsOfTheLookup)
+{
+    std::vector<std::string> Words = {"_0",  // hash of IF, with a digit and an underscore
+                                      "FI", "VID", "LIN", "ON", "x", "_", "Publics", "BEGIN1",
+                                      "_end", "end_", "e1nd", "RESOURCESTRINGS", "STRINGRESOURCf",
+                                      std::string(300, 'a')};
+    for (const TKeyword& K : AllKeywords) {
+        Words.push_back(K.Word);
+        Words.push_back(Lower(K.Word));
+        Words.push_back(Mixed(K.Word));
+    }
+    for (const std::string& Word : Words) {
+        const std::string Text = Word + ";";
+        TmPasParser Parser;
+        Parser.SetText(Text.c_str());
+        Parser.Next();
+        EXPECT_EQ(Parser.GetText(), Word);
+        EXPECT_EQ(static_cast<int>(Parser.Kind()), static_cast<int>(KindOf(Word))) << Word;
+        EXPECT_EQ(static_cast<int>(KeywordKindOfHash(Word.data(), Word.size(), KeywordHash(UpperCaseAscii(Word)))),
+                  static_cast<int>(KindOf(Word)))
+            << Word;
+    }
 }
 
 TEST(KeywordsTest, DirectiveKindsHoldExactlyTheDirectiveWords)

@@ -185,6 +185,12 @@ const TScanCase ScanCases[] = {
 
     {"ParenCommentClosesItself", "(*)x",
      {Tok(tokParenComment, 0, "(*)"), Tok(tokIdentifier, 3, "x"), Tok(tokEndOfText, 4, "")}},
+    {"RowOfStarsClosesAtTheLastStar", "(***)x(****",
+     {Tok(tokParenComment, 0, "(***)"), Tok(tokIdentifier, 5, "x"), Tok(tokParenComment, 6, "(****"),
+      Tok(tokEndOfText, 11, "")}},
+    {"RowsOfStarsOverLines", "(** row **\r\n** *)x",
+     {Tok(tokParenComment, 0, "(** row **"), Tok(tokCommentLineBreak, 10, "\r\n"),
+      Tok(tokParenComment, 12, "** *)"), Tok(tokIdentifier, 17, "x"), Tok(tokEndOfText, 18, "")}},
     {"ParenComment", "(* a*b } *) c",
      {Tok(tokParenComment, 0, "(* a*b } *)"), Tok(tokSpace, 11, " "),
       Tok(tokIdentifier, 12, "c"), Tok(tokEndOfText, 13, "")}},
