@@ -94,6 +94,8 @@ THelpUnit* THelpProject::AddUnit(const std::string& FileName)
     Unit->FIncludeChain.assign(1, FileName);
     Unit->Parse(Parser);
     Unit->FIncludeChain.clear();
+    // The unit is complete: the room its lists took while growing serves the next unit.
+    Unit->CompactLists();
     return Unit;
 }
 

@@ -23,6 +23,8 @@ void TakeComment(TItem& Item, const std::string& Comment, bool TOptions::*Requir
     std::string Description;
     Item.SplitComment(Comment, Directives, Description);
     Item.FDescription = std::move(Description);
+    // Kept for the whole run: the room taken while the comment was put together goes back.
+    Item.FDescription.shrink_to_fit();
     if (Item.FDescription.empty()) {
         const TOptions& Options = Item.ProjectOptions();
         if (Options.*RequireComment)
@@ -38,8 +40,10 @@ void AddToDocumentation(THelpMethod& Method, const std::string& Comment)
     std::string Directives;
     std::string Description;
     Method.SplitComment(Comment, Directives, Description);
-    if (!Description.empty())
+    if (!Description.empty()) {
         Method.FDescription = std::move(Description);
+        Method.FDescription.shrink_to_fit();
+    }
     Method.ParseDirectives(Directives);
 }
 
@@ -329,4 +333,17 @@ void THelpUnit::Parse(TmPasParser& Parser)
         if (Parser.Kind() == tokEndOfText)
             break;
     }
+}
+
+void THelpUnit::CompactLists()
+{
+    FConsts.Compact();
+    FVars.Compact();
+    FMethods.Compact();
+    FTypes.Compact();
+    for (int I = 0; I < FTypes.Count(); ++I)
+        if (THelpType* Type = FTypes.Object(I)) {
+            Type->FMethods.Compact();
+            Type->FProperties.Compact();
+        }
 }

@@ -62,6 +62,8 @@ public:
     THelpItem* FindItem(const std::string& Name) override;
     /// Reads from the parser's position to the end of the text.
     void Parse(TmPasParser& Parser) override;
+    /// Compacts the unit's name lists and those of its types, once the unit is read.
+    void CompactLists();
     void WriteTopic(TTextFile& F) override;
 
 private:

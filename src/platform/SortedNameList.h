@@ -46,6 +46,7 @@ public:
         for (size_t I = Offset; I < D.Keys.size(); ++I)
             D.Keys[I] = UpperChar(D.Keys[I]);
         D.Entries.push_back({Offset, Key.size(), Object});
+        D.Compact = false;
         const size_t N = D.Entries.size();
         D.Sorted = D.Sorted && (N == 1 || CompareNames(D.KeyOf(N - 2), D.KeyOf(N - 1)) < 0);
         D.Index(N - 1);
@@ -73,6 +74,14 @@ public:
 
     void Clear() { FData.reset(); }
 
+    /// Sorts the entries and gives back the room left by growth, as the first read by
+    /// index does; for a list that is complete.
+    void Compact() const
+    {
+        if (FData)
+            SortedEntries();
+    }
+
 private:
     // A million declarations each carry an entry: the keys live one after the other in one
     // text per list instead of in a string (and often a heap block) each.
@@ -92,6 +101,8 @@ private:
         /// through finds as fast.
         std::vector<uint32_t> Slots;
         bool Sorted = true;
+        /// Sorted, with no spare room; until the next change.
+        bool Compact = false;
 
         static constexpr size_t ShortList = 8;
 
@@ -140,19 +151,24 @@ private:
     };
 
     // Reading by index happens once the list is complete (writing topics): the keys are
-    // distinct, so one sort gives the order, and the spare room left by growth goes back.
+    // distinct, so one sort gives the order, and the spare room left by growth goes back,
+    // also when the names came in order.
     const std::vector<TEntry>& SortedEntries() const
     {
         TData& D = *FData;
+        if (D.Compact)
+            return D.Entries;
         if (!D.Sorted) {
             std::sort(D.Entries.begin(), D.Entries.end(),
                       [&D](const TEntry& A, const TEntry& B) { return CompareNames(D.KeyOf(A), D.KeyOf(B)) < 0; });
-            D.Entries.shrink_to_fit();
-            D.Keys.shrink_to_fit();
+            // The slots refer to entries by place.
             if (!D.Slots.empty())
                 D.Rehash(D.Slots.size());
-            D.Sorted = true;
         }
+        D.Entries.shrink_to_fit();
+        D.Keys.shrink_to_fit();
+        D.Sorted = true;
+        D.Compact = true;
         return D.Entries;
     }
 

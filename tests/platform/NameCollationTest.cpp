@@ -194,6 +194,35 @@ TEST(PlatformSortedNameList, CaseIgnoredAndEveryByteCountsAtAnyLength)
     }
 }
 
+TEST(PlatformSortedNameList, CompactedListAnswersAlikeAndTakesMoreNames)
+{
+    // Short and long lists, names in order and not: compacting sorts and gives back room,
+    // and the list goes on as before.
+    for (int Count : {3, 40}) {
+        for (bool InOrder : {true, false}) {
+            TSortedNameList<int> List;
+            std::vector<int> Objects(static_cast<size_t>(2 * Count));
+            for (int I = 0; I < Count; ++I) {
+                const int N = InOrder ? I : Count - 1 - I;
+                List.Add("n" + std::to_string(1000 + N), &Objects[static_cast<size_t>(N)]);
+            }
+            List.Compact();
+            List.Compact();
+            ASSERT_EQ(List.Count(), Count);
+            for (int I = 0; I < Count; ++I) {
+                EXPECT_EQ(List.Key(I), "N" + std::to_string(1000 + I));
+                EXPECT_EQ(List.Object(I), &Objects[static_cast<size_t>(I)]);
+                EXPECT_EQ(List.Find("N" + std::to_string(1000 + I)), &Objects[static_cast<size_t>(I)]);
+            }
+            for (int I = Count; I < 2 * Count; ++I)
+                List.Add("n" + std::to_string(1000 + I), &Objects[static_cast<size_t>(I)]);
+            ASSERT_EQ(List.Count(), 2 * Count);
+            EXPECT_EQ(List.Key(2 * Count - 1), "N" + std::to_string(1000 + 2 * Count - 1));
+            EXPECT_EQ(List.Find("n1000"), &Objects[0]);
+        }
+    }
+}
+
 TEST(PlatformSortedNameList, CopyHasItsOwnIndex)
 {
     TSortedNameList<int> Original;
