@@ -164,11 +164,17 @@ void TTagFillPlan::Fill(const TTagValue* First, const TTagValue* Last, TLineList
         }
         if (!Plan.Filled)
             continue;
-        Entry.clear();
+        // Sized once, then copied into: the pieces are many and short.
+        size_t Size = 0;
         for (const TPiece& Piece : Plan.Pieces)
-            if (Piece.Slot < 0)
-                Entry += Piece.Text;
-            else
-                Entry.append(First[Piece.Slot].Value.data(), First[Piece.Slot].Value.size());
+            Size += Piece.Slot < 0 ? Piece.Text.size() : First[Piece.Slot].Value.size();
+        Entry.resize(Size);
+        char* Out = Entry.data();
+        for (const TPiece& Piece : Plan.Pieces) {
+            const std::string_view Text = Piece.Slot < 0 ? std::string_view(Piece.Text) : First[Piece.Slot].Value;
+            if (!Text.empty())
+                std::memcpy(Out, Text.data(), Text.size());
+            Out += Text.size();
+        }
     }
 }
