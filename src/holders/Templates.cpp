@@ -232,14 +232,23 @@ void ReplaceTags(const TTagValue* First, const TTagValue* Last, TLineList& Lines
 void ExpandTagLine(const std::string& Tag, const TLineList& Insert, TLineList& Lines)
 {
     const std::string UpperTag = UpperCase(Tag);
-    bool Any = false;
+    size_t Count = 0;
     for (const std::string& Entry : Lines)
-        if (HoldsOnlyTag(Entry, UpperTag)) {
-            Any = true;
-            break;
-        }
-    if (!Any)
+        Count += HoldsOnlyTag(Entry, UpperTag) ? 1 : 0;
+    if (Count == 0)
         return;
+    // Most pages hold the placeholder once and most inserts are one line or none: then
+    // the entry is replaced or removed where it stands.
+    if (Count == 1 && Insert.size() <= 1) {
+        for (size_t I = 0; I < Lines.size(); ++I)
+            if (HoldsOnlyTag(Lines[I], UpperTag)) {
+                if (Insert.empty())
+                    Lines.erase(Lines.begin() + static_cast<std::ptrdiff_t>(I));
+                else
+                    Lines[I] = Insert.front();
+                return;
+            }
+    }
     TLineList Result;
     Result.reserve(Lines.size() + Insert.size());
     for (std::string& Entry : Lines) {

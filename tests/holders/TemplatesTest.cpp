@@ -56,6 +56,8 @@ TEST(HoldersTemplates, ExpandTagLineReplacesWholePlaceholderLines)
         {"blanks around the placeholder do not count", {"x", "y"}, {"a", "  ##TypeList##  ", "b"},
          {"a", "x", "y", "b"}},
         {"an empty insert removes the line", {}, {"a", "\t##typelist##", "b"}, {"a", "b"}},
+        {"one insert takes the line's place", {"x"}, {"a", " ##TypeList##", "b"}, {"a", "x", "b"}},
+        {"an insert that is the placeholder itself stays", {"##TypeList##"}, {"##TypeList##", "b"}, {"##TypeList##", "b"}},
         {"a placeholder sharing its line is left", {"x"}, {"see ##TypeList## here"}, {"see ##TypeList## here"}},
         {"every placeholder line", {"x"}, {"##TypeList##", "m", "##TypeList##"}, {"x", "m", "x"}},
         {"an inserted placeholder line is not expanded again", {"##TypeList##", "z"}, {"##TypeList##"},
