@@ -18,14 +18,28 @@
 
 #include <initializer_list>
 #include <string>
+#include <typeinfo>
 
 namespace {
+
+// Whether Item is a property. The declaration classes are told by one comparison each (a
+// cast that fails walks the class tree); only a class derived from them takes the cast.
+bool IsProperty(THelpItem* Item)
+{
+    const std::type_info& Class = typeid(*Item);
+    if (Class == typeid(THelpProperty))
+        return true;
+    if (Class == typeid(THelpConst) || Class == typeid(THelpVar) || Class == typeid(THelpType) ||
+        Class == typeid(THelpMethod) || Class == typeid(THelpUnit))
+        return false;
+    return dynamic_cast<THelpProperty*>(Item) != nullptr;
+}
 
 /// The fields of a record are shown on the record's page and get no topic of their own,
 /// so a jump to one would lead nowhere.
 bool HasNoTopic(THelpItem* Item)
 {
-    if (!dynamic_cast<THelpProperty*>(Item))
+    if (!IsProperty(Item))
         return false;
     THelpType* Type = Item->OwnerType();
     return Type && Type->FTypeKind == 2;
@@ -81,25 +95,57 @@ std::string JoinedId(const char* Prefix, std::initializer_list<const std::string
 
 } // namespace
 
+namespace {
+
+std::string JumpIdOf(THelpConst& C) { return JoinedId("Constant_", {&UnitNameRef(&C), &C.FConstName}); }
+std::string JumpIdOf(THelpVar& V) { return JoinedId("Variable_", {&UnitNameRef(&V), &V.FVarName}); }
+std::string JumpIdOf(THelpType& T) { return JoinedId("Type_", {&UnitNameRef(&T), &T.FTypeName}); }
+std::string JumpIdOf(THelpMethod& M)
+{
+    if (M.OwnerType())
+        return JoinedId("Method_", {&UnitNameRef(&M), &TypeNameRef(&M), &M.FMethodName});
+    return JoinedId("Method_", {&UnitNameRef(&M), &M.FMethodName});
+}
+std::string JumpIdOf(THelpProperty& P)
+{
+    return JoinedId("Property_", {&UnitNameRef(&P), &TypeNameRef(&P), &P.FPropertyName});
+}
+std::string JumpIdOf(THelpUnit& U) { return JoinedId("Unit_", {&U.FUnitName}); }
+
+} // namespace
+
 std::string JumpId(THelpItem* Item)
 {
     if (!Item)
         return std::string();
+    // The exact classes first, each told by one comparison: a cast that fails walks the
+    // class tree, and links ask for a jump id each.
+    const std::type_info& Class = typeid(*Item);
+    if (Class == typeid(THelpConst))
+        return JumpIdOf(*static_cast<THelpConst*>(Item));
+    if (Class == typeid(THelpVar))
+        return JumpIdOf(*static_cast<THelpVar*>(Item));
+    if (Class == typeid(THelpType))
+        return JumpIdOf(*static_cast<THelpType*>(Item));
+    if (Class == typeid(THelpMethod))
+        return JumpIdOf(*static_cast<THelpMethod*>(Item));
+    if (Class == typeid(THelpProperty))
+        return JumpIdOf(*static_cast<THelpProperty*>(Item));
+    if (Class == typeid(THelpUnit))
+        return JumpIdOf(*static_cast<THelpUnit*>(Item));
+    // A class derived from one of them.
     if (auto* C = dynamic_cast<THelpConst*>(Item))
-        return JoinedId("Constant_", {&UnitNameRef(C), &C->FConstName});
+        return JumpIdOf(*C);
     if (auto* V = dynamic_cast<THelpVar*>(Item))
-        return JoinedId("Variable_", {&UnitNameRef(V), &V->FVarName});
+        return JumpIdOf(*V);
     if (auto* T = dynamic_cast<THelpType*>(Item))
-        return JoinedId("Type_", {&UnitNameRef(T), &T->FTypeName});
-    if (auto* M = dynamic_cast<THelpMethod*>(Item)) {
-        if (M->OwnerType())
-            return JoinedId("Method_", {&UnitNameRef(M), &TypeNameRef(M), &M->FMethodName});
-        return JoinedId("Method_", {&UnitNameRef(M), &M->FMethodName});
-    }
+        return JumpIdOf(*T);
+    if (auto* M = dynamic_cast<THelpMethod*>(Item))
+        return JumpIdOf(*M);
     if (auto* P = dynamic_cast<THelpProperty*>(Item))
-        return JoinedId("Property_", {&UnitNameRef(P), &TypeNameRef(P), &P->FPropertyName});
+        return JumpIdOf(*P);
     if (auto* U = dynamic_cast<THelpUnit*>(Item))
-        return JoinedId("Unit_", {&U->FUnitName});
+        return JumpIdOf(*U);
     return std::string();
 }
 

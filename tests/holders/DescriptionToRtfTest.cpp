@@ -218,6 +218,36 @@ TEST(DescriptionToRtfJumpId, UnitAndItemWithoutKind)
     EXPECT_EQ(JumpId(nullptr), "");
 }
 
+// Classes derived from the declaration classes keep their kind's jump id, and a field of a
+// record stays no target when its class is derived.
+TEST(DescriptionToRtfJumpId, DerivedClassesKeepTheirKind)
+{
+    struct TMyConst : THelpConst {
+        using THelpConst::THelpConst;
+    };
+    struct TMyField : THelpProperty {
+        using THelpProperty::THelpProperty;
+    };
+    DescriptionToRtfModel Model;
+    auto* Limit = new TMyConst(Model.Unit);
+    Limit->FConstName = "Limit";
+    Model.Unit->FConsts.Add(Limit->FConstName, Limit);
+    EXPECT_EQ(JumpId(Limit), "Constant_GEOM_Limit");
+    EXPECT_EQ(JumpId(Model.Draw), "Method_GEOM_TShape_Draw");
+    EXPECT_EQ(JumpId(Model.Area), "Method_GEOM_Area");
+    EXPECT_EQ(Model.Area->DescriptionToRtf("Limit", true), "<Limit|Constant_GEOM_Limit>\r\n");
+
+    auto* Point = new THelpType(Model.Unit);
+    Point->FTypeName = "TPoint";
+    Point->FTypeKind = 2;
+    Model.Unit->FTypes.Add(Point->FTypeName, Point);
+    auto* Y = new TMyField(Point);
+    Y->FPropertyName = "Y";
+    Point->FProperties.Add(Y->FPropertyName, Y);
+    EXPECT_EQ(JumpId(Y), "Property_GEOM_TPoint_Y");
+    EXPECT_EQ(Point->DescriptionToRtf("Y", true), "Y");
+}
+
 TEST(DescriptionToRtfWriteTopic, WritesTheCreditParagraph)
 {
     TMemoryFileSystem Files;
