@@ -186,11 +186,16 @@ void THelpProject::Build(const std::string& OutputName)
 {
     const std::string RtfName = ChangeFileExt(OutputName, ".RTF");
     Notify(0, "Building to file: " + RtfName);
-    ++FBuildSerial;
+    // Numbered across all projects, so that what is kept under a build's number can never
+    // be taken for another project's.
+    static unsigned LastSerial = 0;
+    FBuildSerial = ++LastSerial;
+    FBuilding = true;
     struct IndexScope {
         THelpProject& P;
         ~IndexScope()
         {
+            P.FBuilding = false;
             P.FNameIndexReady = false;
             P.FNameIndex.Clear();
         }

@@ -54,8 +54,10 @@ public:
     void AddTemplate(const std::string& Name, const TLineList& Lines);
     /// Whether a template of that name is loaded; asks quietly, unlike GetTemplate.
     bool HasTemplate(const std::string& Name) const { return FTemplateIndex.count(Name) != 0; }
-    /// Counts the builds; what a build works out once may be kept under its number.
+    /// Numbers the builds; what a build works out once may be kept under its number.
     unsigned BuildSerial() const { return FBuildSerial; }
+    /// Whether Build is running: the units and their declarations do not change then.
+    bool Building() const { return FBuilding; }
 
     /// The project-wide name lookup of the base FindItem: the first unit in registry
     /// order that declares Name. Answered from an index while a build runs.
@@ -80,4 +82,5 @@ private:
     TNameIndex<THelpItem> FNameIndex;
     bool FNameIndexReady = false;
     unsigned FBuildSerial = 0;
+    bool FBuilding = false;
 };

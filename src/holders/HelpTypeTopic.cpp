@@ -98,11 +98,39 @@ std::vector<std::string> ListedMembers(THelpType& T, TListKind Kind)
     return Names;
 }
 
+/// The ancestor chain of Start as AncestorChain gives it, names resolved from Start when
+/// ByStart, else by the chain member that carries each name. A type's three totals and its
+/// three list topics come one after the other and walk the same chain; while a build runs,
+/// when nothing changes, the last chain of each kind is kept for the next call.
+const std::vector<THelpType*>& ChainOf(THelpType& Start, bool ByStart)
+{
+    struct TLast {
+        THelpType* Start = nullptr;
+        unsigned Build = 0;
+        std::vector<THelpType*> Chain;
+    };
+    static thread_local TLast Last[2];
+    TLast& Kept = Last[ByStart ? 1 : 0];
+    THelpProject* P = Start.Project();
+    const bool Keep = P && P->Building();
+    if (Keep && Kept.Start == &Start && Kept.Build == P->BuildSerial())
+        return Kept.Chain;
+    if (ByStart)
+        Kept.Chain = AncestorChain(&Start, [&Start](THelpType* Current) { return Start.FindItem(Current->FAncestor); });
+    else
+        Kept.Chain = AncestorChain(&Start, [](THelpType* Current) { return Current->FindItem(Current->FAncestor); });
+    Kept.Start = Keep ? &Start : nullptr;
+    Kept.Build = Keep ? P->BuildSerial() : 0;
+    return Kept.Chain;
+}
+
 int TotalCount(THelpType& Start, TListKind Kind)
 {
     // Every name of the chain is resolved from the type whose total is asked for.
     int Total = 0;
-    for (THelpType* T : AncestorChain(&Start, [&Start](THelpType* Current) { return Start.FindItem(Current->FAncestor); }))
+    // A copy: a member's visibility is not meant to ask for chains, but may.
+    const std::vector<THelpType*> Chain = ChainOf(Start, true);
+    for (THelpType* T : Chain)
         if (T->IsVisible())
             Total += VisibleCount(*T, Kind);
     return Total;
@@ -161,9 +189,9 @@ void WriteListTopic(THelpType& Type, const TListTopic& List, TTextFile& F)
     THelpProject* P = Type.Project();
     const bool Reuse = P && P->HasTemplate("InheritRemote") && P->HasTemplate("TypeListItem");
     const size_t Slot = static_cast<size_t>(List.Kind);
-    // Each name is resolved by the chain member that carries it.
-    const std::vector<THelpType*> Chain =
-        AncestorChain(&Type, [](THelpType* Current) { return Current->FindItem(Current->FAncestor); });
+    // Each name is resolved by the chain member that carries it. A copy: the entries below
+    // may ask for other chains.
+    const std::vector<THelpType*> Chain = ChainOf(Type, false);
     // The entries go to the file from where they are kept: the type's own (and each member's
     // when they cannot be kept) from lists of this topic, reserved so that they never move.
     std::vector<TLineList> Filled;

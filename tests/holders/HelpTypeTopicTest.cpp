@@ -366,4 +366,36 @@ TEST(HelpTypeTopic, MissingListItemTemplateLeavesTheHeaders)
     EXPECT_NE(std::string::npos, P.MessageText().find("Unable to locate template: TypeListItem"));
 }
 
+// What one build works out about a type's ancestors must not outlive it: after the
+// ancestor changed, the totals and a second build see the new ancestor's members.
+TEST(HelpTypeTopic, ASecondBuildSeesAChangedAncestor)
+{
+    TRecordingProject P;
+    testsupport::TempDir D;
+    testsupport::ScopedChdir C(D.Path());
+    D.Write("U.PAS", Unit("U", "type\n"
+                               "  TBase = class\n    property P1: Integer read F;\n  end;\n"
+                               "  TAnother = class\n    property Q1: Integer read F;\n    property Q2: Integer read F;\n  end;\n"
+                               "  TChild = class(TBase)\n    property C1: Integer read F;\n  end;"));
+    testsupport::SetDefaultOptions(P);
+    testsupport::AddProbeTemplates(P);
+    P.AddUnit("U.PAS");
+    P.Build("OUT");
+    const std::string First = Section(typestest::MarkCredits(D.Read("OUT.RTF")), "[PropertiesList U TChild]", "[");
+    EXPECT_NE(std::string::npos, First.find("P1")) << First;
+    EXPECT_EQ(std::string::npos, First.find("Q1")) << First;
+
+    THelpType* Child = P.FUnits.Find("U")->FindType("TChild");
+    ASSERT_NE(nullptr, Child);
+    Child->FAncestor = "TAnother";
+    // Asked between builds, and after a build that wrote TChild last.
+    EXPECT_EQ(3, Child->TotalPropertyCount());
+    P.Build("OUT");
+    const std::string Second = Section(typestest::MarkCredits(D.Read("OUT.RTF")), "[PropertiesList U TChild]", "[");
+    EXPECT_EQ(std::string::npos, Second.find("P1")) << Second;
+    EXPECT_NE(std::string::npos, Second.find("Q1")) << Second;
+    EXPECT_NE(std::string::npos, Second.find("Q2")) << Second;
+    EXPECT_EQ(3, Child->TotalPropertyCount());
+}
+
 } // namespace
