@@ -34,6 +34,9 @@ public:
     struct TListEntryCache {
         unsigned Build = 0;
         std::vector<std::string> Entries;
+        /// The type's visible members of the list's kind, counted in build CountBuild.
+        unsigned CountBuild = 0;
+        int Count = 0;
     };
     /// Made for ancestors only, when first asked for: most types are none.
     std::unique_ptr<TListEntryCache[]> FListEntryCache;

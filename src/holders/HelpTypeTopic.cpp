@@ -124,6 +124,23 @@ const std::vector<THelpType*>& ChainOf(THelpType& Start, bool ByStart)
     return Kept.Chain;
 }
 
+/// VisibleCount of an ancestor: the same for every descendant while a build runs, so it
+/// is counted once per build.
+int AncestorVisibleCount(THelpType& T, TListKind Kind)
+{
+    THelpProject* P = T.Project();
+    if (!P || !P->Building())
+        return VisibleCount(T, Kind);
+    if (!T.FListEntryCache)
+        T.FListEntryCache = std::make_unique<THelpType::TListEntryCache[]>(3);
+    THelpType::TListEntryCache& Cache = T.FListEntryCache[static_cast<size_t>(Kind)];
+    if (Cache.CountBuild != P->BuildSerial()) {
+        Cache.Count = VisibleCount(T, Kind);
+        Cache.CountBuild = P->BuildSerial();
+    }
+    return Cache.Count;
+}
+
 int TotalCount(THelpType& Start, TListKind Kind)
 {
     // Every name of the chain is resolved from the type whose total is asked for.
@@ -132,7 +149,7 @@ int TotalCount(THelpType& Start, TListKind Kind)
     const std::vector<THelpType*> Chain = ChainOf(Start, true);
     for (THelpType* T : Chain)
         if (T->IsVisible())
-            Total += VisibleCount(*T, Kind);
+            Total += T == &Start ? VisibleCount(*T, Kind) : AncestorVisibleCount(*T, Kind);
     return Total;
 }
 
