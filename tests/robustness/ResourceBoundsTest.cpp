@@ -250,8 +250,9 @@ TEST(ResourceBoundsTest, AncestorCycles)
 {
     const char* const Units[] = {
         "type\r\n  { A. }\r\n  TA = class(TA)\r\n    procedure P;\r\n    property Q: Integer read F;\r\n  end;\r\n",
-        "type\r\n  TA = class(TB)\r\n    procedure P;\r\n  published\r\n    property OnA: TEvent read F;\r\n  end;\r\n"
-        "  TB = class(TC)\r\n    procedure P;\r\n  end;\r\n  TC = class(TA)\r\n    property Q: Integer read F;\r\n  end;\r\n",
+        // One unit in two pieces (the brackets say so).
+        ("type\r\n  TA = class(TB)\r\n    procedure P;\r\n  published\r\n    property OnA: TEvent read F;\r\n  end;\r\n"
+         "  TB = class(TC)\r\n    procedure P;\r\n  end;\r\n  TC = class(TA)\r\n    property Q: Integer read F;\r\n  end;\r\n"),
         "type\r\n  TA = class;\r\n  TB = class(TA)\r\n    procedure P;\r\n  end;\r\n  TA = class(TB)\r\n  end;\r\n",
         // A class named after its ancestor in another unit, as the lookup sees it, and
         // one derived from it.
