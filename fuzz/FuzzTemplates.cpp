@@ -1,12 +1,14 @@
 // Template operations on any tag, value and lines: they end, and leave no tag behind
-// where the value cannot have formed one.
+// where the value cannot have formed one; a fill plan gives what the plain fill gives.
 
+#include "holders/TagFillPlan.h"
 #include "holders/Templates.h"
 #include "platform/LineList.h"
 #include "platform/NameCollation.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
@@ -30,6 +32,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
         for (const std::string& Entry : Replaced)
             if (UpperCase(Entry).find(UpperTag) != std::string::npos)
                 std::abort();
+
+    // The same template filled twice through one plan, with values that change between
+    // the fills (a "#" in one, an empty one), against the plain fill each time.
+    {
+        const std::string Bounded = "#" + Tag + "#";
+        const std::string Fixed = "##A##";
+        TTagFillPlan Plan;
+        const std::string Values[][3] = {{"", Value, "x"}, {Value, Tag.substr(0, Tag.size() / 2), Value + "#"}};
+        for (const auto& V : Values) {
+            // The tag first, so that its values can form the tags after it at their seams.
+            const TTagValue Pairs[] = {{Tag, V[1]}, {Bounded, V[0]}, {Fixed, V[2]}};
+            TLineList Planned = Lines;
+            Plan.Fill(std::begin(Pairs), std::end(Pairs), Planned);
+            TLineList Plain = Lines;
+            ReplaceTags(std::begin(Pairs), std::end(Pairs), Plain);
+            if (Planned != Plain)
+                std::abort();
+        }
+    }
 
     TLineList Insert = SplitLines(Value);
     TLineList Expanded = Lines;
