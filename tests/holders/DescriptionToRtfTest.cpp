@@ -48,6 +48,16 @@ public:
         Shape->FProperties.Add(Color->FPropertyName, Color);
     }
 
+    /// A record type of the unit GEOM, without fields.
+    THelpType* AddRecord(const std::string& Name)
+    {
+        auto* Record = new THelpType(Unit);
+        Record->FTypeName = Name;
+        Record->FTypeKind = 2;
+        Unit->FTypes.Add(Record->FTypeName, Record);
+        return Record;
+    }
+
     THelpUnit* AddUnit(const std::string& Name)
     {
         auto* U = new THelpUnit(&Project);
@@ -168,10 +178,7 @@ TEST(DescriptionToRtfLookup, RecordFieldsAreNoTargets)
 {
     // Fields of a record have no topic of their own; those of a class do.
     DescriptionToRtfModel Model;
-    auto* Point = new THelpType(Model.Unit);
-    Point->FTypeName = "TPoint";
-    Point->FTypeKind = 2;
-    Model.Unit->FTypes.Add(Point->FTypeName, Point);
+    THelpType* Point = Model.AddRecord("TPoint");
     auto* X = new THelpProperty(Point);
     X->FPropertyName = "X";
     X->FIsField = true;
@@ -237,10 +244,7 @@ TEST(DescriptionToRtfJumpId, DerivedClassesKeepTheirKind)
     EXPECT_EQ(JumpId(Model.Area), "Method_GEOM_Area");
     EXPECT_EQ(Model.Area->DescriptionToRtf("Limit", true), "<Limit|Constant_GEOM_Limit>\r\n");
 
-    auto* Point = new THelpType(Model.Unit);
-    Point->FTypeName = "TPoint";
-    Point->FTypeKind = 2;
-    Model.Unit->FTypes.Add(Point->FTypeName, Point);
+    THelpType* Point = Model.AddRecord("TPoint");
     auto* Y = new TMyField(Point);
     Y->FPropertyName = "Y";
     Point->FProperties.Add(Y->FPropertyName, Y);
