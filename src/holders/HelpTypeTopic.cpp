@@ -124,6 +124,14 @@ const std::vector<THelpType*>& ChainOf(THelpType& Start, bool ByStart)
     return Kept.Chain;
 }
 
+/// What T keeps for lists of Kind as an ancestor, made when first asked for.
+THelpType::TListEntryCache& AncestorCache(THelpType& T, TListKind Kind)
+{
+    if (!T.FListEntryCache)
+        T.FListEntryCache = std::make_unique<THelpType::TListEntryCache[]>(3);
+    return T.FListEntryCache[static_cast<size_t>(Kind)];
+}
+
 /// VisibleCount of an ancestor: the same for every descendant while a build runs, so it
 /// is counted once per build.
 int AncestorVisibleCount(THelpType& T, TListKind Kind)
@@ -131,9 +139,7 @@ int AncestorVisibleCount(THelpType& T, TListKind Kind)
     THelpProject* P = T.Project();
     if (!P || !P->Building())
         return VisibleCount(T, Kind);
-    if (!T.FListEntryCache)
-        T.FListEntryCache = std::make_unique<THelpType::TListEntryCache[]>(3);
-    THelpType::TListEntryCache& Cache = T.FListEntryCache[static_cast<size_t>(Kind)];
+    THelpType::TListEntryCache& Cache = AncestorCache(T, Kind);
     if (Cache.CountBuild != P->BuildSerial()) {
         Cache.Count = VisibleCount(T, Kind);
         Cache.CountBuild = P->BuildSerial();
@@ -205,7 +211,6 @@ void WriteListTopic(THelpType& Type, const TListTopic& List, TTextFile& F)
     // once; not when a template is missing, whose message is due at every request.
     THelpProject* P = Type.Project();
     const bool Reuse = P && P->HasTemplate("InheritRemote") && P->HasTemplate("TypeListItem");
-    const size_t Slot = static_cast<size_t>(List.Kind);
     // Each name is resolved by the chain member that carries it. A copy: the entries below
     // may ask for other chains.
     const std::vector<THelpType*> Chain = ChainOf(Type, false);
@@ -222,9 +227,7 @@ void WriteListTopic(THelpType& Type, const TListTopic& List, TTextFile& F)
             Entries.push_back(&Filled.back());
             continue;
         }
-        if (!T->FListEntryCache)
-            T->FListEntryCache = std::make_unique<THelpType::TListEntryCache[]>(3);
-        THelpType::TListEntryCache& Cache = T->FListEntryCache[Slot];
+        THelpType::TListEntryCache& Cache = AncestorCache(*T, List.Kind);
         if (Cache.Build != P->BuildSerial()) {
             Cache.Entries.clear();
             AppendChainEntries(Type, *T, false, List, Cache.Entries);
