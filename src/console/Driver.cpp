@@ -28,9 +28,30 @@ bool StartsWith(const std::string& Text, const char* Prefix)
     return Text.compare(0, 2, Prefix) == 0;
 }
 
-/// Passes 1 to 3 over the arguments. Sets Wait when "\R" was given; returns false when
-/// the build failed.
-bool RunPasses(THelpConsoleProject& Project, const std::vector<std::string>& Arguments, bool& Wait)
+/// The switches that take a value right behind their letter.
+bool IsKnownSwitch(const std::string& Current)
+{
+    for (const char* Prefix : {"\\U", "\\S", "\\C", "\\V", "\\H"})
+        if (StartsWith(Current, Prefix))
+            return true;
+    return false;
+}
+
+/// What the passes found wrong; any of it makes the run end with status 1.
+struct TRunFailures {
+    bool Reported = false;
+};
+
+void ReportError(TRunFailures& Failures, const std::string& Line)
+{
+    ConsoleWriteLine(Line);
+    Failures.Reported = true;
+}
+
+/// Passes 1 to 3 over the arguments. Sets Wait when "\R" was given; every problem is
+/// written at once and noted in Failures.
+void RunPasses(THelpConsoleProject& Project, const std::vector<std::string>& Arguments, bool& Wait,
+               TRunFailures& Failures)
 {
     for (const std::string& Arg : Arguments) {
         const std::string Current = UpperCase(Arg);
@@ -40,47 +61,56 @@ bool RunPasses(THelpConsoleProject& Project, const std::vector<std::string>& Arg
             if (TryStrToInt(Rest, Level))
                 Project.SetNotifyLevel(Level);
             else
-                ConsoleWriteLine("ERROR: Bad Verbosity level: " + Rest);
+                ReportError(Failures, "ERROR: Bad Verbosity level: " + Rest);
         }
     }
 
     // Each argument is one switch: only the first test that matches the whole argument acts.
+    bool OutputNamed = false;
     for (const std::string& Arg : Arguments) {
         const std::string Current = UpperCase(Arg);
         if (Current == "\\R") {
             Wait = true;
         } else if (StartsWith(Current, "\\U")) {
-            Project.AddUnit(Current.substr(2));
+            const std::string Name = Current.substr(2);
+            if (!Project.AddUnit(Name))
+                ReportError(Failures, "ERROR: Unit file not found: " + Name);
         } else if (StartsWith(Current, "\\S")) {
             const std::string Rest = Current.substr(2);
             int32_t Scope;
             if (TryStrToInt(Rest, Scope))
                 Project.SetScope(static_cast<TLevel>(static_cast<uint8_t>(Scope)));
             else
-                ConsoleWriteLine("ERROR: Bad Scope level: " + Rest);
+                ReportError(Failures, "ERROR: Bad Scope level: " + Rest);
         } else if (StartsWith(Current, "\\C")) {
             const std::string Rest = Current.substr(2);
             if (!Rest.empty())
                 Project.CompOptions().Add(Rest);
+        } else if (StartsWith(Current, "\\H")) {
+            OutputNamed = true;
+        } else if (!IsKnownSwitch(Current)) {
+            // A switch the shell took the backslash from, or a typo: nothing would say so.
+            ReportError(Failures, "ERROR: Unknown switch: " + Arg);
         }
     }
 
+    if (!OutputNamed) {
+        ReportError(Failures, "ERROR: No output named: give \\HName");
+        return;
+    }
     for (const std::string& Arg : Arguments) {
         const std::string Current = UpperCase(Arg);
         if (StartsWith(Current, "\\H")) {
             try {
                 Project.Build(ChangeFileExt(Current.substr(2), ".RTF"));
             } catch (const std::bad_alloc&) {
-                ConsoleWriteLine("CRITICAL ERROR: Out of memory");
-                return false;
+                ReportError(Failures, "CRITICAL ERROR: Out of memory");
             } catch (const std::exception& E) {
-                ConsoleWriteLine(std::string("CRITICAL ERROR: ") + E.what());
-                return false;
+                ReportError(Failures, std::string("CRITICAL ERROR: ") + E.what());
             }
             break;
         }
     }
-    return true;
 }
 
 } // namespace
@@ -96,12 +126,15 @@ int RunTolmar(const std::vector<std::string>& Arguments)
     }
 
     bool Wait = false;
-    bool BuildFailed = false;
+    TRunFailures Failures;
     try {
         auto Project = std::make_unique<THelpConsoleProject>(nullptr);
+        // Without its configuration the tool has no templates: say where it looked.
+        if (!Project->ConfigFound())
+            ReportError(Failures, "ERROR: Configuration file not found: " + Project->ConfigFileName());
         Project->SetScope(lvPublic);
         Project->SetNotifyLevel(1);
-        BuildFailed = !RunPasses(*Project, Arguments, Wait);
+        RunPasses(*Project, Arguments, Wait, Failures);
     } catch (const EFileError& E) {
         ConsoleWriteLine(std::string("ERROR: EFileError: ") + E.what());
         ConsoleFlush();
@@ -119,6 +152,6 @@ int RunTolmar(const std::vector<std::string>& Arguments)
     if (Wait)
         ConsoleReadLine();
     ConsoleFlush();
-    // A failed build must not look like success to the script that ran it.
-    return BuildFailed ? 1 : 0;
+    // A failure must not look like success to the script that ran the tool.
+    return Failures.Reported ? 1 : 0;
 }

@@ -22,29 +22,6 @@
 
 namespace {
 
-// Whether Item is a property. The declaration classes are told by one comparison each (a
-// cast that fails walks the class tree); only a class derived from them takes the cast.
-bool IsProperty(THelpItem* Item)
-{
-    const std::type_info& Class = typeid(*Item);
-    if (Class == typeid(THelpProperty))
-        return true;
-    if (Class == typeid(THelpConst) || Class == typeid(THelpVar) || Class == typeid(THelpType) ||
-        Class == typeid(THelpMethod) || Class == typeid(THelpUnit))
-        return false;
-    return dynamic_cast<THelpProperty*>(Item) != nullptr;
-}
-
-/// The fields of a record are shown on the record's page and get no topic of their own,
-/// so a jump to one would lead nowhere.
-bool HasNoTopic(THelpItem* Item)
-{
-    if (!IsProperty(Item))
-        return false;
-    THelpType* Type = Item->OwnerType();
-    return Type && Type->FTypeKind == 2;
-}
-
 /// Reads the next token; when it is not of Kind, puts the tokenizer back as it was.
 bool NextIs(TmPasParser& P, TTokenKind Kind)
 {
@@ -216,13 +193,13 @@ std::string THelpItem::DescriptionToRtf(const std::string& Text, bool AutoLink)
             THelpItem* Found = nullptr;
             if (LinkNext) {
                 if (Type) {
-                    Found = Type->FindItem(Name);
+                    Found = Type->FindLinkTarget(Name);
                     if (!Found && MemberOfType)
                         Found = Type->THelpItem::FindItem(Name);
                 } else {
                     Found = FindItem(Name);
                 }
-                if (Found && (!Found->IsVisible() || HasNoTopic(Found)))
+                if (Found && !Found->IsVisible())
                     Found = nullptr;
                 LinkNext = AutoLink;
             }

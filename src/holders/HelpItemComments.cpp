@@ -15,8 +15,11 @@
 
 namespace {
 
-// Deeper include chains than this are taken for cycles the name test cannot see.
+// Deeper include chains than this are taken for cycles the identity test cannot see.
 constexpr size_t MaxIncludeDepth = 32;
+// Include files parsed for one unit at most: a tree of files that each name the next
+// twice would otherwise double the work with every level.
+constexpr size_t MaxIncludeFiles = 4096;
 
 /// Offset of the first CR or LF among Size characters from Text, or Size when there is
 /// none. Two memchr runs cost less than find_first_of, which looks each byte up in the
@@ -70,25 +73,13 @@ std::string IncludeFileName(const char* Text, size_t Size)
     return std::string(Text + First, Last - First);
 }
 
-/// Paths name the same file here whichever separator they were written with.
-bool SamePath(std::string A, std::string B)
-{
-    for (char& C : A)
-        if (C == '/')
-            C = '\\';
-    for (char& C : B)
-        if (C == '/')
-            C = '\\';
-    return SameText(A, B);
-}
-
 /// Keeps the unit's include chain and section as they were before an include file,
 /// also when its parsing raises.
 class TIncludeScope {
 public:
-    TIncludeScope(THelpUnit& Unit, const std::string& Path) : FUnit(Unit), FSection(Unit.FSection)
+    TIncludeScope(THelpUnit& Unit, const std::string& Identity) : FUnit(Unit), FSection(Unit.FSection)
     {
-        FUnit.FIncludeChain.push_back(Path);
+        FUnit.FIncludeChain.push_back(Identity);
     }
     ~TIncludeScope()
     {
@@ -110,23 +101,32 @@ void ParseIncludeFile(THelpUnit& Unit, const std::string& Path)
         if (Project)
             Project->Notify(0, Message);
     };
-    if (!FileSystem().FileExists(Path)) {
+    // A file that exists but cannot be looked at is read, so that its error is reported.
+    const TFileState State = FileSystem().ProbeFile(Path);
+    if (State != TFileState::Regular && State != TFileState::Inaccessible) {
         Notify("Unable to locate include file: " + Path);
         return;
     }
+    // The same file under another spelling, or through a link, is the same file.
+    const std::string Identity = FileSystem().FileIdentity(Path);
     bool Recursive = Unit.FIncludeChain.size() > MaxIncludeDepth;
     for (const std::string& Open : Unit.FIncludeChain)
-        if (SamePath(Open, Path))
+        if (!Identity.empty() && Open == Identity)
             Recursive = true;
     if (Recursive) {
         Notify("Skipping recursive include file: " + Path);
         return;
     }
+    if (Unit.FIncludeCount >= MaxIncludeFiles) {
+        Notify("Skipping include file beyond " + std::to_string(MaxIncludeFiles) + " in one unit: " + Path);
+        return;
+    }
+    ++Unit.FIncludeCount;
     Notify("Adding include file: " + Path);
     const std::string Text = LoadSourceText(Path);
     TmPasParser Parser;
     Parser.SetText(Text.c_str());
-    TIncludeScope Scope(Unit, Path);
+    TIncludeScope Scope(Unit, Identity);
     Unit.Parse(Parser);
 }
 

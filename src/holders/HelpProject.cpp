@@ -25,11 +25,15 @@ void THelpProject::ReadConfiguration(const std::string& ExecutableFileName)
     std::string Dir = ExtractFilePath(ExecutableFileName);
     if (Dir.empty() || (Dir.back() != '\\' && Dir.back() != '/'))
         Dir += '\\';
-    const TIniFile Ini(ChangeFileExt(ExecutableFileName, ".ini"));
+    FConfigFileName = ChangeFileExt(ExecutableFileName, ".ini");
+    const TIniFile Ini(FConfigFileName);
+    FConfigFound = Ini.Found();
 
     for (const std::string& Key : Ini.ReadSection("Templates")) {
         const std::string FileName = Dir + Ini.ReadString("Templates", Key, "");
-        if (FileSystem().FileExists(FileName))
+        // A file that exists but cannot be looked at is read, so that its error is reported.
+        const TFileState State = FileSystem().ProbeFile(FileName);
+        if (State == TFileState::Regular || State == TFileState::Inaccessible)
             AddTemplate(Key, SplitLines(FileSystem().ReadFile(FileName)));
         else
             Notify(0, "Unable to load template file: " + Key);
@@ -77,7 +81,10 @@ int THelpProject::UnitCount() { return FUnits.Count(); }
 
 THelpUnit* THelpProject::AddUnit(const std::string& FileName)
 {
-    if (!FileSystem().FileExists(FileName))
+    // A folder is no unit file; a pipe or a file that cannot be looked at is one that
+    // cannot be read, which the read reports.
+    const TFileState State = FileSystem().ProbeFile(FileName);
+    if (State == TFileState::Missing || State == TFileState::Directory)
         return nullptr;
     Notify(0, "Adding unit: " + FileName);
 
@@ -91,7 +98,7 @@ THelpUnit* THelpProject::AddUnit(const std::string& FileName)
     const std::string Text = LoadSourceText(FileName);
     TmPasParser Parser;
     Parser.SetText(Text.c_str());
-    Unit->FIncludeChain.assign(1, FileName);
+    Unit->FIncludeChain.assign(1, FileSystem().FileIdentity(FileName));
     Unit->Parse(Parser);
     Unit->FIncludeChain.clear();
     // The unit is complete: the room its lists took while growing serves the next unit.
@@ -163,18 +170,15 @@ void THelpProject::BuildNameIndex()
 
 namespace {
 
-// Closes the file with what was written when a step fails, then lets the error go on.
+// Puts the file in place when every step succeeded; otherwise gives up what was written,
+// so that an earlier file of the name stays as it was, and lets the error go on.
 template <class Steps>
 void WriteGuarded(TTextFile& F, Steps&& Run)
 {
     try {
         Run();
     } catch (...) {
-        try {
-            F.Close();
-        } catch (...) {
-            // The first error is the one to report.
-        }
+        F.Discard();
         throw;
     }
     F.Close();

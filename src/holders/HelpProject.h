@@ -32,6 +32,9 @@ public:
     /// Reads the INI file (ExecutableFileName with ".ini"), loads the templates of its
     /// section "Templates" from the executable's directory and fills FOptions.
     void ReadConfiguration(const std::string& ExecutableFileName);
+    /// The INI file that ReadConfiguration looked for, and whether it was there.
+    const std::string& ConfigFileName() const { return FConfigFileName; }
+    bool ConfigFound() const { return FConfigFound; }
 
     // Published properties.
     TNameSet& CompOptions() { return FCompOptions; }
@@ -75,6 +78,9 @@ public:
 
 private:
     void BuildNameIndex();
+
+    std::string FConfigFileName;
+    bool FConfigFound = false;
 
     std::unordered_map<std::string, size_t, TNameHash, TNameEqual> FTemplateIndex;
     /// Upper-cased name -> first declaration in registry order; valid while a build runs.

@@ -329,3 +329,24 @@ THelpItem* THelpType::FindItem(const std::string& Name)
         Result = Declared;
     return Result;
 }
+
+THelpItem* THelpType::FindLinkTarget(const std::string& Name)
+{
+    THelpItem* Result = nullptr;
+    // Only class-like types write topics for their members.
+    if (IsClassLike()) {
+        Result = FindProperty(Name);
+        if (!Result)
+            Result = FindMethod(Name);
+        if (Result)
+            return Result;
+    }
+    THelpItem* Declared = THelpItem::FindItem(Name);
+    if (Declared && Declared != this) {
+        auto* DeclaredType = dynamic_cast<THelpType*>(Declared);
+        Result = DeclaredType ? DeclaredType->FindLinkTarget(Name) : Declared->FindItem(Name);
+    }
+    if (!Result && Declared != this)
+        Result = Declared;
+    return Result;
+}

@@ -61,6 +61,9 @@ public:
     virtual THelpProperty* FindProperty(const std::string& Name);
 
     THelpItem* FindItem(const std::string& Name) override;
+    /// FindItem for a jump: the members of a type that writes no topics for them (a
+    /// record's fields) are passed over, so that the lookup goes on to what has a topic.
+    THelpItem* FindLinkTarget(const std::string& Name);
     /// Called on the type's name; returns on the ";" that ends the declaration.
     void Parse(TmPasParser& Parser) override;
     void WriteTopic(TTextFile& F) override;

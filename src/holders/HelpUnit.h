@@ -28,8 +28,11 @@ public:
     /// Section last entered by the main loop: 0 none, 1 type, 2 const, 3 var.
     int FSection = 0;
     std::string FUnitName;
-    /// Files being parsed right now, the unit file first, for include cycles.
+    /// Identities (FileIdentity) of the files being parsed right now, the unit file
+    /// first, for include cycles.
     std::vector<std::string> FIncludeChain;
+    /// Include files parsed for the unit so far.
+    size_t FIncludeCount = 0;
     /// What a section had pending when it ended (the comment after its last declaration);
     /// the main loop moves it over as its own pending comment, which leaves it empty.
     std::string FSectionComment;

@@ -2,6 +2,7 @@
 
 #include "platform/FileSystem.h"
 
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -41,5 +42,9 @@ std::string ToDosLineEnds(std::string Text)
 
 std::string LoadSourceText(const std::string& FileName)
 {
-    return ToDosLineEnds(FileSystem().ReadFile(FileName));
+    std::string Text = ToDosLineEnds(FileSystem().ReadFile(FileName));
+    // The CR put before each bare LF can take a text past what the tokenizer can scan.
+    if (Text.size() > MaxTextSize)
+        throw FileError("read", FileName, EFBIG);
+    return Text;
 }

@@ -2,7 +2,9 @@
 
 #include "platform/NameCollation.h"
 
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -21,7 +23,7 @@ namespace {
 
 [[noreturn]] void RaiseFileError(const char* What, const std::string& Name, int Error)
 {
-    throw EFileError(std::string("Cannot ") + What + " file \"" + Name + "\": " + std::strerror(Error));
+    throw FileError(What, Name, Error);
 }
 
 // A listing of one directory, kept while the directory is unchanged: every entry, and for
@@ -135,19 +137,19 @@ bool IsSeparator(char C)
 }
 
 // Writes through a 64 KiB buffer; every failure names the file as the system keeps it.
+// With a temporary name the output goes there and replaces the target only at Close, so a
+// failed run leaves an earlier file of that name as it was.
 class THostTextFile : public TTextFile {
 public:
-    THostTextFile(int Fd, std::string Name)
-        : FFd(Fd), FName(std::move(Name)), FBuffer(std::make_unique<char[]>(BufferSize))
+    THostTextFile(int Fd, std::string Name, std::string TempPath, std::string TargetPath)
+        : FFd(Fd), FName(std::move(Name)), FTempPath(std::move(TempPath)), FTargetPath(std::move(TargetPath)),
+          FBuffer(std::make_unique<char[]>(BufferSize))
     {
     }
     ~THostTextFile() override
     {
-        try {
-            Close();
-        } catch (const EFileError&) {
-            // Destruction may run while another error passes; that one is reported.
-        }
+        if (FFd >= 0)
+            Discard();
     }
 
     void Write(const char* Data, size_t Size) override
@@ -176,8 +178,23 @@ public:
         if (close(FFd) != 0 && Error == 0)
             Error = errno;
         FFd = -1;
-        if (Error != 0)
+        if (Error == 0 && !FTempPath.empty() && rename(FTempPath.c_str(), FTargetPath.c_str()) != 0)
+            Error = errno;
+        if (Error != 0) {
+            if (!FTempPath.empty())
+                unlink(FTempPath.c_str());
             RaiseFileError("write", FName, Error);
+        }
+    }
+
+    void Discard() override
+    {
+        if (FFd < 0)
+            return;
+        close(FFd);
+        FFd = -1;
+        if (!FTempPath.empty())
+            unlink(FTempPath.c_str());
     }
 
 private:
@@ -209,9 +226,39 @@ private:
 
     int FFd;
     std::string FName;
+    /// Empty when the target itself is written (a pipe or device).
+    std::string FTempPath;
+    std::string FTargetPath;
     std::unique_ptr<char[]> FBuffer;
     size_t FUsed = 0;
 };
+
+int OpenRetrying(const char* Path, int Flags, mode_t Mode = 0)
+{
+    int Fd;
+    do
+        Fd = open(Path, Flags, Mode);
+    while (Fd < 0 && errno == EINTR);
+    return Fd;
+}
+
+// A name beside Target that no other run picks: the process id and a counter, tried again
+// while taken.
+int CreateTemporaryBeside(const std::string& Target, std::string& TempPath)
+{
+    static std::atomic<unsigned> Counter{0};
+    const size_t Slash = Target.rfind('/');
+    const std::string Folder = Slash == std::string::npos ? std::string() : Target.substr(0, Slash + 1);
+    const std::string Base = Slash == std::string::npos ? Target : Target.substr(Slash + 1);
+    for (int Attempt = 0; Attempt < 100; ++Attempt) {
+        TempPath = Folder + "." + Base + "." + std::to_string(getpid()) + "-" + std::to_string(++Counter) + ".tmp";
+        const int Fd = OpenRetrying(TempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (Fd >= 0 || errno != EEXIST)
+            return Fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
 
 // A function-local instance, so that FileSystem() works during static initialisation.
 THostFileSystem& HostFileSystem()
@@ -252,37 +299,55 @@ std::string THostFileSystem::MapName(const std::string& Name)
     return Path;
 }
 
-bool THostFileSystem::FileExists(const std::string& Name)
+TFileState THostFileSystem::ProbeFile(const std::string& Name)
 {
-    struct stat Info;
     const std::string Path = MapName(Name);
-    return !Path.empty() && stat(Path.c_str(), &Info) == 0 && !S_ISDIR(Info.st_mode);
+    if (Path.empty())
+        return TFileState::Missing;
+    struct stat Info;
+    if (stat(Path.c_str(), &Info) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? TFileState::Missing : TFileState::Inaccessible;
+    if (S_ISREG(Info.st_mode))
+        return TFileState::Regular;
+    return S_ISDIR(Info.st_mode) ? TFileState::Directory : TFileState::Special;
 }
 
 std::string THostFileSystem::ReadFile(const std::string& Name)
 {
     const std::string Path = MapName(Name);
-    int Fd;
-    do
-        Fd = open(Path.c_str(), O_RDONLY | O_CLOEXEC);
-    while (Fd < 0 && errno == EINTR);
+    // Not blocking, so that a pipe cannot hold the open up; only plain files are read.
+    const int Fd = OpenRetrying(Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (Fd < 0)
         RaiseFileError("open", Name, errno);
-    // Opening a directory for reading succeeds here; it is still not a readable file.
     struct stat Info;
     if (fstat(Fd, &Info) != 0)
         Info.st_mode = 0;
-    if (S_ISDIR(Info.st_mode)) {
+    if (!S_ISREG(Info.st_mode)) {
         close(Fd);
-        RaiseFileError("open", Name, EISDIR);
+        if (S_ISDIR(Info.st_mode))
+            RaiseFileError("open", Name, EISDIR);
+        throw EFileError("Cannot open file \"" + Name + "\": Not a plain file");
     }
+    if (static_cast<uint64_t>(Info.st_size) > MaxTextSize) {
+        close(Fd);
+        RaiseFileError("read", Name, EFBIG);
+    }
+    const int Flags = fcntl(Fd, F_GETFL);
+    if (Flags >= 0)
+        fcntl(Fd, F_SETFL, Flags & ~O_NONBLOCK);
     std::string Content;
     // One byte more than the size, so that the end is seen without growing.
     size_t Length = 0;
-    Content.resize(S_ISREG(Info.st_mode) && Info.st_size > 0 ? static_cast<size_t>(Info.st_size) + 1 : 4096);
+    Content.resize(Info.st_size > 0 ? static_cast<size_t>(Info.st_size) + 1 : 4096);
     for (;;) {
-        if (Length == Content.size())
+        if (Length == Content.size()) {
+            // A file that grows while it is read is held to the same bound.
+            if (Length > MaxTextSize) {
+                close(Fd);
+                RaiseFileError("read", Name, EFBIG);
+            }
             Content.resize(Content.size() * 2);
+        }
         const ssize_t Count = read(Fd, &Content[Length], Content.size() - Length);
         if (Count == 0)
             break;
@@ -295,21 +360,53 @@ std::string THostFileSystem::ReadFile(const std::string& Name)
         }
         Length += static_cast<size_t>(Count);
     }
-    Content.resize(Length);
     close(Fd);
+    if (Length > MaxTextSize)
+        RaiseFileError("read", Name, EFBIG);
+    Content.resize(Length);
     return Content;
 }
 
 std::unique_ptr<TTextFile> THostFileSystem::CreateTextFile(const std::string& Name)
 {
     const std::string Path = MapName(Name);
-    int Fd;
-    do
-        Fd = open(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    while (Fd < 0 && errno == EINTR);
+    struct stat Info;
+    const bool Exists = !Path.empty() && stat(Path.c_str(), &Info) == 0;
+    if (Exists && S_ISDIR(Info.st_mode))
+        RaiseFileError("create", Name, EISDIR);
+    if (Exists && !S_ISREG(Info.st_mode)) {
+        // A pipe or a device takes the output as it comes; it cannot be replaced.
+        const int Fd = OpenRetrying(Path.c_str(), O_WRONLY | O_CLOEXEC);
+        if (Fd < 0)
+            RaiseFileError("create", Name, errno);
+        return std::make_unique<THostTextFile>(Fd, Name, std::string(), Path);
+    }
+    // A file the user may not write stays as it is, as when it was opened for writing.
+    if (Exists && access(Path.c_str(), W_OK) != 0)
+        RaiseFileError("create", Name, errno);
+    std::string TempPath;
+    const int Fd = CreateTemporaryBeside(Path, TempPath);
     if (Fd < 0)
         RaiseFileError("create", Name, errno);
-    return std::make_unique<THostTextFile>(Fd, Name);
+    // The new file keeps the permissions of the one it replaces.
+    if (Exists)
+        fchmod(Fd, Info.st_mode & 07777);
+    return std::make_unique<THostTextFile>(Fd, Name, TempPath, Path);
+}
+
+std::string THostFileSystem::FileIdentity(const std::string& Name)
+{
+    const std::string Path = MapName(Name);
+    struct stat Info;
+    if (Path.empty() || stat(Path.c_str(), &Info) != 0)
+        return std::string();
+    return std::to_string(static_cast<unsigned long long>(Info.st_dev)) + ":" +
+           std::to_string(static_cast<unsigned long long>(Info.st_ino));
+}
+
+EFileError FileError(const char* What, const std::string& Name, int Error)
+{
+    return EFileError(std::string("Cannot ") + What + " file \"" + Name + "\": " + std::strerror(Error));
 }
 
 TFileSystem& FileSystem()

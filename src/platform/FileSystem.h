@@ -11,7 +11,24 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// A text file open for writing, buffered. Errors raise EFileError naming the file.
+/// Builds the EFileError "Cannot <What> file "<Name>": <the system's text for Error>".
+EFileError FileError(const char* What, const std::string& Name, int Error);
+
+/// Texts longer than this cannot be scanned: token positions are 32-bit.
+constexpr size_t MaxTextSize = 0x7FFFFFFE;
+
+/// What a name is on the file system.
+enum class TFileState {
+    Missing,      ///< nothing of that name
+    Regular,      ///< a plain file
+    Directory,    ///< a folder
+    Special,      ///< a pipe, device or socket: never read, it may block or never end
+    Inaccessible  ///< the system could not say (no right to search a folder, ...)
+};
+
+/// A text file open for writing, buffered. The file of that name is replaced whole when
+/// Close succeeds, or not at all: what was written goes to a file of its own until then.
+/// Errors raise EFileError naming the file.
 class TTextFile {
 public:
     virtual ~TTextFile() = default;
@@ -23,8 +40,12 @@ public:
     }
     void Write(const std::string& Text) { Write(Text.data(), Text.size()); }
     virtual void Write(const char* Data, size_t Size) = 0;
-    /// Flushes and closes; later writes are errors. Safe to call twice.
+    /// Flushes, closes and puts the file in place of any earlier one of the name; later
+    /// writes are errors. Safe to call twice.
     virtual void Close() = 0;
+    /// Gives up what was written; an earlier file of the name keeps its content. Raises
+    /// nothing; a file destroyed without Close is discarded.
+    virtual void Discard() = 0;
 };
 
 /// Where the model tests, reads and creates files. Names are given as the system keeps
@@ -32,12 +53,18 @@ public:
 class TFileSystem {
 public:
     virtual ~TFileSystem() = default;
-    /// True when a file (not a directory) of that name exists.
-    virtual bool FileExists(const std::string& Name) = 0;
-    /// The whole content; raises EFileError when the file cannot be read.
+    /// What the name is.
+    virtual TFileState ProbeFile(const std::string& Name) = 0;
+    /// True when a plain file of that name exists.
+    bool FileExists(const std::string& Name) { return ProbeFile(Name) == TFileState::Regular; }
+    /// The whole content of a plain file; raises EFileError when the file cannot be read,
+    /// is no plain file, or is too large to scan (MaxTextSize).
     virtual std::string ReadFile(const std::string& Name) = 0;
     /// Creates or replaces a text file; raises EFileError when it cannot be created.
     virtual std::unique_ptr<TTextFile> CreateTextFile(const std::string& Name) = 0;
+    /// A text that is the same for every name of one file (links, other spellings) and
+    /// differs between files; empty when the file cannot be found.
+    virtual std::string FileIdentity(const std::string& Name) = 0;
 };
 
 /// The host's file system: every "\" becomes "/", and each path component is looked
@@ -46,9 +73,12 @@ public:
 /// written.
 class THostFileSystem : public TFileSystem {
 public:
-    bool FileExists(const std::string& Name) override;
+    TFileState ProbeFile(const std::string& Name) override;
     std::string ReadFile(const std::string& Name) override;
+    /// Writes to a new file beside the target and renames it over the target at Close;
+    /// a target that is a pipe or device is written directly.
     std::unique_ptr<TTextFile> CreateTextFile(const std::string& Name) override;
+    std::string FileIdentity(const std::string& Name) override;
 
     /// The host path that a name maps to.
     static std::string MapName(const std::string& Name);

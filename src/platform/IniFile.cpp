@@ -11,39 +11,43 @@ namespace {
 constexpr size_t MaxValueLength = 1023;
 constexpr size_t KeyListSize = 8191;
 
-// A file that is missing, a folder or unreadable reads as empty.
-std::string LoadText(const std::string& FileName)
+// A file that is missing, a folder or a pipe reads as empty; one that exists but cannot be
+// read is an error, not a configuration of defaults.
+bool LoadText(const std::string& FileName, std::string& Text)
 {
     TFileSystem& FS = FileSystem();
-    if (!FS.FileExists(FileName))
-        return std::string();
-    try {
-        return FS.ReadFile(FileName);
-    } catch (const EFileError&) {
-        return std::string();
-    }
+    const TFileState State = FS.ProbeFile(FileName);
+    if (State != TFileState::Regular && State != TFileState::Inaccessible)
+        return false;
+    Text = FS.ReadFile(FileName);
+    return true;
 }
 
 } // namespace
 
 TIniFile::TIniFile(const std::string& FileName)
 {
-    std::string Text = LoadText(FileName);
+    std::string Text;
+    FFound = LoadText(FileName, Text);
     if (Text.compare(0, 3, "\xEF\xBB\xBF") == 0)
         Text.erase(0, 3);
     // Keys go to the first occurrence of their section only; null means "ignored".
     Section_* Current = nullptr;
+    std::unordered_map<std::string, size_t>* CurrentKeys = nullptr;
     for (const std::string& RawLine : SplitLines(Text)) {
         const std::string Line = Trim(RawLine);
         if (Line.empty() || Line[0] == ';')
             continue;
         if (Line.size() >= 2 && Line.front() == '[' && Line.back() == ']') {
             const std::string Name = Trim(Line.substr(1, Line.size() - 2));
-            if (FindSection(Name)) {
+            if (!FSectionIndex.emplace(UpperCase(Name), FSections.size()).second) {
                 Current = nullptr;
+                CurrentKeys = nullptr;
             } else {
                 FSections.push_back(Section_{Name, {}});
+                FKeyIndex.emplace_back();
                 Current = &FSections.back();
+                CurrentKeys = &FKeyIndex.back();
             }
             continue;
         }
@@ -51,13 +55,7 @@ TIniFile::TIniFile(const std::string& FileName)
         if (Equals == std::string::npos || !Current)
             continue;
         const std::string Key = Trim(Line.substr(0, Equals));
-        bool Present = false;
-        for (const Entry& E : Current->Entries)
-            if (SameText(E.Key, Key)) {
-                Present = true;
-                break;
-            }
-        if (Present)
+        if (!CurrentKeys->emplace(UpperCase(Key), Current->Entries.size()).second)
             continue;
         std::string Value = Trim(Line.substr(Equals + 1));
         if (Value.size() >= 2 && Value.front() == '"' && Value.back() == '"')
@@ -70,21 +68,18 @@ TIniFile::TIniFile(const std::string& FileName)
 
 const TIniFile::Section_* TIniFile::FindSection(const std::string& Name) const
 {
-    for (const Section_& S : FSections)
-        if (SameText(S.Name, Name))
-            return &S;
-    return nullptr;
+    auto It = FSectionIndex.find(UpperCase(Name));
+    return It == FSectionIndex.end() ? nullptr : &FSections[It->second];
 }
 
 const TIniFile::Entry* TIniFile::FindEntry(const std::string& Section, const std::string& Key) const
 {
-    const Section_* S = FindSection(Section);
-    if (!S)
+    auto S = FSectionIndex.find(UpperCase(Section));
+    if (S == FSectionIndex.end())
         return nullptr;
-    for (const Entry& E : S->Entries)
-        if (SameText(E.Key, Key))
-            return &E;
-    return nullptr;
+    const auto& Keys = FKeyIndex[S->second];
+    auto K = Keys.find(UpperCase(Key));
+    return K == Keys.end() ? nullptr : &FSections[S->second].Entries[K->second];
 }
 
 std::string TIniFile::ReadString(const std::string& Section, const std::string& Key, const std::string& Default) const

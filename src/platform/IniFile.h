@@ -2,17 +2,22 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 /// A profile file read once. Lines split at CR LF, CR or LF; a UTF-8 byte-order mark is
 /// skipped; "[name]" section lines; "key=value" lines, key and value trimmed, one pair of
 /// double quotes around a value removed; ";" comment lines and lines without "=" ignored;
 /// names matched without regard to ASCII case; only the first occurrence of a section,
-/// and of a key within it, counts. A missing or unreadable file, or a folder, reads as
-/// empty. The file is read through FileSystem(), so its name is mapped like any other.
+/// and of a key within it, counts. A missing file, a folder or a pipe reads as empty; a
+/// file that exists but cannot be read raises EFileError. The file is read through
+/// FileSystem(), so its name is mapped like any other.
 class TIniFile {
 public:
     explicit TIniFile(const std::string& FileName);
+
+    /// Whether the file was there to be read.
+    bool Found() const { return FFound; }
 
     /// The value, cut at 1023 characters, or Default when the key is missing.
     std::string ReadString(const std::string& Section, const std::string& Key, const std::string& Default) const;
@@ -37,4 +42,9 @@ private:
     const Entry* FindEntry(const std::string& Section, const std::string& Key) const;
 
     std::vector<Section_> FSections;
+    /// Folded section name -> index in FSections; per section, folded key -> index in
+    /// its entries. Files with many sections or keys are read in one pass.
+    std::unordered_map<std::string, size_t> FSectionIndex;
+    std::vector<std::unordered_map<std::string, size_t>> FKeyIndex;
+    bool FFound = false;
 };

@@ -135,8 +135,9 @@ TEST(DriverTest, VerbosityAppliesToTheWholeRunWhereverItStands)
 
     ToolFolder Quiet;
     Quiet.Dir.Write("A.PAS", EmptyUnit);
-    EXPECT_EQ(Quiet.Run({"\\uA.PAS", "\\hout", "\\v-5", "\\vbad"}), 0);
+    EXPECT_EQ(Quiet.Run({"\\uA.PAS", "\\hout", "\\v-5", "\\vbad"}), 1);
     EXPECT_EQ(Quiet.Out, Banner + "ERROR: Bad Verbosity level: BAD\r\n");
+    EXPECT_TRUE(Quiet.Dir.Exists("OUT.HPJ"));
 }
 
 TEST(DriverTest, BadSwitchValuesAreReportedAndKeepThePreviousValue)
@@ -144,20 +145,25 @@ TEST(DriverTest, BadSwitchValuesAreReportedAndKeepThePreviousValue)
     struct Case {
         std::vector<std::string> Args;
         std::string Expected;
+        int Status;
     };
     const Case Cases[] = {
-        {{"\\vx", "\\uA.PAS"}, "ERROR: Bad Verbosity level: X\r\nAdding unit: A.PAS\r\n"},
-        {{"\\v", "\\uA.PAS"}, "ERROR: Bad Verbosity level: \r\nAdding unit: A.PAS\r\n"},
-        {{"\\s", "\\s 2x", "\\uA.PAS"}, "ERROR: Bad Scope level: \r\nERROR: Bad Scope level:  2X\r\nAdding unit: A.PAS\r\n"},
-        {{"\\s9", "\\s$10", "\\s-1", "\\uA.PAS"}, "Adding unit: A.PAS\r\n"},
-        {{"\\v 3", "\\v+0", "\\uA.PAS"}, "Adding unit: A.PAS\r\n"},
+        {{"\\vx", "\\uA.PAS"}, "ERROR: Bad Verbosity level: X\r\nAdding unit: A.PAS\r\n", 1},
+        {{"\\v", "\\uA.PAS"}, "ERROR: Bad Verbosity level: \r\nAdding unit: A.PAS\r\n", 1},
+        {{"\\s", "\\s 2x", "\\uA.PAS"}, "ERROR: Bad Scope level: \r\nERROR: Bad Scope level:  2X\r\nAdding unit: A.PAS\r\n", 1},
+        {{"\\s9", "\\s$10", "\\s-1", "\\uA.PAS"}, "Adding unit: A.PAS\r\n", 0},
+        {{"\\v 3", "\\v+0", "\\uA.PAS"}, "Adding unit: A.PAS\r\n", 0},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Expected);
         ToolFolder T;
         T.Dir.Write("A.PAS", EmptyUnit);
-        EXPECT_EQ(T.Run(C.Args), 0);
-        EXPECT_EQ(T.Out, Banner + C.Expected);
+        std::vector<std::string> Args = C.Args;
+        Args.push_back("\\hout");
+        EXPECT_EQ(T.Run(Args), C.Status);
+        EXPECT_EQ(T.Out.substr(0, T.Out.find("Building to file: ")), Banner + C.Expected);
+        // The help is built all the same.
+        EXPECT_TRUE(T.Dir.Exists("OUT.HPJ"));
     }
 }
 
@@ -166,10 +172,46 @@ TEST(DriverTest, EachArgumentIsOneSwitch)
     ToolFolder T;
     T.Dir.Write("CX.PAS", EmptyUnit);
     // \U\SRC\A.PAS (a path from the root, absent here) is a unit path only: were its rest
-    // also read as a scope switch, "RC\A.PAS" would be reported as a bad scope. \Rx and
-    // unknown switches are ignored without a message.
-    EXPECT_EQ(T.Run({"\\u\\src\\a.pas", "\\s\\cdebug", "\\rx", "\\q", "plain", "\\ucx.pas"}), 0);
-    EXPECT_EQ(T.Out, Banner + "ERROR: Bad Scope level: \\CDEBUG\r\nAdding unit: CX.PAS\r\n");
+    // also read as a scope switch, "RC\A.PAS" would be reported as a bad scope. \Rx is no
+    // \R, and a switch the shell took the backslash from is no switch at all.
+    EXPECT_EQ(T.Run({"\\u\\src\\a.pas", "\\s\\cdebug", "\\rx", "\\q", "plain", "\\ucx.pas", "uCX.PAS", "hOUT"}), 1);
+    EXPECT_EQ(T.Out, Banner + "ERROR: Unit file not found: \\SRC\\A.PAS\r\n"
+                              "ERROR: Bad Scope level: \\CDEBUG\r\n"
+                              "ERROR: Unknown switch: \\rx\r\n"
+                              "ERROR: Unknown switch: \\q\r\n"
+                              "ERROR: Unknown switch: plain\r\n"
+                              "Adding unit: CX.PAS\r\n"
+                              "ERROR: Unknown switch: uCX.PAS\r\n"
+                              "ERROR: Unknown switch: hOUT\r\n"
+                              "ERROR: No output named: give \\HName\r\n");
+}
+
+TEST(DriverTest, FailuresAreReportedWhateverTheVerbosityAndTheHelpIsStillBuilt)
+{
+    struct Case {
+        const char* Name;
+        std::vector<std::string> Args;
+        std::string Errors;
+        bool Built;
+    };
+    const Case Cases[] = {
+        {"a typo in a unit name", {"\\uNoSuch.pas", "\\uA.PAS", "\\hOUT"}, "ERROR: Unit file not found: NOSUCH.PAS\r\n", true},
+        {"a folder as unit", {"\\uFOLDER.PAS", "\\hOUT"}, "ERROR: Unit file not found: FOLDER.PAS\r\n", true},
+        {"no output", {"\\uA.PAS"}, "ERROR: No output named: give \\HName\r\n", false},
+        {"switches without backslashes", {"uA.PAS", "hHELP"},
+         "ERROR: Unknown switch: uA.PAS\r\nERROR: Unknown switch: hHELP\r\nERROR: No output named: give \\HName\r\n", false},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        ToolFolder T;
+        T.Dir.Write("A.PAS", EmptyUnit);
+        std::filesystem::create_directory(T.Dir.Path() + "FOLDER.PAS");
+        std::vector<std::string> Args = C.Args;
+        Args.push_back("\\v-1");
+        EXPECT_EQ(T.Run(Args), 1);
+        EXPECT_EQ(T.Out, Banner + C.Errors);
+        EXPECT_EQ(T.Dir.Exists("OUT.HPJ"), C.Built);
+    }
 }
 
 TEST(DriverTest, ScopeAndCompilerOptionsCountAtBuildTimeWhereverTheyStand)
@@ -204,12 +246,13 @@ TEST(DriverTest, ScopeAndCompilerOptionsCountAtBuildTimeWhereverTheyStand)
     }
 }
 
-TEST(DriverTest, MissingUnitsAreSkippedSilentlyAndFoldersAreNoUnits)
+TEST(DriverTest, MissingUnitsAreReportedAndFoldersAreNoUnits)
 {
     ToolFolder T;
     std::filesystem::create_directory(T.Dir.Path() + "FOLDER.PAS");
-    EXPECT_EQ(T.Run({"\\uNOPE.PAS", "\\uFOLDER.PAS", "\\hout"}), 0);
-    EXPECT_EQ(T.Out, Banner + "Building to file: OUT.RTF\r\nBuilding to file: OUT.HPJ\r\n");
+    EXPECT_EQ(T.Run({"\\uNOPE.PAS", "\\uFOLDER.PAS", "\\hout"}), 1);
+    EXPECT_EQ(T.Out, Banner + "ERROR: Unit file not found: NOPE.PAS\r\nERROR: Unit file not found: FOLDER.PAS\r\n"
+                              "Building to file: OUT.RTF\r\nBuilding to file: OUT.HPJ\r\n");
     EXPECT_EQ(T.Dir.Read("OUT.RTF"), Crlf("{\\rtf1 header\ncontents\nend of contents\n}\n"));
 }
 
@@ -254,8 +297,11 @@ TEST(DriverTest, WithoutConfigurationEveryTemplateIsMissing)
 {
     ToolFolder T;
     std::filesystem::remove(T.Dir.Path() + "tolmar.ini");
-    EXPECT_EQ(T.Run({"\\hout", "\\v0"}), 0);
-    EXPECT_EQ(T.Out, Banner + "Building to file: OUT.RTF\r\nUnable to locate template: Header\r\n"
+    EXPECT_EQ(T.Run({"\\hout", "\\v0"}), 1);
+    // The folder as the system names it, which may differ from the path the test made.
+    const std::string Folder = std::filesystem::canonical(T.Dir.Path()).string();
+    EXPECT_EQ(T.Out, Banner + "ERROR: Configuration file not found: " + Folder + "/tolmar.ini\r\n"
+                              "Building to file: OUT.RTF\r\nUnable to locate template: Header\r\n"
                               "Unable to locate template: Contents\r\nBuilding to file: OUT.HPJ\r\n"
                               "Unable to locate template: HPJ\r\n");
     EXPECT_EQ(T.Dir.Read("OUT.RTF"), "}\r\n");
@@ -300,12 +346,13 @@ TEST(DriverTest, WaitReadsOneLineOfInput)
     ToolFolder T;
     std::string Out;
     const std::string Script = "cd '" + T.Dir.Path() + "' && { ./tolmar '\\r'; cat; }";
+    const std::string NoOutput = "ERROR: No output named: give \\HName\r\n";
     // With \R the tool takes the first line, and the rest is left for the next reader.
     EXPECT_EQ(testsupport::RunExecutable("/bin/sh", T.Dir.Path(), {"-c", Script}, "first\nsecond\n", Out), 0);
-    EXPECT_EQ(Out, Banner + "second\n");
+    EXPECT_EQ(Out, Banner + NoOutput + "second\n");
     // Without input at all the wait ends at once.
-    EXPECT_EQ(T.Run({"\\r"}, ""), 0);
-    EXPECT_EQ(T.Out, Banner);
+    EXPECT_EQ(T.Run({"\\r"}, ""), 1);
+    EXPECT_EQ(T.Out, Banner + NoOutput);
 }
 
 } // namespace

@@ -84,6 +84,7 @@ inline std::string Credit()
         explicit TStringFile(std::string& Out) : FOut(Out) {}
         void Write(const char* Data, size_t Size) override { FOut.append(Data, Size); }
         void Close() override {}
+        void Discard() override {}
 
     private:
         std::string& FOut;

@@ -176,6 +176,7 @@ public:
         Written += Text;
     }
     void Close() override {}
+    void Discard() override {}
 
     std::string Written;
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include <sys/stat.h>
@@ -186,18 +187,63 @@ TEST_F(PlatformFileSystem, CreateTextFileUsesNewNamesAsWrittenAndReplacesExistin
     {
         auto File = Host.CreateTextFile(Name("SRC\\FOO.PAS"));
         File->WriteLine("replaced");
+        File->Close();
     }
     EXPECT_EQ(Dir.Read("Src/Foo.pas"), "replaced\r\n");
     EXPECT_EQ(Dir.Read("Src/FOO.PAS"), "<missing>");
+}
+
+TEST_F(PlatformFileSystem, TextFileReplacesTheTargetWholeOrNotAtAll)
+{
+    Dir.Write("Src/Keep.rtf", "earlier");
+    ASSERT_EQ(chmod(Dir.At("Src/Keep.rtf").c_str(), 0640), 0);
+    const auto Listing = [&] {
+        std::string Names;
+        for (const auto& Entry : std::filesystem::directory_iterator(Dir.At("Src")))
+            Names += Entry.path().filename().string() + " ";
+        return Names;
+    };
+    const std::string Before = Listing();
+    {
+        // Given up, explicitly or by destruction: the earlier file stays and nothing is left.
+        auto File = Host.CreateTextFile(Name("SRC\\KEEP.RTF"));
+        File->WriteLine("half");
+        EXPECT_EQ(Dir.Read("Src/Keep.rtf"), "earlier");
+        File->Discard();
+        Host.CreateTextFile(Name("SRC\\KEEP.RTF"))->WriteLine("half");
+    }
+    EXPECT_EQ(Dir.Read("Src/Keep.rtf"), "earlier");
+    EXPECT_EQ(Listing(), Before);
+    {
+        auto File = Host.CreateTextFile(Name("SRC\\KEEP.RTF"));
+        File->WriteLine("whole");
+        File->Close();
+    }
+    EXPECT_EQ(Dir.Read("Src/Keep.rtf"), "whole\r\n");
+    EXPECT_EQ(Listing(), Before);
+    struct stat Info;
+    ASSERT_EQ(stat(Dir.At("Src/Keep.rtf").c_str(), &Info), 0);
+    EXPECT_EQ(Info.st_mode & 0777, 0640u) << "the new file keeps the permissions of the one it replaced";
+}
+
+TEST_F(PlatformFileSystem, ReadOnlyTargetIsNotReplaced)
+{
+    Dir.Write("Locked.rtf", "kept");
+    ASSERT_EQ(chmod(Dir.At("Locked.rtf").c_str(), 0444), 0);
+    ASSERT_EQ(chmod(Dir.Path().c_str(), 0777), 0);
+    const std::string Locked = Name("LOCKED.RTF");
+    std::string Result;
+    if (!RunUnprivileged([&] { THostFileSystem Fs; return ErrorOf([&] { Fs.CreateTextFile(Locked); }); }, Result))
+        GTEST_SKIP() << "cannot drop root's right to write every file";
+    EXPECT_EQ(Result, "Cannot create file \"" + Locked + "\": Permission denied");
+    EXPECT_EQ(Dir.Read("Locked.rtf"), "kept");
 }
 
 TEST_F(PlatformFileSystem, TextFileIsBufferedAndKeepsLargeWritesInOrder)
 {
     auto File = Host.CreateTextFile(Name("OUT.RTF"));
     File->WriteLine("small");
-    struct stat Info;
-    ASSERT_EQ(stat(Dir.At("OUT.RTF").c_str(), &Info), 0);
-    EXPECT_EQ(Info.st_size, 0) << "a small write should stay in the buffer";
+    EXPECT_EQ(Dir.Read("OUT.RTF"), "<missing>") << "the file is in place only once complete";
 
     std::string Expected = "small\r\n";
     const std::string Huge(200000, 'h');

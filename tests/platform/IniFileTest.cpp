@@ -133,19 +133,57 @@ TEST_F(PlatformIniFile, MissingFileOrFolderReadsAsEmpty)
     EXPECT_EQ(TIniFile(Dir.At("tool.ini")).ReadString("A", "X", "<default>"), "<default>");
 }
 
-TEST_F(PlatformIniFile, FileThatCannotBeReadReadsAsEmpty)
+TEST_F(PlatformIniFile, FileThatCannotBeReadIsAnError)
 {
-    // Exists, but reading fails even for root.
-    EXPECT_EQ(TIniFile("/proc/self/mem").ReadString("A", "X", "<default>"), "<default>");
+    // A configuration that is there but unreadable must not pass for one of defaults.
+    // /proc/self/mem exists, but reading it fails even for root.
+    EXPECT_THROW(TIniFile("/proc/self/mem"), EFileError);
 
     Dir.Write("secret.ini", "[A]\nX=1\n");
     ASSERT_EQ(chmod(Dir.At("secret.ini").c_str(), 0), 0);
     ASSERT_EQ(chmod(Dir.Path().c_str(), 0755), 0);
     const std::string Path = Dir.At("secret.ini");
     std::string Result;
-    if (!RunUnprivileged([&] { return TIniFile(Path).ReadString("A", "X", "<default>"); }, Result))
+    if (!RunUnprivileged(
+            [&] {
+                try {
+                    return TIniFile(Path).ReadString("A", "X", "<default>");
+                } catch (const EFileError& E) {
+                    return std::string(E.what());
+                }
+            },
+            Result))
         GTEST_SKIP() << "cannot drop root's right to read every file";
-    EXPECT_EQ(Result, "<default>");
+    EXPECT_EQ(Result, "Cannot open file \"" + Path + "\": Permission denied");
+}
+
+TEST_F(PlatformIniFile, MissingFileFolderOrPipeReadsAsEmptyAndIsNotFound)
+{
+    Dir.Write("here.ini", "[A]\nX=1\n");
+    Dir.MakeDirectory("folder.ini");
+    ASSERT_EQ(mkfifo(Dir.At("pipe.ini").c_str(), 0600), 0);
+    EXPECT_TRUE(TIniFile(Dir.At("here.ini")).Found());
+    for (const char* Name : {"none.ini", "folder.ini", "pipe.ini"}) {
+        SCOPED_TRACE(Name);
+        const TIniFile Ini(Dir.At(Name));
+        EXPECT_FALSE(Ini.Found());
+        EXPECT_EQ(Ini.ReadString("A", "X", "<default>"), "<default>");
+    }
+}
+
+TEST_F(PlatformIniFile, ManySectionsAndKeysAreReadInOnePass)
+{
+    // A search through the sections per line would take minutes here.
+    std::string Text;
+    for (int I = 0; I < 200000; ++I)
+        Text += "[S" + std::to_string(I) + "]\nK=" + std::to_string(I) + "\n";
+    Text += "[Big]\n";
+    for (int I = 0; I < 200000; ++I)
+        Text += "Key" + std::to_string(I) + "=" + std::to_string(I) + "\n";
+    Dir.Write("many.ini", Text);
+    const TIniFile Ini(Dir.At("many.ini"));
+    EXPECT_EQ(Ini.ReadString("s199999", "k", ""), "199999");
+    EXPECT_EQ(Ini.ReadString("BIG", "KEY123456", ""), "123456");
 }
 
 TEST_F(PlatformIniFile, IsReadThroughTheFileSystemInUse)
@@ -158,7 +196,7 @@ TEST_F(PlatformIniFile, IsReadThroughTheFileSystemInUse)
     Memory.AddUnreadableFile("C:\\TOOL\\LOCKED.INI");
     TFileSystemOverride Override(Memory);
     EXPECT_EQ(TIniFile("C:\\TOOL\\TOLMAR.INI").ReadString("A", "X", ""), "memory");
-    EXPECT_EQ(TIniFile("C:\\TOOL\\LOCKED.INI").ReadString("A", "X", "<default>"), "<default>");
+    EXPECT_THROW(TIniFile("C:\\TOOL\\LOCKED.INI"), EFileError);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/MemoryFileSystem.h"
 
+#include "platform/NameCollation.h"
+
 namespace {
 
 std::string Message(const char* What, const std::string& Name, const char* Reason)
@@ -9,12 +11,13 @@ std::string Message(const char* What, const std::string& Name, const char* Reaso
 
 class TMemoryTextFile : public TTextFile {
 public:
-    TMemoryTextFile(std::shared_ptr<TMemoryFileSystem::TNode> Node, std::string Name, bool Limited, size_t Capacity,
-                    bool CloseFails)
-        : FNode(std::move(Node)), FName(std::move(Name)), FLimited(Limited), FCapacity(Capacity), FCloseFails(CloseFails)
+    TMemoryTextFile(TMemoryFileSystem& Files, std::shared_ptr<TMemoryFileSystem::TNode> Node, std::string Name,
+                    bool Limited, size_t Capacity, bool CloseFails)
+        : FFiles(Files), FNode(std::move(Node)), FName(std::move(Name)), FLimited(Limited), FCapacity(Capacity),
+          FCloseFails(CloseFails)
     {
     }
-    ~TMemoryTextFile() override { FNode->Closed = true; }
+    ~TMemoryTextFile() override { Discard(); }
 
     void Write(const char* Data, size_t Size) override
     {
@@ -34,9 +37,13 @@ public:
         FNode->Closed = true;
         if (FCloseFails)
             throw EFileError(Message("write", FName, "No space left on device"));
+        FFiles.Commit(FName, FNode);
     }
 
+    void Discard() override { FNode->Closed = true; }
+
 private:
+    TMemoryFileSystem& FFiles;
     std::shared_ptr<TMemoryFileSystem::TNode> FNode;
     std::string FName;
     bool FLimited;
@@ -46,10 +53,31 @@ private:
 
 } // namespace
 
-bool TMemoryFileSystem::FileExists(const std::string& Name)
+TFileState TMemoryFileSystem::ProbeFile(const std::string& Name)
 {
     auto It = FNodes.find(Name);
-    return It != FNodes.end() && It->second->Kind != TNode::nkDirectory;
+    if (It == FNodes.end())
+        return TFileState::Missing;
+    switch (It->second->Kind) {
+    case TNode::nkDirectory:
+        return TFileState::Directory;
+    case TNode::nkSpecial:
+        return TFileState::Special;
+    default:
+        return TFileState::Regular;
+    }
+}
+
+std::string TMemoryFileSystem::FileIdentity(const std::string& Name)
+{
+    // As the host maps names: letter case and the kind of separator do not tell files apart.
+    if (FNodes.count(Name) == 0)
+        return std::string();
+    std::string Identity = UpperCase(Name);
+    for (char& C : Identity)
+        if (C == '/')
+            C = '\\';
+    return Identity;
 }
 
 std::string TMemoryFileSystem::ReadFile(const std::string& Name)
@@ -63,6 +91,8 @@ std::string TMemoryFileSystem::ReadFile(const std::string& Name)
         throw EFileError(Message("open", Name, "Is a directory"));
     case TNode::nkUnreadable:
         throw EFileError(Message("open", Name, "Permission denied"));
+    case TNode::nkSpecial:
+        throw EFileError(Message("open", Name, "Not a plain file"));
     case TNode::nkFile:
         break;
     }
@@ -78,11 +108,11 @@ std::unique_ptr<TTextFile> TMemoryFileSystem::CreateTextFile(const std::string& 
         throw EFileError(Message("create", Name, "No such file or directory"));
     if (It != FNodes.end() && It->second->Kind == TNode::nkDirectory)
         throw EFileError(Message("create", Name, "Is a directory"));
-    // A new node: a text file still open on the old content keeps writing there.
+    // A node of its own, put in place at Close.
     auto Node = std::make_shared<TNode>();
     Node->Created = true;
-    FNodes[Name] = Node;
-    return std::make_unique<TMemoryTextFile>(Node, Name, Policy.Limited, Policy.Capacity, Policy.CloseFails);
+    FPending[Name] = Node;
+    return std::make_unique<TMemoryTextFile>(*this, Node, Name, Policy.Limited, Policy.Capacity, Policy.CloseFails);
 }
 
 void TMemoryFileSystem::AddFile(const std::string& Name, const std::string& Content)
@@ -97,6 +127,13 @@ void TMemoryFileSystem::AddDirectory(const std::string& Name)
 {
     auto Node = std::make_shared<TNode>();
     Node->Kind = TNode::nkDirectory;
+    FNodes[Name] = Node;
+}
+
+void TMemoryFileSystem::AddSpecialFile(const std::string& Name)
+{
+    auto Node = std::make_shared<TNode>();
+    Node->Kind = TNode::nkSpecial;
     FNodes[Name] = Node;
 }
 
@@ -137,6 +174,18 @@ std::string TMemoryFileSystem::Content(const std::string& Name) const
 
 bool TMemoryFileSystem::IsClosed(const std::string& Name) const
 {
-    auto It = FNodes.find(Name);
-    return It != FNodes.end() && It->second->Created && It->second->Closed;
+    auto It = FPending.find(Name);
+    return It != FPending.end() && It->second->Closed;
+}
+
+std::string TMemoryFileSystem::Written(const std::string& Name) const
+{
+    auto It = FPending.find(Name);
+    return It == FPending.end() ? std::string() : It->second->Content;
+}
+
+bool TMemoryFileSystem::IsOpen(const std::string& Name) const
+{
+    auto It = FPending.find(Name);
+    return It != FPending.end() && !It->second->Closed;
 }

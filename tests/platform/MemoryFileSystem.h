@@ -8,25 +8,29 @@
 #include <vector>
 
 /// An in-memory file system for tests. Names are compared exactly as given (no case
-/// folding, no separator mapping). Files created through CreateTextFile can be read back
-/// with Content; writes go straight into the content, without a buffer. An open text
-/// file shares its content with the system, so either may outlive the other.
+/// folding, no separator mapping). A text file collects what is written, without a
+/// buffer, and takes the place of the file of its name at Close, as on the host; until
+/// then Content shows the earlier file and Written what the open one holds so far.
 class TMemoryFileSystem : public TFileSystem {
 public:
-    bool FileExists(const std::string& Name) override;
+    TFileState ProbeFile(const std::string& Name) override;
     std::string ReadFile(const std::string& Name) override;
     std::unique_ptr<TTextFile> CreateTextFile(const std::string& Name) override;
+    /// The name upper-cased with "\\" for "/", as if the names were mapped as on the host.
+    std::string FileIdentity(const std::string& Name) override;
 
     /// Adds or replaces a readable file.
     void AddFile(const std::string& Name, const std::string& Content);
     /// A directory: FileExists is false, ReadFile raises "Is a directory".
     void AddDirectory(const std::string& Name);
+    /// A pipe or device: FileExists is false, ReadFile raises "Not a plain file".
+    void AddSpecialFile(const std::string& Name);
     /// A file that exists but cannot be read: ReadFile raises "Permission denied".
     void AddUnreadableFile(const std::string& Name);
     /// CreateTextFile of Name raises "No such file or directory" (its folder is missing).
     void BlockCreate(const std::string& Name);
     /// CreateTextFile of Name succeeds, but the device holds only Capacity bytes: the
-    /// Write that passes it keeps what fits and raises "No space left on device".
+    /// Write that passes it raises "No space left on device".
     void SetCapacity(const std::string& Name, size_t Capacity);
     /// CreateTextFile of Name succeeds and writes are kept, but Close raises "No space
     /// left on device" as a buffered file does when its last flush fails. The destructor
@@ -39,17 +43,23 @@ public:
     std::string Content(const std::string& Name) const;
     /// True when a file was created under Name and has been closed since.
     bool IsClosed(const std::string& Name) const;
+    /// What the text file last created under Name holds (also after a failure), and
+    /// whether it is still open.
+    std::string Written(const std::string& Name) const;
+    bool IsOpen(const std::string& Name) const;
     /// Names given to CreateTextFile, in call order (also the failed ones).
     const std::vector<std::string>& CreatedNames() const { return FCreated; }
     /// Names given to ReadFile, in call order (also the failed ones).
     const std::vector<std::string>& ReadNames() const { return FRead; }
 
     struct TNode {
-        enum TKind { nkFile, nkDirectory, nkUnreadable } Kind = nkFile;
+        enum TKind { nkFile, nkDirectory, nkUnreadable, nkSpecial } Kind = nkFile;
         std::string Content;
         bool Created = false;
         bool Closed = false;
     };
+    /// Puts Node in place under Name (what a text file's Close does).
+    void Commit(const std::string& Name, std::shared_ptr<TNode> Node) { FNodes[Name] = std::move(Node); }
 
 private:
     struct TCreatePolicy {
@@ -60,6 +70,8 @@ private:
     };
 
     std::map<std::string, std::shared_ptr<TNode>> FNodes;
+    /// The text file last created under each name, committed or not.
+    std::map<std::string, std::shared_ptr<TNode>> FPending;
     std::map<std::string, TCreatePolicy> FPolicies;
     std::vector<std::string> FCreated;
     std::vector<std::string> FRead;

@@ -1,6 +1,6 @@
 // Faults of the host around a run: output that cannot be written, input that exists but
 // cannot be read, standard input that is closed. The tool ends with a clear line and
-// status 1 where it fails, and a failed RTF keeps what was written before the fault.
+// status 1 where it fails, and a failed output leaves an earlier file of its name as it was.
 
 #include "holders/ProductInfo.h"
 #include "platform/Unprivileged.h"
@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -65,7 +66,7 @@ size_t CountOf(const std::string& Text, const std::string& What)
     return N;
 }
 
-TEST(FaultsTest, FullDeviceKeepsWhatFitAndWritesNoProject)
+TEST(FaultsTest, FullDeviceKeepsTheEarlierFileAndWritesNoProject)
 {
     // The whole RTF as it comes out when nothing fails.
     TRobustBuild Whole;
@@ -75,6 +76,7 @@ TEST(FaultsTest, FullDeviceKeepsWhatFitAndWritesNoProject)
         SCOPED_TRACE(Capacity);
         TRobustBuild B;
         B.Files.SetCapacity("OUT.RTF", Capacity);
+        B.Files.AddFile("OUT.RTF", "the help built before");
         B.Files.AddFile("U.PAS", BigUnit());
         TFileSystemOverride Guard(B.Files);
         ASSERT_NE(B.Project.AddUnit("U.PAS"), nullptr);
@@ -84,8 +86,9 @@ TEST(FaultsTest, FullDeviceKeepsWhatFitAndWritesNoProject)
         } catch (const EFileError& E) {
             EXPECT_NE(std::string(E.what()).find("OUT.RTF"), std::string::npos) << E.what();
         }
-        EXPECT_EQ(B.Files.Content("OUT.RTF"), Whole.Rtf.substr(0, Capacity));
-        EXPECT_TRUE(B.Files.IsClosed("OUT.RTF"));
+        EXPECT_EQ(B.Files.Written("OUT.RTF"), Whole.Rtf.substr(0, Capacity));
+        EXPECT_FALSE(B.Files.IsOpen("OUT.RTF"));
+        EXPECT_EQ(B.Files.Content("OUT.RTF"), "the help built before");
         EXPECT_FALSE(B.Files.Contains("OUT.HPJ"));
     }
     // The last flush at close fails: the error still names the file and stops the HPJ.
@@ -95,26 +98,74 @@ TEST(FaultsTest, FullDeviceKeepsWhatFitAndWritesNoProject)
     TFileSystemOverride Guard(B.Files);
     B.Project.AddUnit("U.PAS");
     EXPECT_THROW(B.Project.Build("OUT"), EFileError);
+    EXPECT_FALSE(B.Files.Contains("OUT.RTF"));
     EXPECT_FALSE(B.Files.Contains("OUT.HPJ"));
 }
 
-TEST(FaultsTest, FileSizeLimitKeepsTheWrittenPrefix)
+/// The names in the folder, sorted, one per line.
+std::string Listing(const std::string& Folder)
+{
+    std::vector<std::string> Names;
+    for (const auto& Entry : fs::directory_iterator(Folder))
+        Names.push_back(Entry.path().filename().string());
+    std::sort(Names.begin(), Names.end());
+    std::string Text;
+    for (const std::string& Name : Names)
+        Text += Name + "\n";
+    return Text;
+}
+
+TEST(FaultsTest, FileSizeLimitKeepsTheEarlierFile)
 {
     // A host file that takes only the first 20 KiB, as a full device does: the tool
-    // reports the file, ends with status 1, and the RTF holds the start of the whole one.
+    // reports the file, ends with status 1, and the help built before is still there.
     ShippedTool T;
-    ASSERT_EQ(T.Run({"\\uBIG.PAS", "\\hWHOLE", "\\v-1"}), 0) << T.Out;
-    const std::string Whole = T.Dir.Read("WHOLE.RTF");
+    ASSERT_EQ(T.Run({"\\uBIG.PAS", "\\hCUT", "\\v-1"}), 0) << T.Out;
+    const std::string Whole = T.Dir.Read("CUT.RTF");
     ASSERT_GT(Whole.size(), 3u * 65536);
+    fs::remove(T.Dir.Path() + "CUT.HPJ");
+    const std::string Before = Listing(T.Dir.Path());
     // The shell ignores the signal for a file grown too big, so writes fail with an error.
     EXPECT_EQ(T.Shell("trap '' XFSZ; ulimit -f 40; exec ./tolmar '\\uBIG.PAS' '\\hCUT' '\\v-1'"), 1) << T.Out;
     EXPECT_EQ(T.Out.rfind(Banner + "CRITICAL ERROR: ", 0), 0u) << T.Out;
     EXPECT_NE(T.Out.find("CUT.RTF"), std::string::npos) << T.Out;
     EXPECT_EQ(CountOf(T.Out, "\r\n"), 2u) << T.Out;
-    const std::string Cut = T.Dir.Read("CUT.RTF");
-    EXPECT_EQ(Cut.size(), 40u * 512);
-    EXPECT_EQ(Cut, Whole.substr(0, Cut.size()));
-    EXPECT_FALSE(T.Dir.Exists("CUT.HPJ"));
+    EXPECT_EQ(T.Dir.Read("CUT.RTF"), Whole);
+    EXPECT_EQ(Listing(T.Dir.Path()), Before) << "no temporary file is left, and no HPJ written";
+}
+
+TEST(FaultsTest, FullDeviceKeepsTheEarlierFile)
+{
+    // A small file system of its own, mounted in a mount namespace of the test's own.
+    ShippedTool T;
+    ASSERT_EQ(T.Run({"\\uBIG.PAS", "\\hWHOLE", "\\v-1"}), 0) << T.Out;
+    const std::string Script = "mkdir -p small && unshare -m sh -c '"
+                               "mount -t tmpfs -o size=96k tmpfs small || exit 77; "
+                               "printf earlier > small/OUT.RTF; "
+                               "./tolmar \\\\uBIG.PAS \\\\hsmall\\\\OUT \\\\v-1 > small/out.txt; echo $? >> small/out.txt; "
+                               "cat small/out.txt; ls -a small; cat small/OUT.RTF'";
+    const int Status = T.Shell(Script);
+    if (Status == 77 || T.Out.find("unshare") != std::string::npos)
+        GTEST_SKIP() << "cannot mount a small file system here: " << T.Out;
+    ASSERT_EQ(Status, 0) << T.Out;
+    EXPECT_NE(T.Out.find("CRITICAL ERROR: Cannot write file \"SMALL\\OUT.RTF\": No space left on device\r\n1\n"),
+              std::string::npos)
+        << T.Out;
+    EXPECT_NE(T.Out.find("\n.\n..\nOUT.RTF\nout.txt\nearlier"), std::string::npos) << T.Out;
+}
+
+TEST(FaultsTest, TwoRunsWritingOneOutputLeaveOneCompleteFile)
+{
+    ShippedTool T;
+    ASSERT_EQ(T.Run({"\\uBIG.PAS", "\\hWHOLE", "\\v-1"}), 0) << T.Out;
+    const std::string Whole = T.Dir.Read("WHOLE.RTF");
+    for (int Round = 0; Round < 5; ++Round) {
+        ASSERT_EQ(T.Shell("./tolmar '\\uBIG.PAS' '\\hOUT' '\\v-1' & ./tolmar '\\uBIG.PAS' '\\hOUT' '\\v-1' & "
+                          "./tolmar '\\uBIG.PAS' '\\hOUT' '\\v-1'; wait"),
+                  0);
+        EXPECT_EQ(T.Dir.Read("OUT.RTF"), Whole);
+    }
+    EXPECT_EQ(Listing(T.Dir.Path()), "BIG.PAS\nOUT.HPJ\nOUT.RTF\nWHOLE.HPJ\nWHOLE.RTF\ntemplates\ntolmar\ntolmar.ini\n");
 }
 
 TEST(FaultsTest, OutputFolderThatCannotBeWritten)
@@ -197,7 +248,7 @@ TEST(FaultsTest, ClosedStandardInputEndsTheWait)
     EXPECT_EQ(T.Out, Banner + "Adding unit: BIG.PAS\r\nBuilding to file: OUT.RTF\r\nBuilding to file: OUT.HPJ\r\n");
     EXPECT_TRUE(T.Dir.Exists("OUT.HPJ"));
     // Input that ends without a line break ends the wait too.
-    EXPECT_EQ(T.Shell("printf 'no line end' | ./tolmar '\\r'"), 0);
+    EXPECT_EQ(T.Shell("printf 'no line end' | ./tolmar '\\r' '\\hOUT' '\\v-1'"), 0);
     EXPECT_EQ(T.Out, Banner);
 }
 
