@@ -39,6 +39,12 @@ const TOptions& THelpItem::ProjectOptions()
     return P ? P->FOptions : Cleared;
 }
 
+bool THelpItem::ExtendedReading()
+{
+    THelpProject* P = Project();
+    return P && P->Reading() == TReading::Extended;
+}
+
 THelpType* THelpItem::OwnerType() { return FTypeLink; }
 
 THelpUnit* THelpItem::OwnerUnit() { return FUnitLink; }

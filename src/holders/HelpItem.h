@@ -41,6 +41,8 @@ public:
     /// The project's options read in place (the cleared record without a project), for
     /// callers that only read them: GetOptions copies eleven strings.
     const TOptions& ProjectOptions();
+    /// Whether the project reads Pascal the extended way (false without a project).
+    bool ExtendedReading();
     /// Nearest THelpType from the item itself upwards, or null.
     virtual THelpType* OwnerType();
     /// Nearest THelpUnit from the item itself upwards, or null.

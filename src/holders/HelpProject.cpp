@@ -66,6 +66,8 @@ void THelpProject::ReadConfiguration(const std::string& ExecutableFileName)
     O.Storage = Text("Storage", "#S");
     O.CompilerAdd = Text("CompilerAdd", "#CA");
     O.CompilerRemove = Text("CompilerRemove", "#CR");
+    O.Extended = Ini.ReadBool("Parsing", "Extended", false);
+    O.Defines = Ini.ReadString("Parsing", "Defines", "");
 }
 
 void THelpProject::AddTemplate(const std::string& Name, const TLineList& Lines)

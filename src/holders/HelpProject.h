@@ -42,6 +42,8 @@ public:
     void SetNotifyLevel(int32_t Value) { FNotifyLevel = Value; }
     TLevel Scope() const { return FScope; }
     void SetScope(TLevel Value) { FScope = Value; }
+    /// The one place that decides how Pascal is read; every reader asks it.
+    TReading Reading() const { return FOptions.Extended ? TReading::Extended : TReading::Specified; }
 
     virtual THelpUnit* GetUnit(int Index);
     virtual int UnitCount();

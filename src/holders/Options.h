@@ -3,6 +3,11 @@
 #include <cstdint>
 #include <string>
 
+/// Which reading of Pascal a project uses: the specified one, which reads the code of its
+/// own time exactly as it always has, or the extended one, which documents what today's
+/// code declares. The project decides (its configuration's [Parsing] Extended); readers ask.
+enum class TReading : uint8_t { Specified, Extended };
+
 /// Scope of a declaration; compared by value.
 enum TLevel : uint8_t { lvPrivate = 0, lvProtected = 1, lvPublic = 2, lvPublished = 3 };
 
@@ -32,4 +37,9 @@ struct TOptions {
     std::string Storage;
     std::string CompilerAdd;
     std::string CompilerRemove;
+    /// [Parsing] Extended: the extended reading.
+    bool Extended = false;
+    /// [Parsing] Defines: symbols defined for conditional compilation, separated by
+    /// commas or blanks, as written.
+    std::string Defines;
 };
