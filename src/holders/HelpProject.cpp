@@ -101,6 +101,7 @@ THelpUnit* THelpProject::AddUnit(const std::string& FileName)
     TmPasParser Parser;
     Parser.SetText(Text.c_str());
     Unit->FIncludeChain.assign(1, FileSystem().FileIdentity(FileName));
+    Unit->FParseOptions = FCompOptions;
     Unit->Parse(Parser);
     Unit->FIncludeChain.clear();
     // The unit is complete: the room its lists took while growing serves the next unit.

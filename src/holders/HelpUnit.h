@@ -33,6 +33,10 @@ public:
     std::vector<std::string> FIncludeChain;
     /// Include files parsed for the unit so far.
     size_t FIncludeCount = 0;
+    /// The compiler options defined ("\\C") where the unit stands among the arguments,
+    /// taken when it is added: what conditional compilation counts as defined while the
+    /// unit is read. Visibility asks the project's options at build time instead.
+    TNameSet FParseOptions;
     /// What a section had pending when it ended (the comment after its last declaration);
     /// the main loop moves it over as its own pending comment, which leaves it empty.
     std::string FSectionComment;
