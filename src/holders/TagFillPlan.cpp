@@ -93,35 +93,79 @@ void TTagFillPlan::Build(const TTagValue* First, const TTagValue* Last, const TL
     for (const std::string& Tag : FTags)
         Bounded = Bounded && (Tag.empty() || HashBounded(Tag));
 
+    size_t Widest = 0;
+    for (const std::string& Tag : FTags)
+        Widest = std::max(Widest, Tag.size());
+
     for (size_t E = 0; E < Lines.size(); ++E) {
         TEntryPlan& Plan = FEntries[E];
         Plan.Plain = !Bounded || Lines[E].find(Marker) != std::string::npos;
         if (Plan.Plain)
             continue;
         Plan.EmptyUnsafe.assign(FTags.size(), false);
-        // Each tag in turn, as ReplaceTag does it, with a marker for each value.
+        // Each tag in turn, as ReplaceTag does it, with a marker for each value; Slots holds
+        // the pair of each marker in Text, in their order. A marker cannot be part of a tag,
+        // so the search for a tag goes on after the marker that replaced its last occurrence.
         std::string Text = Lines[E];
         std::vector<int> Slots;
         for (size_t T = 0; T < FTags.size() && !Plan.Plain; ++T) {
             const std::string& Tag = FTags[T];
             if (Tag.empty())
                 continue;
-            for (size_t Pos = FindFolded(Text, Tag, 0); Pos != std::string::npos && !Plan.Plain;) {
-                const auto Before = std::count(Text.begin(), Text.begin() + static_cast<std::ptrdiff_t>(Pos), Marker);
-                Text.replace(Pos, Tag.size(), 1, Marker);
-                Slots.insert(Slots.begin() + Before, static_cast<int>(T));
-                // Every search of the text begins after a replacement: then no value may
-                // be part of a tag to be found. Taking a tag away can expose an earlier value.
-                size_t Slot = 0;
-                for (size_t At = Text.find(Marker); At != std::string::npos; At = Text.find(Marker, At + 1), ++Slot) {
+            size_t Pos = FindFolded(Text, Tag, 0);
+            if (Pos == std::string::npos)
+                continue;
+            // Text as it stands after the replacement just made: Out, then Text from Next on.
+            std::string Out;
+            Out.reserve(Text.size());
+            std::vector<int> OutSlots;
+            OutSlots.reserve(Slots.size() + 1);
+            size_t Next = 0;
+            size_t NextSlot = 0;
+            auto CopyUpTo = [&](size_t End) {
+                for (size_t I = Next; I < End; ++I)
+                    if (Text[I] == Marker)
+                        OutSlots.push_back(Slots[NextSlot++]);
+                Out.append(Text, Next, End - Next);
+                Next = End;
+            };
+            std::string Near;
+            while (Pos != std::string::npos && !Plan.Plain) {
+                CopyUpTo(Pos);
+                Out += Marker;
+                OutSlots.push_back(static_cast<int>(T));
+                Next = Pos + Tag.size();
+                // Every search of the text begins after a replacement: then no value may be
+                // part of a tag to be found. Only the markers near this one have seen their
+                // surroundings change; each is looked at in a piece of the text wide enough
+                // for any tag on either side of it.
+                const size_t Left = Out.size() > 2 * Widest + 1 ? Out.size() - 2 * Widest - 1 : 0;
+                Near.assign(Out, Left, std::string::npos);
+                const size_t OutPart = Near.size();
+                Near.append(Text, Next, std::min(2 * Widest, Text.size() - Next));
+                const size_t First = OutPart > Widest + 1 ? OutPart - Widest - 1 : 0;
+                const size_t Last = std::min(Near.size(), OutPart + Widest);
+                // The pair of the marker at First: count back from the end of OutSlots.
+                size_t OutMarkers = 0;
+                for (size_t I = First; I < OutPart; ++I)
+                    OutMarkers += Near[I] == Marker ? 1 : 0;
+                size_t Slot = OutSlots.size() - OutMarkers;
+                for (size_t At = First; At < Last; ++At) {
+                    if (Near[At] != Marker)
+                        continue;
+                    const int Pair = At < OutPart ? OutSlots[Slot] : Slots[NextSlot + (Slot - OutSlots.size())];
+                    ++Slot;
                     bool WhenFilled = false, WhenEmpty = false;
-                    Exposure(Text, At, FTags, WhenFilled, WhenEmpty);
+                    Exposure(Near, At, FTags, WhenFilled, WhenEmpty);
                     Plan.Plain = Plan.Plain || WhenFilled;
                     if (WhenEmpty)
-                        Plan.EmptyUnsafe[static_cast<size_t>(Slots[Slot])] = true;
+                        Plan.EmptyUnsafe[static_cast<size_t>(Pair)] = true;
                 }
-                Pos = FindFolded(Text, Tag, Pos + 1 > Tag.size() ? Pos + 1 - Tag.size() : 0);
+                Pos = FindFolded(Text, Tag, Next);
             }
+            CopyUpTo(Text.size());
+            Text.swap(Out);
+            Slots.swap(OutSlots);
         }
         Plan.Filled = !Slots.empty();
         if (Plan.Plain || !Plan.Filled)

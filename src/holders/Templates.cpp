@@ -3,6 +3,7 @@
 #include "platform/NameCollation.h"
 #include "platform/TextTrim.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -107,6 +108,10 @@ private:
 
 // Replaces every occurrence of Tag in Entry, the first of which stands at Pos. ValueHoldsTag
 // is asked once per tag and value, the first time an entry holds the tag (-1: not yet).
+// The result is that of replacing in place and searching again from just before each
+// inserted value, but the entry is put together once, so a line of many placeholders
+// costs no more than its length: only the text around the value last inserted, where a
+// tag may form across the seam, is searched as a piece of its own.
 void ReplaceInEntry(const TFoldedTag& Folded, std::string_view Value, int& ValueHoldsTag, size_t Pos,
                     std::string& Entry)
 {
@@ -116,18 +121,55 @@ void ReplaceInEntry(const TFoldedTag& Folded, std::string_view Value, int& Value
     // An entry can only shrink or grow by a bounded amount per replacement; the cap
     // stops text whose replacements keep forming the tag anew at the seams.
     size_t Budget = 4 * (Entry.size() + Value.size() + 16);
-    while (Pos != std::string::npos) {
-        Entry.replace(Pos, TagSize, Value.data(), Value.size());
-        size_t From;
-        if (ValueHoldsTag == 1 || --Budget == 0) {
-            From = Pos + Value.size();
-            Budget = Budget == 0 ? 1 : Budget;
+    std::string In;
+    In.swap(Entry);
+    std::string& Out = Entry;
+    Out.assign(In, 0, Pos);
+    // The entry is Out followed by In from Next on; the occurrence to replace begins at
+    // Start, in Out or right at its end.
+    size_t Start = Pos;
+    size_t Next = Pos;
+    std::string Piece;
+    // The first occurrence that begins in Out at From or later, if any, into Start.
+    auto FoundInOut = [&](size_t From) {
+        if (From >= Out.size())
+            return false;
+        const size_t OutPart = Out.size() - From;
+        Piece.assign(Out, From, OutPart);
+        Piece.append(In, Next, std::min(TagSize - 1, In.size() - Next));
+        const size_t At = Folded.Find(Piece, 0);
+        if (At == std::string::npos || At >= OutPart)
+            return false;
+        Start = From + At;
+        return true;
+    };
+    for (;;) {
+        const size_t HeldByOut = Out.size() - Start;
+        if (HeldByOut >= TagSize) {
+            Out.replace(Start, TagSize, Value.data(), Value.size());
         } else {
-            // Searching again from the start finds nothing before here: an occurrence
-            // that starts earlier must reach into the replaced text.
-            From = Pos + 1 > TagSize ? Pos + 1 - TagSize : 0;
+            Next += TagSize - HeldByOut;
+            Out.resize(Start);
+            Out.append(Value.data(), Value.size());
         }
-        Pos = Folded.Find(Entry, From);
+        if (ValueHoldsTag != 1 && --Budget != 0) {
+            // Searched again from just before the value: a tag may form across its seams.
+            if (FoundInOut(Start + 1 > TagSize ? Start + 1 - TagSize : 0))
+                continue;
+        } else {
+            if (Budget == 0)
+                Budget = 1;
+            if (FoundInOut(Start + Value.size()))
+                continue;
+        }
+        const size_t Found = Folded.Find(In, Next);
+        if (Found == std::string::npos) {
+            Out.append(In, Next, std::string::npos);
+            return;
+        }
+        Out.append(In, Next, Found - Next);
+        Next = Found;
+        Start = Out.size();
     }
 }
 

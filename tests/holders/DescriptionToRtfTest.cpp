@@ -187,6 +187,34 @@ TEST(DescriptionToRtfLookup, RecordFieldsAreNoTargets)
     EXPECT_EQ(Model.Shape->DescriptionToRtf("X and Color", true), "X and <Color|Property_GEOM_TShape_Color>\r\n");
 }
 
+TEST(DescriptionToRtfLookup, ANameThatIsAlsoARecordFieldLinksTheType)
+{
+    // FontType has a field fontType and a field fontID; the unit has the types FontType,
+    // FontPtr = ^FontType and FontID. The fields have no topics, so the lookups pass over
+    // them and find the types, which have.
+    DescriptionToRtfModel Model;
+    THelpType* Font = Model.AddRecord("FontType");
+    for (const char* Name : {"fontType", "fontID"}) {
+        auto* Field = new THelpProperty(Font);
+        Field->FPropertyName = Name;
+        Field->FIsField = true;
+        Font->FProperties.Add(Field->FPropertyName, Field);
+    }
+    THelpType* Pointer = Model.AddRecord("FontPtr");
+    Pointer->FTypeKind = 0;
+    THelpType* Id = Model.AddRecord("FontID");
+    Id->FTypeKind = 0;
+    EXPECT_EQ(Pointer->DescriptionToRtf("^FontType", true), "^<FontType|Type_GEOM_FontType>\r\n");
+    EXPECT_EQ(Font->FindProperty("fontID")->DescriptionToRtf("FontID", true), "<FontID|Type_GEOM_FontID>\r\n");
+    // The record's own description names its field: nothing else has that name.
+    EXPECT_EQ(Font->DescriptionToRtf("fontType", true), "fontType");
+    // The record's methods have no topics either.
+    auto* Reset = new THelpMethod(Font);
+    Reset->FMethodName = "Reset";
+    Font->FMethods.Add(Reset->FMethodName, Reset);
+    EXPECT_EQ(Font->DescriptionToRtf("Reset", true), "Reset");
+}
+
 TEST(DescriptionToRtfLookup, SameNameInTwoUnitsLinksTheFirstUnit)
 {
     DescriptionToRtfModel Model;

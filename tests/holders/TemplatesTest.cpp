@@ -274,3 +274,29 @@ TEST(HoldersTemplates, TagFillPlanCases)
 }
 
 } // namespace
+
+namespace {
+
+TEST(HoldersTemplates, ALineOfVeryManyPlaceholdersFillsInTimeWithItsLength)
+{
+    // Replacing in place and searching again from the start of the line would cost the
+    // square of the line's length here: minutes, where the fill takes milliseconds.
+    constexpr int Count = 100000;
+    std::string Line;
+    std::string Expected;
+    for (int I = 0; I < Count; ++I) {
+        Line += I % 2 ? "##ItemName##, " : "[##UnitName##] ";
+        Expected += I % 2 ? "Draw, " : "[GEOM] ";
+    }
+    TLineList Plain = {Line};
+    ReplaceTags({{"##UnitName##", "GEOM"}, {"##ItemName##", "Draw"}}, Plain);
+    EXPECT_EQ(Plain, TLineList{Expected});
+    TTagFillPlan Plan;
+    for (int Fill = 0; Fill < 2; ++Fill) {
+        TLineList Lines = {Line};
+        Plan.Fill({{"##UnitName##", "GEOM"}, {"##ItemName##", "Draw"}}, Lines);
+        EXPECT_EQ(Lines, TLineList{Expected}) << "fill " << Fill;
+    }
+}
+
+} // namespace

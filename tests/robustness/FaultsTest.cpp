@@ -5,6 +5,7 @@
 #include "holders/ProductInfo.h"
 #include "platform/Unprivileged.h"
 #include "robustness/RobustBuild.h"
+#include "robustness/ShippedTool.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,9 @@
 
 #include <sys/stat.h>
 
+using robustness::BigUnit;
+using robustness::CountOf;
+using robustness::ShippedTool;
 using robustness::TRobustBuild;
 using testsupport::TempDir;
 
@@ -23,48 +27,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string Banner = std::string("TOLMAR ") + ProductInfo::MakerNotice + "  " + ProductInfo::Version + "\r\n";
-
-/// A unit whose help source is several times the size of the output buffer.
-std::string BigUnit()
-{
-    std::string Unit = "unit BIG;\r\ninterface\r\nconst\r\n";
-    for (int I = 0; I < 600; ++I)
-        Unit += "  { Constant " + std::to_string(I) + ". }\r\n  C" + std::to_string(I) + " = " + std::to_string(I) + ";\r\n";
-    return Unit + "implementation\r\nend.\r\n";
-}
-
-/// A folder with the executable, the shipped configuration and the unit BIG.PAS.
-class ShippedTool {
-public:
-    ShippedTool()
-    {
-        const std::string Source = TOLMAR_SOURCE_DIR;
-        fs::copy_file(testsupport::TolmarExe(), Dir.Path() + "tolmar");
-        fs::copy_file(Source + "/config/tolmar.ini", Dir.Path() + "tolmar.ini");
-        fs::copy(Source + "/config/templates", Dir.Path() + "templates", fs::copy_options::recursive);
-        Dir.Write("BIG.PAS", BigUnit());
-    }
-
-    int Run(const std::vector<std::string>& Args) { return testsupport::RunExecutable(Dir.Path() + "tolmar", Dir.Path(), Args, "", Out); }
-
-    /// Runs a shell command line in the folder; Out gets its standard output.
-    int Shell(const std::string& Script)
-    {
-        return testsupport::RunExecutable("/bin/sh", Dir.Path(), {"-c", "cd '" + Dir.Path() + "' && " + Script}, "", Out);
-    }
-
-    TempDir Dir;
-    std::string Out;
-};
-
-size_t CountOf(const std::string& Text, const std::string& What)
-{
-    size_t N = 0;
-    for (size_t P = Text.find(What); P != std::string::npos; P = Text.find(What, P + 1))
-        ++N;
-    return N;
-}
+const std::string Banner = robustness::Banner();
 
 TEST(FaultsTest, FullDeviceKeepsTheEarlierFileAndWritesNoProject)
 {
