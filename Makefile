@@ -1,5 +1,6 @@
 # Thin front over CMake: `make demo` builds and runs the tool on the shipped example,
-# `make test` builds and runs every test.
+# `make test` builds and runs every test. `make build` and `make demo` build the tool
+# alone; the tests and benchmarks are built by `make test` and `make bench`.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
@@ -8,18 +9,22 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 all: build
 
 build:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DTOLMAR_TESTS=OFF -DTOLMAR_BENCH=OFF
+	cmake --build $(BUILD) -j $(JOBS) --target tolmar
 
 demo: build
 	mkdir -p examples/out
-	cd examples && ../$(BUILD)/tolmar '\uGeometry.pas' '\uShapes.pas' '\hout\DEMO'
+	cd examples && $(abspath $(BUILD))/tolmar '\uGeometry.pas' '\uShapes.pas' '\hout\DEMO'
 	@echo "Output: examples/out/DEMO.RTF and examples/out/DEMO.HPJ"
 
-test: build
+test:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DTOLMAR_TESTS=ON -DTOLMAR_BENCH=ON
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-bench: build
+bench:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DTOLMAR_BENCH=ON
+	cmake --build $(BUILD) -j $(JOBS) --target tolmar_bench
 	$(BUILD)/tolmar_bench
 
 clean:

@@ -1,3 +1,4 @@
+{$MODE OBJFPC}{$H+}
 unit Geometry;
 
 { Points, sizes and the base shape class of the example library. }

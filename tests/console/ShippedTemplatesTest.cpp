@@ -77,6 +77,26 @@ TEST(ShippedTemplatesTest, ExampleGivesSoundHelpSourceWhoseJumpsAllLand)
     EXPECT_NE(Hpj.find("CONTENTS=Contents\r\n"), std::string::npos) << Hpj;
 }
 
+TEST(ShippedTemplatesTest, EveryCreditLineIsSmallAndGrey)
+{
+    // The credit paragraph comes from the program and takes the character formatting that
+    // the topic's template leaves at its end: the look of the Credit style of the Header.
+    ShippedTool T;
+    ASSERT_EQ(T.Run({"\\uGeometry.pas", "\\uShapes.pas", "\\hout\\DEMO", "\\v0"}), 0) << T.Out;
+    const std::string Rtf = T.Dir.Read("examples/out/DEMO.RTF");
+    EXPECT_NE(Rtf.find("{\\s2\\f0\\fs16\\i\\cf3 Credit;}"), std::string::npos);
+    size_t Credits = 0;
+    for (size_t At = Rtf.find("\\s2 \\par Built using"); At != std::string::npos;
+         At = Rtf.find("\\s2 \\par Built using", At + 1), ++Credits) {
+        const size_t Pard = Rtf.rfind("\\pard", At);
+        ASSERT_NE(Pard, std::string::npos);
+        const std::string Formatting = Rtf.substr(Pard, At - Pard);
+        EXPECT_NE(Formatting.find("\\fs16"), std::string::npos) << Formatting;
+        EXPECT_NE(Formatting.find("\\cf3"), std::string::npos) << Formatting;
+    }
+    EXPECT_GT(Credits, 30u);
+}
+
 TEST(ShippedTemplatesTest, RtfReaderOpensTheExample)
 {
     if (std::system("command -v unrtf >/dev/null 2>&1") != 0)
@@ -90,6 +110,21 @@ TEST(ShippedTemplatesTest, RtfReaderOpensTheExample)
     EXPECT_EQ(T.Dir.Read("unrtf.err"), "");
     for (const char* Expected : {"TShape type", "TCircle properties", "GEOMETRY unit", "Distance"})
         EXPECT_NE(Text.find(Expected), std::string::npos) << "unrtf text lacks " << Expected;
+}
+
+TEST(ShippedTemplatesTest, ExampleCompilesWithAPascalCompiler)
+{
+    // Users copy from the example: it must be Pascal that compiles, without warnings such as
+    // a brace nested in a comment, which would also cut the comment's description short.
+    if (std::system("command -v fpc >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no Pascal compiler (fpc) is installed";
+    ShippedTool T;
+    std::string Out;
+    const int Status = testsupport::RunExecutable(
+        "/bin/sh", T.Dir.Path() + "examples/", {"-c", "fpc -l- -vw -FUout -FEout Shapes.pas 2>&1"}, "", Out);
+    EXPECT_EQ(Status, 0) << Out;
+    EXPECT_EQ(Out.find("Warning"), std::string::npos) << Out;
+    EXPECT_NE(Out.find("lines compiled"), std::string::npos) << Out;
 }
 
 TEST(ShippedTemplatesTest, EveryJumpLandsForUnitsWhoseAncestorsAreDocumented)
