@@ -140,7 +140,7 @@ void TmPasParser::Next()
         return;
     case '(':
         if (B[End] == '*') {
-            if (FFilter != nullptr && B[End + 1] == '$' && PassConditionals(Pos))
+            if (B[End + 1] == '$' && FFilter != nullptr && PassConditionals(Pos))
                 return;
             FCommentState = csParenComment;
             FRunPos = Pos;
@@ -160,7 +160,7 @@ void TmPasParser::Next()
         --FRoundCount;
         break;
     case '{':
-        if (FFilter != nullptr && B[End] == '$' && PassConditionals(Pos))
+        if (B[End] == '$' && FFilter != nullptr && PassConditionals(Pos))
             return;
         FCommentState = csBraceComment;
         FRunPos = Pos;
