@@ -100,7 +100,7 @@ bool PlainId(const std::string& Id)
     std::abort();
 }
 
-void Build(const std::string& Unit, const std::string& Include, bool Grouped)
+void Build(const std::string& Unit, const std::string& Include, bool Grouped, bool Extended)
 {
     TMemoryFileSystem FS;
     FS.AddFile("U.PAS", Unit);
@@ -108,6 +108,8 @@ void Build(const std::string& Unit, const std::string& Include, bool Grouped)
     TFileSystemOverride Guard(FS);
     TQuietProject P;
     testsupport::SetDefaultOptions(P);
+    P.FOptions.Extended = Extended;
+    P.FOptions.Defines = "A";
     if (Grouped)
         AddGroupedTemplates(P);
     else
@@ -145,7 +147,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     const size_t Cut = In.find('\xFF');
     const std::string Unit = In.substr(0, Cut);
     const std::string Include = Cut == std::string::npos ? std::string() : In.substr(Cut + 1);
-    Build(Unit, Include, false);
-    Build(Unit, Include, true);
+    Build(Unit, Include, false, false);
+    Build(Unit, Include, true, false);
+    Build(Unit, Include, true, true);
     return 0;
 }

@@ -1,6 +1,9 @@
 // Any bytes: the tokens move forward through the text up to its NUL, never read past it,
-// and the bracket counters follow the brackets scanned.
+// and the bracket counters follow the brackets scanned; also with conditional compilation,
+// which leaves text out.
 
+#include "tokenizer/ConditionalFilter.h"
+#include "tokenizer/DefinedSymbols.h"
 #include "tokenizer/PasParser.h"
 
 #include <cstdint>
@@ -19,34 +22,42 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     // (a string's spare capacity would hide one).
     std::unique_ptr<char[]> Buffer(new char[Text.size() + 1]);
     std::memcpy(Buffer.get(), Text.c_str(), Text.size() + 1);
-    TmPasParser P;
-    P.SetText(Buffer.get());
-    uint8_t Round = 0, Square = 0;
-    int32_t LastRun = 0;
-    for (int32_t Count = 0;; ++Count) {
-        P.Next();
-        const TmPasToken& T = P.FToken;
-        if (T.FStart < LastRun || T.FLength < 0 || T.FStart + T.FLength > Length + 1 || P.FRunPos > Length)
-            std::abort();
-        if (T.FKind == tokEndOfText) {
-            if (T.FStart != Length || P.FRunPos != Length)
+    // Every text is scanned twice: as it is, and through a filter for which the symbols
+    // A and B are defined.
+    TDefinedSymbols Symbols;
+    Symbols.DefineList("A B");
+    TConditionalFilter Filter(Buffer.get(), Symbols);
+    for (TConditionalFilter* Using : {static_cast<TConditionalFilter*>(nullptr), &Filter}) {
+        TmPasParser P;
+        P.SetText(Buffer.get());
+        P.FFilter = Using;
+        uint8_t Round = 0, Square = 0;
+        int32_t LastRun = 0;
+        for (int32_t Count = 0;; ++Count) {
+            P.Next();
+            const TmPasToken& T = P.FToken;
+            if (T.FStart < LastRun || T.FLength < 0 || T.FStart + T.FLength > Length + 1 || P.FRunPos > Length)
                 std::abort();
-            break;
+            if (T.FKind == tokEndOfText) {
+                if (T.FStart != Length || P.FRunPos != Length)
+                    std::abort();
+                break;
+            }
+            if (P.FRunPos <= LastRun || Count > Length)
+                std::abort(); // no progress
+            LastRun = P.FRunPos;
+            if (T.FKind == tokRoundOpen)
+                ++Round;
+            if (T.FKind == tokRoundClose)
+                --Round;
+            if (T.FKind == tokSquareOpen && T.FLength == 1)
+                ++Square;
+            if (T.FKind == tokSquareClose && T.FLength == 1)
+                --Square;
+            if (Round != P.FRoundCount || Square != P.FSquareCount)
+                std::abort();
+            (void)T.GetText();
         }
-        if (P.FRunPos <= LastRun || Count > Length)
-            std::abort(); // no progress
-        LastRun = P.FRunPos;
-        if (T.FKind == tokRoundOpen)
-            ++Round;
-        if (T.FKind == tokRoundClose)
-            --Round;
-        if (T.FKind == tokSquareOpen && T.FLength == 1)
-            ++Square;
-        if (T.FKind == tokSquareClose && T.FLength == 1)
-            --Square;
-        if (Round != P.FRoundCount || Square != P.FSquareCount)
-            std::abort();
-        (void)T.GetText();
     }
     return 0;
 }

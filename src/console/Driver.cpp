@@ -31,7 +31,7 @@ bool StartsWith(const std::string& Text, const char* Prefix)
 /// The switches that take a value right behind their letter.
 bool IsKnownSwitch(const std::string& Current)
 {
-    for (const char* Prefix : {"\\U", "\\S", "\\C", "\\V", "\\H"})
+    for (const char* Prefix : {"\\U", "\\S", "\\C", "\\V", "\\H", "\\I"})
         if (StartsWith(Current, Prefix))
             return true;
     return false;
@@ -62,6 +62,11 @@ void RunPasses(THelpConsoleProject& Project, const std::vector<std::string>& Arg
                 Project.SetNotifyLevel(Level);
             else
                 ReportError(Failures, "ERROR: Bad Verbosity level: " + Rest);
+        } else if (StartsWith(Current, "\\I")) {
+            // Every unit searches every include folder, wherever the units stand.
+            const std::string Folder = Current.substr(2);
+            if (!Folder.empty())
+                Project.FIncludeFolders.push_back(Folder);
         }
     }
 

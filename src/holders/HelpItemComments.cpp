@@ -3,14 +3,17 @@
 #include "holders/HelpProject.h"
 #include "holders/HelpUnit.h"
 #include "holders/SourceText.h"
+#include "platform/FileNames.h"
 #include "platform/FileSystem.h"
 #include "platform/LineList.h"
 #include "platform/NameCollation.h"
-#include "tokenizer/PasParser.h"
 #include "platform/TextTrim.h"
+#include "tokenizer/ConditionalFilter.h"
+#include "tokenizer/PasParser.h"
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace {
@@ -73,18 +76,21 @@ std::string IncludeFileName(const char* Text, size_t Size)
     return std::string(Text + First, Last - First);
 }
 
-/// Keeps the unit's include chain and section as they were before an include file,
-/// also when its parsing raises.
+/// Keeps the unit's include chain, include folder and section as they were before an
+/// include file, also when its parsing raises.
 class TIncludeScope {
 public:
-    TIncludeScope(THelpUnit& Unit, const std::string& Identity) : FUnit(Unit), FSection(Unit.FSection)
+    TIncludeScope(THelpUnit& Unit, const std::string& Identity, const std::string& Path)
+        : FUnit(Unit), FSection(Unit.FSection), FFolder(std::move(Unit.FIncludeFolder))
     {
         FUnit.FIncludeChain.push_back(Identity);
+        FUnit.FIncludeFolder = ExtractFilePath(Path);
     }
     ~TIncludeScope()
     {
         FUnit.FIncludeChain.pop_back();
         FUnit.FSection = FSection;
+        FUnit.FIncludeFolder = std::move(FFolder);
     }
     TIncludeScope(const TIncludeScope&) = delete;
     TIncludeScope& operator=(const TIncludeScope&) = delete;
@@ -92,7 +98,46 @@ public:
 private:
     THelpUnit& FUnit;
     int FSection;
+    std::string FFolder;
 };
+
+/// Whether an include file is there to be read; one that exists but cannot be looked at
+/// counts, so that reading it reports its error.
+bool IsThere(const std::string& Path)
+{
+    const TFileState State = FileSystem().ProbeFile(Path);
+    return State == TFileState::Regular || State == TFileState::Inaccessible;
+}
+
+std::string InFolder(const std::string& Folder, const std::string& FileName)
+{
+    if (Folder.empty() || IsPathDelimiter(Folder.back()))
+        return Folder + FileName;
+    return Folder + '\\' + FileName;
+}
+
+/// The path of the include file that FileName names: beside the unit file; in the
+/// extended reading, beside the include file that names it; then in each include folder
+/// of the project. Where none holds it, the path beside the unit file, which the caller
+/// reports as missing.
+std::string LocateIncludeFile(THelpUnit& Unit, const std::string& FileName)
+{
+    std::string Path = Unit.FPath + FileName;
+    if (IsThere(Path))
+        return Path;
+    if (Unit.ExtendedReading() && Unit.FIncludeChain.size() > 1 && Unit.FIncludeFolder != Unit.FPath) {
+        const std::string Beside = Unit.FIncludeFolder + FileName;
+        if (IsThere(Beside))
+            return Beside;
+    }
+    if (THelpProject* Project = Unit.Project())
+        for (const std::string& Folder : Project->FIncludeFolders) {
+            const std::string InIncludeFolder = InFolder(Folder, FileName);
+            if (IsThere(InIncludeFolder))
+                return InIncludeFolder;
+        }
+    return Path;
+}
 
 void ParseIncludeFile(THelpUnit& Unit, const std::string& Path)
 {
@@ -123,10 +168,16 @@ void ParseIncludeFile(THelpUnit& Unit, const std::string& Path)
     }
     ++Unit.FIncludeCount;
     Notify("Adding include file: " + Path);
-    const std::string Text = LoadSourceText(Path);
+    const std::string Text = LoadSourceText(Path, Unit.ExtendedReading() ? TReading::Extended : TReading::Specified);
     TmPasParser Parser;
     Parser.SetText(Text.c_str());
-    TIncludeScope Scope(Unit, Identity);
+    // An include file sees and changes what the unit has defined so far.
+    std::optional<TConditionalFilter> Filter;
+    if (Unit.FDefinedSymbols) {
+        Filter.emplace(Text.c_str(), *Unit.FDefinedSymbols);
+        Parser.FFilter = &*Filter;
+    }
+    TIncludeScope Scope(Unit, Identity, Path);
     Unit.Parse(Parser);
 }
 
@@ -163,7 +214,7 @@ void THelpItem::AddComment(const std::string& Piece, std::string& Pending)
     if (FileName.empty())
         return;
     if (THelpUnit* Unit = OwnerUnit())
-        ParseIncludeFile(*Unit, Unit->FPath + FileName);
+        ParseIncludeFile(*Unit, LocateIncludeFile(*Unit, FileName));
     // Pending keeps the directive, which SplitComment turns into no description.
 }
 

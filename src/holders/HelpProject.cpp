@@ -10,7 +10,11 @@
 #include "platform/FileNames.h"
 #include "platform/IniFile.h"
 #include "platform/NameCollation.h"
+#include "tokenizer/ConditionalFilter.h"
+#include "tokenizer/DefinedSymbols.h"
 #include "tokenizer/PasParser.h"
+
+#include <optional>
 
 THelpProject::THelpProject(TComponent* AOwner, bool ReadConfig) : TComponent(AOwner)
 {
@@ -97,11 +101,27 @@ THelpUnit* THelpProject::AddUnit(const std::string& FileName)
         Unit->FPath += '\\';
     FUnits.Add(Unit->FUnitName, Unit);
 
-    const std::string Text = LoadSourceText(FileName);
+    const std::string Text = LoadSourceText(FileName, Reading());
     TmPasParser Parser;
     Parser.SetText(Text.c_str());
     Unit->FIncludeChain.assign(1, FileSystem().FileIdentity(FileName));
     Unit->FParseOptions = FCompOptions;
+    // Conditional compilation starts from the options before the unit and the defines of
+    // the configuration; the unit's own directives add to them as it is read.
+    TDefinedSymbols Symbols;
+    std::optional<TConditionalFilter> Filter;
+    if (Reading() == TReading::Extended) {
+        for (int I = 0; I < Unit->FParseOptions.Count(); ++I)
+            Symbols.Define(Unit->FParseOptions.Key(I));
+        Symbols.DefineList(FOptions.Defines);
+        Filter.emplace(Text.c_str(), Symbols);
+        Parser.FFilter = &*Filter;
+        Unit->FDefinedSymbols = &Symbols;
+    }
+    struct TSymbolsScope {
+        THelpUnit& Unit;
+        ~TSymbolsScope() { Unit.FDefinedSymbols = nullptr; }
+    } SymbolsScope{*Unit};
     Unit->Parse(Parser);
     Unit->FIncludeChain.clear();
     // The unit is complete: the room its lists took while growing serves the next unit.

@@ -69,6 +69,9 @@ public:
     THelpItem* FindInUnits(const std::string& Name);
 
     TNameSet FCompOptions;
+    /// Folders ("\\I") searched in this order for an include file that is not found
+    /// where the unit looks first.
+    std::vector<std::string> FIncludeFolders;
     TOptions FOptions;
     int32_t FNotifyLevel = 0;
     TLevel FScope = lvPublic;

@@ -5,6 +5,7 @@
 #include "holders/HelpProject.h"
 #include "holders/HelpType.h"
 #include "holders/HelpVar.h"
+#include "platform/NameCollation.h"
 #include "platform/TextTrim.h"
 #include "tokenizer/ParserMark.h"
 
@@ -258,6 +259,23 @@ void THelpUnit::ParseRoutineName(TmPasParser& Parser, const std::string& Name, T
     }
 }
 
+void THelpUnit::ReadUnitClause(TmPasParser& Parser)
+{
+    // Only names and the points between them are taken, so what follows is read as usual.
+    std::string Declared;
+    while (IsNameToken(PeekSignificant(Parser))) {
+        Parser.NextNonJunk();
+        Parser.FToken.AppendTo(Declared);
+        if (PeekSignificant(Parser) != tokPoint)
+            break;
+        Parser.NextNonJunk();
+        Declared += '.';
+    }
+    // The file gives the name; the clause only its letter case.
+    if (SameText(Declared, FUnitName))
+        FUnitName = Declared;
+}
+
 void THelpUnit::Parse(TmPasParser& Parser)
 {
     if (THelpProject* P = Project())
@@ -320,6 +338,10 @@ void THelpUnit::Parse(TmPasParser& Parser)
         }
         case tokImplementation:
             FInImplementation = true;
+            break;
+        case tokUnit:
+            if (ExtendedReading() && FIncludeChain.size() <= 1 && !FInImplementation)
+                ReadUnitClause(Parser);
             break;
         default:
             if (Kind != 0 && IsNameToken(Token)) {

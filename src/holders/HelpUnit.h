@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class TDefinedSymbols;
 class THelpConst;
 class THelpMethod;
 class THelpType;
@@ -33,6 +34,13 @@ public:
     std::vector<std::string> FIncludeChain;
     /// Include files parsed for the unit so far.
     size_t FIncludeCount = 0;
+    /// Folder of the include file being parsed right now, ending with a separator or
+    /// empty; meaningful while FIncludeChain holds more than the unit file.
+    std::string FIncludeFolder;
+    /// What conditional compilation counts as defined while the unit and its include
+    /// files are read in the extended reading (not owned); null in the specified reading
+    /// and once the unit is read.
+    TDefinedSymbols* FDefinedSymbols = nullptr;
     /// The compiler options defined ("\\C") where the unit stands among the arguments,
     /// taken when it is added: what conditional compilation counts as defined while the
     /// unit is read. Visibility asks the project's options at build time instead.
@@ -74,6 +82,9 @@ public:
     void WriteTopic(TTextFile& F) override;
 
 private:
+    /// After the keyword "unit" of the unit file: the unit takes the letter case of the
+    /// name it declares when that is its name; current token: the name's last part.
+    void ReadUnitClause(TmPasParser& Parser);
     /// The one algorithm behind the three section parsers; Section is the FSection code.
     void ParseSection(TmPasParser& Parser, int Section);
     /// Registers a declaration of the given section kind; the caller parses it.

@@ -1,9 +1,11 @@
 #include "holders/SourceText.h"
 
+#include "holders/SourceEncoding.h"
 #include "platform/FileSystem.h"
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -40,9 +42,12 @@ std::string ToDosLineEnds(std::string Text)
     return Result;
 }
 
-std::string LoadSourceText(const std::string& FileName)
+std::string LoadSourceText(const std::string& FileName, TReading Reading)
 {
-    std::string Text = ToDosLineEnds(FileSystem().ReadFile(FileName));
+    std::string Text = FileSystem().ReadFile(FileName);
+    if (Reading == TReading::Extended)
+        Text = ToWindows1252(std::move(Text));
+    Text = ToDosLineEnds(std::move(Text));
     // The CR put before each bare LF can take a text past what the tokenizer can scan.
     if (Text.size() > MaxTextSize)
         throw FileError("read", FileName, EFBIG);

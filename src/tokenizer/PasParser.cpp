@@ -1,5 +1,7 @@
 #include "tokenizer/PasParser.h"
 
+#include "tokenizer/CompilerDirective.h"
+#include "tokenizer/ConditionalFilter.h"
 #include "tokenizer/Keywords.h"
 
 #include <cstring>
@@ -138,6 +140,8 @@ void TmPasParser::Next()
         return;
     case '(':
         if (B[End] == '*') {
+            if (B[End + 1] == '$' && FFilter != nullptr && PassConditionals(Pos))
+                return;
             FCommentState = csParenComment;
             FRunPos = Pos;
             ContinueComment();
@@ -156,6 +160,8 @@ void TmPasParser::Next()
         --FRoundCount;
         break;
     case '{':
+        if (B[End] == '$' && FFilter != nullptr && PassConditionals(Pos))
+            return;
         FCommentState = csBraceComment;
         FRunPos = Pos;
         ContinueComment();
@@ -245,6 +251,25 @@ void TmPasParser::Next()
     FToken.FKind = Kind;
     FToken.FLength = End - Pos;
     FRunPos = End;
+}
+
+[[gnu::noinline]] bool TmPasParser::PassConditionals(int32_t Pos)
+{
+    int32_t Resume = FFilter->Pass(Pos);
+    if (Resume < 0)
+        return false;
+    // Directives one after the other are passed over here, so that the scan below never
+    // meets one that the filter takes.
+    for (;;) {
+        Pos = Resume;
+        while (FBuffer[Pos] == '\n')
+            ++Pos;
+        if (!OpensDirective(FBuffer, Pos) || (Resume = FFilter->Pass(Pos)) < 0)
+            break;
+    }
+    FRunPos = Pos;
+    Next();
+    return true;
 }
 
 // This and ContinueComment stay out of line: inlined, their calls would make every token

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+class TConditionalFilter;
+
 /// The current token of a TmPasParser: its text is FLength characters of FBuffer from
 /// FStart.
 class TmPasToken {
@@ -56,6 +58,10 @@ public:
     /// Room where a reader of declaration text puts its result together. Readers run one
     /// at a time, so they share it, and each result is allocated once, at its size.
     std::string FScratch;
+    /// Conditional compilation for a unit's text in the extended reading (not owned):
+    /// its directives never come out as tokens, nor does the text they leave out. Null:
+    /// every directive is a comment and every branch is read.
+    TConditionalFilter* FFilter = nullptr;
 
     /// Attaches the text (not owned; it must end with a NUL) and sets FRunPos to 0.
     void SetText(const char* Text);
@@ -79,4 +85,7 @@ private:
     void ScanWord(const unsigned char* B, int32_t Start);
     /// Scans the string literal whose opening quote is at Start.
     void ScanString(const unsigned char* B, int32_t Start);
+    /// When the filter passes over the directive comment at Pos, passes over it and every
+    /// directive after it, scans the next token and gives true; false otherwise.
+    bool PassConditionals(int32_t Pos);
 };

@@ -1,0 +1,221 @@
+// Conditional compilation as the tokenizer applies it: which tokens come out of a text
+// for a set of defined symbols, that the decisions stay the same when a reader steps back,
+// and that no text hangs it, makes it read past the end, or costs more than its length.
+
+#include "tokenizer/ConditionExpression.h"
+#include "tokenizer/ConditionalFilter.h"
+#include "tokenizer/DefinedSymbols.h"
+#include "tokenizer/ParserMark.h"
+#include "tokenizer/PasParser.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+namespace {
+
+/// The significant tokens and the comments that come out of Text, joined with blanks.
+std::string Filtered(const std::string& Text, TDefinedSymbols& Symbols)
+{
+    TConditionalFilter Filter(Text.c_str(), Symbols);
+    TmPasParser Parser;
+    Parser.SetText(Text.c_str());
+    Parser.FFilter = &Filter;
+    std::string Result;
+    for (Parser.Next(); Parser.Kind() != tokEndOfText; Parser.Next()) {
+        const TTokenKind K = Parser.Kind();
+        if (K == tokSpace || K == tokLineBreak || K == tokCommentLineBreak)
+            continue;
+        if (!Result.empty())
+            Result += ' ';
+        Result += Parser.GetText();
+    }
+    return Result;
+}
+
+std::string Filtered(const std::string& Text, const char* Defined)
+{
+    TDefinedSymbols Symbols;
+    Symbols.DefineList(Defined);
+    return Filtered(Text, Symbols);
+}
+
+struct TFilterCase {
+    const char* Name;
+    const char* Defined;
+    const char* Text;
+    const char* Expected;
+};
+
+class ConditionalFilterTokens : public ::testing::TestWithParam<TFilterCase> {};
+
+TEST_P(ConditionalFilterTokens, ComeOutOfTheBranchesTaken)
+{
+    const TFilterCase& C = GetParam();
+    EXPECT_EQ(Filtered(C.Text, C.Defined), C.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ConditionalFilterTokens,
+    ::testing::Values(
+        TFilterCase{"IfdefTaken", "A", "{$IFDEF A} x {$ELSE} y {$ENDIF} z", "x z"},
+        TFilterCase{"IfdefNotTaken", "", "{$IFDEF A} x {$ELSE} y {$ENDIF} z", "y z"},
+        TFilterCase{"IfndefInverts", "A", "{$IFNDEF A} x {$ELSE} y {$ENDIF}", "y"},
+        TFilterCase{"WithoutElse", "", "a {$IFDEF A} x {$ENDIF} b", "a b"},
+        TFilterCase{"DirectiveWordsAndNamesInAnyCase", "a", "{$ifdef A} x {$Else} y {$EndIf}", "x"},
+        TFilterCase{"ParenStarDirectives", "", "(*$IFDEF A*) x (*$ELSE*) y (*$ENDIF*)", "y"},
+        TFilterCase{"MultiLineDirective", "B", "{$IF defined(A)\r\n  or defined(B)} x {$ENDIF}", "x"},
+        TFilterCase{"NestingInsideSkippedTextIsTracked", "B",
+                    "{$IFDEF A} {$IFDEF B} x {$ELSE} y {$ENDIF} z {$ELSE} w {$ENDIF} v", "w v"},
+        TFilterCase{"NestedTaken", "A B", "{$IFDEF A} {$IFDEF B} x {$ELSE} y {$ENDIF} z {$ELSE} w {$ENDIF}",
+                    "x z"},
+        TFilterCase{"FirstElseIfThatHolds", "C",
+                    "{$IF defined(A)} a {$ELSEIF defined(B)} b {$ELSEIF defined(C)} c {$ELSE} d {$IFEND}", "c"},
+        TFilterCase{"ElseAfterElseIfsThatFail", "",
+                    "{$IF defined(A)} a {$ELSEIF defined(B)} b {$ELSE} d {$ENDIF}", "d"},
+        TFilterCase{"TakenBranchEndsTheGroup", "A B",
+                    "{$IF defined(A)} a {$ELSEIF defined(B)} b {$ELSE} d {$ENDIF} e", "a e"},
+        TFilterCase{"OtherExpressionsCountAsTrue", "",
+                    "{$IF FPC_FULLVERSION >= 30200} a {$ELSE} b {$ENDIF} {$IF declared(X)} c {$ENDIF}", "a c"},
+        TFilterCase{"IfoptCountsAsTrue", "", "{$IFOPT R+} a {$ELSE} b {$ENDIF}", "a"},
+        TFilterCase{"DefineCountsFromThereOn", "", "{$IFDEF X} a {$ENDIF} {$DEFINE X} {$IFDEF X} b {$ENDIF}", "b"},
+        TFilterCase{"DefineWithValue", "", "{$DEFINE X:=3} {$IFDEF X} a {$ENDIF}", "a"},
+        TFilterCase{"UndefRemoves", "X", "{$UNDEF X} {$IFDEF X} a {$ELSE} b {$ENDIF}", "b"},
+        TFilterCase{"DefineInTextLeftOutCountsNot", "", "{$IFDEF A} {$DEFINE X} {$ENDIF} {$IFDEF X} a {$ENDIF}", ""},
+        TFilterCase{"DirectivesOneAfterAnother", "A B", "{$IFDEF A}{$IFDEF B}x{$ENDIF}{$ENDIF}y", "x y"},
+        // What the scanner reads as a string or as another comment is no directive.
+        TFilterCase{"EndifInAStringLeftOut", "", "{$IFDEF A} s := '{$ENDIF}'; {$ELSE} b {$ENDIF}", "b"},
+        TFilterCase{"EndifInAParenCommentLeftOut", "", "{$IFDEF A} (* {$ENDIF} *) a {$ENDIF} b", "b"},
+        TFilterCase{"EndifInASlashCommentLeftOut", "", "{$IFDEF A} // {$ENDIF}\r\n a {$ENDIF} b", "b"},
+        TFilterCase{"LaterLineOfACommentIsNoDirective", "",
+                    "{ note\r\n{$IFDEF A} still the note }\r\nx", "{ note {$IFDEF A} still the note } x"},
+        TFilterCase{"OtherDirectivesStayComments", "", "{$mode objfpc} {$I defs.inc} {$H+} x",
+                    "{$mode objfpc} {$I defs.inc} {$H+} x"},
+        TFilterCase{"SimilarWordsAreOtherDirectives", "", "{$IFDEFINED A} {$ELSEX} x", "{$IFDEFINED A} {$ELSEX} x"},
+        TFilterCase{"StrayElseAndEndifArePassedOver", "", "a {$ELSE} b {$ENDIF} c {$ELSEIF defined(X)} d", "a b c d"},
+        // A branch left out whose group is never closed is read, so nothing vanishes.
+        TFilterCase{"IfNeverClosedIsRead", "", "a {$IFDEF A} b c", "a b c"},
+        TFilterCase{"ElseNeverClosedIsRead", "A", "{$IFDEF A} a {$ELSE} b", "a b"},
+        TFilterCase{"BranchAfterALeftOutOneIsTakenThoughNeverClosed", "", "{$IFDEF A} a {$ELSE} b", "b"},
+        TFilterCase{"InnerGroupClosedOuterNot", "", "{$IFDEF A} a {$IFDEF B} b {$ENDIF} c", "a c"},
+        TFilterCase{"DirectiveCutOffByTheEndIsAComment", "", "a {$IFDEF A b", "a {$IFDEF A b"},
+        TFilterCase{"IfdefWithoutNameCountsAsTrue", "", "{$IFDEF} a {$ELSE} b {$ENDIF}", "a"},
+        TFilterCase{"EmptyText", "", "", ""}),
+    [](const ::testing::TestParamInfo<TFilterCase>& I) { return std::string(I.param.Name); });
+
+struct TConditionCase {
+    const char* Name;
+    std::string Expression;
+    bool Expected;
+};
+
+class ConditionExpressionValue : public ::testing::TestWithParam<TConditionCase> {};
+
+TEST_P(ConditionExpressionValue, WithADefinedAndBUndefined)
+{
+    TDefinedSymbols Symbols;
+    Symbols.Define("A");
+    EXPECT_EQ(EvaluateCondition(GetParam().Expression, Symbols), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Expressions, ConditionExpressionValue,
+    ::testing::Values(TConditionCase{"Defined", "defined(A)", true}, TConditionCase{"NotDefined", "defined(B)", false},
+                      TConditionCase{"Undefined", "undefined(B)", true}, TConditionCase{"UndefinedOfDefined", "UNDEFINED(a)", false},
+                      TConditionCase{"Not", "not defined(A)", false}, TConditionCase{"NotNot", "NOT not defined(A)", true},
+                      TConditionCase{"And", "defined(A) and defined(B)", false},
+                      TConditionCase{"Or", "defined(B) or defined(A)", true},
+                      TConditionCase{"AndBindsCloserThanOr", "defined(A) or defined(B) and defined(B)", true},
+                      TConditionCase{"Parentheses", "(defined(A) or defined(B)) and defined(B)", false},
+                      TConditionCase{"OtherOperandIsTrue", "defined(B) or (FPC_FULLVERSION >= 30200)", true},
+                      TConditionCase{"OtherOperandWithinAnd", "defined(B) and declared(X)", false},
+                      TConditionCase{"NotOfOtherOperand", "not (X > 1)", false},
+                      TConditionCase{"StringHoldingABracket", "defined(B) or (S = ')')", true},
+                      TConditionCase{"DefinedWithoutBrackets", "defined A", true},
+                      // Garbled: the whole counts as true.
+                      TConditionCase{"MissingBracket", "(defined(B)", true},
+                      TConditionCase{"MissingOperand", "defined(B) and", true},
+                      TConditionCase{"TrailingText", "defined(B) defined(B)", true},
+                      TConditionCase{"Empty", "", true},
+                      // Too deep to follow: counts as true rather than running out of stack.
+                      TConditionCase{"DeepBrackets", std::string(5000, '(') + "defined(B)" + std::string(5000, ')'),
+                                     true},
+                      TConditionCase{"ManyNots", [] {
+                                         std::string Nots;
+                                         for (int I = 0; I < 100000; ++I)
+                                             Nots += "not ";
+                                         return Nots + "defined(B)";
+                                     }(),
+                                     true}),
+    [](const ::testing::TestParamInfo<TConditionCase>& I) { return std::string(I.param.Name); });
+
+TEST(ConditionalFilter, SkippedTextLeavesTheBracketCountersAlone)
+{
+    const std::string Text = "( {$IFDEF A} ((( ]] {$ENDIF} )";
+    TDefinedSymbols Symbols;
+    TConditionalFilter Filter(Text.c_str(), Symbols);
+    TmPasParser Parser;
+    Parser.SetText(Text.c_str());
+    Parser.FFilter = &Filter;
+    while (Parser.Kind() != tokEndOfText)
+        Parser.Next();
+    EXPECT_EQ(Parser.FRoundCount, 0);
+    EXPECT_EQ(Parser.FSquareCount, 0);
+}
+
+// {$UNDEF} in the branch taken would turn the decision round if it were made again.
+TEST(ConditionalFilter, SteppingBackReplaysEveryDecision)
+{
+    const std::string Text = "{$IFDEF A}{$UNDEF A} x {$ELSE} y {$ENDIF} {$IFDEF A} z {$ELSE} w {$ENDIF}";
+    TDefinedSymbols Symbols;
+    Symbols.Define("A");
+    TConditionalFilter Filter(Text.c_str(), Symbols);
+    TmPasParser Parser;
+    Parser.SetText(Text.c_str());
+    Parser.FFilter = &Filter;
+    auto Significant = [&] {
+        std::string Seen;
+        for (Parser.NextNonJunk(); Parser.Kind() != tokEndOfText; Parser.NextNonJunk())
+            Seen += Parser.GetText();
+        return Seen;
+    };
+    EXPECT_EQ(Significant(), "xw");
+    Parser.SetRunPos(-1);
+    EXPECT_EQ(Significant(), "xw");
+
+    Parser.SetRunPos(-1);
+    const TParserMark Start(Parser);
+    EXPECT_EQ(PeekSignificant(Parser), tokIdentifier);
+    Parser.NextNonJunk();
+    EXPECT_EQ(Parser.GetText(), "x");
+    Start.Restore(Parser);
+    EXPECT_EQ(Significant(), "xw");
+    EXPECT_FALSE(Symbols.IsDefined("A"));
+}
+
+// Each of these would take minutes if a directive scanned the rest of the text again.
+TEST(ConditionalFilter, CostGrowsWithTheTextOnly)
+{
+    const int Count = 100000;
+    std::string Unclosed;
+    std::string Branches = "{$IF defined(A)} a ";
+    std::string Closed;
+    for (int I = 0; I < Count; ++I) {
+        Unclosed += "{$IFDEF A} x\r\n";
+        Branches += "{$ELSEIF defined(B)} b\r\n";
+        Closed += "{$IFDEF A} x {$ELSE} y {$ENDIF}\r\n";
+    }
+    const auto Start = std::chrono::steady_clock::now();
+    // Sizes only: a failure should not print a text of a million characters.
+    EXPECT_EQ(Filtered(Unclosed, "").size(), 2u * Count - 1);
+    // The group is never closed, so what follows the branch taken is read too.
+    EXPECT_EQ(Filtered(Branches, "A").size(), 2u * (Count + 1) - 1);
+    EXPECT_EQ(Filtered(Branches + "{$ENDIF}", "A").size(), 1u);
+    EXPECT_EQ(Filtered(Branches + "{$ENDIF}", "B").size(), 1u);
+    EXPECT_EQ(Filtered(Closed, "").size(), 2u * Count - 1);
+    const double Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+    EXPECT_LT(Seconds, 20.0);
+}
+
+} // namespace
