@@ -275,7 +275,7 @@ THelpMethod* THelpType::AddMethod(const std::string& Name, const std::string& Co
 {
     auto* Method = new THelpMethod(this);
     // The list upper-cases its keys itself.
-    FMethods.Add(Name, Method);
+    AddRoutine(FMethods, Name, *Method, ExtendedReading());
     Method->FMethodName = Name;
     std::string Directives;
     std::string Description;

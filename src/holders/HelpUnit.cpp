@@ -47,6 +47,23 @@ void AddToDocumentation(THelpMethod& Method, const std::string& Comment)
     Method.ParseDirectives(Directives);
 }
 
+// The declaration of an overloaded routine that an implementation heading stands for: the
+// one whose parameter list reads the same, else the first. The parser is left where it was.
+THelpMethod* ImplementedOverload(TmPasParser& Parser, const TSortedNameList<THelpMethod>& Routines,
+                                 THelpMethod& First, const std::string& Name)
+{
+    if (First.FOverloadCount <= 1)
+        return &First;
+    const TParserMark Mark(Parser);
+    std::string Parameters;
+    Parser.NextNonJunk();
+    if (Parser.Kind() == tokRoundOpen)
+        Parameters = First.ReadParenthesized(Parser);
+    const std::string Signature = ParameterSignature(Parameters);
+    Mark.Restore(Parser);
+    return MatchingOverload(Routines, First, Name, Signature);
+}
+
 TMethodKind RoutineKind(TTokenKind Keyword)
 {
     switch (Keyword) {
@@ -126,7 +143,7 @@ THelpConst* THelpUnit::AddConst(const std::string& Name, const std::string& Comm
 THelpMethod* THelpUnit::AddMethod(const std::string& Name, const std::string& Comment)
 {
     auto* Item = new THelpMethod(this);
-    FMethods.Add(Name, Item);
+    AddRoutine(FMethods, Name, *Item, ExtendedReading());
     Item->FMethodName = Trim(Name);
     TakeComment(*Item, Comment, &TOptions::MethodRequireComment);
     return Item;
@@ -223,7 +240,18 @@ void THelpUnit::ParseRoutineName(TmPasParser& Parser, const std::string& Name, T
                                  const std::string& Pending)
 {
     if (THelpMethod* Method = FindMethod(Name)) {
-        AddToDocumentation(*Method, Pending);
+        if (!ExtendedReading()) {
+            AddToDocumentation(*Method, Pending);
+            return;
+        }
+        // A name declared again in the interface is an overload of its own.
+        if (!FInImplementation) {
+            THelpMethod* Overload = AddMethod(Name, Pending);
+            Overload->FMethodKind = Kind;
+            Overload->Parse(Parser);
+            return;
+        }
+        AddToDocumentation(*ImplementedOverload(Parser, FMethods, *Method, Name), Pending);
         return;
     }
     if (THelpType* Type = FindType(Name)) {
@@ -245,10 +273,14 @@ void THelpUnit::ParseRoutineName(TmPasParser& Parser, const std::string& Name, T
         Parser.NextNonJunk();
         if (!IsNameToken(Parser.Kind()))
             return;
-        if (THelpMethod* Method = Type->FindMethod(Parser.GetText()))
+        const std::string MethodName = Parser.GetText();
+        if (THelpMethod* Method = Type->FindMethod(MethodName)) {
+            if (ExtendedReading())
+                Method = ImplementedOverload(Parser, Type->FMethods, *Method, MethodName);
             AddToDocumentation(*Method, Pending);
-        else
+        } else {
             GoBack();
+        }
         return;
     }
     if (!FInImplementation) {
