@@ -1,5 +1,6 @@
 #include "holders/HelpUnit.h"
 
+#include "holders/DeclarationSyntax.h"
 #include "holders/HelpConst.h"
 #include "holders/HelpMethod.h"
 #include "holders/HelpProject.h"
@@ -208,6 +209,7 @@ void THelpUnit::RunSection(TmPasParser& Parser, int Section)
 
 void THelpUnit::ParseSection(TmPasParser& Parser, int Section)
 {
+    const bool Extended = ExtendedReading();
     std::string Pending;
     std::string Piece;
     int32_t Position = Parser.FRunPos;
@@ -218,6 +220,9 @@ void THelpUnit::ParseSection(TmPasParser& Parser, int Section)
         if (Parser.Kind() == tokBraceComment) {
             Parser.FToken.AssignTo(Piece);
             AddComment(Piece, Pending);
+        } else if (Extended) {
+            if (ParseDeclaration(Parser, Section, Pending))
+                Pending.clear();
         } else if (StartsDeclaration(Parser)) {
             THelpItem* Item = AddSectionItem(Section, Parser.GetText(), Pending);
             Item->Parse(Parser);
@@ -234,6 +239,43 @@ void THelpUnit::ParseSection(TmPasParser& Parser, int Section)
     Parser.FSquareCount = Square;
     // What stood after the last declaration belongs to whatever follows the section.
     FSectionComment = std::move(Pending);
+}
+
+bool THelpUnit::ParseDeclaration(TmPasParser& Parser, int Section, const std::string& Pending)
+{
+    const bool Escaped = ReadEscapedName(Parser);
+    if (Section == SectionType) {
+        if (!Escaped && !StartsDeclaration(Parser))
+            return false;
+        AddType(Parser.GetText(), Pending)->Parse(Parser);
+        return true;
+    }
+    if (!Escaped && !IsNameKind(Parser.Kind()))
+        return false;
+
+    // A const names one constant; a var may name several, which share the type.
+    std::vector<std::string> Names{Parser.GetText()};
+    const TTokenKind After = PeekSignificant(Parser);
+    const bool Sound = Section == SectionConst ? After == tokEqual || After == tokColon
+                                               : After == tokComma ? ReadNameList(Parser, Names) : After == tokColon;
+    if (!Sound) {
+        // Nothing is documented of what cannot be read.
+        SkipSpoiledDeclaration(*this, Parser);
+        return true;
+    }
+
+    THelpItem* First = AddSectionItem(Section, Names.front(), Pending);
+    First->Parse(Parser);
+    std::string* Text = Section == SectionConst ? &static_cast<THelpConst*>(First)->FValue
+                                                : &static_cast<THelpVar*>(First)->FVarType;
+    if (Parser.Kind() == tokSemicolon)
+        Text->append(ReadTrailingDirectives(*this, Parser, false));
+    for (size_t I = 1; I < Names.size(); ++I) {
+        auto* Var = static_cast<THelpVar*>(AddSectionItem(Section, Names[I], Pending));
+        NotifyParsing(*Var, "Parsing variable: ", Var->FVarName);
+        Var->FVarType = *Text;
+    }
+    return true;
 }
 
 void THelpUnit::ParseRoutineName(TmPasParser& Parser, const std::string& Name, TMethodKind Kind,
@@ -335,6 +377,12 @@ void THelpUnit::Parse(TmPasParser& Parser)
             Kind = RoutineKind(Token);
             KeepsPending = true;
             break;
+        case tokResourcestring:
+        case tokThreadvar:
+            // The extended reading reads them as a const and a var section.
+            if (!ExtendedReading())
+                break;
+            [[fallthrough]];
         case tokConst:
         case tokType:
         case tokVar: {
@@ -342,7 +390,9 @@ void THelpUnit::Parse(TmPasParser& Parser)
             const bool Enters =
                 !FInImplementation && (Token == tokType || Parser.FRoundCount == 0);
             if (Enters) {
-                FSection = Token == tokType ? SectionType : Token == tokConst ? SectionConst : SectionVar;
+                FSection = Token == tokType                                  ? SectionType
+                           : Token == tokConst || Token == tokResourcestring ? SectionConst
+                                                                             : SectionVar;
                 RunSection(Parser, FSection);
                 FSection = SectionNone;
                 Pending = std::move(FSectionComment);
@@ -354,7 +404,7 @@ void THelpUnit::Parse(TmPasParser& Parser)
             FInImplementation = true;
             break;
         default:
-            if (Kind != 0 && IsNameToken(Token)) {
+            if (Kind != 0 && (IsNameToken(Token) || (ExtendedReading() && ReadEscapedName(Parser)))) {
                 ParseRoutineName(Parser, Parser.GetText(), static_cast<TMethodKind>(Kind), Pending);
                 Kind = 0;
             }
