@@ -124,3 +124,38 @@ std::string ReadTrailingDirectives(THelpItem& Reader, TmPasParser& Parser, bool 
     }
     return Directives;
 }
+
+std::string ReadMemberText(TmPasParser& Parser, bool StopAtDirective)
+{
+    std::string& Result = Parser.FScratch;
+    Result.clear();
+    const uint8_t Depth = Parser.FRoundCount;
+    // Inline records open and not yet closed by their end.
+    int Records = 0;
+    bool PreviousBlank = false;
+    for (;;) {
+        Parser.Next();
+        const TTokenKind Kind = Parser.Kind();
+        if (Kind == tokEndOfText)
+            break;
+        // Below zero when a ")" closed the list the member stands in.
+        const int Level = static_cast<int8_t>(Parser.FRoundCount - Depth);
+        if (Level < 0)
+            break;
+        if (Records == 0 && Level == 0 &&
+            (Kind == tokSemicolon || Kind == tokEnd || (StopAtDirective && IsDirectiveKind(Kind))))
+            break;
+        if (Kind == tokRecord)
+            ++Records;
+        else if (Kind == tokEnd && Records > 0)
+            --Records;
+        // A member is shown on one line: blanks and line breaks become one blank.
+        const bool Blank = Kind == tokSpace || Kind == tokLineBreak || Kind == tokCommentLineBreak;
+        if (!Blank)
+            Parser.FToken.AppendTo(Result);
+        else if (!Result.empty() && !PreviousBlank)
+            Result += ' ';
+        PreviousBlank = Blank;
+    }
+    return Trim(Result);
+}

@@ -38,3 +38,12 @@ void SkipSpoiledDeclaration(THelpItem& Reader, TmPasParser& Parser);
 /// leaves the parser on the last ";" read; gives an empty text and leaves the parser as it
 /// was when there are none.
 std::string ReadTrailingDirectives(THelpItem& Reader, TmPasParser& Parser, bool AmongFields);
+
+/// The type text of a member, read from after the current token: up to a ";" at the depth
+/// where it starts, a ")" that closes the list it stands in (a variant part's), or an "end"
+/// that closes the type it stands in (a last member without ";"); with StopAtDirective
+/// also up to a directive keyword at its depth (a property's read, write, ...). An inline
+/// record's semicolons and end are part of the text. The token that ended the reading
+/// stays current. The text is trimmed and on one line: each run of blanks and line breaks
+/// gives one blank.
+std::string ReadMemberText(TmPasParser& Parser, bool StopAtDirective);

@@ -131,6 +131,76 @@ const TReadingCase ReadingCases[] = {
      "const W = 1;\nvar cvar: Integer;\nvar Y: Byte;\n", "const V = 1;\nvar X: Integer;\n"},
     {"ListCutByTheEndOfTheUnit", "var\n  A, B", "var A:\n", ""},
 
+    // Fields: comma lists, and names escaped with "&" (there and elsewhere).
+    {"FieldListsOfRecordAndClass",
+     "type\n  TRec = record\n    { Ends. }\n    A, B: Byte;\n  end;\n  TObj = class\n    FX, FY: Integer;\n"
+     "    procedure Draw;\n  end;\n",
+     "type TObj class\n  field FX: Integer\n  method Draw\ntype TRec record\n  field A: Byte {Ends.}\n",
+     "type TObj class\n  field FX: Integer\n  field FY: Integer\n  method Draw\n"
+     "type TRec record\n  field A: Byte {Ends.}\n  field B: Byte {Ends.}\n"},
+    {"EscapedNames",
+     "type\n  TObj = class\n    &Type: Integer;\n    procedure &End;\n  end;\nvar\n  &Var, Second: Integer;\n"
+     "procedure &Label(X: Integer);\n",
+     "var Second: Integer;\nroutine X: Integer)\ntype TObj class\n",
+     "var Second: Integer;\nvar Var: Integer;\nroutine Label(X: Integer)\n"
+     "type TObj class\n  field Type: Integer\n  method End\n"},
+
+    // Directives among fields, and after a procedural type.
+    {"DirectivesAfterConstantsAndFields",
+     "const\n  Old = 5; deprecated;\n  New = 6;\ntype\n  TRec = record\n    Hook: procedure; cdecl;\n"
+     "    Stale: Integer; deprecated;\n  end;\n",
+     "const deprecated = 6;\nconst Old = 5;\ntype TRec record\n  field Hook: procedure\n  field Stale: Integer\n",
+     "const New = 6;\nconst Old = 5; deprecated;\ntype TRec record\n  field Hook: procedure; cdecl\n"
+     "  field Stale: Integer; deprecated\n"},
+    {"PublicAfterFieldIsAVisibility",
+     "type\n  TObj = class\n  private\n    FX: Integer;\n  public\n    property X: Integer read FX;\n  end;\n",
+     "type TObj class\n  field FX: Integer\n  property X: Integer read FX\n",
+     "type TObj class\n  field FX: Integer\n  property X: Integer read FX\n"},
+    {"MacroAfterProceduralType",
+     "type\n  TFunc = procedure; extdecl;\n  TNext = Integer;\n  TProc = procedure(I: Integer); cdecl; extdecl;\n",
+     "type extdecl =   TNext = Integer\r\n\ntype TFunc procedure\ntype TProc procedure\n",
+     "type TFunc procedure\ntype TNext = Integer\ntype TProc procedure\n"},
+
+    // Members the body reader used to trip over.
+    {"InlineRecordAndEnumerationFields",
+     "type\n  TRec = record\n    Inner: packed record\n      X, Y: Integer;\n    end;\n    Mode: (mdRead, mdWrite);\n"
+     "    Last: Byte;\n  end;\n  TAfter = Integer;\n",
+     "type Last = Byte\ntype Mode = (mdRead, mdWrite)\ntype TAfter = Integer\ntype TRec record\n"
+     "  field Inner: packed record\r\n      X, Y: Integer\n",
+     "type TAfter = Integer\ntype TRec record\n  field Inner: packed record X, Y: Integer; end\n"
+     "  field Last: Byte\n  field Mode: (mdRead, mdWrite)\n"},
+    {"LastMemberWithoutSemicolon", "type\n  TRec = record\n    pad3: Pointer end;\n  TAfter = Integer;\nvar\n  V: Byte;\n",
+     "type TRec record\n  field pad3: Pointer end\n  field V: Byte\n",
+     "var V: Byte;\ntype TAfter = Integer\ntype TRec record\n  field pad3: Pointer\n"},
+    {"LastPropertyWithoutSemicolon",
+     "type\n  TObj = class\n    property X: Integer read FX end;\n  TAfter = Integer;\n",
+     "type TObj class\n  property X: Integer read FX end\n",
+     "type TAfter = Integer\ntype TObj class\n  property X: Integer read FX\n"},
+
+    // Variant parts: the named tag and every field of every variant, nested ones too.
+    {"VariantRecord",
+     "type\n  TRec = record\n    Kind: Integer;\n    case Tag: Word of\n      0, 1: (I: Integer; S: Single);\n"
+     "      2: ({ Pointer. } P: Pointer;\n          case Boolean of\n            True: (Q: Byte);\n"
+     "            False: (R: Word; T: array[0..1] of Byte))\n  end;\n  TAfter = Integer;\n",
+     "type TAfter = Integer\ntype TRec record\n  field Kind: Integer\n",
+     "type TAfter = Integer\ntype TRec record\n  field I: Integer\n  field Kind: Integer\n"
+     "  field P: Pointer {Pointer.}\n  field Q: Byte\n  field R: Word\n  field S: Single\n"
+     "  field T: array[0..1] of Byte\n  field Tag: Word\n"},
+    {"VariantPartFirstWithUnnamedTag",
+     "type\n  TRec = record\n    case Integer of\n      vkA: (A: Integer);\n      vkB: (B, C: Byte; Inner: record D: Byte; end)\n"
+     "  end;\n",
+     "type TRec record\n",
+     "type TRec record\n  field A: Integer\n  field B: Byte\n  field C: Byte\n  field Inner: record D: Byte; end\n"},
+
+    // Bad input in a type's body.
+    {"SpoiledFieldListEndsAtTheNextMember",
+     "type\n  TObj = class\n    A, B procedure Draw;\n    C, D: Integer;\n  end;\n  TRec = record\n    E, F end;\n"
+     "  TAfter = Integer;\n",
+     "type TObj class\n  field A: \n  field C: Integer\ntype TRec record\n  field E: \n",
+     "type TAfter = Integer\ntype TObj class\n  field C: Integer\n  field D: Integer\n  method Draw\ntype TRec record\n"},
+    {"VariantPartCutByTheEndOfTheUnit", "type\n  TRec = record\n    case Tag: Word of\n      0: (I: Integer;",
+     "type TRec record\n", "type TRec record\n  field I: Integer\n  field Tag: Word\n"},
+
 };
 
 class DeclarationReading : public ::testing::TestWithParam<TReadingCase> {};
