@@ -313,7 +313,7 @@ void THelpUnit::ParseRoutineName(TmPasParser& Parser, const std::string& Name, T
             return;
         }
         Parser.NextNonJunk();
-        if (!IsNameToken(Parser.Kind()))
+        if (!IsNameToken(Parser.Kind()) && !(ExtendedReading() && ReadEscapedName(Parser)))
             return;
         const std::string MethodName = Parser.GetText();
         if (THelpMethod* Method = Type->FindMethod(MethodName)) {

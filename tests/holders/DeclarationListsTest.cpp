@@ -140,10 +140,10 @@ const TReadingCase ReadingCases[] = {
      "type TRec record\n  field A: Byte {Ends.}\n  field B: Byte {Ends.}\n"},
     {"EscapedNames",
      "type\n  TObj = class\n    &Type: Integer;\n    procedure &End;\n  end;\nvar\n  &Var, Second: Integer;\n"
-     "procedure &Label(X: Integer);\n",
+     "procedure &Label(X: Integer);\nimplementation\n{ Ends. }\nprocedure TObj.&End;\nbegin\nend;\n",
      "var Second: Integer;\nroutine X: Integer)\ntype TObj class\n",
      "var Second: Integer;\nvar Var: Integer;\nroutine Label(X: Integer)\n"
-     "type TObj class\n  field Type: Integer\n  method End\n"},
+     "type TObj class\n  field Type: Integer\n  method End {Ends.}\n"},
 
     // Directives among fields, and after a procedural type.
     {"DirectivesAfterConstantsAndFields",
