@@ -1,6 +1,6 @@
-// Bytes as a unit file and as an include file that it names, read and built twice: with
-// the probe templates, and with an RTF template set that shows every placeholder of every
-// template, each inline value in a group of its own. The build ends, the RTF stays one
+// Bytes as a unit file and as an include file that it names, read and built three times:
+// with the probe templates, and in both readings of Pascal with an RTF template set that
+// shows every placeholder of every template, each inline value in a group of its own. The build ends, the RTF stays one
 // balanced group (a value that broke out of its group, or swallowed the group's closing
 // brace with a trailing backslash, unbalances it), and every jump target is a plain id.
 
@@ -39,7 +39,7 @@ const std::vector<TTemplateShape>& Shapes()
         {"TypeJump", {"UnitName", "TypeName"}, {}},
         {"ConstJump", {"UnitName", "ConstantName"}, {}},
         {"VarJump", {"UnitName", "VariableName"}, {}},
-        {"MethodJump", {"UnitName", "MethodName"}, {}},
+        {"MethodJump", {"UnitName", "MethodName", "MethodJumpName"}, {}},
         {"ConstPage", {"UnitName", "ConstantName", "ConstantValue", "ConstantDescription"}, {}},
         {"VarPage", {"UnitName", "VariableName", "VariableType", "VariableDescription"}, {}},
         {"MethodPage",
@@ -58,7 +58,7 @@ const std::vector<TTemplateShape>& Shapes()
         {"EventsList", {"UnitName", "TypeName"}, {"Events"}},
         {"InheritLocal", {"UnitName", "TypeName"}, {}},
         {"InheritRemote", {"UnitName", "TypeName"}, {}},
-        {"TypeListItem", {"ItemName", "ItemArea", "UnitName", "TypeName"}, {}},
+        {"TypeListItem", {"ItemName", "ItemArea", "UnitName", "TypeName", "ItemJumpName"}, {}},
     };
     return S;
 }
@@ -148,6 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     const std::string Unit = In.substr(0, Cut);
     const std::string Include = Cut == std::string::npos ? std::string() : In.substr(Cut + 1);
     Build(Unit, Include, false, false);
+    // Both readings of Pascal: each has readers of its own.
     Build(Unit, Include, true, false);
     Build(Unit, Include, true, true);
     return 0;

@@ -91,6 +91,10 @@ bool THelpItem::IsSectionKeyword(TmPasParser& Parser)
     case tokType:
     case tokVar:
         return true;
+    // The extended reading reads them as a const and a var section.
+    case tokResourcestring:
+    case tokThreadvar:
+        return ExtendedReading();
     default:
         return false;
     }

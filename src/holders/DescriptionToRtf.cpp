@@ -79,9 +79,12 @@ std::string JumpIdOf(THelpVar& V) { return JoinedId("Variable_", {&UnitNameRef(&
 std::string JumpIdOf(THelpType& T) { return JoinedId("Type_", {&UnitNameRef(&T), &T.FTypeName}); }
 std::string JumpIdOf(THelpMethod& M)
 {
-    if (M.OwnerType())
-        return JoinedId("Method_", {&UnitNameRef(&M), &TypeNameRef(&M), &M.FMethodName});
-    return JoinedId("Method_", {&UnitNameRef(&M), &M.FMethodName});
+    std::string Id = M.OwnerType() ? JoinedId("Method_", {&UnitNameRef(&M), &TypeNameRef(&M), &M.FMethodName})
+                                   : JoinedId("Method_", {&UnitNameRef(&M), &M.FMethodName});
+    // A later overload has a topic of its own.
+    if (M.FOverload > 1)
+        Id += "." + std::to_string(M.FOverload);
+    return Id;
 }
 std::string JumpIdOf(THelpProperty& P)
 {

@@ -5,6 +5,7 @@
 #include "holders/HelpUnit.h"
 #include "holders/TagFillPlan.h"
 #include "holders/Templates.h"
+#include "platform/NameCollation.h"
 
 namespace {
 
@@ -25,6 +26,57 @@ const char* KindWord(TMethodKind Kind)
 } // namespace
 
 THelpMethod::THelpMethod(TComponent* AOwner) : THelpItem(AOwner) {}
+
+std::string THelpMethod::JumpName() const
+{
+    if (FOverload <= 1)
+        return FMethodName;
+    return FMethodName + "." + std::to_string(FOverload);
+}
+
+std::string OverloadKey(std::string_view Name, uint32_t N)
+{
+    std::string Digits = std::to_string(N);
+    std::string Key(Name);
+    Key += '.';
+    Key.append(10 - Digits.size(), '0');
+    Key += Digits;
+    return Key;
+}
+
+void AddRoutine(TSortedNameList<THelpMethod>& Routines, std::string_view Name, THelpMethod& Method, bool Overloads)
+{
+    THelpMethod* First = Overloads ? Routines.Find(Name) : nullptr;
+    if (!First) {
+        Routines.Add(Name, &Method);
+        return;
+    }
+    Method.FOverload = ++First->FOverloadCount;
+    Routines.Add(OverloadKey(Name, Method.FOverload), &Method);
+}
+
+THelpMethod* MatchingOverload(const TSortedNameList<THelpMethod>& Routines, THelpMethod& First,
+                              std::string_view Name, const std::string& Signature)
+{
+    if (ParameterSignature(First.FParameters) == Signature)
+        return &First;
+    for (uint32_t N = 2; N <= First.FOverloadCount; ++N) {
+        THelpMethod* Overload = Routines.Find(OverloadKey(Name, N));
+        if (Overload && ParameterSignature(Overload->FParameters) == Signature)
+            return Overload;
+    }
+    return &First;
+}
+
+std::string ParameterSignature(std::string_view Parameters)
+{
+    std::string Signature;
+    Signature.reserve(Parameters.size());
+    for (const char C : Parameters)
+        if (static_cast<unsigned char>(C) > ' ')
+            Signature += UpperChar(C);
+    return Signature;
+}
 
 void THelpMethod::Parse(TmPasParser& Parser)
 {
@@ -93,7 +145,7 @@ void THelpMethod::WriteTopic(TTextFile& F)
                    {"##MethodName##", FMethodName},
                    {"##MethodDeclaration##", Declaration},
                    {"##MethodArea##", T ? std::string_view(T->FTypeName) : std::string_view("Method")},
-                   {"##MethodJumpName##", T ? T->FTypeName + "_" + FMethodName : FMethodName},
+                   {"##MethodJumpName##", T ? T->FTypeName + "_" + JumpName() : JumpName()},
                    {"##MethodFullName##", T ? T->FTypeName + "." + FMethodName : FMethodName},
                    {"##MethodDescription##",
                     DescriptionToRtf(FDescription, T ? Options.TypeLinkSearchMethods : Options.MethodLinkSearch)}},

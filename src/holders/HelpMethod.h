@@ -1,8 +1,11 @@
 #pragma once
 
 #include "holders/HelpItem.h"
+#include "platform/SortedNameList.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 enum TMethodKind : uint8_t { mkProcedure = 1, mkFunction = 2, mkConstructor = 3, mkDestructor = 4 };
 
@@ -18,11 +21,39 @@ public:
     /// The parameter list without the outer brackets.
     std::string FParameters;
     std::string FResultType;
+    /// Which declaration of its name in its unit or type this is, in source order: 1 for
+    /// the first (and the only one in the specified reading), n for the n-th overload.
+    uint32_t FOverload = 1;
+    /// On the first declaration of a name: how many declarations carry the name so far.
+    uint32_t FOverloadCount = 1;
     // At the end, where it takes no padding.
     TMethodKind FMethodKind = mkProcedure;
+
+    /// The name that jump ids are built from: the name, and for the n-th overload "." n
+    /// (a period cannot occur in a Pascal name, and a context string allows it).
+    std::string JumpName() const;
 
     void WriteTopic(TTextFile& F) override;
     /// Called on the routine's name; leaves the parser on the heading's ";" (or the one
     /// after the first directive).
     void Parse(TmPasParser& Parser) override;
 };
+
+/// The key under which the N-th declaration (N > 1) of Name is listed: the name, a period
+/// and N in ten digits. A period orders before every character a name can hold and the
+/// digits in the order of N, so the overloads list right after the first declaration, in
+/// source order; and no lookup by a name can find them, so lookups find the first.
+std::string OverloadKey(std::string_view Name, uint32_t N);
+
+/// Lists Method under Name. A name listed already replaces the listed routine in the
+/// specified reading; with Overloads the method is the name's next overload instead, listed
+/// under its OverloadKey.
+void AddRoutine(TSortedNameList<THelpMethod>& Routines, std::string_view Name, THelpMethod& Method, bool Overloads);
+
+/// The overload of First (the first declaration of a name in Routines) whose parameter
+/// list has the given ParameterSignature; First when none has.
+THelpMethod* MatchingOverload(const TSortedNameList<THelpMethod>& Routines, THelpMethod& First,
+                              std::string_view Name, const std::string& Signature);
+
+/// A parameter list as overloads are told apart by: without blanks and ASCII letter case.
+std::string ParameterSignature(std::string_view Parameters);

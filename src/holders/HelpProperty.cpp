@@ -1,5 +1,6 @@
 #include "holders/HelpProperty.h"
 
+#include "holders/DeclarationSyntax.h"
 #include "holders/HelpProject.h"
 #include "holders/HelpType.h"
 #include "holders/HelpUnit.h"
@@ -20,8 +21,13 @@ void THelpProperty::Parse(TmPasParser& Parser)
     if (Parser.Kind() == tokSemicolon || Parser.Kind() == tokEndOfText)
         return;
 
-    FPropertyType = ReadToKeyword(Parser);
+    // The extended reading also ends a member at the end or ")" around it, and reads a
+    // field's inline record or procedural type whole.
+    const bool Extended = ExtendedReading();
+    FPropertyType = Extended ? ReadMemberText(Parser, !FIsField) : ReadToKeyword(Parser);
     if (Parser.Kind() == tokSemicolon || Parser.Kind() == tokEndOfText)
+        return;
+    if (Extended && !IsDirectiveKind(Parser.Kind()))
         return;
 
     // Step back one character so that the directive keyword itself is read into the
@@ -31,7 +37,7 @@ void THelpProperty::Parse(TmPasParser& Parser)
     Parser.SetRunPos(Parser.FToken.FStart - 1);
     Parser.FRoundCount = Round;
     Parser.FSquareCount = Square;
-    FSpecifiers = ReadToSemicolon(Parser);
+    FSpecifiers = Extended ? ReadMemberText(Parser, false) : ReadToSemicolon(Parser);
 }
 
 void THelpProperty::WriteTopic(TTextFile& F)

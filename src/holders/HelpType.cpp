@@ -1,5 +1,6 @@
 #include "holders/HelpType.h"
 
+#include "holders/DeclarationSyntax.h"
 #include "holders/HelpMethod.h"
 #include "holders/HelpProject.h"
 #include "holders/HelpProperty.h"
@@ -52,6 +53,84 @@ struct TSavedPosition {
         Parser.FSquareCount = Square;
     }
 };
+
+// The extended reading of a member that may begin at the current token: a property, or
+// the fields of a comma list, each with the type and the directives after its ";". What
+// cannot be read is passed over up to its ";" or end, documenting nothing.
+void ParseMember(THelpType& Type, TmPasParser& Parser, std::string& Pending, TLevel Scope, bool& InProperty)
+{
+    if (!ReadEscapedName(Parser) && !IsMemberWord(Parser.Kind()))
+        return;
+    if (InProperty) {
+        InProperty = false;
+        const std::string Name = Parser.GetText();
+        THelpProperty* Member = Type.AddProperty(Name, Pending, Scope);
+        Member->Parse(Parser);
+        Member->FIsEvent = StartsWithOn(Name);
+        Pending.clear();
+        return;
+    }
+    const TTokenKind After = PeekSignificant(Parser);
+    if (After != tokColon && After != tokComma)
+        return;
+    std::vector<std::string> Names{Parser.GetText()};
+    if (After == tokComma && !ReadNameList(Parser, Names)) {
+        SkipSpoiledDeclaration(Type, Parser);
+        Pending.clear();
+        return;
+    }
+    THelpProperty* First = Type.AddProperty(Names.front(), Pending, Scope);
+    First->FIsField = true;
+    First->Parse(Parser);
+    if (Parser.Kind() == tokSemicolon) {
+        // Shown after the type: "Pointer; deprecated" and the topic's own ";".
+        const std::string Directives = ReadTrailingDirectives(Type, Parser, true);
+        if (!Directives.empty())
+            First->FPropertyType.append(";").append(Directives, 0, Directives.size() - 1);
+    }
+    for (size_t I = 1; I < Names.size(); ++I) {
+        THelpProperty* Member = Type.AddProperty(Names[I], Pending, Scope);
+        NotifyParsing(*Member, "Parsing property: ", Member->FPropertyName);
+        Member->FIsField = true;
+        Member->FPropertyType = First->FPropertyType;
+    }
+    Pending.clear();
+}
+
+// Called on the "case" of a variant part: a named tag (case Tag: T of) is a field of type
+// T. True when the part's "of" was reached, which leaves the parser on it; false for a
+// part spoiled before it (the parser is left on the ";" or end that ends it).
+bool ReadVariantTag(THelpType& Type, TmPasParser& Parser, const std::string& Pending, TLevel Scope)
+{
+    Parser.NextNonJunk();
+    std::string Tag;
+    if ((ReadEscapedName(Parser) || IsMemberWord(Parser.Kind())) && PeekSignificant(Parser) == tokColon) {
+        Tag = Parser.GetText();
+        Parser.NextNonJunk();
+    }
+    // Up to the "of": the tag's type (an unnamed tag's type is not kept).
+    const uint8_t Depth = Parser.FRoundCount;
+    std::string TagType;
+    TTokenKind Previous = Parser.Kind();
+    for (;;) {
+        Parser.Next();
+        const TTokenKind Kind = Parser.Kind();
+        if (Kind == tokOf && Parser.FRoundCount == Depth)
+            break;
+        if (Kind == tokEndOfText || Kind == tokEnd || (Kind == tokSemicolon && Parser.FRoundCount <= Depth))
+            return false;
+        if (Kind != tokSpace || (!TagType.empty() && Previous != tokSpace))
+            Parser.FToken.AppendTo(TagType);
+        Previous = Kind;
+    }
+    if (!Tag.empty()) {
+        THelpProperty* Member = Type.AddProperty(Tag, Pending, Scope);
+        NotifyParsing(*Member, "Parsing property: ", Member->FPropertyName);
+        Member->FIsField = true;
+        Member->FPropertyType = Trim(TagType);
+    }
+    return true;
+}
 
 } // namespace
 
@@ -146,6 +225,10 @@ void THelpType::ParseProcedureType(TmPasParser& Parser)
         ReadToSemicolon(Parser);
     else
         AfterSemicolon.StepBackOneCharacter(Parser);
+    // So do the ones after it in the extended reading, a macro name such as extdecl
+    // among them, which would otherwise be taken for the next type.
+    if (ExtendedReading() && Parser.Kind() == tokSemicolon)
+        ReadTrailingDirectives(*this, Parser, true);
 }
 
 void THelpType::ParseComplexType(TmPasParser& Parser)
@@ -156,6 +239,10 @@ void THelpType::ParseComplexType(TmPasParser& Parser)
     TLevel Scope = lvPublic;
     bool InVariant = false;
     bool InProperty = false;
+    const bool Extended = ExtendedReading();
+    // The extended reading reads a record's variant parts: the bracket depth of the labels
+    // of each part being read, innermost last.
+    std::vector<uint8_t> Variants;
 
     // Header: ancestor list and whatever stands before the first member.
     for (;;) {
@@ -195,6 +282,9 @@ void THelpType::ParseComplexType(TmPasParser& Parser)
             break;
         default:
             BodyBegins = IsDirectiveKind(Kind) && StartsMemberByLookAhead(Parser);
+            // So does an escaped name (&Type) in the extended reading.
+            if (!BodyBegins && Extended && ReadEscapedName(Parser))
+                BodyBegins = true;
             break;
         }
         if (BodyBegins) {
@@ -207,6 +297,9 @@ void THelpType::ParseComplexType(TmPasParser& Parser)
     for (;;) {
         Parser.Next();
         const TTokenKind Kind = Parser.Kind();
+        // A ")" that closes the list around a nested variant part ends that part.
+        while (!Variants.empty() && Parser.FRoundCount < Variants.back())
+            Variants.pop_back();
         switch (Kind) {
         case tokBraceComment:
             Parser.FToken.AssignTo(Piece);
@@ -234,7 +327,7 @@ void THelpType::ParseComplexType(TmPasParser& Parser)
             if (Parser.Kind() == tokEndOfText)
                 return;
             // Only a word can name a method: a stray "}" or backslash would go raw into the RTF.
-            if (!IsMemberWord(Parser.Kind())) {
+            if (!IsMemberWord(Parser.Kind()) && !(Extended && ReadEscapedName(Parser))) {
                 Pending.clear();
                 break;
             }
@@ -248,12 +341,24 @@ void THelpType::ParseComplexType(TmPasParser& Parser)
             InProperty = true;
             break;
         case tokCase:
-            InVariant = true;
+            if (Extended) {
+                if (ReadVariantTag(*this, Parser, Pending, Scope))
+                    Variants.push_back(Parser.FRoundCount);
+                Pending.clear();
+            } else {
+                InVariant = true;
+            }
             break;
         case tokEnd:
             InVariant = false;
             break;
         default:
+            if (Extended) {
+                // The labels of a variant part ("0, 1:") name no members.
+                if (Variants.empty() || Parser.FRoundCount != Variants.back())
+                    ParseMember(*this, Parser, Pending, Scope, InProperty);
+                break;
+            }
             if (IsMemberWord(Kind) && !InVariant && (InProperty || StartsMemberByLookAhead(Parser))) {
                 const std::string Name = Parser.GetText();
                 THelpProperty* Member = AddProperty(Name, Pending, Scope);
@@ -275,7 +380,7 @@ THelpMethod* THelpType::AddMethod(const std::string& Name, const std::string& Co
 {
     auto* Method = new THelpMethod(this);
     // The list upper-cases its keys itself.
-    FMethods.Add(Name, Method);
+    AddRoutine(FMethods, Name, *Method, ExtendedReading());
     Method->FMethodName = Name;
     std::string Directives;
     std::string Description;

@@ -79,23 +79,29 @@ int VisibleCount(THelpType& T, TListKind Kind)
     return 0;
 }
 
-/// Names of the visible members of T that belong in the list, in T's list order.
-std::vector<std::string> ListedMembers(THelpType& T, TListKind Kind)
+/// A member as a list entry shows it: its name, and the name its jump id is built from.
+struct TListedMember {
+    std::string Name;
+    std::string JumpName;
+};
+
+/// The visible members of T that belong in the list, in T's list order.
+std::vector<TListedMember> ListedMembers(THelpType& T, TListKind Kind)
 {
-    std::vector<std::string> Names;
+    std::vector<TListedMember> Members;
     if (Kind == TListKind::Methods) {
         for (int I = 0; I < T.MethodCount(); ++I)
             if (T.GetMethod(I)->IsVisible())
-                Names.push_back(T.GetMethod(I)->FMethodName);
-        return Names;
+                Members.push_back({T.GetMethod(I)->FMethodName, T.GetMethod(I)->JumpName()});
+        return Members;
     }
     const bool Events = Kind == TListKind::Events;
     for (int I = 0; I < T.PropertyCount(); ++I) {
         THelpProperty* P = T.GetProperty(I);
         if (P->FIsEvent == Events && P->IsVisible())
-            Names.push_back(P->FPropertyName);
+            Members.push_back({P->FPropertyName, P->FPropertyName});
     }
-    return Names;
+    return Members;
 }
 
 /// The ancestor chain of Start as AncestorChain gives it, names resolved from Start when
@@ -187,13 +193,14 @@ void AppendChainEntries(THelpType& Type, THelpType& T, bool Local, const TListTo
     static thread_local TTagFillPlan HeaderPlans[2];
     HeaderPlans[Local ? 0 : 1].Fill({{"##UnitName##", UnitName}, {"##TypeName##", T.FTypeName}}, Piece);
     Entries.push_back(JoinedText(Piece));
-    for (const std::string& Name : ListedMembers(T, List.Kind)) {
+    for (const TListedMember& Member : ListedMembers(T, List.Kind)) {
         FetchTemplate(Type, "TypeListItem", Piece);
         static thread_local TTagFillPlan ItemPlan;
-        ItemPlan.Fill({{"##ItemName##", Name},
+        ItemPlan.Fill({{"##ItemName##", Member.Name},
                        {"##ItemArea##", List.ItemArea},
                        {"##UnitName##", UnitName},
-                       {"##TypeName##", T.FTypeName}},
+                       {"##TypeName##", T.FTypeName},
+                       {"##ItemJumpName##", Member.JumpName}},
                       Piece);
         Entries.push_back(JoinedText(Piece));
     }

@@ -1,5 +1,6 @@
 #include "holders/HelpUnit.h"
 
+#include "holders/DeclarationSyntax.h"
 #include "holders/HelpConst.h"
 #include "holders/HelpMethod.h"
 #include "holders/HelpProject.h"
@@ -46,6 +47,23 @@ void AddToDocumentation(THelpMethod& Method, const std::string& Comment)
         Method.FDescription.shrink_to_fit();
     }
     Method.ParseDirectives(Directives);
+}
+
+// The declaration of an overloaded routine that an implementation heading stands for: the
+// one whose parameter list reads the same, else the first. The parser is left where it was.
+THelpMethod* ImplementedOverload(TmPasParser& Parser, const TSortedNameList<THelpMethod>& Routines,
+                                 THelpMethod& First, const std::string& Name)
+{
+    if (First.FOverloadCount <= 1)
+        return &First;
+    const TParserMark Mark(Parser);
+    std::string Parameters;
+    Parser.NextNonJunk();
+    if (Parser.Kind() == tokRoundOpen)
+        Parameters = First.ReadParenthesized(Parser);
+    const std::string Signature = ParameterSignature(Parameters);
+    Mark.Restore(Parser);
+    return MatchingOverload(Routines, First, Name, Signature);
 }
 
 TMethodKind RoutineKind(TTokenKind Keyword)
@@ -127,7 +145,7 @@ THelpConst* THelpUnit::AddConst(const std::string& Name, const std::string& Comm
 THelpMethod* THelpUnit::AddMethod(const std::string& Name, const std::string& Comment)
 {
     auto* Item = new THelpMethod(this);
-    FMethods.Add(Name, Item);
+    AddRoutine(FMethods, Name, *Item, ExtendedReading());
     Item->FMethodName = Trim(Name);
     TakeComment(*Item, Comment, &TOptions::MethodRequireComment);
     return Item;
@@ -192,6 +210,7 @@ void THelpUnit::RunSection(TmPasParser& Parser, int Section)
 
 void THelpUnit::ParseSection(TmPasParser& Parser, int Section)
 {
+    const bool Extended = ExtendedReading();
     std::string Pending;
     std::string Piece;
     int32_t Position = Parser.FRunPos;
@@ -202,6 +221,9 @@ void THelpUnit::ParseSection(TmPasParser& Parser, int Section)
         if (Parser.Kind() == tokBraceComment) {
             Parser.FToken.AssignTo(Piece);
             AddComment(Piece, Pending);
+        } else if (Extended) {
+            if (ParseDeclaration(Parser, Section, Pending))
+                Pending.clear();
         } else if (StartsDeclaration(Parser)) {
             THelpItem* Item = AddSectionItem(Section, Parser.GetText(), Pending);
             Item->Parse(Parser);
@@ -220,11 +242,59 @@ void THelpUnit::ParseSection(TmPasParser& Parser, int Section)
     FSectionComment = std::move(Pending);
 }
 
+bool THelpUnit::ParseDeclaration(TmPasParser& Parser, int Section, const std::string& Pending)
+{
+    const bool Escaped = ReadEscapedName(Parser);
+    if (Section == SectionType) {
+        if (!Escaped && !StartsDeclaration(Parser))
+            return false;
+        AddType(Parser.GetText(), Pending)->Parse(Parser);
+        return true;
+    }
+    if (!Escaped && !IsNameKind(Parser.Kind()))
+        return false;
+
+    // A const names one constant; a var may name several, which share the type.
+    std::vector<std::string> Names{Parser.GetText()};
+    const TTokenKind After = PeekSignificant(Parser);
+    const bool Sound = Section == SectionConst ? After == tokEqual || After == tokColon
+                                               : After == tokComma ? ReadNameList(Parser, Names) : After == tokColon;
+    if (!Sound) {
+        // Nothing is documented of what cannot be read.
+        SkipSpoiledDeclaration(*this, Parser);
+        return true;
+    }
+
+    THelpItem* First = AddSectionItem(Section, Names.front(), Pending);
+    First->Parse(Parser);
+    std::string* Text = Section == SectionConst ? &static_cast<THelpConst*>(First)->FValue
+                                                : &static_cast<THelpVar*>(First)->FVarType;
+    if (Parser.Kind() == tokSemicolon)
+        Text->append(ReadTrailingDirectives(*this, Parser, false));
+    for (size_t I = 1; I < Names.size(); ++I) {
+        auto* Var = static_cast<THelpVar*>(AddSectionItem(Section, Names[I], Pending));
+        NotifyParsing(*Var, "Parsing variable: ", Var->FVarName);
+        Var->FVarType = *Text;
+    }
+    return true;
+}
+
 void THelpUnit::ParseRoutineName(TmPasParser& Parser, const std::string& Name, TMethodKind Kind,
                                  const std::string& Pending)
 {
     if (THelpMethod* Method = FindMethod(Name)) {
-        AddToDocumentation(*Method, Pending);
+        if (!ExtendedReading()) {
+            AddToDocumentation(*Method, Pending);
+            return;
+        }
+        // A name declared again in the interface is an overload of its own.
+        if (!FInImplementation) {
+            THelpMethod* Overload = AddMethod(Name, Pending);
+            Overload->FMethodKind = Kind;
+            Overload->Parse(Parser);
+            return;
+        }
+        AddToDocumentation(*ImplementedOverload(Parser, FMethods, *Method, Name), Pending);
         return;
     }
     if (THelpType* Type = FindType(Name)) {
@@ -244,12 +314,16 @@ void THelpUnit::ParseRoutineName(TmPasParser& Parser, const std::string& Name, T
             return;
         }
         Parser.NextNonJunk();
-        if (!IsNameToken(Parser.Kind()))
+        if (!IsNameToken(Parser.Kind()) && !(ExtendedReading() && ReadEscapedName(Parser)))
             return;
-        if (THelpMethod* Method = Type->FindMethod(Parser.GetText()))
+        const std::string MethodName = Parser.GetText();
+        if (THelpMethod* Method = Type->FindMethod(MethodName)) {
+            if (ExtendedReading())
+                Method = ImplementedOverload(Parser, Type->FMethods, *Method, MethodName);
             AddToDocumentation(*Method, Pending);
-        else
+        } else {
             GoBack();
+        }
         return;
     }
     if (!FInImplementation) {
@@ -321,6 +395,12 @@ void THelpUnit::Parse(TmPasParser& Parser)
             Kind = RoutineKind(Token);
             KeepsPending = true;
             break;
+        case tokResourcestring:
+        case tokThreadvar:
+            // The extended reading reads them as a const and a var section.
+            if (!ExtendedReading())
+                break;
+            [[fallthrough]];
         case tokConst:
         case tokType:
         case tokVar: {
@@ -328,7 +408,9 @@ void THelpUnit::Parse(TmPasParser& Parser)
             const bool Enters =
                 !FInImplementation && (Token == tokType || Parser.FRoundCount == 0);
             if (Enters) {
-                FSection = Token == tokType ? SectionType : Token == tokConst ? SectionConst : SectionVar;
+                FSection = Token == tokType                                  ? SectionType
+                           : Token == tokConst || Token == tokResourcestring ? SectionConst
+                                                                             : SectionVar;
                 RunSection(Parser, FSection);
                 FSection = SectionNone;
                 Pending = std::move(FSectionComment);
@@ -344,7 +426,7 @@ void THelpUnit::Parse(TmPasParser& Parser)
                 ReadUnitClause(Parser);
             break;
         default:
-            if (Kind != 0 && IsNameToken(Token)) {
+            if (Kind != 0 && (IsNameToken(Token) || (ExtendedReading() && ReadEscapedName(Parser)))) {
                 ParseRoutineName(Parser, Parser.GetText(), static_cast<TMethodKind>(Kind), Pending);
                 Kind = 0;
             }

@@ -87,6 +87,10 @@ private:
     void ReadUnitClause(TmPasParser& Parser);
     /// The one algorithm behind the three section parsers; Section is the FSection code.
     void ParseSection(TmPasParser& Parser, int Section);
+    /// The extended reading of a section's declaration that may begin at the current token:
+    /// its names, its items and the directives after its ";". False when no declaration
+    /// begins there; true also for one too spoiled to document, which is passed over.
+    bool ParseDeclaration(TmPasParser& Parser, int Section, const std::string& Pending);
     /// Registers a declaration of the given section kind; the caller parses it.
     THelpItem* AddSectionItem(int Section, const std::string& Name, const std::string& Comment);
     /// Runs the section of the given FSection code (1 type, 2 const, 3 var).

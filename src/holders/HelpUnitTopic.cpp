@@ -7,6 +7,8 @@
 #include "holders/TagFillPlan.h"
 #include "holders/Templates.h"
 
+#include <type_traits>
+
 namespace {
 
 // Writes the topic of every visible declaration of one kind and collects its jump lines,
@@ -24,7 +26,12 @@ void WriteKind(THelpProject& Project, const std::string& UnitName, int Count, TI
             continue;
         Project.GetTemplate(JumpTemplate, Jump);
         static thread_local TTagFillPlan Plan;
-        Plan.Fill({{"##UnitName##", UnitName}, {NameTag, Item->*Name}}, Jump);
+        if constexpr (std::is_same_v<TItem, THelpMethod>)
+            // The id of a later overload carries its number.
+            Plan.Fill({{"##UnitName##", UnitName}, {NameTag, Item->*Name}, {"##MethodJumpName##", Item->JumpName()}},
+                      Jump);
+        else
+            Plan.Fill({{"##UnitName##", UnitName}, {NameTag, Item->*Name}}, Jump);
         Entries.insert(Entries.end(), Jump.begin(), Jump.end());
         Item->WriteTopic(F);
     }

@@ -4,6 +4,7 @@
 #include "holders/HelpUnit.h"
 #include "holders/TagFillPlan.h"
 #include "holders/Templates.h"
+#include "tokenizer/ParserMark.h"
 
 THelpVar::THelpVar(TComponent* AOwner) : THelpItem(AOwner) {}
 
@@ -19,11 +20,28 @@ void THelpVar::Parse(TmPasParser& Parser)
     // A procedural type's parameter list holds semicolons of its own; only one at the
     // depth of the ":" ends the declaration.
     const uint8_t Depth = Parser.FRoundCount;
+    // So does an inline record type up to its end, in the extended reading.
+    const bool Extended = ExtendedReading();
+    int Records = 0;
     for (;;) {
         const TTokenKind Before = Parser.Kind();
-        Parser.Next();
+        if (Records > 0) {
+            const TParserMark BeforeToken(Parser);
+            Parser.Next();
+            // A record never closed ends at the next section, which is left to be read.
+            if (IsSectionKeyword(Parser) && Parser.Kind() != tokProcedure && Parser.Kind() != tokFunction) {
+                BeforeToken.Restore(Parser);
+                return;
+            }
+            if (Parser.Kind() == tokEnd)
+                --Records;
+        } else {
+            Parser.Next();
+        }
         if (Parser.Kind() == tokEndOfText)
             return;
+        if (Extended && Parser.Kind() == tokRecord)
+            ++Records;
         // Unlike a constant's value, the type keeps the one blank written after the ":".
         if (Parser.Kind() != tokSpace)
             Parser.FToken.AppendTo(FVarType);
@@ -31,7 +49,7 @@ void THelpVar::Parse(TmPasParser& Parser)
             FVarType += ' ';
         // A stray ")" leaves the text shallower than it began, which also ends it, so the
         // rest of the section is not swallowed.
-        if (Parser.Kind() == tokSemicolon && static_cast<int8_t>(Parser.FRoundCount - Depth) <= 0) {
+        if (Parser.Kind() == tokSemicolon && Records == 0 && static_cast<int8_t>(Parser.FRoundCount - Depth) <= 0) {
             // Kept until the end of the run: the room left by appending is given back.
             FVarType.shrink_to_fit();
             return;

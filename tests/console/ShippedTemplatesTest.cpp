@@ -140,6 +140,43 @@ TEST(ShippedTemplatesTest, EveryJumpLandsForUnitsWhoseAncestorsAreDocumented)
     EXPECT_GT(Report.Topics.size(), 60u);
 }
 
+// Overloads have topics of their own; the shipped lists must jump to each of them.
+TEST(ShippedTemplatesTest, ExtendedReadingReachesEveryOverloadFromItsList)
+{
+    ShippedTool T;
+    // The shipped INI with the extended reading switched on (a key counts in the first
+    // section of its name only).
+    std::string Ini = T.Dir.Read("tolmar.ini");
+    for (size_t At = Ini.find("Extended"); At != std::string::npos; At = Ini.find("Extended", At))
+        Ini.replace(At, 8, "Unused");
+    const size_t Parsing = Ini.find("[Parsing]\r\n");
+    if (Parsing == std::string::npos)
+        Ini += "\r\n[Parsing]\r\nExtended=1\r\n";
+    else
+        Ini.insert(Parsing + 11, "Extended=1\r\n");
+    T.Dir.Write("tolmar.ini", Ini);
+    T.Dir.Write("examples/Over.pas",
+                "unit Over;\r\ninterface\r\ntype\r\n"
+                "  TBase = class\r\n    procedure Draw; overload;\r\n    procedure Draw(X: Integer); overload;\r\n  end;\r\n"
+                "  TChild = class(TBase)\r\n    procedure Draw(S: string); overload;\r\n"
+                "    procedure Draw(A, B: Byte); overload;\r\n  end;\r\n"
+                "function Find(N: Integer): Integer; overload;\r\nfunction Find(S: string): Integer; overload;\r\n"
+                "implementation\r\nend.\r\n");
+    ASSERT_EQ(T.Run({"\\uOver.pas", "\\hout\\OVER", "\\v0"}), 0) << T.Out;
+    const auto Report = CheckRtf(T.Dir.Read("examples/out/OVER.RTF"));
+    for (const std::string& Problem : Report.Problems)
+        ADD_FAILURE() << Problem;
+    const std::set<std::string> Targets(Report.Targets.begin(), Report.Targets.end());
+    int Methods = 0;
+    for (const auto& Topic : Report.Topics)
+        for (const std::string& Id : Topic.Ids)
+            if (Id.compare(0, 7, "Method_") == 0) {
+                ++Methods;
+                EXPECT_TRUE(Targets.count(Id)) << "no list jumps to " << Id;
+            }
+    EXPECT_EQ(6, Methods);
+}
+
 TEST(ShippedTemplatesTest, InstalledToolFindsItsConfiguration)
 {
     TempDir Prefix;
