@@ -147,8 +147,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     const size_t Cut = In.find('\xFF');
     const std::string Unit = In.substr(0, Cut);
     const std::string Include = Cut == std::string::npos ? std::string() : In.substr(Cut + 1);
+    // Plain and grouped templates in the specified reading, and the extended reading, which
+    // has readers of its own.
     Build(Unit, Include, false, false);
-    // Both readings of Pascal: each has readers of its own.
     Build(Unit, Include, true, false);
     Build(Unit, Include, true, true);
     return 0;

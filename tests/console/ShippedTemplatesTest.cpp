@@ -64,7 +64,7 @@ TEST(ShippedTemplatesTest, ExampleGivesSoundHelpSourceWhoseJumpsAllLand)
         for (const std::string& Title : Topic.Titles)
             Titles.insert(Title);
     for (const char* Expected :
-         {"Contents", "GEOMETRY unit", "SHAPES unit", "TShape type", "TShape properties", "TShape methods",
+         {"Contents", "Geometry unit", "Shapes unit", "TShape type", "TShape properties", "TShape methods",
           "TShape events", "TShape.Origin", "TShape.OnChange", "TShape.Draw", "TCircle type", "TCircle.Radius",
           "TPoint type", "MaxCoordinate constant", "UnitsPerInch constant", "LastShape variable", "Distance",
           "TShapeEvent type", "TShapeClass type", "TSquare.SetSide"})
@@ -108,7 +108,7 @@ TEST(ShippedTemplatesTest, RtfReaderOpensTheExample)
                                                   {"-c", "unrtf --text examples/out/DEMO.RTF 2>unrtf.err"}, "", Text);
     EXPECT_EQ(Status, 0);
     EXPECT_EQ(T.Dir.Read("unrtf.err"), "");
-    for (const char* Expected : {"TShape type", "TCircle properties", "GEOMETRY unit", "Distance"})
+    for (const char* Expected : {"TShape type", "TCircle properties", "Geometry unit", "Distance"})
         EXPECT_NE(Text.find(Expected), std::string::npos) << "unrtf text lacks " << Expected;
 }
 
@@ -143,18 +143,8 @@ TEST(ShippedTemplatesTest, EveryJumpLandsForUnitsWhoseAncestorsAreDocumented)
 // Overloads have topics of their own; the shipped lists must jump to each of them.
 TEST(ShippedTemplatesTest, ExtendedReadingReachesEveryOverloadFromItsList)
 {
+    // The shipped configuration reads the extended way.
     ShippedTool T;
-    // The shipped INI with the extended reading switched on (a key counts in the first
-    // section of its name only).
-    std::string Ini = T.Dir.Read("tolmar.ini");
-    for (size_t At = Ini.find("Extended"); At != std::string::npos; At = Ini.find("Extended", At))
-        Ini.replace(At, 8, "Unused");
-    const size_t Parsing = Ini.find("[Parsing]\r\n");
-    if (Parsing == std::string::npos)
-        Ini += "\r\n[Parsing]\r\nExtended=1\r\n";
-    else
-        Ini.insert(Parsing + 11, "Extended=1\r\n");
-    T.Dir.Write("tolmar.ini", Ini);
     T.Dir.Write("examples/Over.pas",
                 "unit Over;\r\ninterface\r\ntype\r\n"
                 "  TBase = class\r\n    procedure Draw; overload;\r\n    procedure Draw(X: Integer); overload;\r\n  end;\r\n"

@@ -114,11 +114,23 @@ TEST(ResourceBoundsTest, HundredThousandDeclarationsOfOneName)
             Unit += "  end;\r\n";
         Unit += "implementation\r\n" + Repeat(C.Tail, C.Tail.empty() ? 0 : 1000) + "end.\r\n";
         TRobustBuild B;
+        B.Project.FOptions.Extended = false;
         B.Run(Unit);
         EXPECT_EQ(B.Problems(), "");
         // One entry per name; the replaced declarations stay owned but are not listed.
         EXPECT_LE(B.Unit().ConstCount() + B.Unit().MethodCount() + B.Unit().TypeCount(), 1);
         EXPECT_LT(B.Rtf.size(), 64u * 1024);
+
+        // The extended reading documents every routine as an overload of its own, each added
+        // at no cost that grows with the ones before.
+        TRobustBuild Extended;
+        Extended.Project.FOptions.Extended = true;
+        Extended.Run(Unit);
+        EXPECT_EQ(Extended.Problems(), "");
+        THelpUnit& U = Extended.Unit();
+        const int Routines =
+            C.Section.find("class") != std::string::npos ? U.GetType(0)->MethodCount() : U.MethodCount();
+        EXPECT_EQ(Routines, C.Piece.find("procedure") != std::string::npos ? 100000 : 0);
     }
 }
 
