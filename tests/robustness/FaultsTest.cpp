@@ -5,6 +5,7 @@
 #include "holders/ProductInfo.h"
 #include "platform/Unprivileged.h"
 #include "robustness/RobustBuild.h"
+#include "support/HostSystem.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,12 @@
 
 #include <sys/stat.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 using robustness::TRobustBuild;
+using testsupport::ExecutableName;
 using testsupport::TempDir;
 
 namespace fs = std::filesystem;
@@ -40,13 +46,16 @@ public:
     ShippedTool()
     {
         const std::string Source = TOLMAR_SOURCE_DIR;
-        fs::copy_file(testsupport::TolmarExe(), Dir.Path() + "tolmar");
+        fs::copy_file(testsupport::TolmarExe(), Dir.Path() + ExecutableName("tolmar"));
         fs::copy_file(Source + "/config/tolmar.ini", Dir.Path() + "tolmar.ini");
         fs::copy(Source + "/config/templates", Dir.Path() + "templates", fs::copy_options::recursive);
         Dir.Write("BIG.PAS", BigUnit());
     }
 
-    int Run(const std::vector<std::string>& Args) { return testsupport::RunExecutable(Dir.Path() + "tolmar", Dir.Path(), Args, "", Out); }
+    int Run(const std::vector<std::string>& Args)
+    {
+        return testsupport::RunExecutable(Dir.Path() + ExecutableName("tolmar"), Dir.Path(), Args, "", Out);
+    }
 
     /// Runs a shell command line in the folder; Out gets its standard output.
     int Shell(const std::string& Script)
@@ -119,6 +128,7 @@ TEST(FaultsTest, FileSizeLimitKeepsTheEarlierFile)
 {
     // A host file that takes only the first 20 KiB, as a full device does: the tool
     // reports the file, ends with status 1, and the help built before is still there.
+    SKIP_ON_WINDOWS("a file size limit (ulimit) of a POSIX shell");
     ShippedTool T;
     ASSERT_EQ(T.Run({"\\uBIG.PAS", "\\hCUT", "\\v-1"}), 0) << T.Out;
     const std::string Whole = T.Dir.Read("CUT.RTF");
@@ -137,6 +147,7 @@ TEST(FaultsTest, FileSizeLimitKeepsTheEarlierFile)
 TEST(FaultsTest, FullDeviceKeepsTheEarlierFile)
 {
     // A small file system of its own, mounted in a mount namespace of the test's own.
+    SKIP_ON_WINDOWS("a small file system mounted by a POSIX shell");
     ShippedTool T;
     ASSERT_EQ(T.Run({"\\uBIG.PAS", "\\hWHOLE", "\\v-1"}), 0) << T.Out;
     const std::string Script = "mkdir -p small && unshare -m sh -c '"
@@ -156,6 +167,7 @@ TEST(FaultsTest, FullDeviceKeepsTheEarlierFile)
 
 TEST(FaultsTest, TwoRunsWritingOneOutputLeaveOneCompleteFile)
 {
+    SKIP_ON_WINDOWS("a POSIX shell to start the runs together; the Windows driver tests start them themselves");
     ShippedTool T;
     ASSERT_EQ(T.Run({"\\uBIG.PAS", "\\hWHOLE", "\\v-1"}), 0) << T.Out;
     const std::string Whole = T.Dir.Read("WHOLE.RTF");
@@ -170,6 +182,7 @@ TEST(FaultsTest, TwoRunsWritingOneOutputLeaveOneCompleteFile)
 
 TEST(FaultsTest, OutputFolderThatCannotBeWritten)
 {
+    SKIP_ON_WINDOWS("POSIX permissions on a folder and a user without root's rights");
     ShippedTool T;
     fs::create_directory(T.Dir.Path() + "RO");
     // The user nobody runs the tool, so the folder's permissions count also for root.
@@ -208,9 +221,21 @@ TEST(FaultsTest, InputThatExistsButCannotBeRead)
         SCOPED_TRACE(C.What);
         ShippedTool T;
         T.Dir.Write("INC.PAS", "unit INC;\r\ninterface\r\n{$I LOCKED.INC}\r\nimplementation\r\nend.\r\n");
+#ifdef _WIN32
+        // Windows has no /proc/self/mem: a file that another program holds open and shares
+        // with no one exists but cannot be read.
+        if (!T.Dir.Exists(C.Link))
+            T.Dir.Write(C.Link, "unit LOCKED;\r\n");
+        const HANDLE Held = CreateFileA((T.Dir.Path() + C.Link).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(Held, INVALID_HANDLE_VALUE);
+        const int Status = T.Run(C.Args);
+        CloseHandle(Held);
+        EXPECT_EQ(Status, 1);
+#else
         fs::remove(T.Dir.Path() + C.Link);
         fs::create_symlink("/proc/self/mem", T.Dir.Path() + C.Link);
         EXPECT_EQ(T.Run(C.Args), 1);
+#endif
         const size_t Error = T.Out.find("ERROR: EFileError: ");
         ASSERT_NE(Error, std::string::npos) << T.Out;
         // One line, the last, and it names the file.
@@ -223,6 +248,7 @@ TEST(FaultsTest, InputThatExistsButCannotBeRead)
 
 TEST(FaultsTest, UnitWithoutReadPermission)
 {
+    SKIP_ON_WINDOWS("POSIX permissions that withhold reading and a user without root's rights");
     ShippedTool T;
     T.Dir.Write("SECRET.PAS", "unit SECRET;\r\ninterface\r\nimplementation\r\nend.\r\n");
     fs::permissions(T.Dir.Path(), fs::perms::all);
@@ -242,6 +268,7 @@ TEST(FaultsTest, UnitWithoutReadPermission)
 
 TEST(FaultsTest, ClosedStandardInputEndsTheWait)
 {
+    SKIP_ON_WINDOWS("a POSIX shell to close standard input; the Windows driver tests start the tool without one");
     ShippedTool T;
     // Standard input not even open: the wait ends at once and the run is as without it.
     EXPECT_EQ(T.Shell("./tolmar '\\r' '\\uBIG.PAS' '\\hOUT' '\\v0' <&-"), 0);

@@ -1,6 +1,5 @@
 #include "support/TestSupport.h"
 
-
 namespace testsupport {
 
 void TRecordingProject::Notify(int32_t Level, const std::string& Message)
