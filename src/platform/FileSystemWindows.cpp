@@ -111,6 +111,7 @@ bool IsMissingError(DWORD Error)
     case ERROR_INVALID_DRIVE:
     case ERROR_BAD_NETPATH:
     case ERROR_BAD_NET_NAME:
+    case ERROR_BAD_DEV_TYPE:
     case ERROR_BAD_PATHNAME:
     case ERROR_INVALID_NAME:
     case ERROR_DIRECTORY:
@@ -180,8 +181,12 @@ TFileState ProbePath(const std::wstring& Path)
     if (Attributes == INVALID_FILE_ATTRIBUTES && !IsDevicePath(Path))
         return IsMissingError(GetLastError()) ? TFileState::Missing : TFileState::Inaccessible;
     const HANDLE Handle = OpenToInspect(Path);
-    if (Handle == INVALID_HANDLE_VALUE)
-        return IsMissingError(GetLastError()) ? TFileState::Missing : TFileState::Inaccessible;
+    if (Handle == INVALID_HANDLE_VALUE) {
+        if (IsMissingError(GetLastError()))
+            return TFileState::Missing;
+        // A device that will not be opened now (a console without one) is still no file.
+        return IsDevicePath(Path) ? TFileState::Special : TFileState::Inaccessible;
+    }
     TFileState State = TFileState::Special;
     BY_HANDLE_FILE_INFORMATION Info;
     if (GetFileType(Handle) == FILE_TYPE_DISK) {
@@ -352,6 +357,10 @@ std::string THostFileSystem::ReadFile(const std::string& Name)
     const std::wstring Path = HostPath(Name);
     if (Path.empty())
         RaiseFileError("open", Name, ENOENT);
+    // A device is not even opened for reading: a console waits for a user, a pipe or a
+    // port may lose what it holds.
+    if (IsDevicePath(Path) && ProbePath(Path) != TFileState::Regular)
+        throw EFileError("Cannot open file \"" + Name + "\": Not a plain file");
     const HANDLE Handle = CreateFileW(Path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (Handle == INVALID_HANDLE_VALUE) {
