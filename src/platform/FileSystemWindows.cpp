@@ -244,8 +244,7 @@ public:
             // Hidden or archive, as the file it replaces was.
             if (FAttributes != INVALID_FILE_ATTRIBUTES && (FAttributes & KeptAttributes))
                 SetFileAttributesW(FTempPath.c_str(), FAttributes & KeptAttributes);
-            if (!MoveFileExW(FTempPath.c_str(), FTargetPath.c_str(), MOVEFILE_REPLACE_EXISTING))
-                Error = GetLastError();
+            Error = ReplaceTarget();
         }
         if (Error != 0) {
             if (!FTempPath.empty())
@@ -268,6 +267,21 @@ private:
     static constexpr size_t BufferSize = 64 * 1024;
     static constexpr DWORD KeptAttributes =
         FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+    // Puts the written file in place of the target; returns 0 or the system's error. A
+    // virus scanner or an indexer may hold a new file for a moment, which refuses the
+    // replace: it is tried again for a while before the run fails.
+    DWORD ReplaceTarget()
+    {
+        for (int Attempt = 0;; ++Attempt) {
+            if (MoveFileExW(FTempPath.c_str(), FTargetPath.c_str(), MOVEFILE_REPLACE_EXISTING))
+                return 0;
+            const DWORD Error = GetLastError();
+            if ((Error != ERROR_ACCESS_DENIED && Error != ERROR_SHARING_VIOLATION) || Attempt == 9)
+                return Error;
+            Sleep(20 * (Attempt + 1));
+        }
+    }
 
     // Returns 0 or the system's error. What was buffered is given up either way, so a
     // Close after a failed write does not report the same loss twice.
