@@ -1,9 +1,12 @@
 # Thin front over CMake: `make demo` builds and runs the tool on the shipped example,
-# `make test` builds and runs every test.
+# `make test` builds and runs every test, `make windows` cross-builds tolmar.exe and the
+# tests for Windows into their own folder and packs dist/tolmar-windows-x64.zip.
 BUILD ?= build
+WINDOWS_BUILD ?= build-windows
+GTEST_SOURCE ?= /usr/src/googletest
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build demo test bench clean
+.PHONY: all build demo test bench windows windows-test clean
 
 all: build
 
@@ -22,5 +25,16 @@ test: build
 bench: build
 	$(BUILD)/tolmar_bench
 
+windows:
+	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	  -DCMAKE_BUILD_TYPE=Release -DTOLMAR_BENCH=OFF -DTOLMAR_GTEST_SOURCE=$(GTEST_SOURCE)
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	cmake --build $(WINDOWS_BUILD) --target windows_zip
+	@echo "Output: dist/tolmar-windows-x64.zip"
+
+# The Windows tests under Wine, each in a process of its own.
+windows-test: windows
+	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WINDOWS_BUILD) dist
