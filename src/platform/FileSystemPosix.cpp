@@ -249,7 +249,8 @@ int CreateTemporaryBeside(const std::string& Target, std::string& TempPath)
     static std::atomic<unsigned> Counter{0};
     const size_t Slash = Target.rfind('/');
     const std::string Folder = Slash == std::string::npos ? std::string() : Target.substr(0, Slash + 1);
-    const std::string Base = Slash == std::string::npos ? Target : Target.substr(Slash + 1);
+    // Cut, so that a target whose name is near the system's limit still has room beside it.
+    const std::string Base = (Slash == std::string::npos ? Target : Target.substr(Slash + 1)).substr(0, 200);
     for (int Attempt = 0; Attempt < 100; ++Attempt) {
         TempPath = Folder + "." + Base + "." + std::to_string(getpid()) + "-" + std::to_string(++Counter) + ".tmp";
         const int Fd = OpenRetrying(TempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

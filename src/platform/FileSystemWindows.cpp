@@ -341,7 +341,8 @@ HANDLE CreateTemporaryBeside(const std::wstring& Target, std::wstring& TempPath)
     static std::atomic<unsigned> Counter{0};
     const size_t Slash = Target.rfind(L'\\');
     const std::wstring Folder = Target.substr(0, Slash + 1);
-    const std::wstring Base = Target.substr(Slash + 1);
+    // Cut, so that a target whose name is near the system's limit still has room beside it.
+    const std::wstring Base = Target.substr(Slash + 1, 200);
     for (int Attempt = 0; Attempt < 100; ++Attempt) {
         TempPath = Folder + L"." + Base + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" +
                    std::to_wstring(++Counter) + L".tmp";

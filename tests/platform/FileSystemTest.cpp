@@ -274,6 +274,22 @@ TEST_F(PlatformFileSystem, ReadOnlyTargetIsNotReplaced)
     EXPECT_EQ(Dir.Read("Locked.rtf"), "kept");
 }
 
+TEST_F(PlatformFileSystem, TargetNamedNearTheLimitIsReplacedToo)
+{
+    // The file written first beside the target needs a longer name than the target's.
+    const std::string Long = std::string(246, 'L') + ".RTF";
+    for (const char* Content : {"first", "second"}) {
+        auto File = Host.CreateTextFile(Name(Long));
+        File->WriteLine(Content);
+        File->Close();
+        EXPECT_EQ(Dir.Read(Long), std::string(Content) + "\r\n");
+    }
+    size_t Entries = 0;
+    for (const auto& Entry : std::filesystem::directory_iterator(Dir.Path()))
+        Entries += Entry.path().filename().string().size() == Long.size();
+    EXPECT_EQ(Entries, 1u);
+}
+
 TEST_F(PlatformFileSystem, TextFileIsBufferedAndKeepsLargeWritesInOrder)
 {
     auto File = Host.CreateTextFile(Name("OUT.RTF"));
