@@ -32,8 +32,10 @@ windows:
 	cmake --build $(WINDOWS_BUILD) --target windows_zip
 	@echo "Output: dist/tolmar-windows-x64.zip"
 
-# The Windows tests under Wine, each in a process of its own.
+# The Windows tests under Wine, each in a process of its own; a first run of the tool
+# makes Wine's prefix, so that listing the tests does not wait for it.
 windows-test: windows
+	$(WINDOWS_BUILD)/wine-run $(WINDOWS_BUILD)/tolmar.exe > /dev/null
 	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 clean:

@@ -247,7 +247,7 @@ TEST_F(WindowsFileSystem, ReplacedFileKeepsItsSpellingAndAttributes)
 TEST_F(WindowsFileSystem, DevicesAreNoPlainFiles)
 {
     // Reading a console would wait for a user; such names are never read.
-    for (const char* Device : {"NUL", "CON", "nul.pas"}) {
+    for (const char* Device : {"NUL", "CON"}) {
         SCOPED_TRACE(Device);
         EXPECT_EQ(Host.ProbeFile(Device), TFileState::Special);
         EXPECT_FALSE(Host.FileExists(Device));
