@@ -68,8 +68,9 @@ private:
         }
         // A closed pipe or a full disk: the output is lost, as on any console.
         DWORD Written;
-        while (Size > 0 && WriteFile(FHandle, Data, Size > (1u << 30) ? (1u << 30) : static_cast<DWORD>(Size),
-                                     &Written, nullptr) && Written > 0) {
+        while (Size > 0 &&
+               WriteFile(FHandle, Data, Size > (1u << 30) ? (1u << 30) : static_cast<DWORD>(Size), &Written, nullptr) &&
+               Written > 0) {
             Data += Written;
             Size -= Written;
         }

@@ -24,19 +24,32 @@ namespace {
 const char* SharedErrorText(int Error)
 {
     switch (Error) {
-    case ENOENT: return "No such file or directory";
-    case EACCES: return "Permission denied";
-    case EISDIR: return "Is a directory";
-    case EFBIG: return "File too large";
-    case ENOSPC: return "No space left on device";
-    case EBADF: return "Bad file descriptor";
-    case EIO: return "Input/output error";
-    case EROFS: return "Read-only file system";
-    case ENAMETOOLONG: return "File name too long";
-    case ENOMEM: return "Cannot allocate memory";
-    case EMFILE: return "Too many open files";
-    case EEXIST: return "File exists";
-    default: return nullptr;
+    case ENOENT:
+        return "No such file or directory";
+    case EACCES:
+        return "Permission denied";
+    case EISDIR:
+        return "Is a directory";
+    case EFBIG:
+        return "File too large";
+    case ENOSPC:
+        return "No space left on device";
+    case EBADF:
+        return "Bad file descriptor";
+    case EIO:
+        return "Input/output error";
+    case EROFS:
+        return "Read-only file system";
+    case ENAMETOOLONG:
+        return "File name too long";
+    case ENOMEM:
+        return "Cannot allocate memory";
+    case EMFILE:
+        return "Too many open files";
+    case EEXIST:
+        return "File exists";
+    default:
+        return nullptr;
     }
 }
 
@@ -51,23 +64,29 @@ int PosixError(DWORD Error)
     case ERROR_BAD_NET_NAME:
     case ERROR_BAD_PATHNAME:
         return ENOENT;
-    case ERROR_ACCESS_DENIED: return EACCES;
-    case ERROR_WRITE_PROTECT: return EROFS;
+    case ERROR_ACCESS_DENIED:
+        return EACCES;
+    case ERROR_WRITE_PROTECT:
+        return EROFS;
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
         return ENOSPC;
-    case ERROR_FILE_TOO_LARGE: return EFBIG;
-    case ERROR_FILENAME_EXCED_RANGE: return ENAMETOOLONG;
+    case ERROR_FILE_TOO_LARGE:
+        return EFBIG;
+    case ERROR_FILENAME_EXCED_RANGE:
+        return ENAMETOOLONG;
     case ERROR_NOT_ENOUGH_MEMORY:
     case ERROR_OUTOFMEMORY:
         return ENOMEM;
-    case ERROR_TOO_MANY_OPEN_FILES: return EMFILE;
+    case ERROR_TOO_MANY_OPEN_FILES:
+        return EMFILE;
     case ERROR_CRC:
     case ERROR_READ_FAULT:
     case ERROR_WRITE_FAULT:
     case ERROR_IO_DEVICE:
         return EIO;
-    default: return 0;
+    default:
+        return 0;
     }
 }
 
@@ -161,12 +180,14 @@ std::wstring HostPath(const std::string& Name)
     return L"\\\\?\\" + Full;
 }
 
-// Opens Path to look at it (no right to read or write asked for, every sharing allowed,
-// folders too).
+// Another program may read, write, rename or delete a file while the tool has it open.
+constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// Opens Path to look at it (no right to read or write asked for, folders too).
 HANDLE OpenToInspect(const std::wstring& Path)
 {
-    return CreateFileW(Path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    return CreateFileW(Path.c_str(), FILE_READ_ATTRIBUTES, ShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
+                       nullptr);
 }
 
 // What Path is, following a link to its target as the POSIX host does.
@@ -175,8 +196,7 @@ TFileState ProbePath(const std::wstring& Path)
     if (Path.empty())
         return TFileState::Missing;
     const DWORD Attributes = GetFileAttributesW(Path.c_str());
-    if (Attributes != INVALID_FILE_ATTRIBUTES && !(Attributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
-        !IsDevicePath(Path))
+    if (Attributes != INVALID_FILE_ATTRIBUTES && !(Attributes & FILE_ATTRIBUTE_REPARSE_POINT) && !IsDevicePath(Path))
         return Attributes & FILE_ATTRIBUTE_DIRECTORY ? TFileState::Directory : TFileState::Regular;
     if (Attributes == INVALID_FILE_ATTRIBUTES && !IsDevicePath(Path))
         return IsMissingError(GetLastError()) ? TFileState::Missing : TFileState::Inaccessible;
@@ -205,8 +225,8 @@ TFileState ProbePath(const std::wstring& Path)
 class THostTextFile : public TTextFile {
 public:
     THostTextFile(HANDLE Handle, std::string Name, std::wstring TempPath, std::wstring TargetPath, DWORD Attributes)
-        : FHandle(Handle), FName(std::move(Name)), FTempPath(std::move(TempPath)),
-          FTargetPath(std::move(TargetPath)), FAttributes(Attributes), FBuffer(std::make_unique<char[]>(BufferSize))
+        : FHandle(Handle), FName(std::move(Name)), FTempPath(std::move(TempPath)), FTargetPath(std::move(TargetPath)),
+          FAttributes(Attributes), FBuffer(std::make_unique<char[]>(BufferSize))
     {
     }
     ~THostTextFile() override
@@ -348,7 +368,8 @@ HANDLE CreateTemporaryBeside(const std::wstring& Target, std::wstring& TempPath)
                    std::to_wstring(++Counter) + L".tmp";
         const HANDLE Handle = CreateFileW(TempPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                           FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-        if (Handle != INVALID_HANDLE_VALUE || (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS))
+        const DWORD Error = Handle == INVALID_HANDLE_VALUE ? GetLastError() : 0;
+        if (Error != ERROR_FILE_EXISTS && Error != ERROR_ALREADY_EXISTS)
             return Handle;
     }
     SetLastError(ERROR_FILE_EXISTS);
@@ -376,8 +397,8 @@ std::string THostFileSystem::ReadFile(const std::string& Name)
     // port may lose what it holds.
     if (IsDevicePath(Path) && ProbePath(Path) != TFileState::Regular)
         throw EFileError("Cannot open file \"" + Name + "\": Not a plain file");
-    const HANDLE Handle = CreateFileW(Path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    const HANDLE Handle =
+        CreateFileW(Path.c_str(), GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (Handle == INVALID_HANDLE_VALUE) {
         const DWORD Error = GetLastError();
         // A folder cannot be opened as a file; say what it is rather than "Permission denied".
@@ -458,8 +479,7 @@ std::unique_ptr<TTextFile> THostFileSystem::CreateTextFile(const std::string& Na
             RaiseFileError("create", Name, EACCES);
         // Asks now whether the file may be written, and whether another program holds it,
         // so that the run does not do all its work only to fail at the end.
-        const HANDLE Probe = CreateFileW(Path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                         nullptr, OPEN_EXISTING, 0, nullptr);
+        const HANDLE Probe = CreateFileW(Path.c_str(), GENERIC_WRITE, ShareAll, nullptr, OPEN_EXISTING, 0, nullptr);
         if (Probe == INVALID_HANDLE_VALUE)
             RaiseSystemError("create", Name, GetLastError());
         const DWORD Type = GetFileType(Probe);
@@ -494,7 +514,8 @@ std::string THostFileSystem::FileIdentity(const std::string& Name)
 EFileError FileError(const char* What, const std::string& Name, int Error)
 {
     const char* Text = SharedErrorText(Error);
-    return EFileError(std::string("Cannot ") + What + " file \"" + Name + "\": " + (Text ? Text : std::strerror(Error)));
+    return EFileError(std::string("Cannot ") + What + " file \"" + Name +
+                      "\": " + (Text ? Text : std::strerror(Error)));
 }
 
 std::string ExecutablePath()

@@ -38,8 +38,8 @@ std::string Ansi(const std::wstring& Wide)
 std::wstring Wide(const std::string& Ansi)
 {
     std::wstring W(Ansi.size() + 1, L'\0');
-    const int Length = MultiByteToWideChar(CP_ACP, 0, Ansi.data(), static_cast<int>(Ansi.size()), &W[0],
-                                           static_cast<int>(W.size()));
+    const int Length =
+        MultiByteToWideChar(CP_ACP, 0, Ansi.data(), static_cast<int>(Ansi.size()), &W[0], static_cast<int>(W.size()));
     W.resize(static_cast<size_t>(Length));
     return W;
 }
@@ -98,7 +98,8 @@ TEST(DriverWindowsTest, TheCommandLineIsSplitAsWindowsDoes)
     T.Dir.Write("My Units/Geo.pas", EmptyUnit);
     // As cmd passes \u"My Units\Geo.pas" on: the quotes only keep the blank in.
     EXPECT_EQ(T.RunLine(QuoteArgument(T.WidePath(L"tolmar.exe")) + L" \\u\"My Units\\Geo.pas\" \\hdoc \\v0"), 0);
-    EXPECT_EQ(T.Out, Banner + "Adding unit: MY UNITS\\GEO.PAS\r\nBuilding to file: DOC.RTF\r\nBuilding to file: DOC.HPJ\r\n");
+    EXPECT_EQ(T.Out,
+              Banner + "Adding unit: MY UNITS\\GEO.PAS\r\nBuilding to file: DOC.RTF\r\nBuilding to file: DOC.HPJ\r\n");
     EXPECT_EQ(T.Dir.Read("DOC.RTF"), Crlf("{\\rtf1 header\njump GEO\n\npage GEO\n\\par\n\\s2 \\par ") +
                                          ProductInfo::CreditText + Crlf(" \\par\\pard\\plain\n}\n"));
     EXPECT_EQ(T.Dir.Read("DOC.HPJ"), Crlf("[FILES]\nDOC.RTF\nHLP=DOC.HLP\n"));
@@ -110,7 +111,9 @@ TEST(DriverWindowsTest, ForwardSlashesSeparateFoldersAsOnPosix)
     T.Dir.Write("Src/Geo.pas", EmptyUnit);
     fs::create_directory(T.Dir.Path() + "Out");
     EXPECT_EQ(T.Run({L"\\usrc/geo.pas", L"\\hout/doc", L"\\v0"}), 0);
-    EXPECT_EQ(T.Out, Banner + "Adding unit: SRC/GEO.PAS\r\nBuilding to file: OUT/DOC.RTF\r\nBuilding to file: OUT/DOC.HPJ\r\n");
+    EXPECT_EQ(T.Out,
+              Banner +
+                  "Adding unit: SRC/GEO.PAS\r\nBuilding to file: OUT/DOC.RTF\r\nBuilding to file: OUT/DOC.HPJ\r\n");
     EXPECT_NE(T.Dir.Read("Out/DOC.RTF").find("jump GEO\r\n"), std::string::npos);
     EXPECT_EQ(T.Dir.Read("Out/DOC.HPJ"), Crlf("[FILES]\nDOC.RTF\nHLP=DOC.HLP\n"));
 }
@@ -122,7 +125,9 @@ TEST(DriverWindowsTest, UncPaths)
     EXPECT_EQ(T.Run({L"\\u\\\\NO-SUCH-SERVER-TOLMAR\\SHARE\\A.PAS", L"\\hout", L"\\v-1"}), 1);
     EXPECT_EQ(T.Out, Banner + "ERROR: Unit file not found: \\\\NO-SUCH-SERVER-TOLMAR\\SHARE\\A.PAS\r\n");
     EXPECT_EQ(T.Run({L"\\h\\\\NO-SUCH-SERVER-TOLMAR\\SHARE\\OUT", L"\\v-1"}), 1);
-    EXPECT_EQ(T.Out.rfind(Banner + "CRITICAL ERROR: Cannot create file \"\\\\NO-SUCH-SERVER-TOLMAR\\SHARE\\OUT.RTF\": ", 0), 0u)
+    EXPECT_EQ(
+        T.Out.rfind(Banner + "CRITICAL ERROR: Cannot create file \"\\\\NO-SUCH-SERVER-TOLMAR\\SHARE\\OUT.RTF\": ", 0),
+        0u)
         << T.Out;
 
     // A share that is there (the Wine runner of the build makes \\tolmar-test\share).
@@ -159,7 +164,8 @@ TEST(DriverWindowsTest, PathsLongerThan260Characters)
     EXPECT_NE(T.Dir.Read("SHORT.RTF").find("jump GEO\r\n"), std::string::npos);
     // A missing folder below the long path: the same error as for a short one.
     EXPECT_EQ(T.Run({Wide("\\h" + Relative + "NONE\\DOC"), L"\\v-1"}), 1);
-    EXPECT_EQ(T.Out, Banner + "CRITICAL ERROR: Cannot create file \"" + Relative + "NONE\\DOC.RTF\": No such file or directory\r\n");
+    EXPECT_EQ(T.Out, Banner + "CRITICAL ERROR: Cannot create file \"" + Relative +
+                         "NONE\\DOC.RTF\": No such file or directory\r\n");
 }
 
 TEST(DriverWindowsTest, NamesInTheAnsiCodePageReachTheFilesAndTheOutput)
@@ -172,8 +178,9 @@ TEST(DriverWindowsTest, NamesInTheAnsiCodePageReachTheFilesAndTheOutput)
     ASSERT_TRUE(WriteWide(T.WidePath(L"\u00DCbung.pas"), "unit Uebung;\r\ninterface\r\nimplementation\r\nend.\r\n"));
     // Only ASCII letters are upper-cased; the system finds "übung" as "Übung" by itself.
     EXPECT_EQ(T.Run({L"\\u\u00FCbung.pas", L"\\h\u00E4rger", L"\\v0"}), 0);
-    EXPECT_EQ(T.Out, Banner + "Adding unit: " + Ue + "BUNG.PAS\r\nBuilding to file: " + Ae + "RGER.RTF\r\n"
-                                                                                              "Building to file: " +
+    EXPECT_EQ(T.Out, Banner + "Adding unit: " + Ue + "BUNG.PAS\r\nBuilding to file: " + Ae +
+                         "RGER.RTF\r\n"
+                         "Building to file: " +
                          Ae + "RGER.HPJ\r\n");
     // The names reach the project file in the code page the help compiler reads it in.
     EXPECT_NE(GetFileAttributesW(T.WidePath(L"\u00E4RGER.RTF").c_str()), INVALID_FILE_ATTRIBUTES);
@@ -189,7 +196,9 @@ TEST(DriverWindowsTest, ACharacterOutsideTheCodePageNamesNoOtherFile)
     T.Dir.Write("L.PAS", EmptyUnit);
     ASSERT_TRUE(WriteWide(T.WidePath(L"\u0141.pas"), EmptyUnit));
     EXPECT_EQ(T.Run({L"\\u\u0141.pas", L"\\hout", L"\\v0"}), 1);
-    EXPECT_EQ(T.Out, Banner + "ERROR: Unit file not found: ?.PAS\r\nBuilding to file: OUT.RTF\r\nBuilding to file: OUT.HPJ\r\n");
+    EXPECT_EQ(T.Out,
+              Banner +
+                  "ERROR: Unit file not found: ?.PAS\r\nBuilding to file: OUT.RTF\r\nBuilding to file: OUT.HPJ\r\n");
     // An output so named cannot be made either, and nothing else is written in its place.
     EXPECT_EQ(T.Run({L"\\h\u0141", L"\\v0"}), 1);
     EXPECT_EQ(T.Out.rfind(Banner + "Building to file: ?.RTF\r\nCRITICAL ERROR: Cannot create file \"?.RTF\": ", 0), 0u)
@@ -203,7 +212,9 @@ TEST(DriverWindowsTest, ReadOnlyOutputFailsTheRunAndIsKept)
     T.Dir.Write("OUT.RTF", "the help built before");
     ASSERT_TRUE(SetFileAttributesW(T.WidePath(L"OUT.RTF").c_str(), FILE_ATTRIBUTE_READONLY));
     EXPECT_EQ(T.Run({L"\\hout", L"\\v0"}), 1);
-    EXPECT_EQ(T.Out, Banner + "Building to file: OUT.RTF\r\nCRITICAL ERROR: Cannot create file \"OUT.RTF\": Permission denied\r\n");
+    EXPECT_EQ(T.Out,
+              Banner +
+                  "Building to file: OUT.RTF\r\nCRITICAL ERROR: Cannot create file \"OUT.RTF\": Permission denied\r\n");
     EXPECT_EQ(T.Dir.Read("OUT.RTF"), "the help built before");
     EXPECT_FALSE(T.Dir.Exists("OUT.HPJ"));
 }
@@ -212,8 +223,9 @@ TEST(DriverWindowsTest, MissingOutputFolderFailsTheRun)
 {
     WindowsTool T;
     EXPECT_EQ(T.Run({L"\\hnofolder\\out", L"\\v0"}), 1);
-    EXPECT_EQ(T.Out, Banner + "Building to file: NOFOLDER\\OUT.RTF\r\n"
-                              "CRITICAL ERROR: Cannot create file \"NOFOLDER\\OUT.RTF\": No such file or directory\r\n");
+    EXPECT_EQ(T.Out, Banner +
+                         "Building to file: NOFOLDER\\OUT.RTF\r\n"
+                         "CRITICAL ERROR: Cannot create file \"NOFOLDER\\OUT.RTF\": No such file or directory\r\n");
     EXPECT_FALSE(T.Dir.Exists("NOFOLDER"));
 }
 
@@ -245,8 +257,8 @@ TEST(DriverWindowsTest, WaitTakesOneLineAndLeavesTheRestOfTheInput)
     Startup.hStdError = Out;
     PROCESS_INFORMATION Process{};
     std::wstring Line = QuoteArgument(T.WidePath(L"tolmar.exe")) + L" \\r";
-    ASSERT_TRUE(CreateProcessW(nullptr, &Line[0], nullptr, nullptr, TRUE, 0, nullptr, T.WidePath(L"").c_str(),
-                               &Startup, &Process));
+    ASSERT_TRUE(CreateProcessW(nullptr, &Line[0], nullptr, nullptr, TRUE, 0, nullptr, T.WidePath(L"").c_str(), &Startup,
+                               &Process));
     WaitForSingleObject(Process.hProcess, INFINITE);
     DWORD Status = 0;
     GetExitCodeProcess(Process.hProcess, &Status);
@@ -272,7 +284,8 @@ TEST(DriverWindowsTest, RunsSideBySideLeaveOneCompleteFile)
     WindowsTool T;
     std::string Unit = "unit BIG;\r\ninterface\r\nconst\r\n";
     for (int I = 0; I < 3000; ++I)
-        Unit += "  { Constant " + std::to_string(I) + ". }\r\n  C" + std::to_string(I) + " = " + std::to_string(I) + ";\r\n";
+        Unit += "  { Constant " + std::to_string(I) + ". }\r\n  C" + std::to_string(I) + " = " + std::to_string(I) +
+                ";\r\n";
     T.Dir.Write("BIG.PAS", Unit + "implementation\r\nend.\r\n");
     ASSERT_EQ(T.Run({L"\\uBIG.PAS", L"\\hwhole", L"\\v-1"}), 0);
     const std::string Whole = T.Dir.Read("WHOLE.RTF");

@@ -37,7 +37,8 @@ public:
 
     int Run(const std::vector<std::string>& Args)
     {
-        return testsupport::RunExecutable(Dir.Path() + ExecutableName("tolmar"), Dir.Path() + "examples/", Args, "", Out);
+        return testsupport::RunExecutable(Dir.Path() + ExecutableName("tolmar"), Dir.Path() + "examples/", Args, "",
+                                          Out);
     }
 
     TempDir Dir;

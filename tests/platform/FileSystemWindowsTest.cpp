@@ -23,8 +23,7 @@ std::string Backslashed(std::string Path)
     return Path;
 }
 
-template <class F>
-std::string ErrorOf(F Action)
+template <class F> std::string ErrorOf(F Action)
 {
     try {
         Action();
@@ -116,7 +115,8 @@ TEST_F(WindowsFileSystem, RelativeAndDriveNamesResolveAsWindowsDoes)
     const std::filesystem::path Old = std::filesystem::current_path();
     std::filesystem::current_path(Dir.At("Src"));
     const std::string Drive = Dir.Path().substr(0, 2);
-    const std::string Read = Host.ReadFile("GEO.PAS") + Host.ReadFile("..\\SRC\\GEO.PAS") + Host.ReadFile(Drive + "GEO.PAS");
+    const std::string Read =
+        Host.ReadFile("GEO.PAS") + Host.ReadFile("..\\SRC\\GEO.PAS") + Host.ReadFile(Drive + "GEO.PAS");
     WriteWhole(Host, "NEW.RTF", "new");
     std::filesystem::current_path(Old);
     EXPECT_EQ(Read, "unit Geo;unit Geo;unit Geo;");
@@ -222,7 +222,8 @@ TEST_F(WindowsFileSystem, OutputHeldByAnotherProgramIsKept)
     EXPECT_EQ(Listing(""), Before) << "no temporary file is left";
 
     // Held with no sharing at all: refused before anything is written.
-    const HANDLE Locked = CreateFileW(Wide(Name("Held.rtf")).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    const HANDLE Locked =
+        CreateFileW(Wide(Name("Held.rtf")).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(Locked, INVALID_HANDLE_VALUE);
     const std::string Refused = ErrorOf([&] { Host.CreateTextFile(Name("HELD.RTF")); });
     CloseHandle(Locked);

@@ -132,8 +132,8 @@ int RunExecutableW(const std::wstring& CommandLine, const std::string& Dir, cons
     const HANDLE In = WithInput ? CreateFileW(Wide(InFile).c_str(), GENERIC_READ, FILE_SHARE_READ, &Inherit,
                                               OPEN_EXISTING, 0, nullptr)
                                 : INVALID_HANDLE_VALUE;
-    const HANDLE Out = CreateFileW(Wide(OutFile).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &Inherit, CREATE_ALWAYS, 0,
-                                   nullptr);
+    const HANDLE Out =
+        CreateFileW(Wide(OutFile).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &Inherit, CREATE_ALWAYS, 0, nullptr);
     STARTUPINFOW Startup{};
     Startup.cb = sizeof Startup;
     Startup.dwFlags = STARTF_USESTDHANDLES;
