@@ -1,10 +1,14 @@
 # Thin front over CMake: `make demo` builds and runs the tool on the shipped example,
-# `make test` builds and runs every test. `make build` and `make demo` build the tool
-# alone; the tests and benchmarks are built by `make test` and `make bench`.
+# `make test` builds and runs every test, `make windows` cross-builds tolmar.exe and the
+# tests for Windows into their own folder and packs dist/tolmar-windows-x64.zip.
+# `make build` and `make demo` build the tool alone; the tests and benchmarks are built by
+# `make test` and `make bench`.
 BUILD ?= build
+WINDOWS_BUILD ?= build-windows
+GTEST_SOURCE ?= /usr/src/googletest
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build demo test bench clean
+.PHONY: all build demo test bench windows windows-test clean
 
 all: build
 
@@ -27,5 +31,18 @@ bench:
 	cmake --build $(BUILD) -j $(JOBS) --target tolmar_bench
 	$(BUILD)/tolmar_bench
 
+windows:
+	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	  -DCMAKE_BUILD_TYPE=Release -DTOLMAR_BENCH=OFF -DTOLMAR_GTEST_SOURCE=$(GTEST_SOURCE)
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	cmake --build $(WINDOWS_BUILD) --target windows_zip
+	@echo "Output: dist/tolmar-windows-x64.zip"
+
+# The Windows tests under Wine, each in a process of its own; a first run of the tool
+# makes Wine's prefix, so that listing the tests does not wait for it.
+windows-test: windows
+	$(WINDOWS_BUILD)/wine-run $(WINDOWS_BUILD)/tolmar.exe > /dev/null
+	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WINDOWS_BUILD) dist

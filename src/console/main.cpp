@@ -1,9 +1,7 @@
 #include "console/Driver.h"
-
-#include <string>
-#include <vector>
+#include "platform/Console.h"
 
 int main(int argc, char** argv)
 {
-    return RunTolmar(std::vector<std::string>(argv + 1, argv + argc));
+    return RunTolmar(CommandLineArguments(argc, argv));
 }

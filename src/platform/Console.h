@@ -1,7 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+/// The arguments after the program's name, as the system's command line gives them.
+std::vector<std::string> CommandLineArguments(int Argc, char** Argv);
 /// Writes Text and CR LF to standard output (buffered; flushed at exit and before input).
 void ConsoleWriteLine(const std::string& Text);
 /// Reads one line from standard input and discards it; returns at end of input too.

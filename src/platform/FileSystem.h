@@ -67,10 +67,11 @@ public:
     virtual std::string FileIdentity(const std::string& Name) = 0;
 };
 
-/// The host's file system: every "\" becomes "/", and each path component is looked
-/// up in its directory without regard to ASCII case (an exact match first, else the
-/// first matching entry in byte order); a component that does not exist is used as
-/// written.
+/// The host's file system. On POSIX every "\" becomes "/", and each path component is
+/// looked up in its directory without regard to ASCII case (an exact match first, else
+/// the first matching entry in byte order); a component that does not exist is used as
+/// written. On Windows a name goes to the system as it is, made absolute and read in the
+/// ANSI code page; the system ignores case itself.
 class THostFileSystem : public TFileSystem {
 public:
     TFileState ProbeFile(const std::string& Name) override;
@@ -80,7 +81,7 @@ public:
     std::unique_ptr<TTextFile> CreateTextFile(const std::string& Name) override;
     std::string FileIdentity(const std::string& Name) override;
 
-    /// The host path that a name maps to.
+    /// The host path that a name maps to (on Windows the full "\\?\" path).
     static std::string MapName(const std::string& Name);
 };
 

@@ -3,6 +3,7 @@
 // bytes of standard output, the exit status and the files written.
 
 #include "holders/ProductInfo.h"
+#include "support/HostSystem.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 using testsupport::Crlf;
+using testsupport::ExecutableName;
 using testsupport::TempDir;
 
 namespace {
@@ -30,7 +32,7 @@ class ToolFolder {
 public:
     ToolFolder(const std::string& Ini = FrameIni)
     {
-        std::filesystem::copy_file(testsupport::TolmarExe(), Dir.Path() + "tolmar");
+        std::filesystem::copy_file(testsupport::TolmarExe(), Dir.Path() + ExecutableName("tolmar"));
         Dir.Write("tolmar.ini", Ini);
         Dir.Write("t/header.txt", "{\\rtf1 header\r\n");
         Dir.Write("t/contents.txt", "contents\r\n##UnitList##\r\nend of contents\r\n");
@@ -41,7 +43,7 @@ public:
 
     int Run(const std::vector<std::string>& Args, const std::string& Input = "")
     {
-        return testsupport::RunExecutable(Dir.Path() + "tolmar", Dir.Path(), Args, Input, Out);
+        return testsupport::RunExecutable(Dir.Path() + ExecutableName("tolmar"), Dir.Path(), Args, Input, Out);
     }
 
     TempDir Dir;
@@ -299,8 +301,8 @@ TEST(DriverTest, WithoutConfigurationEveryTemplateIsMissing)
     std::filesystem::remove(T.Dir.Path() + "tolmar.ini");
     EXPECT_EQ(T.Run({"\\hout", "\\v0"}), 1);
     // The folder as the system names it, which may differ from the path the test made.
-    const std::string Folder = std::filesystem::canonical(T.Dir.Path()).string();
-    EXPECT_EQ(T.Out, Banner + "ERROR: Configuration file not found: " + Folder + "/tolmar.ini\r\n"
+    const std::string Ini = (std::filesystem::canonical(T.Dir.Path()) / "tolmar.ini").string();
+    EXPECT_EQ(T.Out, Banner + "ERROR: Configuration file not found: " + Ini + "\r\n"
                               "Building to file: OUT.RTF\r\nUnable to locate template: Header\r\n"
                               "Unable to locate template: Contents\r\nBuilding to file: OUT.HPJ\r\n"
                               "Unable to locate template: HPJ\r\n");
@@ -332,6 +334,7 @@ TEST(DriverTest, UnreadableTemplateEndsTheRunWithAnError)
 {
     // A template that names a folder's content that cannot be read: a FIFO would block, so
     // use a file that is a directory on the second level (exists check passes only for files).
+    SKIP_ON_WINDOWS("/proc/self/mem; the Windows driver tests use a file another program holds");
     ToolFolder T("[Templates]\nHeader=t\\header.txt\n");
     std::filesystem::remove(T.Dir.Path() + "t/header.txt");
     std::filesystem::create_symlink("/proc/self/mem", T.Dir.Path() + "t/header.txt");
@@ -347,12 +350,14 @@ TEST(DriverTest, WaitReadsOneLineOfInput)
     std::string Out;
     const std::string Script = "cd '" + T.Dir.Path() + "' && { ./tolmar '\\r'; cat; }";
     const std::string NoOutput = "ERROR: No output named: give \\HName\r\n";
-    // With \R the tool takes the first line, and the rest is left for the next reader.
-    EXPECT_EQ(testsupport::RunExecutable("/bin/sh", T.Dir.Path(), {"-c", Script}, "first\nsecond\n", Out), 0);
-    EXPECT_EQ(Out, Banner + NoOutput + "second\n");
     // Without input at all the wait ends at once.
     EXPECT_EQ(T.Run({"\\r"}, ""), 1);
     EXPECT_EQ(T.Out, Banner + NoOutput);
+    SKIP_ON_WINDOWS("a POSIX shell to hand the rest of the input on; the Windows driver tests look at the file's "
+                    "position instead");
+    // With \R the tool takes the first line, and the rest is left for the next reader.
+    EXPECT_EQ(testsupport::RunExecutable("/bin/sh", T.Dir.Path(), {"-c", Script}, "first\nsecond\n", Out), 0);
+    EXPECT_EQ(Out, Banner + NoOutput + "second\n");
 }
 
 } // namespace

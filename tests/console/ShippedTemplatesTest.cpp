@@ -1,6 +1,7 @@
 // The shipped configuration on the shipped example: the help source must be sound WinHelp
 // RTF in which every jump lands, and an RTF reader must open it.
 
+#include "support/HostSystem.h"
 #include "support/RtfCheck.h"
 #include "support/TestSupport.h"
 
@@ -12,6 +13,7 @@
 #include <string>
 
 using testsupport::CheckRtf;
+using testsupport::ExecutableName;
 using testsupport::TempDir;
 
 namespace fs = std::filesystem;
@@ -25,7 +27,7 @@ class ShippedTool {
 public:
     ShippedTool()
     {
-        fs::copy_file(testsupport::TolmarExe(), Dir.Path() + "tolmar");
+        fs::copy_file(testsupport::TolmarExe(), Dir.Path() + ExecutableName("tolmar"));
         fs::copy_file(Source + "/config/tolmar.ini", Dir.Path() + "tolmar.ini");
         fs::copy(Source + "/config/templates", Dir.Path() + "templates", fs::copy_options::recursive);
         fs::copy(Source + "/examples", Dir.Path() + "examples", fs::copy_options::recursive);
@@ -35,7 +37,8 @@ public:
 
     int Run(const std::vector<std::string>& Args)
     {
-        return testsupport::RunExecutable(Dir.Path() + "tolmar", Dir.Path() + "examples/", Args, "", Out);
+        return testsupport::RunExecutable(Dir.Path() + ExecutableName("tolmar"), Dir.Path() + "examples/", Args, "",
+                                          Out);
     }
 
     TempDir Dir;
@@ -99,6 +102,7 @@ TEST(ShippedTemplatesTest, EveryCreditLineIsSmallAndGrey)
 
 TEST(ShippedTemplatesTest, RtfReaderOpensTheExample)
 {
+    SKIP_ON_WINDOWS("unrtf, a program of the build host");
     if (std::system("command -v unrtf >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "unrtf is not installed";
     ShippedTool T;
@@ -169,6 +173,7 @@ TEST(ShippedTemplatesTest, ExtendedReadingReachesEveryOverloadFromItsList)
 
 TEST(ShippedTemplatesTest, InstalledToolFindsItsConfiguration)
 {
+    SKIP_ON_WINDOWS("cmake --install on the build host; CI runs the tool from the unpacked Windows zip");
     TempDir Prefix;
     std::string Out;
     ASSERT_EQ(testsupport::RunExecutable("/bin/sh", Prefix.Path(),

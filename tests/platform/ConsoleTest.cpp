@@ -1,15 +1,22 @@
 #include "platform/Console.h"
+#include "support/HostSystem.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
+#ifndef _WIN32
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
+
+// Windows has no fork: there the console is tested through tolmar.exe, in the Windows
+// driver tests, which see the same bytes of standard output and the same wait.
+const char* const NeedsFork = "a child process made by fork";
 
 // Runs Body in a child process whose standard input and output are pipes. Input is
 // written only after the child's output has been read up to ReadyMark (or up to its end
@@ -20,6 +27,13 @@ struct TChildRun {
     int Status = -1;
 };
 
+#ifdef _WIN32
+template <class F>
+TChildRun RunInChild(F, const std::string&, const std::string&, bool = false)
+{
+    return TChildRun();
+}
+#else
 template <class F>
 TChildRun RunInChild(F Body, const std::string& ReadyMark, const std::string& Input, bool CloseInput = false)
 {
@@ -75,9 +89,11 @@ TChildRun RunInChild(F Body, const std::string& ReadyMark, const std::string& In
     waitpid(Pid, &Run.Status, 0);
     return Run;
 }
+#endif
 
 TEST(PlatformConsole, WriteLineEndsEveryLineWithCrLf)
 {
+    SKIP_ON_WINDOWS(NeedsFork);
     const TChildRun Run = RunInChild(
         [] {
             ConsoleWriteLine("TOLMAR");
@@ -91,6 +107,7 @@ TEST(PlatformConsole, WriteLineEndsEveryLineWithCrLf)
 
 TEST(PlatformConsole, ReadLineFlushesFirstAndConsumesOneLine)
 {
+    SKIP_ON_WINDOWS(NeedsFork);
     // The prompt must reach the pipe before the child waits, or neither side moves.
     const TChildRun Run = RunInChild(
         [] {
@@ -105,6 +122,7 @@ TEST(PlatformConsole, ReadLineFlushesFirstAndConsumesOneLine)
 
 TEST(PlatformConsole, ReadLineReturnsAtEndOfInputAndWhenInputIsClosed)
 {
+    SKIP_ON_WINDOWS(NeedsFork);
     const auto Body = [] {
         ConsoleReadLine();
         ConsoleWriteLine("returned");

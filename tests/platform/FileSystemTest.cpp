@@ -3,6 +3,7 @@
 #include "platform/MemoryFileSystem.h"
 #include "platform/TempFolder.h"
 #include "platform/Unprivileged.h"
+#include "support/HostSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace {
+
+// Windows is given names as they are and finds them without regard to case itself; the
+// Windows tests check what it makes of them.
+const char* const PosixMapping = "the mapping of names onto a POSIX host";
 
 std::string Backslashed(std::string Path)
 {
@@ -74,6 +83,7 @@ protected:
 
 TEST_F(PlatformFileSystem, MapNameFindsEachComponentWithoutRegardToCase)
 {
+    SKIP_ON_WINDOWS(PosixMapping);
     struct {
         const char* Name;
         const char* Mapped;
@@ -102,6 +112,7 @@ TEST_F(PlatformFileSystem, MapNameFindsEachComponentWithoutRegardToCase)
 
 TEST_F(PlatformFileSystem, RelativeNamesResolveInTheCurrentFolder)
 {
+    SKIP_ON_WINDOWS(PosixMapping);
     TScopedChdir InDir(Dir.Path());
     EXPECT_EQ(THostFileSystem::MapName("SRC\\FOO.PAS"), "Src/Foo.pas");
     EXPECT_EQ(THostFileSystem::MapName(".\\SRC\\FOO.PAS"), "./Src/Foo.pas");
@@ -113,6 +124,7 @@ TEST_F(PlatformFileSystem, RelativeNamesResolveInTheCurrentFolder)
 
 TEST_F(PlatformFileSystem, AbsoluteNamesResolveFromTheRoot)
 {
+    SKIP_ON_WINDOWS(PosixMapping);
     // The folder's own components are found case-insensitively too.
     std::string Upper = Name("SRC\\FOO.PAS");
     std::transform(Upper.begin(), Upper.end(), Upper.begin(), [](char C) { return C >= 'a' && C <= 'z' ? C - 32 : C; });
@@ -151,14 +163,26 @@ TEST_F(PlatformFileSystem, ReadFileErrorsNameThePathAsGivenAndTheReason)
               "Cannot open file \"" + Missing + "\": No such file or directory");
     const std::string Folder = Name("DATA\\SUB");
     EXPECT_EQ(ErrorOf([&] { Host.ReadFile(Folder); }), "Cannot open file \"" + Folder + "\": Is a directory");
+#ifdef _WIN32
+    // Exists but cannot be read: another program holds it open and shares nothing.
+    const HANDLE Held = CreateFileA(Dir.At("Src/Foo.pas").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(Held, INVALID_HANDLE_VALUE);
+    EXPECT_TRUE(Host.FileExists(Name("SRC\\FOO.PAS")));
+    const std::string Error = ErrorOf([&] { Host.ReadFile(Name("SRC\\FOO.PAS")); });
+    CloseHandle(Held);
+    EXPECT_EQ(Error.rfind("Cannot open file \"" + Name("SRC\\FOO.PAS") + "\": ", 0), 0u) << Error;
+    EXPECT_EQ(Error.find("Permission denied"), std::string::npos) << "the system's own reason: " << Error;
+#else
     // Exists but cannot be read, even for root: reading at offset 0 of the own memory fails.
     EXPECT_TRUE(Host.FileExists("\\PROC\\SELF\\MEM"));
     EXPECT_EQ(ErrorOf([&] { Host.ReadFile("\\PROC\\SELF\\MEM"); }),
               "Cannot read file \"\\PROC\\SELF\\MEM\": Input/output error");
+#endif
 }
 
 TEST_F(PlatformFileSystem, ReadFileOfAFileWithoutReadPermission)
 {
+    SKIP_ON_WINDOWS("POSIX permissions that withhold reading; a file held by another program is its case there");
     Dir.Write("Src/Secret.pas", "x");
     ASSERT_EQ(chmod(Dir.At("Src/Secret.pas").c_str(), 0), 0);
     ASSERT_EQ(chmod(Dir.Path().c_str(), 0755), 0);
@@ -190,13 +214,20 @@ TEST_F(PlatformFileSystem, CreateTextFileUsesNewNamesAsWrittenAndReplacesExistin
         File->Close();
     }
     EXPECT_EQ(Dir.Read("Src/Foo.pas"), "replaced\r\n");
-    EXPECT_EQ(Dir.Read("Src/FOO.PAS"), "<missing>");
+    // The replaced file keeps its spelling on disk.
+    std::string Names;
+    for (const auto& Entry : std::filesystem::directory_iterator(Dir.At("Src")))
+        Names += Entry.path().filename().string() + " ";
+    EXPECT_NE(Names.find("Foo.pas "), std::string::npos) << Names;
+    EXPECT_EQ(Names.find("FOO.PAS "), std::string::npos) << Names;
 }
 
 TEST_F(PlatformFileSystem, TextFileReplacesTheTargetWholeOrNotAtAll)
 {
     Dir.Write("Src/Keep.rtf", "earlier");
-    ASSERT_EQ(chmod(Dir.At("Src/Keep.rtf").c_str(), 0640), 0);
+    if (!OnWindows) {
+        ASSERT_EQ(chmod(Dir.At("Src/Keep.rtf").c_str(), 0640), 0);
+    }
     const auto Listing = [&] {
         std::string Names;
         for (const auto& Entry : std::filesystem::directory_iterator(Dir.At("Src")))
@@ -221,6 +252,9 @@ TEST_F(PlatformFileSystem, TextFileReplacesTheTargetWholeOrNotAtAll)
     }
     EXPECT_EQ(Dir.Read("Src/Keep.rtf"), "whole\r\n");
     EXPECT_EQ(Listing(), Before);
+    // Windows keeps no such permissions; its attributes are tested with the Windows host.
+    if (OnWindows)
+        return;
     struct stat Info;
     ASSERT_EQ(stat(Dir.At("Src/Keep.rtf").c_str(), &Info), 0);
     EXPECT_EQ(Info.st_mode & 0777, 0640u) << "the new file keeps the permissions of the one it replaced";
@@ -228,6 +262,7 @@ TEST_F(PlatformFileSystem, TextFileReplacesTheTargetWholeOrNotAtAll)
 
 TEST_F(PlatformFileSystem, ReadOnlyTargetIsNotReplaced)
 {
+    SKIP_ON_WINDOWS("a user without root's rights; the read-only attribute is tested with the Windows host");
     Dir.Write("Locked.rtf", "kept");
     ASSERT_EQ(chmod(Dir.At("Locked.rtf").c_str(), 0444), 0);
     ASSERT_EQ(chmod(Dir.Path().c_str(), 0777), 0);
@@ -237,6 +272,22 @@ TEST_F(PlatformFileSystem, ReadOnlyTargetIsNotReplaced)
         GTEST_SKIP() << "cannot drop root's right to write every file";
     EXPECT_EQ(Result, "Cannot create file \"" + Locked + "\": Permission denied");
     EXPECT_EQ(Dir.Read("Locked.rtf"), "kept");
+}
+
+TEST_F(PlatformFileSystem, TargetNamedNearTheLimitIsReplacedToo)
+{
+    // The file written first beside the target needs a longer name than the target's.
+    const std::string Long = std::string(246, 'L') + ".RTF";
+    for (const char* Content : {"first", "second"}) {
+        auto File = Host.CreateTextFile(Name(Long));
+        File->WriteLine(Content);
+        File->Close();
+        EXPECT_EQ(Dir.Read(Long), std::string(Content) + "\r\n");
+    }
+    size_t Entries = 0;
+    for (const auto& Entry : std::filesystem::directory_iterator(Dir.Path()))
+        Entries += Entry.path().filename().string().size() == Long.size();
+    EXPECT_EQ(Entries, 1u);
 }
 
 TEST_F(PlatformFileSystem, TextFileIsBufferedAndKeepsLargeWritesInOrder)
@@ -295,8 +346,11 @@ TEST(PlatformExecutablePath, IsTheAbsolutePathOfTheRunningProgram)
 {
     const std::string Path = ExecutablePath();
     ASSERT_FALSE(Path.empty());
-    EXPECT_EQ(Path[0], '/');
-    EXPECT_EQ(Path.substr(Path.rfind('/') + 1), "tolmar_tests");
+    EXPECT_TRUE(std::filesystem::path(Path).is_absolute()) << Path;
+    EXPECT_EQ(std::filesystem::path(Path).filename().string(), testsupport::ExecutableName("tolmar_tests"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(Path)) << Path;
+    if (OnWindows)
+        return;
     struct stat Exe, Self;
     ASSERT_EQ(stat(Path.c_str(), &Exe), 0);
     ASSERT_EQ(stat("/proc/self/exe", &Self), 0);

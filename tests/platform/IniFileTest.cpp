@@ -3,11 +3,16 @@
 #include "platform/MemoryFileSystem.h"
 #include "platform/TempFolder.h"
 #include "platform/Unprivileged.h"
+#include "support/HostSystem.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -136,8 +141,18 @@ TEST_F(PlatformIniFile, MissingFileOrFolderReadsAsEmpty)
 TEST_F(PlatformIniFile, FileThatCannotBeReadIsAnError)
 {
     // A configuration that is there but unreadable must not pass for one of defaults.
+#ifdef _WIN32
+    // A file that another program holds open and shares with no one.
+    Dir.Write("held.ini", "[A]\nX=1\n");
+    const HANDLE Held = CreateFileA(Dir.At("held.ini").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(Held, INVALID_HANDLE_VALUE);
+    EXPECT_THROW(TIniFile(Dir.At("held.ini")), EFileError);
+    CloseHandle(Held);
+    SKIP_ON_WINDOWS("POSIX permissions that withhold reading");
+#else
     // /proc/self/mem exists, but reading it fails even for root.
     EXPECT_THROW(TIniFile("/proc/self/mem"), EFileError);
+#endif
 
     Dir.Write("secret.ini", "[A]\nX=1\n");
     ASSERT_EQ(chmod(Dir.At("secret.ini").c_str(), 0), 0);
@@ -161,11 +176,17 @@ TEST_F(PlatformIniFile, MissingFileFolderOrPipeReadsAsEmptyAndIsNotFound)
 {
     Dir.Write("here.ini", "[A]\nX=1\n");
     Dir.MakeDirectory("folder.ini");
+    // Windows keeps no pipes among the files; a device is its file that is no plain file.
+#ifdef _WIN32
+    const std::string Pipe = "NUL";
+#else
     ASSERT_EQ(mkfifo(Dir.At("pipe.ini").c_str(), 0600), 0);
+    const std::string Pipe = Dir.At("pipe.ini");
+#endif
     EXPECT_TRUE(TIniFile(Dir.At("here.ini")).Found());
-    for (const char* Name : {"none.ini", "folder.ini", "pipe.ini"}) {
-        SCOPED_TRACE(Name);
-        const TIniFile Ini(Dir.At(Name));
+    for (const std::string& Path : {Dir.At("none.ini"), Dir.At("folder.ini"), Pipe}) {
+        SCOPED_TRACE(Path);
+        const TIniFile Ini(Path);
         EXPECT_FALSE(Ini.Found());
         EXPECT_EQ(Ini.ReadString("A", "X", "<default>"), "<default>");
     }

@@ -3,6 +3,17 @@
 #include <functional>
 #include <string>
 
+#ifdef _WIN32
+
+/// Windows has no root whose rights could be dropped, nor the file permissions these tests
+/// withhold; the tests that need them are skipped there before they get here.
+inline bool RunUnprivileged(const std::function<std::string()>&, std::string&)
+{
+    return false;
+}
+
+#else
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,3 +52,5 @@ inline bool RunUnprivileged(const std::function<std::string()>& Body, std::strin
     waitpid(Pid, &Status, 0);
     return WIFEXITED(Status) && WEXITSTATUS(Status) == 0;
 }
+
+#endif

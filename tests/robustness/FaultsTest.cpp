@@ -6,6 +6,7 @@
 #include "platform/Unprivileged.h"
 #include "robustness/RobustBuild.h"
 #include "robustness/ShippedTool.h"
+#include "support/HostSystem.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,13 @@
 using robustness::BigUnit;
 using robustness::CountOf;
 using robustness::ShippedTool;
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 using robustness::TRobustBuild;
+using testsupport::ExecutableName;
 using testsupport::TempDir;
 
 namespace fs = std::filesystem;
@@ -82,6 +89,7 @@ TEST(FaultsTest, FileSizeLimitKeepsTheEarlierFile)
 {
     // A host file that takes only the first 20 KiB, as a full device does: the tool
     // reports the file, ends with status 1, and the help built before is still there.
+    SKIP_ON_WINDOWS("a file size limit (ulimit) of a POSIX shell");
     ShippedTool T;
     ASSERT_EQ(T.Run({"\\uBIG.PAS", "\\hCUT", "\\v-1"}), 0) << T.Out;
     const std::string Whole = T.Dir.Read("CUT.RTF");
@@ -100,6 +108,7 @@ TEST(FaultsTest, FileSizeLimitKeepsTheEarlierFile)
 TEST(FaultsTest, FullDeviceKeepsTheEarlierFile)
 {
     // A small file system of its own, mounted in a mount namespace of the test's own.
+    SKIP_ON_WINDOWS("a small file system mounted by a POSIX shell");
     ShippedTool T;
     ASSERT_EQ(T.Run({"\\uBIG.PAS", "\\hWHOLE", "\\v-1"}), 0) << T.Out;
     const std::string Script = "mkdir -p small && unshare -m sh -c '"
@@ -119,6 +128,7 @@ TEST(FaultsTest, FullDeviceKeepsTheEarlierFile)
 
 TEST(FaultsTest, TwoRunsWritingOneOutputLeaveOneCompleteFile)
 {
+    SKIP_ON_WINDOWS("a POSIX shell to start the runs together; the Windows driver tests start them themselves");
     ShippedTool T;
     ASSERT_EQ(T.Run({"\\uBIG.PAS", "\\hWHOLE", "\\v-1"}), 0) << T.Out;
     const std::string Whole = T.Dir.Read("WHOLE.RTF");
@@ -133,6 +143,7 @@ TEST(FaultsTest, TwoRunsWritingOneOutputLeaveOneCompleteFile)
 
 TEST(FaultsTest, OutputFolderThatCannotBeWritten)
 {
+    SKIP_ON_WINDOWS("POSIX permissions on a folder and a user without root's rights");
     ShippedTool T;
     fs::create_directory(T.Dir.Path() + "RO");
     // The user nobody runs the tool, so the folder's permissions count also for root.
@@ -171,9 +182,21 @@ TEST(FaultsTest, InputThatExistsButCannotBeRead)
         SCOPED_TRACE(C.What);
         ShippedTool T;
         T.Dir.Write("INC.PAS", "unit INC;\r\ninterface\r\n{$I LOCKED.INC}\r\nimplementation\r\nend.\r\n");
+#ifdef _WIN32
+        // Windows has no /proc/self/mem: a file that another program holds open and shares
+        // with no one exists but cannot be read.
+        if (!T.Dir.Exists(C.Link))
+            T.Dir.Write(C.Link, "unit LOCKED;\r\n");
+        const HANDLE Held = CreateFileA((T.Dir.Path() + C.Link).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(Held, INVALID_HANDLE_VALUE);
+        const int Status = T.Run(C.Args);
+        CloseHandle(Held);
+        EXPECT_EQ(Status, 1);
+#else
         fs::remove(T.Dir.Path() + C.Link);
         fs::create_symlink("/proc/self/mem", T.Dir.Path() + C.Link);
         EXPECT_EQ(T.Run(C.Args), 1);
+#endif
         const size_t Error = T.Out.find("ERROR: EFileError: ");
         ASSERT_NE(Error, std::string::npos) << T.Out;
         // One line, the last, and it names the file.
@@ -186,6 +209,7 @@ TEST(FaultsTest, InputThatExistsButCannotBeRead)
 
 TEST(FaultsTest, UnitWithoutReadPermission)
 {
+    SKIP_ON_WINDOWS("POSIX permissions that withhold reading and a user without root's rights");
     ShippedTool T;
     T.Dir.Write("SECRET.PAS", "unit SECRET;\r\ninterface\r\nimplementation\r\nend.\r\n");
     fs::permissions(T.Dir.Path(), fs::perms::all);
@@ -205,6 +229,7 @@ TEST(FaultsTest, UnitWithoutReadPermission)
 
 TEST(FaultsTest, ClosedStandardInputEndsTheWait)
 {
+    SKIP_ON_WINDOWS("a POSIX shell to close standard input; the Windows driver tests start the tool without one");
     ShippedTool T;
     // Standard input not even open: the wait ends at once and the run is as without it.
     EXPECT_EQ(T.Shell("./tolmar '\\r' '\\uBIG.PAS' '\\hOUT' '\\v0' <&-"), 0);

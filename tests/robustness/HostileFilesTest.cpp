@@ -6,6 +6,7 @@
 
 #include "platform/Unprivileged.h"
 #include "robustness/ShippedTool.h"
+#include "support/HostSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,6 @@
 #include <fstream>
 #include <string>
 
-#include <sys/stat.h>
-#include <unistd.h>
 
 using robustness::Banner;
 using robustness::CountOf;
@@ -28,6 +27,7 @@ const std::string Unit = "unit U;\r\ninterface\r\nconst\r\n  C = 1;\r\nimplement
 
 TEST(HostileFilesTest, AUnitThatIsNoPlainFileEndsTheRun)
 {
+    SKIP_ON_WINDOWS("named pipes and /dev devices; the Windows tests name NUL instead");
     struct Case {
         const char* What;
         const char* Target; // null: a pipe
@@ -39,7 +39,7 @@ TEST(HostileFilesTest, AUnitThatIsNoPlainFileEndsTheRun)
         if (C.Target)
             fs::create_symlink(C.Target, T.Dir.Path() + "F.PAS");
         else
-            ASSERT_EQ(mkfifo((T.Dir.Path() + "F.PAS").c_str(), 0600), 0);
+            ASSERT_EQ(testsupport::MakePipe((T.Dir.Path() + "F.PAS")), true);
         EXPECT_EQ(T.Run({"\\uF.PAS", "\\hX"}), 1);
         EXPECT_EQ(T.Out, Banner() + "Adding unit: F.PAS\r\n"
                                     "ERROR: EFileError: Cannot open file \"F.PAS\": Not a plain file\r\n");
@@ -49,11 +49,12 @@ TEST(HostileFilesTest, AUnitThatIsNoPlainFileEndsTheRun)
 
 TEST(HostileFilesTest, AnIncludeTemplateOrConfigurationThatIsNoPlainFileCountsAsMissing)
 {
+    SKIP_ON_WINDOWS("named pipes and /dev devices");
     ShippedTool T;
     T.Dir.Write("U.PAS", "unit U;\r\ninterface\r\n{$I PIPE.INC}\r\n{$I /dev/zero}\r\nconst C = 1;\r\n");
-    ASSERT_EQ(mkfifo((T.Dir.Path() + "PIPE.INC").c_str(), 0600), 0);
+    ASSERT_EQ(testsupport::MakePipe((T.Dir.Path() + "PIPE.INC")), true);
     fs::remove(T.Dir.Path() + "templates/UnitJump.rtf");
-    ASSERT_EQ(mkfifo((T.Dir.Path() + "templates/UnitJump.rtf").c_str(), 0600), 0);
+    ASSERT_EQ(testsupport::MakePipe((T.Dir.Path() + "templates/UnitJump.rtf")), true);
     EXPECT_EQ(T.Run({"\\uU.PAS", "\\hOUT", "\\v0"}), 0);
     EXPECT_EQ(T.Out.substr(0, T.Out.find("Building to file: ")),
               Banner() + "Unable to load template file: UnitJump\r\nAdding unit: U.PAS\r\n"
@@ -61,13 +62,14 @@ TEST(HostileFilesTest, AnIncludeTemplateOrConfigurationThatIsNoPlainFileCountsAs
     EXPECT_TRUE(T.Dir.Exists("OUT.HPJ"));
 
     fs::remove(T.Dir.Path() + "tolmar.ini");
-    ASSERT_EQ(mkfifo((T.Dir.Path() + "tolmar.ini").c_str(), 0600), 0);
+    ASSERT_EQ(testsupport::MakePipe((T.Dir.Path() + "tolmar.ini")), true);
     EXPECT_EQ(T.Run({"\\uU.PAS", "\\hOUT", "\\v-1"}), 1);
     EXPECT_EQ(T.Out.rfind(Banner() + "ERROR: Configuration file not found: ", 0), 0u) << T.Out;
 }
 
 TEST(HostileFilesTest, AFolderThatCannotBeSearchedIsNoMissingUnit)
 {
+    SKIP_ON_WINDOWS("POSIX permissions and dropping root's rights");
     ShippedTool T;
     T.Dir.Write("LOCKED/U.PAS", Unit);
     fs::permissions(T.Dir.Path(), fs::perms::all);
@@ -100,6 +102,7 @@ TEST(HostileFilesTest, AUnitOfTwoGibibytesIsRefusedBeforeItIsRead)
 
 TEST(HostileFilesTest, AnIncludeFileUnderAnotherSpellingIsTheSameFile)
 {
+    SKIP_ON_WINDOWS("symbolic links, which need a privilege there");
     // Compared by their text, these nine names would each parse the file again, nine levels
     // deep and nine wide.
     ShippedTool T;

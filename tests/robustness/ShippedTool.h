@@ -4,6 +4,7 @@
 // a user runs it.
 
 #include "holders/ProductInfo.h"
+#include "support/HostSystem.h"
 #include "support/TestSupport.h"
 
 #include <filesystem>
@@ -35,7 +36,7 @@ public:
     {
         namespace fs = std::filesystem;
         const std::string Source = TOLMAR_SOURCE_DIR;
-        fs::copy_file(testsupport::TolmarExe(), Dir.Path() + "tolmar");
+        fs::copy_file(testsupport::TolmarExe(), Dir.Path() + testsupport::ExecutableName("tolmar"));
         fs::copy_file(Source + "/config/tolmar.ini", Dir.Path() + "tolmar.ini");
         fs::copy(Source + "/config/templates", Dir.Path() + "templates", fs::copy_options::recursive);
         Dir.Write("BIG.PAS", BigUnit());
@@ -43,7 +44,7 @@ public:
 
     int Run(const std::vector<std::string>& Args)
     {
-        return testsupport::RunExecutable(Dir.Path() + "tolmar", Dir.Path(), Args, "", Out);
+        return testsupport::RunExecutable(Dir.Path() + testsupport::ExecutableName("tolmar"), Dir.Path(), Args, "", Out);
     }
 
     /// Runs a shell command line in the folder; Out gets its standard output.

@@ -16,7 +16,7 @@ public:
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
-    /// The folder's host path, ending with "/".
+    /// The folder's host path, ending with "/" ("\\" on Windows).
     const std::string& Path() const { return FPath; }
     /// Writes Content to the relative host path Name (folders created as needed).
     void Write(const std::string& Name, const std::string& Content) const;
@@ -64,6 +64,15 @@ void AddProbeTemplates(THelpProject& Project);
 /// standard input. Returns the exit status and fills Output with standard output.
 int RunExecutable(const std::string& Exe, const std::string& Dir, const std::vector<std::string>& Arguments,
                   const std::string& Input, std::string& Output);
+
+#ifdef _WIN32
+/// Argument quoted so that the system's split of a command line gives it back as it is.
+std::wstring QuoteArgument(const std::wstring& Argument);
+/// RunExecutable for a whole command line in UTF-16; without input the program starts with
+/// no standard input at all.
+int RunExecutableW(const std::wstring& CommandLine, const std::string& Dir, const std::string& Input,
+                   std::string& Output, bool WithInput = true);
+#endif
 
 /// The path of the built tolmar executable.
 std::string TolmarExe();

@@ -18,6 +18,11 @@ char OutputBuffer[64 * 1024];
 
 } // namespace
 
+std::vector<std::string> CommandLineArguments(int Argc, char** Argv)
+{
+    return Argc > 1 ? std::vector<std::string>(Argv + 1, Argv + Argc) : std::vector<std::string>();
+}
+
 void ConsoleWriteLine(const std::string& Text)
 {
     std::fwrite(Text.data(), 1, Text.size(), stdout);

@@ -1,0 +1,421 @@
+#include "platform/FileSystem.h"
+
+#include "platform/NameCollation.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+[[noreturn]] void RaiseFileError(const char* What, const std::string& Name, int Error)
+{
+    throw FileError(What, Name, Error);
+}
+
+// A listing of one directory, kept while the directory is unchanged: every entry, and for
+// each name folded to upper case the first matching entry in byte order.
+struct TDirListing {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    struct timespec Modified {};
+    std::unordered_set<std::string> Names;
+    std::unordered_map<std::string, std::string> Folded;
+};
+
+bool SameTime(const struct timespec& A, const struct timespec& B)
+{
+    return A.tv_sec == B.tv_sec && A.tv_nsec == B.tv_nsec;
+}
+
+// Unit lists name thousands of files in a few directories, often in another case than
+// on disk; reading each directory again for every file costs more than the rest of the
+// run. A listing is reused only while the directory's identity and change time stay the
+// same, and only when that time lay well before the listing was read, so that a change
+// within the clock's granularity after the read cannot go unseen.
+class TDirCache {
+public:
+    // The listing of Dir ("" is the working directory), or null when it cannot be kept.
+    const TDirListing* Find(const std::string& Prefix)
+    {
+        struct stat Info;
+        if (stat(Prefix.empty() ? "." : Prefix.c_str(), &Info) != 0 || !S_ISDIR(Info.st_mode))
+            return nullptr;
+        auto It = FListings.find(Prefix);
+        if (It != FListings.end()) {
+            const TDirListing& L = It->second;
+            if (L.Device == Info.st_dev && L.Inode == Info.st_ino && SameTime(L.Modified, Info.st_mtim))
+                return &L;
+            FListings.erase(It);
+        }
+        struct timespec Now;
+        if (clock_gettime(CLOCK_REALTIME, &Now) != 0 || Info.st_mtim.tv_sec + SettleSeconds > Now.tv_sec)
+            return nullptr;
+        DIR* Dir = opendir(Prefix.empty() ? "." : Prefix.c_str());
+        if (!Dir)
+            return nullptr;
+        TDirListing L;
+        L.Device = Info.st_dev;
+        L.Inode = Info.st_ino;
+        L.Modified = Info.st_mtim;
+        while (const dirent* Entry = readdir(Dir)) {
+            const std::string Name = Entry->d_name;
+            if (Name == "." || Name == "..")
+                continue;
+            L.Names.insert(Name);
+            auto Slot = L.Folded.emplace(UpperCase(Name), Name);
+            if (!Slot.second && Slot.first->second.compare(Name) > 0)
+                Slot.first->second = Name;
+        }
+        closedir(Dir);
+        if (FListings.size() >= MaxListings)
+            FListings.clear();
+        return &FListings.emplace(Prefix, std::move(L)).first->second;
+    }
+
+private:
+    static constexpr time_t SettleSeconds = 2;
+    static constexpr size_t MaxListings = 4096;
+    std::unordered_map<std::string, TDirListing> FListings;
+};
+
+TDirCache& DirCache()
+{
+    static TDirCache Cache;
+    return Cache;
+}
+
+// Looks Component up below Prefix ("" or a path ending in "/"): the exact spelling
+// when it exists, else the first entry in byte order that matches without regard to
+// ASCII case. Resolved is the entry found, or Component when there is none (false).
+bool ResolveComponent(const std::string& Prefix, const std::string& Component, std::string& Resolved)
+{
+    Resolved = Component;
+    if (const TDirListing* Listing = DirCache().Find(Prefix)) {
+        if (Listing->Names.count(Component) != 0)
+            return true;
+        auto It = Listing->Folded.find(UpperCase(Component));
+        if (It == Listing->Folded.end())
+            return false;
+        Resolved = It->second;
+        return true;
+    }
+    struct stat Info;
+    if (lstat((Prefix + Component).c_str(), &Info) == 0)
+        return true;
+    DIR* Dir = opendir(Prefix.empty() ? "." : Prefix.c_str());
+    if (!Dir)
+        return false;
+    bool Found = false;
+    while (const dirent* Entry = readdir(Dir)) {
+        const char* EntryName = Entry->d_name;
+        if (SameText(EntryName, Component) && (!Found || Resolved.compare(EntryName) > 0)) {
+            Resolved = EntryName;
+            Found = true;
+        }
+    }
+    closedir(Dir);
+    return Found;
+}
+
+bool IsSeparator(char C)
+{
+    return C == '\\' || C == '/';
+}
+
+// Writes through a 64 KiB buffer; every failure names the file as the system keeps it.
+// With a temporary name the output goes there and replaces the target only at Close, so a
+// failed run leaves an earlier file of that name as it was.
+class THostTextFile : public TTextFile {
+public:
+    THostTextFile(int Fd, std::string Name, std::string TempPath, std::string TargetPath)
+        : FFd(Fd), FName(std::move(Name)), FTempPath(std::move(TempPath)), FTargetPath(std::move(TargetPath)),
+          FBuffer(std::make_unique<char[]>(BufferSize))
+    {
+    }
+    ~THostTextFile() override
+    {
+        if (FFd >= 0)
+            Discard();
+    }
+
+    void Write(const char* Data, size_t Size) override
+    {
+        if (FFd < 0)
+            RaiseFileError("write", FName, EBADF);
+        if (Size > BufferSize - FUsed) {
+            if (const int Error = Flush())
+                RaiseFileError("write", FName, Error);
+            if (Size >= BufferSize) {
+                if (const int Error = WriteAll(Data, Size))
+                    RaiseFileError("write", FName, Error);
+                return;
+            }
+        }
+        // Output is written a line and a line end at a time: a plain copy, nothing more.
+        std::memcpy(FBuffer.get() + FUsed, Data, Size);
+        FUsed += Size;
+    }
+
+    void Close() override
+    {
+        if (FFd < 0)
+            return;
+        int Error = Flush();
+        if (close(FFd) != 0 && Error == 0)
+            Error = errno;
+        FFd = -1;
+        if (Error == 0 && !FTempPath.empty() && rename(FTempPath.c_str(), FTargetPath.c_str()) != 0)
+            Error = errno;
+        if (Error != 0) {
+            if (!FTempPath.empty())
+                unlink(FTempPath.c_str());
+            RaiseFileError("write", FName, Error);
+        }
+    }
+
+    void Discard() override
+    {
+        if (FFd < 0)
+            return;
+        close(FFd);
+        FFd = -1;
+        if (!FTempPath.empty())
+            unlink(FTempPath.c_str());
+    }
+
+private:
+    static constexpr size_t BufferSize = 64 * 1024;
+
+    // Returns 0 or the system's error. What was buffered is given up either way, so a
+    // Close after a failed write does not report the same loss twice.
+    int Flush()
+    {
+        const int Error = WriteAll(FBuffer.get(), FUsed);
+        FUsed = 0;
+        return Error;
+    }
+
+    int WriteAll(const char* Data, size_t Size)
+    {
+        while (Size > 0) {
+            const ssize_t Written = ::write(FFd, Data, Size);
+            if (Written < 0) {
+                if (errno == EINTR)
+                    continue;
+                return errno;
+            }
+            Data += Written;
+            Size -= static_cast<size_t>(Written);
+        }
+        return 0;
+    }
+
+    int FFd;
+    std::string FName;
+    /// Empty when the target itself is written (a pipe or device).
+    std::string FTempPath;
+    std::string FTargetPath;
+    std::unique_ptr<char[]> FBuffer;
+    size_t FUsed = 0;
+};
+
+int OpenRetrying(const char* Path, int Flags, mode_t Mode = 0)
+{
+    int Fd;
+    do
+        Fd = open(Path, Flags, Mode);
+    while (Fd < 0 && errno == EINTR);
+    return Fd;
+}
+
+// A name beside Target that no other run picks: the process id and a counter, tried again
+// while taken.
+int CreateTemporaryBeside(const std::string& Target, std::string& TempPath)
+{
+    static std::atomic<unsigned> Counter{0};
+    const size_t Slash = Target.rfind('/');
+    const std::string Folder = Slash == std::string::npos ? std::string() : Target.substr(0, Slash + 1);
+    // Cut, so that a target whose name is near the system's limit still has room beside it.
+    const std::string Base = (Slash == std::string::npos ? Target : Target.substr(Slash + 1)).substr(0, 200);
+    for (int Attempt = 0; Attempt < 100; ++Attempt) {
+        TempPath = Folder + "." + Base + "." + std::to_string(getpid()) + "-" + std::to_string(++Counter) + ".tmp";
+        const int Fd = OpenRetrying(TempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (Fd >= 0 || errno != EEXIST)
+            return Fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+} // namespace
+
+std::string THostFileSystem::MapName(const std::string& Name)
+{
+    const bool Absolute = !Name.empty() && IsSeparator(Name[0]);
+    std::string Path = Absolute ? "/" : "";
+    bool Missing = false;
+    size_t Pos = 0;
+    while (Pos < Name.size()) {
+        size_t End = Pos;
+        while (End < Name.size() && !IsSeparator(Name[End]))
+            ++End;
+        if (End > Pos) {
+            const std::string Component = Name.substr(Pos, End - Pos);
+            std::string Resolved = Component;
+            // Below a component that does not exist nothing can be found.
+            if (!Missing && Component != "." && Component != "..")
+                Missing = !ResolveComponent(Path, Component, Resolved);
+            Path += Resolved;
+            Path += '/';
+        }
+        Pos = End + 1;
+    }
+    // The trailing "/" stays only when the name itself ended in a separator, so that
+    // "FILE.TXT\" does not name the file.
+    if (Path.size() > 1 && !IsSeparator(Name.back()))
+        Path.pop_back();
+    return Path;
+}
+
+TFileState THostFileSystem::ProbeFile(const std::string& Name)
+{
+    const std::string Path = MapName(Name);
+    if (Path.empty())
+        return TFileState::Missing;
+    struct stat Info;
+    if (stat(Path.c_str(), &Info) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? TFileState::Missing : TFileState::Inaccessible;
+    if (S_ISREG(Info.st_mode))
+        return TFileState::Regular;
+    return S_ISDIR(Info.st_mode) ? TFileState::Directory : TFileState::Special;
+}
+
+std::string THostFileSystem::ReadFile(const std::string& Name)
+{
+    const std::string Path = MapName(Name);
+    // Not blocking, so that a pipe cannot hold the open up; only plain files are read.
+    const int Fd = OpenRetrying(Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (Fd < 0)
+        RaiseFileError("open", Name, errno);
+    struct stat Info;
+    if (fstat(Fd, &Info) != 0)
+        Info.st_mode = 0;
+    if (!S_ISREG(Info.st_mode)) {
+        close(Fd);
+        if (S_ISDIR(Info.st_mode))
+            RaiseFileError("open", Name, EISDIR);
+        throw EFileError("Cannot open file \"" + Name + "\": Not a plain file");
+    }
+    if (static_cast<uint64_t>(Info.st_size) > MaxTextSize) {
+        close(Fd);
+        RaiseFileError("read", Name, EFBIG);
+    }
+    const int Flags = fcntl(Fd, F_GETFL);
+    if (Flags >= 0)
+        fcntl(Fd, F_SETFL, Flags & ~O_NONBLOCK);
+    std::string Content;
+    // One byte more than the size, so that the end is seen without growing.
+    size_t Length = 0;
+    Content.resize(Info.st_size > 0 ? static_cast<size_t>(Info.st_size) + 1 : 4096);
+    for (;;) {
+        if (Length == Content.size()) {
+            // A file that grows while it is read is held to the same bound.
+            if (Length > MaxTextSize) {
+                close(Fd);
+                RaiseFileError("read", Name, EFBIG);
+            }
+            Content.resize(Content.size() * 2);
+        }
+        const ssize_t Count = read(Fd, &Content[Length], Content.size() - Length);
+        if (Count == 0)
+            break;
+        if (Count < 0) {
+            if (errno == EINTR)
+                continue;
+            const int Error = errno;
+            close(Fd);
+            RaiseFileError("read", Name, Error);
+        }
+        Length += static_cast<size_t>(Count);
+    }
+    close(Fd);
+    if (Length > MaxTextSize)
+        RaiseFileError("read", Name, EFBIG);
+    Content.resize(Length);
+    return Content;
+}
+
+std::unique_ptr<TTextFile> THostFileSystem::CreateTextFile(const std::string& Name)
+{
+    const std::string Path = MapName(Name);
+    struct stat Info;
+    const bool Exists = !Path.empty() && stat(Path.c_str(), &Info) == 0;
+    if (Exists && S_ISDIR(Info.st_mode))
+        RaiseFileError("create", Name, EISDIR);
+    if (Exists && !S_ISREG(Info.st_mode)) {
+        // A pipe or a device takes the output as it comes; it cannot be replaced.
+        const int Fd = OpenRetrying(Path.c_str(), O_WRONLY | O_CLOEXEC);
+        if (Fd < 0)
+            RaiseFileError("create", Name, errno);
+        return std::make_unique<THostTextFile>(Fd, Name, std::string(), Path);
+    }
+    // A file the user may not write stays as it is, as when it was opened for writing.
+    if (Exists && access(Path.c_str(), W_OK) != 0)
+        RaiseFileError("create", Name, errno);
+    std::string TempPath;
+    const int Fd = CreateTemporaryBeside(Path, TempPath);
+    if (Fd < 0)
+        RaiseFileError("create", Name, errno);
+    // The new file keeps the permissions of the one it replaces.
+    if (Exists)
+        fchmod(Fd, Info.st_mode & 07777);
+    return std::make_unique<THostTextFile>(Fd, Name, TempPath, Path);
+}
+
+std::string THostFileSystem::FileIdentity(const std::string& Name)
+{
+    const std::string Path = MapName(Name);
+    struct stat Info;
+    if (Path.empty() || stat(Path.c_str(), &Info) != 0)
+        return std::string();
+    return std::to_string(static_cast<unsigned long long>(Info.st_dev)) + ":" +
+           std::to_string(static_cast<unsigned long long>(Info.st_ino));
+}
+
+EFileError FileError(const char* What, const std::string& Name, int Error)
+{
+    return EFileError(std::string("Cannot ") + What + " file \"" + Name + "\": " + std::strerror(Error));
+}
+
+std::string ExecutablePath()
+{
+    std::vector<char> Buffer(PATH_MAX);
+    for (;;) {
+        const ssize_t Length = readlink("/proc/self/exe", Buffer.data(), Buffer.size());
+        if (Length < 0)
+            break;
+        if (static_cast<size_t>(Length) < Buffer.size())
+            return std::string(Buffer.data(), static_cast<size_t>(Length));
+        Buffer.resize(Buffer.size() * 2);
+    }
+    if (char* Real = realpath("/proc/self/exe", nullptr)) {
+        std::string Path = Real;
+        std::free(Real);
+        return Path;
+    }
+    return std::string();
+}
