@@ -21,7 +21,8 @@ public:
     // At the end, where it takes no padding.
     TMethodKind FMethodKind = mkProcedure;
 
-    void WriteTopic(TTextFile& F) override;
+    using THelpItem::WriteTopic;
+    void WriteTopic(TBuildContext& Build, TTextFile& F) override;
     /// Called on the routine's name; leaves the parser on the heading's ";" (or the one
     /// after the first directive).
     void Parse(TmPasParser& Parser) override;
