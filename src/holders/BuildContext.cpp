@@ -52,14 +52,27 @@ void MakeChain(THelpType* Start, const TResolve& Resolve, std::vector<THelpType*
 
 // The registry and the units' lists do not change while a build runs, so the first
 // declaration of every name can be found once.
-TBuildNameIndex::TBuildNameIndex(THelpProject& Project)
+TBuildShared::TBuildShared(THelpProject& Project, bool UseNameIndex)
 {
     size_t Count = 0;
+    size_t Classes = 0;
     for (int I = 0; I < Project.UnitCount(); ++I) {
         THelpUnit* Unit = Project.GetUnit(I);
         Count += static_cast<size_t>(Unit->FConsts.Count() + Unit->FVars.Count() + Unit->FMethods.Count() +
                                      Unit->FTypes.Count());
+        for (int T = 0; T < Unit->FTypes.Count(); ++T)
+            if (Unit->FTypes.Object(T)->IsClassLike())
+                ++Classes;
     }
+    FAncestors.reserve(Classes);
+    for (int I = 0; I < Project.UnitCount(); ++I) {
+        THelpUnit* Unit = Project.GetUnit(I);
+        for (int T = 0; T < Unit->FTypes.Count(); ++T)
+            if (THelpType* Type = Unit->FTypes.Object(T); Type->IsClassLike())
+                FAncestors.emplace(Type, std::make_unique<TAncestor>());
+    }
+    if (!UseNameIndex)
+        return;
     FIndex.Reserve(Count);
     bool Complete = true;
     for (int I = 0; I < Project.UnitCount() && Complete; ++I) {
@@ -73,8 +86,21 @@ TBuildNameIndex::TBuildNameIndex(THelpProject& Project)
         FIndex.Clear();
 }
 
-TBuildContext::TBuildContext(THelpProject* Project, const TBuildNameIndex* Index)
-    : FProject(Project), FIndex(Index && Index->Complete() ? Index : nullptr)
+TBuildShared::~TBuildShared()
+{
+    for (auto& Entry : FAncestors)
+        for (auto& Entries : Entry.second->Entries)
+            delete Entries.load();
+}
+
+TBuildShared::TAncestor* TBuildShared::Ancestor(const THelpType& Type) const
+{
+    auto It = FAncestors.find(&Type);
+    return It == FAncestors.end() ? nullptr : It->second.get();
+}
+
+TBuildContext::TBuildContext(THelpProject* Project, const TBuildShared* Shared)
+    : FProject(Project), FShared(Shared)
 {
     // The first template of a name is the one found, as the project's own lookup does.
     if (Project)
@@ -87,8 +113,8 @@ TBuildContext::~TBuildContext() = default;
 
 THelpItem* TBuildContext::FindInUnits(const std::string& Name) const
 {
-    if (FIndex)
-        return FIndex->Find(Name);
+    if (FShared && FShared->Complete())
+        return FShared->Find(Name);
     return FProject ? FProject->FindInUnits(Name) : nullptr;
 }
 
@@ -109,15 +135,15 @@ TTemplateFill& TBuildContext::Template(std::string_view Name)
 void TBuildContext::Notify(int32_t Level, const std::string& Message)
 {
     if (FLog)
-        FLog->Add(Level, Message, FOutput ? FOutput->size() : 0);
+        FLog->Add(Level, Message, FWritten ? *FWritten : 0);
     else if (FProject)
         FProject->Notify(Level, Message);
 }
 
-void TBuildContext::Capture(TMessageLog* Log, const std::string* Output)
+void TBuildContext::Capture(TMessageLog* Log, const size_t* Written)
 {
     FLog = Log;
-    FOutput = Log ? Output : nullptr;
+    FWritten = Log ? Written : nullptr;
 }
 
 const std::vector<THelpType*>& TBuildContext::AncestorChain(THelpType& Start, bool ByStart)
@@ -135,13 +161,4 @@ const std::vector<THelpType*>& TBuildContext::AncestorChain(THelpType& Start, bo
                   Kept.Chain);
     Kept.Start = &Start;
     return Kept.Chain;
-}
-
-TBuildContext::TListEntries& TBuildContext::ListEntries(THelpType& Type, int Kind)
-{
-    // Made for ancestors only, when first asked for: most types are none.
-    std::unique_ptr<TListEntries[]>& Entries = FListEntries[&Type];
-    if (!Entries)
-        Entries = std::make_unique<TListEntries[]>(3);
-    return Entries[static_cast<size_t>(Kind)];
 }

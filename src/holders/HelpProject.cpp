@@ -170,8 +170,8 @@ void THelpProject::Build(const std::string& OutputName)
     const std::string RtfName = ChangeFileExt(OutputName, ".RTF");
     Notify(0, "Building to file: " + RtfName);
     // What the build works out once lives as long as the build and no longer.
-    const std::unique_ptr<TBuildNameIndex> Index = FUseNameIndex ? std::make_unique<TBuildNameIndex>(*this) : nullptr;
-    TBuildContext Context(this, Index.get());
+    TBuildShared Shared(*this, FUseNameIndex);
+    TBuildContext Context(this, &Shared);
     std::unique_ptr<TTextFile> Rtf = FileSystem().CreateTextFile(RtfName);
     WriteGuarded(*Rtf, [&] {
         WriteLines(Context.Template("Header").Lines, *Rtf);
@@ -183,7 +183,7 @@ void THelpProject::Build(const std::string& OutputName)
         ExpandTagLine("##UnitList##", Entries, Page);
         WriteLines(Page, *Rtf);
 
-        WriteUnitTopics(*this, Context, Index.get(), *Rtf);
+        WriteUnitTopics(*this, Context, Shared, *Rtf);
         Rtf->WriteLine("}");
     });
     Rtf.reset();

@@ -60,12 +60,7 @@ std::vector<std::string> ListedMembers(THelpType& T, TListKind Kind)
 /// is counted once per build.
 int AncestorVisibleCount(TBuildContext& Build, THelpType& T, TListKind Kind)
 {
-    TBuildContext::TListEntries& Kept = Build.ListEntries(T, static_cast<int>(Kind));
-    if (!Kept.Counted) {
-        Kept.Count = VisibleCount(T, Kind);
-        Kept.Counted = true;
-    }
-    return Kept.Count;
+    return Build.AncestorCount(T, static_cast<int>(Kind), [&] { return VisibleCount(T, Kind); });
 }
 
 int TotalCount(TBuildContext& Build, THelpType& Start, TListKind Kind)
@@ -136,13 +131,9 @@ void WriteListTopic(TBuildContext& Build, THelpType& Type, const TListTopic& Lis
             Entries.push_back(&Filled.back());
             continue;
         }
-        TBuildContext::TListEntries& Kept = Build.ListEntries(*T, static_cast<int>(List.Kind));
-        if (!Kept.Filled) {
-            Kept.Entries.clear();
-            AppendChainEntries(Build, *T, false, List, Kept.Entries);
-            Kept.Filled = true;
-        }
-        Entries.push_back(&Kept.Entries);
+        Entries.push_back(&Build.AncestorEntries(*T, static_cast<int>(List.Kind), [&](TLineList& Made) {
+            AppendChainEntries(Build, *T, false, List, Made);
+        }));
     }
     WriteLinesExpanding(Page, List.Placeholder, Entries, F);
 }

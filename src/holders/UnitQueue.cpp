@@ -4,6 +4,7 @@
 #include "holders/HelpUnit.h"
 #include "holders/MessageLog.h"
 #include "platform/FileSystem.h"
+#include "platform/Memory.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -139,7 +140,16 @@ void TUnitQueue::Finish()
         return;
     std::vector<std::unique_ptr<TEntry>> Entries;
     Entries.swap(FEntries);
-    TReaders Readers(Entries, FProject.Workers());
+    {
+        TReaders Readers(Entries, FProject.Workers());
+        HandOver(Readers, Entries);
+    }
+    // What the workers freed (the unit texts, above all) goes back before the build.
+    ReleaseFreeMemory();
+}
+
+void TUnitQueue::HandOver(TReaders& Readers, const std::vector<std::unique_ptr<TEntry>>& Entries)
+{
     for (const std::unique_ptr<TEntry>& Entry : Entries) {
         if (!Entry->Unit) {
             Entry->Step();

@@ -32,6 +32,7 @@ public:
 private:
     struct TEntry;
     class TReaders;
+    void HandOver(TReaders& Readers, const std::vector<std::unique_ptr<TEntry>>& Entries);
 
     THelpProject& FProject;
     bool FParallel;

@@ -11,8 +11,8 @@
 #include "holders/MessageLog.h"
 
 #include <algorithm>
-#include <atomic>
 #include <condition_variable>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -21,18 +21,6 @@
 #include <vector>
 
 namespace {
-
-/// A text file that collects what is written in a string.
-class TBufferFile : public TTextFile {
-public:
-    explicit TBufferFile(std::string& Out) : FOut(Out) {}
-    void Write(const char* Data, size_t Size) override { FOut.append(Data, Size); }
-    void Close() override {}
-    void Discard() override {}
-
-private:
-    std::string& FOut;
-};
 
 void CompactNames(THelpItem& Item)
 {
@@ -69,40 +57,110 @@ void PrepareForReaders(THelpProject& Project)
     }
 }
 
-/// What one unit's topics came to: the text, the messages with where they fell in it, and
-/// the error that ended them, if one did.
+/// Blocks of output of one size, handed out and taken back by the threads of a build:
+/// output held in blocks is never copied to grow, and blocks that come back serve the
+/// next units instead of going back to the system, which costs every thread.
+class TBlockPool {
+public:
+    static constexpr size_t BlockSize = 64 * 1024;
+    using TBlock = std::unique_ptr<char[]>;
+
+    TBlock Take()
+    {
+        {
+            std::lock_guard<std::mutex> Lock(FMutex);
+            if (!FFree.empty()) {
+                TBlock Block = std::move(FFree.back());
+                FFree.pop_back();
+                return Block;
+            }
+        }
+        return std::make_unique<char[]>(BlockSize);
+    }
+    void Give(std::vector<TBlock>& Blocks)
+    {
+        std::lock_guard<std::mutex> Lock(FMutex);
+        for (TBlock& Block : Blocks)
+            FFree.push_back(std::move(Block));
+        Blocks.clear();
+    }
+
+private:
+    std::mutex FMutex;
+    std::vector<TBlock> FFree;
+};
+
+/// A text file that collects what is written in blocks of a pool.
+class TBlockFile : public TTextFile {
+public:
+    TBlockFile(TBlockPool& Pool, std::vector<TBlockPool::TBlock>& Blocks, size_t& Size)
+        : FPool(Pool), FBlocks(Blocks), FSize(Size)
+    {
+    }
+    void Write(const char* Data, size_t Size) override
+    {
+        while (Size > 0) {
+            const size_t Used = FSize % TBlockPool::BlockSize;
+            if (Used == 0 && FSize / TBlockPool::BlockSize == FBlocks.size())
+                FBlocks.push_back(FPool.Take());
+            const size_t Part = std::min(Size, TBlockPool::BlockSize - Used);
+            std::memcpy(FBlocks.back().get() + Used, Data, Part);
+            FSize += Part;
+            Data += Part;
+            Size -= Part;
+        }
+    }
+    void Close() override {}
+    void Discard() override {}
+
+private:
+    TBlockPool& FPool;
+    std::vector<TBlockPool::TBlock>& FBlocks;
+    size_t& FSize;
+};
+
+/// What one unit's topics came to: the text in blocks, the messages with where they fell
+/// in it, and the error that ended them, if one did.
 struct TUnitOutput {
-    std::string Text;
+    std::vector<TBlockPool::TBlock> Blocks;
+    size_t Size = 0;
     TMessageLog Log;
     std::exception_ptr Error;
     bool Done = false;
 };
 
+/// Writes bytes From to To of the output to F.
+void WriteRange(const TUnitOutput& Output, size_t From, size_t To, TTextFile& F)
+{
+    while (From < To) {
+        const size_t Block = From / TBlockPool::BlockSize;
+        const size_t Offset = From % TBlockPool::BlockSize;
+        const size_t Part = std::min(To - From, TBlockPool::BlockSize - Offset);
+        F.Write(Output.Blocks[Block].get() + Offset, Part);
+        From += Part;
+    }
+}
+
 /// Hands Output to F and the project: the text, with each message sent where it fell.
-void HandOver(THelpProject& Project, TUnitOutput& Output, TTextFile& F)
+void HandOver(THelpProject& Project, const TUnitOutput& Output, TTextFile& F)
 {
     size_t Written = 0;
     for (const TMessageLog::TMessage& M : Output.Log.Messages()) {
-        if (M.Offset > Written) {
-            F.Write(Output.Text.data() + Written, M.Offset - Written);
-            Written = M.Offset;
-        }
+        WriteRange(Output, Written, M.Offset, F);
+        Written = std::max(Written, M.Offset);
         Project.Notify(M.Level, M.Text);
     }
-    if (Output.Text.size() > Written)
-        F.Write(Output.Text.data() + Written, Output.Text.size() - Written);
+    WriteRange(Output, Written, Output.Size, F);
 }
 
-/// Units are taken in registry order by the workers, which run at most a window ahead of
-/// the unit being written, so that the buffers held stay few.
+/// Units are taken in registry order by the workers, which may run ahead of the unit being
+/// written while what waits to be written stays below a bound: far enough that a unit that
+/// takes long holds up no other, near enough that the output held stays small.
 class TParallelWriter {
 public:
-    TParallelWriter(THelpProject& Project, const TBuildNameIndex* Index, int Workers)
-        : FProject(Project), FIndex(Index), FOutputs(static_cast<size_t>(Project.UnitCount())),
-          FWindow(static_cast<size_t>(Workers) * 4)
+    TParallelWriter(THelpProject& Project, const TBuildShared& Shared, int Workers)
+        : FProject(Project), FShared(Shared), FOutputs(static_cast<size_t>(Project.UnitCount()))
     {
-        for (auto& Output : FOutputs)
-            Output = std::make_unique<TUnitOutput>();
         try {
             for (int W = 0; W < Workers; ++W)
                 FThreads.emplace_back([this] { Work(); });
@@ -119,49 +177,61 @@ public:
             std::unique_ptr<TUnitOutput> Output;
             {
                 std::unique_lock<std::mutex> Lock(FMutex);
-                FDone.wait(Lock, [&] { return FOutputs[I]->Done; });
+                FDone.wait(Lock, [&] { return FOutputs[I] && FOutputs[I]->Done; });
                 Output = std::move(FOutputs[I]);
                 FWritten = I + 1;
+                FWaiting -= Output->Size;
             }
             FRoom.notify_all();
             HandOver(FProject, *Output, F);
             if (Output->Error)
                 std::rethrow_exception(Output->Error);
+            FBlocks.Give(Output->Blocks);
         }
     }
 
 private:
+    /// The output that may wait to be written while workers take further units.
+    static constexpr size_t MaxWaiting = 8 << 20;
+
     void Work()
     {
-        TBuildContext Context(&FProject, FIndex);
+        TBuildContext Context(&FProject, &FShared);
         for (;;) {
             size_t I;
             {
                 std::unique_lock<std::mutex> Lock(FMutex);
-                FRoom.wait(Lock, [&] { return FStop || FNext >= FOutputs.size() || FNext < FWritten + FWindow; });
+                // The unit to be written next is always taken.
+                FRoom.wait(Lock, [&] {
+                    return FStop || FNext >= FOutputs.size() || FNext == FWritten || FWaiting < MaxWaiting;
+                });
                 if (FStop || FNext >= FOutputs.size())
                     return;
                 I = FNext++;
             }
-            TUnitOutput& Output = *FOutputs[I];
+            auto Output = std::make_unique<TUnitOutput>();
             try {
-                TBufferFile Buffer(Output.Text);
-                Output.Log = TMessageLog(FProject.NotifyLevel());
-                Context.Capture(&Output.Log, &Output.Text);
+                TBlockFile Buffer(FBlocks, Output->Blocks, Output->Size);
+                Output->Log = TMessageLog(FProject.NotifyLevel());
+                Context.Capture(&Output->Log, &Output->Size);
                 FProject.GetUnit(static_cast<int>(I))->WriteTopic(Context, Buffer);
             } catch (...) {
-                Output.Error = std::current_exception();
+                Output->Error = std::current_exception();
             }
             Context.Capture(nullptr, nullptr);
+            const bool Failed = Output->Error != nullptr;
             {
                 std::lock_guard<std::mutex> Lock(FMutex);
-                Output.Done = true;
+                Output->Done = true;
+                FWaiting += Output->Size;
+                FOutputs[I] = std::move(Output);
                 // A failed unit ends the run: nothing after it is needed.
-                if (Output.Error)
+                if (Failed)
                     FStop = true;
             }
-            FDone.notify_all();
-            FRoom.notify_all();
+            FDone.notify_one();
+            if (Failed)
+                FRoom.notify_all();
         }
     }
 
@@ -179,21 +249,24 @@ private:
     }
 
     THelpProject& FProject;
-    const TBuildNameIndex* FIndex;
+    const TBuildShared& FShared;
+    TBlockPool FBlocks;
+    /// Per unit, from when it is done until it is written.
     std::vector<std::unique_ptr<TUnitOutput>> FOutputs;
-    size_t FWindow;
     std::mutex FMutex;
     std::condition_variable FDone;
     std::condition_variable FRoom;
     size_t FNext = 0;
     size_t FWritten = 0;
+    /// The size of the outputs done and not yet written.
+    size_t FWaiting = 0;
     bool FStop = false;
     std::vector<std::thread> FThreads;
 };
 
 } // namespace
 
-void WriteUnitTopics(THelpProject& Project, TBuildContext& Context, const TBuildNameIndex* Index, TTextFile& F)
+void WriteUnitTopics(THelpProject& Project, TBuildContext& Context, const TBuildShared& Shared, TTextFile& F)
 {
     const int Workers = std::min(Project.Workers(), Project.UnitCount());
     if (Workers <= 1) {
@@ -202,6 +275,6 @@ void WriteUnitTopics(THelpProject& Project, TBuildContext& Context, const TBuild
         return;
     }
     PrepareForReaders(Project);
-    TParallelWriter Writer(Project, Index, Workers);
+    TParallelWriter Writer(Project, Shared, Workers);
     Writer.Run(F);
 }

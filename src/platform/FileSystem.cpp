@@ -10,6 +10,7 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -48,25 +49,33 @@ bool SameTime(const struct timespec& A, const struct timespec& B)
 // within the clock's granularity after the read cannot go unseen.
 class TDirCache {
 public:
-    // The listing of Dir ("" is the working directory), or null when it cannot be kept.
-    const TDirListing* Find(const std::string& Prefix)
+    // Looks Component up in the listing of Prefix ("" is the working directory): true when
+    // the listing could be kept, with Found and Resolved as ResolveComponent gives them.
+    // Units are read on several threads at once: the listings are shared, and only looking
+    // at them is done under the lock, not the system calls.
+    bool Lookup(const std::string& Prefix, const std::string& Component, bool& Found, std::string& Resolved)
     {
         struct stat Info;
         if (stat(Prefix.empty() ? "." : Prefix.c_str(), &Info) != 0 || !S_ISDIR(Info.st_mode))
-            return nullptr;
-        auto It = FListings.find(Prefix);
-        if (It != FListings.end()) {
-            const TDirListing& L = It->second;
-            if (L.Device == Info.st_dev && L.Inode == Info.st_ino && SameTime(L.Modified, Info.st_mtim))
-                return &L;
-            FListings.erase(It);
+            return false;
+        {
+            std::lock_guard<std::mutex> Lock(FMutex);
+            auto It = FListings.find(Prefix);
+            if (It != FListings.end()) {
+                const TDirListing& L = It->second;
+                if (L.Device == Info.st_dev && L.Inode == Info.st_ino && SameTime(L.Modified, Info.st_mtim)) {
+                    Answer(L, Component, Found, Resolved);
+                    return true;
+                }
+                FListings.erase(It);
+            }
         }
         struct timespec Now;
         if (clock_gettime(CLOCK_REALTIME, &Now) != 0 || Info.st_mtim.tv_sec + SettleSeconds > Now.tv_sec)
-            return nullptr;
+            return false;
         DIR* Dir = opendir(Prefix.empty() ? "." : Prefix.c_str());
         if (!Dir)
-            return nullptr;
+            return false;
         TDirListing L;
         L.Device = Info.st_dev;
         L.Inode = Info.st_ino;
@@ -81,14 +90,30 @@ public:
                 Slot.first->second = Name;
         }
         closedir(Dir);
+        Answer(L, Component, Found, Resolved);
+        std::lock_guard<std::mutex> Lock(FMutex);
         if (FListings.size() >= MaxListings)
             FListings.clear();
-        return &FListings.emplace(Prefix, std::move(L)).first->second;
+        // Another thread may have read the same directory meanwhile; either listing serves.
+        FListings.emplace(Prefix, std::move(L));
+        return true;
     }
 
 private:
+    static void Answer(const TDirListing& L, const std::string& Component, bool& Found, std::string& Resolved)
+    {
+        Found = true;
+        if (L.Names.count(Component) != 0)
+            return;
+        auto It = L.Folded.find(UpperCase(Component));
+        Found = It != L.Folded.end();
+        if (Found)
+            Resolved = It->second;
+    }
+
     static constexpr time_t SettleSeconds = 2;
     static constexpr size_t MaxListings = 4096;
+    std::mutex FMutex;
     std::unordered_map<std::string, TDirListing> FListings;
 };
 
@@ -104,22 +129,15 @@ TDirCache& DirCache()
 bool ResolveComponent(const std::string& Prefix, const std::string& Component, std::string& Resolved)
 {
     Resolved = Component;
-    if (const TDirListing* Listing = DirCache().Find(Prefix)) {
-        if (Listing->Names.count(Component) != 0)
-            return true;
-        auto It = Listing->Folded.find(UpperCase(Component));
-        if (It == Listing->Folded.end())
-            return false;
-        Resolved = It->second;
-        return true;
-    }
+    bool Found = false;
+    if (DirCache().Lookup(Prefix, Component, Found, Resolved))
+        return Found;
     struct stat Info;
     if (lstat((Prefix + Component).c_str(), &Info) == 0)
         return true;
     DIR* Dir = opendir(Prefix.empty() ? "." : Prefix.c_str());
     if (!Dir)
         return false;
-    bool Found = false;
     while (const dirent* Entry = readdir(Dir)) {
         const char* EntryName = Entry->d_name;
         if (SameText(EntryName, Component) && (!Found || Resolved.compare(EntryName) > 0)) {
