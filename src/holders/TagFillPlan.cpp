@@ -156,7 +156,7 @@ void TTagFillPlan::Fill(const TTagValue* First, const TTagValue* Last, TLineList
         }
         if (Plain) {
             // Entries are filled each on its own, so this one alone takes the plain way.
-            static thread_local TLineList One(1);
+            TLineList One(1);
             One[0].swap(Entry);
             ReplaceTags(First, Last, One);
             Entry.swap(One[0]);
