@@ -289,11 +289,15 @@ TFileSystem* CurrentFileSystem = nullptr;
 
 } // namespace
 
-std::string THostFileSystem::MapName(const std::string& Name)
+namespace {
+
+// The host path of Name with each component as ResolveComponent gives it, or, without
+// Resolve, as written.
+std::string JoinComponents(const std::string& Name, bool Resolve)
 {
     const bool Absolute = !Name.empty() && IsSeparator(Name[0]);
     std::string Path = Absolute ? "/" : "";
-    bool Missing = false;
+    bool Missing = !Resolve;
     size_t Pos = 0;
     while (Pos < Name.size()) {
         size_t End = Pos;
@@ -315,6 +319,19 @@ std::string THostFileSystem::MapName(const std::string& Name)
     if (Path.size() > 1 && !IsSeparator(Name.back()))
         Path.pop_back();
     return Path;
+}
+
+} // namespace
+
+std::string THostFileSystem::MapName(const std::string& Name)
+{
+    // A name that exists as written has every component spelled as on disk, which is the
+    // spelling each lookup would choose: one look at the whole path settles it.
+    std::string Exact = JoinComponents(Name, false);
+    struct stat Info;
+    if (!Exact.empty() && stat(Exact.c_str(), &Info) == 0)
+        return Exact;
+    return JoinComponents(Name, true);
 }
 
 TFileState THostFileSystem::ProbeFile(const std::string& Name)
