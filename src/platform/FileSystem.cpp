@@ -11,6 +11,7 @@
 #include <ctime>
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -33,6 +34,8 @@ struct TDirListing {
     dev_t Device = 0;
     ino_t Inode = 0;
     struct timespec Modified {};
+    /// When the directory was last seen unchanged (monotonic, nanoseconds).
+    std::atomic<int64_t> Checked{0};
     std::unordered_set<std::string> Names;
     std::unordered_map<std::string, std::string> Folded;
 };
@@ -55,31 +58,47 @@ public:
     // at them is done under the lock, not the system calls.
     bool Lookup(const std::string& Prefix, const std::string& Component, bool& Found, std::string& Resolved)
     {
+        // A listing seen unchanged a moment ago is taken as it is: a path names a directory
+        // for each of its components, and looking at all of them again for every name
+        // costs more than reading the files. Only a change made while the tool runs, which
+        // races with the run anyway, can go unseen for that moment.
+        const int64_t Now = MonotonicNanoseconds();
+        {
+            std::shared_lock<std::shared_mutex> Lock(FMutex);
+            auto It = FListings.find(Prefix);
+            if (It != FListings.end() && Now - It->second->Checked.load(std::memory_order_relaxed) < TrustNanoseconds) {
+                Answer(*It->second, Component, Found, Resolved);
+                return true;
+            }
+        }
         struct stat Info;
         if (stat(Prefix.empty() ? "." : Prefix.c_str(), &Info) != 0 || !S_ISDIR(Info.st_mode))
             return false;
         {
-            std::lock_guard<std::mutex> Lock(FMutex);
+            std::unique_lock<std::shared_mutex> Lock(FMutex);
             auto It = FListings.find(Prefix);
             if (It != FListings.end()) {
-                const TDirListing& L = It->second;
+                TDirListing& L = *It->second;
                 if (L.Device == Info.st_dev && L.Inode == Info.st_ino && SameTime(L.Modified, Info.st_mtim)) {
+                    L.Checked.store(Now, std::memory_order_relaxed);
                     Answer(L, Component, Found, Resolved);
                     return true;
                 }
                 FListings.erase(It);
             }
         }
-        struct timespec Now;
-        if (clock_gettime(CLOCK_REALTIME, &Now) != 0 || Info.st_mtim.tv_sec + SettleSeconds > Now.tv_sec)
+        struct timespec Clock;
+        if (clock_gettime(CLOCK_REALTIME, &Clock) != 0 || Info.st_mtim.tv_sec + SettleSeconds > Clock.tv_sec)
             return false;
         DIR* Dir = opendir(Prefix.empty() ? "." : Prefix.c_str());
         if (!Dir)
             return false;
-        TDirListing L;
+        auto Listing = std::make_unique<TDirListing>();
+        TDirListing& L = *Listing;
         L.Device = Info.st_dev;
         L.Inode = Info.st_ino;
         L.Modified = Info.st_mtim;
+        L.Checked.store(Now, std::memory_order_relaxed);
         while (const dirent* Entry = readdir(Dir)) {
             const std::string Name = Entry->d_name;
             if (Name == "." || Name == "..")
@@ -91,11 +110,11 @@ public:
         }
         closedir(Dir);
         Answer(L, Component, Found, Resolved);
-        std::lock_guard<std::mutex> Lock(FMutex);
+        std::unique_lock<std::shared_mutex> Lock(FMutex);
         if (FListings.size() >= MaxListings)
             FListings.clear();
         // Another thread may have read the same directory meanwhile; either listing serves.
-        FListings.emplace(Prefix, std::move(L));
+        FListings.emplace(Prefix, std::move(Listing));
         return true;
     }
 
@@ -111,10 +130,19 @@ private:
             Resolved = It->second;
     }
 
+    static int64_t MonotonicNanoseconds()
+    {
+        struct timespec T;
+        if (clock_gettime(CLOCK_MONOTONIC_COARSE, &T) != 0)
+            return 0;
+        return static_cast<int64_t>(T.tv_sec) * 1000000000 + T.tv_nsec;
+    }
+
     static constexpr time_t SettleSeconds = 2;
+    static constexpr int64_t TrustNanoseconds = 50 * 1000 * 1000;
     static constexpr size_t MaxListings = 4096;
-    std::mutex FMutex;
-    std::unordered_map<std::string, TDirListing> FListings;
+    std::shared_mutex FMutex;
+    std::unordered_map<std::string, std::unique_ptr<TDirListing>> FListings;
 };
 
 TDirCache& DirCache()
