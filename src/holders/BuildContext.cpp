@@ -123,13 +123,9 @@ TTemplateFill& TBuildContext::Template(std::string_view Name)
     auto It = FSlots.find(Name);
     if (It == FSlots.end()) {
         Notify(0, "Unable to locate template: " + std::string(Name));
-        FMissing.Lines.clear();
         return FMissing;
     }
-    // Assigned over the old entries, so that the list keeps its buffers.
-    TTemplateFill& Fill = It->second;
-    Fill.Lines = *Fill.FSource;
-    return Fill;
+    return It->second;
 }
 
 void TBuildContext::Notify(int32_t Level, const std::string& Message)

@@ -21,21 +21,25 @@ class THelpItem;
 class THelpProject;
 class THelpType;
 
-/// One template as a writer fills it: its lines, fetched anew for each use, and the plan
-/// of its fills, which works out at the first fill where the values land.
+/// One template as a writer fills it: the lines it was last filled into, and the plan of
+/// its fills, which works out at the first fill where the values land.
 class TTemplateFill {
 public:
-    TLineList Lines;
-    /// Fills Lines; for a template that is filled with the same tags every time.
+    /// The template with Pairs filled in, in lines that stay this fill's until its next use;
+    /// for a template that is filled with the same tags every time.
     TLineList& Fill(std::initializer_list<TTagValue> Pairs)
     {
-        FPlan.Fill(Pairs, Lines);
-        return Lines;
+        if (FSource)
+            FPlan.FillFrom(*FSource, Pairs, FLines);
+        else
+            FLines.clear();
+        return FLines;
     }
 
 private:
     friend class TBuildContext;
     const TLineList* FSource = nullptr;
+    TLineList FLines;
     TTagFillPlan FPlan;
 };
 
@@ -96,9 +100,9 @@ public:
 
     /// Whether a template of that name is loaded; asks quietly.
     bool HasTemplate(std::string_view Name) const { return FSlots.count(Name) != 0; }
-    /// Template Name fetched into the lines of its fill, which stay the context's and are
-    /// fetched again at its next use; empty, with a message, when there is no template of
-    /// that name. The message comes before anything the caller works out for its values.
+    /// The fill of template Name, which stays the context's; one that fills nothing, with a
+    /// message, when there is no template of that name. The message comes before anything
+    /// the caller works out for the values of its Fill.
     TTemplateFill& Template(std::string_view Name);
     /// Template(Name) filled with Pairs.
     TLineList& FillTemplate(std::string_view Name, std::initializer_list<TTagValue> Pairs)

@@ -174,9 +174,9 @@ void THelpProject::Build(const std::string& OutputName)
     TBuildContext Context(this, &Shared);
     std::unique_ptr<TTextFile> Rtf = FileSystem().CreateTextFile(RtfName);
     WriteGuarded(*Rtf, [&] {
-        WriteLines(Context.Template("Header").Lines, *Rtf);
+        WriteLines(Context.FillTemplate("Header", {}), *Rtf);
 
-        TLineList Page = Context.Template("Contents").Lines;
+        TLineList Page = Context.FillTemplate("Contents", {});
         TLineList Entries;
         for (int I = 0; I < UnitCount(); ++I)
             Entries.push_back(JoinedText(Context.FillTemplate("UnitJump", {{"##UnitName##", GetUnit(I)->FUnitName}})));
@@ -194,7 +194,7 @@ void THelpProject::Build(const std::string& OutputName)
     WriteGuarded(*Hpj, [&] {
         const std::string FileName = ExtractFileName(RtfName);
         const std::string HelpFileName = ChangeFileExt(FileName, ".HLP");
-        TLineList Lines = Context.Template("HPJ").Lines;
+        TLineList Lines = Context.FillTemplate("HPJ", {});
         ReplaceTags({{"##FileName##", FileName}, {"##HelpFileName##", HelpFileName}}, Lines);
         WriteLines(Lines, *Hpj);
     });
