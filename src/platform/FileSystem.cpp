@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <climits>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -177,6 +179,54 @@ bool ResolveComponent(const std::string& Prefix, const std::string& Component, s
     return Found;
 }
 
+// The files whose removal would hold the run up, removed on threads of their own: freeing
+// the blocks of a large file takes the system a while. The process waits for them when
+// it ends.
+class TLateRemovals {
+public:
+    ~TLateRemovals()
+    {
+        for (std::thread& T : FThreads)
+            T.join();
+    }
+    void Add(const std::string& Path)
+    {
+        std::lock_guard<std::mutex> Lock(FMutex);
+        try {
+            FThreads.emplace_back([Path] { unlink(Path.c_str()); });
+        } catch (...) {
+            unlink(Path.c_str());
+        }
+    }
+
+private:
+    std::mutex FMutex;
+    std::vector<std::thread> FThreads;
+};
+
+TLateRemovals& LateRemovals()
+{
+    static TLateRemovals Removals;
+    return Removals;
+}
+
+// Puts the file at From in place of the one at To. A large earlier file there is swapped
+// with the new one in one step and then removed apart, so that the run does not wait for
+// its blocks to be freed; otherwise, or where the system cannot swap, a rename replaces it.
+int ReplaceFile(const std::string& From, const std::string& To)
+{
+#if defined(RENAME_EXCHANGE)
+    constexpr off_t Large = 16 << 20;
+    struct stat Info;
+    if (lstat(To.c_str(), &Info) == 0 && S_ISREG(Info.st_mode) && Info.st_size >= Large &&
+        renameat2(AT_FDCWD, From.c_str(), AT_FDCWD, To.c_str(), RENAME_EXCHANGE) == 0) {
+        LateRemovals().Add(From);
+        return 0;
+    }
+#endif
+    return rename(From.c_str(), To.c_str()) == 0 ? 0 : errno;
+}
+
 bool IsSeparator(char C)
 {
     return C == '\\' || C == '/';
@@ -224,8 +274,8 @@ public:
         if (close(FFd) != 0 && Error == 0)
             Error = errno;
         FFd = -1;
-        if (Error == 0 && !FTempPath.empty() && rename(FTempPath.c_str(), FTargetPath.c_str()) != 0)
-            Error = errno;
+        if (Error == 0 && !FTempPath.empty())
+            Error = ReplaceFile(FTempPath, FTargetPath);
         if (Error != 0) {
             if (!FTempPath.empty())
                 unlink(FTempPath.c_str());
