@@ -14,13 +14,39 @@
 #include "platform/NameCollation.h"
 #include "tokenizer/PasParser.h"
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 THelpProject::THelpProject(TComponent* AOwner, bool ReadConfig) : TComponent(AOwner)
 {
     if (ReadConfig)
         ReadConfiguration(ExecutablePath());
 }
 
-THelpProject::~THelpProject() = default;
+THelpProject::~THelpProject()
+{
+    // Each unit is a tree of its own, which takes a while to release when the units are
+    // many: with several workers the trees go side by side.
+    if (FWorkers <= 1 || ComponentCount() < 2)
+        return;
+    std::vector<TComponent*> Owned = DetachOwned();
+    std::atomic<size_t> Next{0};
+    auto Release = [&] {
+        for (size_t I; (I = Next++) < Owned.size();)
+            delete Owned[I];
+    };
+    std::vector<std::thread> Threads;
+    try {
+        for (int W = 1; W < FWorkers && static_cast<size_t>(W) < Owned.size(); ++W)
+            Threads.emplace_back(Release);
+    } catch (...) {
+        // Fewer threads release the rest.
+    }
+    Release();
+    for (std::thread& T : Threads)
+        T.join();
+}
 
 void THelpProject::ReadConfiguration(const std::string& ExecutableFileName)
 {
