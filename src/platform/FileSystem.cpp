@@ -210,17 +210,21 @@ TLateRemovals& LateRemovals()
     return Removals;
 }
 
-// Puts the file at From in place of the one at To. A large earlier file there is swapped
-// with the new one in one step and then removed apart, so that the run does not wait for
-// its blocks to be freed; otherwise, or where the system cannot swap, a rename replaces it.
+// Puts the file at From in place of the one at To. An earlier file there is swapped with
+// the new one in one step and then removed, a large one on a thread of its own, so that the
+// run does not wait for its blocks to be freed; where the system cannot swap, a rename
+// replaces it, which costs more.
 int ReplaceFile(const std::string& From, const std::string& To)
 {
 #if defined(RENAME_EXCHANGE)
     constexpr off_t Large = 16 << 20;
     struct stat Info;
-    if (lstat(To.c_str(), &Info) == 0 && S_ISREG(Info.st_mode) && Info.st_size >= Large &&
+    if (lstat(To.c_str(), &Info) == 0 && S_ISREG(Info.st_mode) &&
         renameat2(AT_FDCWD, From.c_str(), AT_FDCWD, To.c_str(), RENAME_EXCHANGE) == 0) {
-        LateRemovals().Add(From);
+        if (Info.st_size >= Large)
+            LateRemovals().Add(From);
+        else
+            unlink(From.c_str());
         return 0;
     }
 #endif
