@@ -208,8 +208,8 @@ std::string THelpItem::DescriptionToRtf(TBuildContext& Build, const std::string&
             if (Found && Found != this) {
                 if (JumpMissing)
                     break;
-                const TLineList& Link =
-                    Build.FillTemplate("InternalJump", {{"##InternalName##", Name}, {"##InternalJump##", JumpId(Found)}});
+                const TLineList& Link = Build.FillTemplate(
+                    "InternalJump", {{"##InternalName##", Name}, {"##InternalJump##", JumpId(Found)}});
                 for (const std::string& Entry : Link) {
                     Result += Entry;
                     Result += "\r\n";

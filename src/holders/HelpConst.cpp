@@ -47,9 +47,9 @@ void THelpConst::WriteTopic(TBuildContext& Build, TTextFile& F)
         THelpUnit* U = OwnerUnit();
         TLineList& Page = Build.Template("ConstPage").Fill(
             {{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
-                          {"##ConstantName##", FConstName},
-                          {"##ConstantValue##", DescriptionToRtf(Build, FValue, true)},
-                          {"##ConstantDescription##", DescriptionToRtf(Build, FDescription, Options.ConstLinkSearch)}});
+             {"##ConstantName##", FConstName},
+             {"##ConstantValue##", DescriptionToRtf(Build, FValue, true)},
+             {"##ConstantDescription##", DescriptionToRtf(Build, FDescription, Options.ConstLinkSearch)}});
         WriteLines(Page, F);
     }
     THelpItem::WriteTopic(Build, F);

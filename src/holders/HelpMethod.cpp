@@ -96,10 +96,10 @@ void THelpMethod::WriteTopic(TBuildContext& Build, TTextFile& F)
         static const TLineList None;
         ExpandTagLine("##UnitInsert##", T ? None : Build.FillTemplate("UnitInsert", {{"##UnitName##", UnitName}}),
                       Page);
-        ExpandTagLine("##TypeJump##",
-                      T ? Build.FillTemplate("MethodInType", {{"##UnitName##", UnitName}, {"##TypeName##", T->FTypeName}})
-                        : None,
-                      Page);
+        ExpandTagLine(
+            "##TypeJump##",
+            T ? Build.FillTemplate("MethodInType", {{"##UnitName##", UnitName}, {"##TypeName##", T->FTypeName}}) : None,
+            Page);
 
         WriteLines(Page, F);
     }

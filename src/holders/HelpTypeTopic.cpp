@@ -208,8 +208,8 @@ void THelpType::WriteTopic(TBuildContext& Build, TTextFile& F)
         Declaration += "record \\par\r\n";
         for (int I = 0; I < PropertyCount(); ++I) {
             THelpProperty* P = GetProperty(I);
-            Declaration += "{\\plain\\fs16\\tab }" + P->FPropertyName + ": " + DescriptionToRtf(Build, P->FPropertyType, true) +
-                           "\\par ";
+            Declaration += "{\\plain\\fs16\\tab }" + P->FPropertyName + ": " +
+                           DescriptionToRtf(Build, P->FPropertyType, true) + "\\par ";
         }
         Declaration += "end;\\par ";
         break;
@@ -229,11 +229,11 @@ void THelpType::WriteTopic(TBuildContext& Build, TTextFile& F)
 
     const TOptions& Options = ProjectOptions();
     const std::string UnitName = UnitNameOf(*this);
-    TLineList& Page =
-        Build.Template("TypePage").Fill({{"##UnitName##", UnitName},
-                                        {"##TypeName##", FTypeName},
-                                        {"##TypeDeclaration##", Declaration},
-                                        {"##TypeDescription##", DescriptionToRtf(Build, FDescription, Options.TypeLinkSearch)}});
+    TLineList& Page = Build.Template("TypePage").Fill(
+        {{"##UnitName##", UnitName},
+         {"##TypeName##", FTypeName},
+         {"##TypeDeclaration##", Declaration},
+         {"##TypeDescription##", DescriptionToRtf(Build, FDescription, Options.TypeLinkSearch)}});
 
     static const TLineList NoBanner;
     const TLineList* Banner = &NoBanner;

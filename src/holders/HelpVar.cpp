@@ -48,9 +48,9 @@ void THelpVar::WriteTopic(TBuildContext& Build, TTextFile& F)
         THelpUnit* U = OwnerUnit();
         TLineList& Page = Build.Template("VarPage").Fill(
             {{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
-                        {"##VariableName##", FVarName},
-                        {"##VariableType##", DescriptionToRtf(Build, FVarType, true)},
-                        {"##VariableDescription##", DescriptionToRtf(Build, FDescription, Options.VarLinkSearch)}});
+             {"##VariableName##", FVarName},
+             {"##VariableType##", DescriptionToRtf(Build, FVarType, true)},
+             {"##VariableDescription##", DescriptionToRtf(Build, FDescription, Options.VarLinkSearch)}});
         WriteLines(Page, F);
     }
     THelpItem::WriteTopic(Build, F);

@@ -9,10 +9,10 @@
 #include <vector>
 
 /// An in-memory file system for tests. Names are compared exactly as given (no case
-/// folding, no separator mapping). Units may be read on several threads at once: its
-/// operations take a lock, as the host's file system is safe to use from several threads. A text file collects what is written, without a
+/// folding, no separator mapping). A text file collects what is written, without a
 /// buffer, and takes the place of the file of its name at Close, as on the host; until
-/// then Content shows the earlier file and Written what the open one holds so far.
+/// then Content shows the earlier file and Written what the open one holds so far. Units
+/// are read on several threads at once: its operations take a lock, as the host's do.
 class TMemoryFileSystem : public TFileSystem {
 public:
     TFileState ProbeFile(const std::string& Name) override;
