@@ -192,7 +192,7 @@ public:
 
 private:
     /// The output that may wait to be written while workers take further units.
-    static constexpr size_t MaxWaiting = 8 << 20;
+    static constexpr size_t MaxWaiting = 4 << 20;
 
     void Work()
     {
