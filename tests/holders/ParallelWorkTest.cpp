@@ -106,6 +106,32 @@ TEST(ParallelWorkTest, AUnitThatCannotBeReadEndsTheQueueThere)
     }
 }
 
+TEST(ParallelWorkTest, EachUnitIsReadWithTheOptionsDefinedBeforeIt)
+{
+    TMemoryFileSystem Files;
+    AddUnits(Files, 3);
+    TFileSystemOverride Guard(Files);
+    TRecordingProject P;
+    testsupport::SetDefaultOptions(P);
+    P.SetWorkers(3);
+    TUnitQueue Queue(P);
+    Queue.Add("U0.PAS");
+    P.CompOptions().Add("DEBUG");
+    Queue.Add("U1.PAS");
+    P.CompOptions().Add("WIN32");
+    Queue.Add("U2.PAS");
+    Queue.Finish();
+    ASSERT_EQ(P.UnitCount(), 3);
+    const std::vector<std::vector<std::string>> Expected = {{}, {"DEBUG"}, {"DEBUG", "WIN32"}};
+    for (int I = 0; I < 3; ++I) {
+        const TNameSet& Options = P.FUnits.Find("U" + std::to_string(I))->FParseOptions;
+        std::vector<std::string> Names;
+        for (int K = 0; K < Options.Count(); ++K)
+            Names.emplace_back(Options.Key(K));
+        EXPECT_EQ(Names, Expected[static_cast<size_t>(I)]) << I;
+    }
+}
+
 /// A unit whose topics end in an error after some output and a message of their own.
 class TFailingUnit : public THelpUnit {
 public:
