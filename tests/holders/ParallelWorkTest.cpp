@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -135,26 +136,32 @@ TEST(ParallelWorkTest, EachUnitIsReadWithTheOptionsDefinedBeforeIt)
 /// A unit whose topics end in an error after some output and a message of their own.
 class TFailingUnit : public THelpUnit {
 public:
-    explicit TFailingUnit(TComponent* AOwner) : THelpUnit(AOwner) {}
+    TFailingUnit(TComponent* AOwner, bool OutOfMemory) : THelpUnit(AOwner), FOutOfMemory(OutOfMemory) {}
     using THelpUnit::WriteTopic;
     void WriteTopic(TBuildContext& Build, TTextFile& F) override
     {
         F.WriteLine("part of " + FUnitName);
         Build.Notify(1, "about to fail: " + FUnitName);
         F.WriteLine("more of " + FUnitName);
+        if (FOutOfMemory)
+            throw std::bad_alloc();
         throw std::runtime_error("topic failed: " + FUnitName);
     }
+
+private:
+    bool FOutOfMemory;
 };
 
 struct TBuildRun {
     std::vector<std::pair<int32_t, std::string>> Messages;
     std::string Error;
+    bool OutOfMemory = false;
     std::string Written;
     std::string Kept;
     bool HpjWritten = false;
 };
 
-TBuildRun BuildWith(int Workers, bool Fail, size_t Capacity = 0)
+TBuildRun BuildWith(int Workers, bool Fail, size_t Capacity = 0, bool OutOfMemory = false)
 {
     TMemoryFileSystem Files;
     AddUnits(Files, 30);
@@ -169,7 +176,7 @@ TBuildRun BuildWith(int Workers, bool Fail, size_t Capacity = 0)
     for (int I = 0; I < 30; ++I)
         P.AddUnit("U" + std::to_string(I) + ".PAS");
     if (Fail) {
-        auto* Bad = new TFailingUnit(&P);
+        auto* Bad = new TFailingUnit(&P, OutOfMemory);
         Bad->FUnitName = "U17A";
         P.RegisterUnit(Bad);
     }
@@ -178,6 +185,8 @@ TBuildRun BuildWith(int Workers, bool Fail, size_t Capacity = 0)
     TBuildRun Run;
     try {
         P.Build("OUT");
+    } catch (const std::bad_alloc&) {
+        Run.OutOfMemory = true;
     } catch (const std::exception& E) {
         Run.Error = E.what();
     }
@@ -191,6 +200,7 @@ TBuildRun BuildWith(int Workers, bool Fail, size_t Capacity = 0)
 void ExpectSameBuild(const TBuildRun& One, const TBuildRun& Many)
 {
     EXPECT_EQ(Many.Error, One.Error);
+    EXPECT_EQ(Many.OutOfMemory, One.OutOfMemory);
     EXPECT_EQ(Many.Messages, One.Messages);
     EXPECT_TRUE(Many.Written == One.Written) << Many.Written.size() << " bytes against " << One.Written.size();
     EXPECT_EQ(Many.Kept, One.Kept);
@@ -221,6 +231,12 @@ TEST(ParallelWorkTest, AUnitWhoseTopicsFailEndsTheBuildWhereTheSequentialBuildEn
     EXPECT_EQ(One.Written.substr(One.Written.size() - Tail.size()), Tail);
     for (int Workers : {2, 6})
         ExpectSameBuild(One, BuildWith(Workers, true));
+
+    // Memory that runs out on a worker reaches the caller as the same error.
+    const TBuildRun Short = BuildWith(1, true, 0, true);
+    EXPECT_TRUE(Short.OutOfMemory);
+    EXPECT_EQ(Short.Messages, One.Messages);
+    ExpectSameBuild(Short, BuildWith(4, true, 0, true));
 }
 
 TEST(ParallelWorkTest, AFullDeviceEndsTheBuildAtTheSameByte)
