@@ -7,6 +7,7 @@
 #include "platform/FileNames.h"
 #include "platform/FileSystem.h"
 #include "platform/IntReading.h"
+#include "platform/Memory.h"
 #include "platform/NameCollation.h"
 
 #include <exception>
@@ -151,6 +152,7 @@ int RunTolmar(const std::vector<std::string>& Arguments)
         return 0;
     }
 
+    PrepareAllocatorForWorkers();
     bool Wait = false;
     TRunFailures Failures;
     try {
