@@ -3,8 +3,12 @@
 // shows every placeholder of every template, each inline value in a group of its own. The build ends, the RTF stays one
 // balanced group (a value that broke out of its group, or swallowed the group's closing
 // brace with a trailing backslash, unbalances it), and every jump target is a plain id.
+// With the probe templates the unit is also read under three names and built with one
+// worker and with several, in one reading or the other: the files and the messages must be
+// the same.
 
 #include "holders/Holders.h"
+#include "holders/UnitQueue.h"
 #include "platform/FileSystem.h"
 #include "platform/LineList.h"
 #include "platform/MemoryFileSystem.h"
@@ -22,6 +26,17 @@ namespace {
 class TQuietProject : public THelpProject {
 public:
     TQuietProject() : THelpProject(nullptr, false) {}
+};
+
+/// Records every message, as the console would at the highest verbosity.
+class TListeningProject : public THelpProject {
+public:
+    TListeningProject() : THelpProject(nullptr, false) { SetNotifyLevel(4); }
+    void Notify(int32_t Level, const std::string& Message) override
+    {
+        Heard += std::to_string(Level) + " " + Message + "\n";
+    }
+    std::string Heard;
 };
 
 struct TTemplateShape {
@@ -137,6 +152,30 @@ void Build(const std::string& Unit, const std::string& Include, bool Grouped, bo
             Fail("jump target is no plain id: '" + Target + "'", Rtf);
 }
 
+/// The messages and files of the three units built with Workers, and how the run ended.
+std::string BuildThree(const std::string& Unit, const std::string& Include, int Workers, bool Extended)
+{
+    TMemoryFileSystem FS;
+    for (const char* Name : {"U.PAS", "V.PAS", "W.PAS"})
+        FS.AddFile(Name, Unit);
+    FS.AddFile("INC.INC", Include);
+    TFileSystemOverride Guard(FS);
+    TListeningProject P;
+    testsupport::SetDefaultOptions(P);
+    P.FOptions.Extended = Extended;
+    testsupport::AddProbeTemplates(P);
+    P.SetScope(lvPrivate);
+    P.SetWorkers(Workers);
+    {
+        TUnitQueue Queue(P);
+        for (const char* Name : {"W.PAS", "U.PAS", "V.PAS"})
+            Queue.Add(Name);
+        Queue.Finish();
+    }
+    P.Build("OUT");
+    return P.Heard + "\n--- RTF ---\n" + FS.Content("OUT.RTF") + "\n--- HPJ ---\n" + FS.Content("OUT.HPJ");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
@@ -152,5 +191,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     Build(Unit, Include, false, false);
     Build(Unit, Include, true, false);
     Build(Unit, Include, true, true);
+    // Either reading, as the input's length says, with one worker and with several.
+    const bool Extended = Size % 2 == 1;
+    const std::string One = BuildThree(Unit, Include, 1, Extended);
+    if (BuildThree(Unit, Include, 3, Extended) != One)
+        Fail("three workers wrote other bytes than one", One);
     return 0;
 }

@@ -2,15 +2,18 @@
 
 #include "console/ConsoleHelp.h"
 #include "holders/ProductInfo.h"
+#include "holders/UnitQueue.h"
 #include "platform/Console.h"
 #include "platform/FileNames.h"
 #include "platform/FileSystem.h"
 #include "platform/IntReading.h"
+#include "platform/Memory.h"
 #include "platform/NameCollation.h"
 
 #include <exception>
 #include <memory>
 #include <new>
+#include <thread>
 
 namespace {
 
@@ -31,7 +34,7 @@ bool StartsWith(const std::string& Text, const char* Prefix)
 /// The switches that take a value right behind their letter.
 bool IsKnownSwitch(const std::string& Current)
 {
-    for (const char* Prefix : {"\\U", "\\S", "\\C", "\\V", "\\H", "\\I"})
+    for (const char* Prefix : {"\\U", "\\S", "\\C", "\\V", "\\H", "\\I", "\\J"})
         if (StartsWith(Current, Prefix))
             return true;
     return false;
@@ -48,11 +51,20 @@ void ReportError(TRunFailures& Failures, const std::string& Line)
     Failures.Reported = true;
 }
 
+/// As many workers as the machine runs threads at once.
+int DefaultWorkers()
+{
+    const unsigned Cores = std::thread::hardware_concurrency();
+    return Cores == 0 ? 1 : static_cast<int>(Cores);
+}
+
 /// Passes 1 to 3 over the arguments. Sets Wait when "\R" was given; every problem is
-/// written at once and noted in Failures.
+/// written where it stands among the units' messages and noted in Failures.
 void RunPasses(THelpConsoleProject& Project, const std::vector<std::string>& Arguments, bool& Wait,
                TRunFailures& Failures)
 {
+    // The number of workers, like the verbosity, holds for the whole run.
+    Project.SetWorkers(DefaultWorkers());
     for (const std::string& Arg : Arguments) {
         const std::string Current = UpperCase(Arg);
         if (StartsWith(Current, "\\V")) {
@@ -67,9 +79,23 @@ void RunPasses(THelpConsoleProject& Project, const std::vector<std::string>& Arg
             const std::string Folder = Current.substr(2);
             if (!Folder.empty())
                 Project.FIncludeFolders.push_back(Folder);
+        } else if (StartsWith(Current, "\\J")) {
+            const std::string Rest = Current.substr(2);
+            int32_t Workers;
+            if (TryStrToInt(Rest, Workers) && Workers >= 1)
+                Project.SetWorkers(Workers);
+            else
+                ReportError(Failures, "ERROR: Bad number of workers: " + Rest);
         }
     }
 
+    // Units are read on the workers; what the pass reports comes out in its place among
+    // their messages, as if each unit had been read when its argument was met.
+    TUnitQueue Units(Project);
+    auto Report = [&](const std::string& Line) {
+        Failures.Reported = true;
+        Units.Then([Line] { ConsoleWriteLine(Line); });
+    };
     // Each argument is one switch: only the first test that matches the whole argument acts.
     bool OutputNamed = false;
     for (const std::string& Arg : Arguments) {
@@ -78,15 +104,15 @@ void RunPasses(THelpConsoleProject& Project, const std::vector<std::string>& Arg
             Wait = true;
         } else if (StartsWith(Current, "\\U")) {
             const std::string Name = Current.substr(2);
-            if (!Project.AddUnit(Name))
-                ReportError(Failures, "ERROR: Unit file not found: " + Name);
+            if (!Units.Add(Name))
+                Report("ERROR: Unit file not found: " + Name);
         } else if (StartsWith(Current, "\\S")) {
             const std::string Rest = Current.substr(2);
             int32_t Scope;
             if (TryStrToInt(Rest, Scope))
                 Project.SetScope(static_cast<TLevel>(static_cast<uint8_t>(Scope)));
             else
-                ReportError(Failures, "ERROR: Bad Scope level: " + Rest);
+                Report("ERROR: Bad Scope level: " + Rest);
         } else if (StartsWith(Current, "\\C")) {
             const std::string Rest = Current.substr(2);
             if (!Rest.empty())
@@ -95,9 +121,10 @@ void RunPasses(THelpConsoleProject& Project, const std::vector<std::string>& Arg
             OutputNamed = true;
         } else if (!IsKnownSwitch(Current)) {
             // A switch the shell took the backslash from, or a typo: nothing would say so.
-            ReportError(Failures, "ERROR: Unknown switch: " + Arg);
+            Report("ERROR: Unknown switch: " + Arg);
         }
     }
+    Units.Finish();
 
     if (!OutputNamed) {
         ReportError(Failures, "ERROR: No output named: give \\HName");
@@ -130,6 +157,7 @@ int RunTolmar(const std::vector<std::string>& Arguments)
         return 0;
     }
 
+    PrepareAllocatorForWorkers();
     bool Wait = false;
     TRunFailures Failures;
     try {

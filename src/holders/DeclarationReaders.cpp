@@ -1,4 +1,5 @@
 #include "holders/HelpItem.h"
+#include "holders/BuildContext.h"
 #include "holders/RtfText.h"
 
 #include "tokenizer/PasParser.h"
@@ -102,6 +103,12 @@ bool THelpItem::IsSectionKeyword(TmPasParser& Parser)
 
 std::string THelpItem::LinkDeclaration(const std::string& Declaration)
 {
+    TBuildContext Build(Project(), nullptr);
+    return LinkDeclaration(Build, Declaration);
+}
+
+std::string THelpItem::LinkDeclaration(TBuildContext& Build, const std::string& Declaration)
+{
     std::string Result;
     // Nothing changes Declaration during the call, and its own NUL ends the text for the tokenizer.
     TmPasParser Parser;
@@ -111,7 +118,7 @@ std::string THelpItem::LinkDeclaration(const std::string& Declaration)
         if (Parser.Kind() == tokColon) {
             const std::string Type = ReadToSemicolon(Parser);
             Result += ": ";
-            Result += DescriptionToRtf(Type, true);
+            Result += DescriptionToRtf(Build, Type, true);
             if (Parser.Kind() == tokSemicolon)
                 Result += ";";
         } else {

@@ -1,3 +1,4 @@
+#include "holders/BuildContext.h"
 #include "holders/HelpConst.h"
 #include "holders/HelpItem.h"
 #include "holders/HelpMethod.h"
@@ -131,21 +132,22 @@ std::string JumpId(THelpItem* Item)
 
 std::string THelpItem::DescriptionToRtf(const std::string& Text, bool AutoLink)
 {
+    TBuildContext Build(Project(), nullptr);
+    return DescriptionToRtf(Build, Text, AutoLink);
+}
+
+std::string THelpItem::DescriptionToRtf(TBuildContext& Build, const std::string& Text, bool AutoLink)
+{
     std::string Result;
     Result.reserve(Text.size() + Text.size() / 8);
     // Nothing changes Text during the call, and its own NUL ends the text for the tokenizer.
     TmPasParser Parser;
     Parser.SetText(Text.c_str());
-    // Kept between texts and assigned anew for each link, so that their buffers serve all
-    // of them; the template is fetched again in every text that makes a link.
-    static thread_local TLineList JumpTemplate;
-    static thread_local TLineList Link;
-    THelpProject* Owner = Project();
-    // Most texts make no link, so the template is fetched at the first one; a missing
-    // one is asked for at once, for its message.
-    bool JumpFetched = !Owner || !Owner->HasTemplate("InternalJump");
-    if (Owner && JumpFetched)
-        Owner->GetTemplate("InternalJump", JumpTemplate);
+    // A missing template is asked for at once, for its message, and then no more in this
+    // text; its links are then written as nothing.
+    const bool JumpMissing = Build.Project() && !Build.HasTemplate("InternalJump");
+    if (JumpMissing)
+        Build.FillTemplate("InternalJump", {});
     // A member's lookups go through its type, which never answers with itself; the
     // project-wide lookup does, so a member can still link to its own type.
     THelpType* Type = OwnerType();
@@ -196,24 +198,21 @@ std::string THelpItem::DescriptionToRtf(const std::string& Text, bool AutoLink)
             THelpItem* Found = nullptr;
             if (LinkNext) {
                 if (Type) {
-                    Found = Type->FindLinkTarget(Name);
+                    Found = Type->FindLinkTarget(Name, &Build);
                     if (!Found && MemberOfType)
-                        Found = Type->THelpItem::FindItem(Name);
+                        Found = Type->THelpItem::FindItem(Name, &Build);
                 } else {
-                    Found = FindItem(Name);
+                    Found = FindItem(Name, &Build);
                 }
                 if (Found && !Found->IsVisible())
                     Found = nullptr;
                 LinkNext = AutoLink;
             }
             if (Found && Found != this) {
-                if (!JumpFetched) {
-                    Owner->GetTemplate("InternalJump", JumpTemplate);
-                    JumpFetched = true;
-                }
-                Link = JumpTemplate;
-                static thread_local TTagFillPlan LinkPlan;
-                LinkPlan.Fill({{"##InternalName##", Name}, {"##InternalJump##", JumpId(Found)}}, Link);
+                if (JumpMissing)
+                    break;
+                const TLineList& Link = Build.FillTemplate(
+                    "InternalJump", {{"##InternalName##", Name}, {"##InternalJump##", JumpId(Found)}});
                 for (const std::string& Entry : Link) {
                     Result += Entry;
                     Result += "\r\n";
@@ -239,6 +238,12 @@ std::string THelpItem::DescriptionToRtf(const std::string& Text, bool AutoLink)
 }
 
 void THelpItem::WriteTopic(TTextFile& F)
+{
+    TBuildContext Build(Project(), nullptr);
+    WriteTopic(Build, F);
+}
+
+void THelpItem::WriteTopic(TBuildContext&, TTextFile& F)
 {
     F.WriteLine("\\par");
     // The same line ends every topic: put together once.

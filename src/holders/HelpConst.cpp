@@ -1,8 +1,8 @@
 #include "holders/HelpConst.h"
 
+#include "holders/BuildContext.h"
 #include "holders/HelpProject.h"
 #include "holders/HelpUnit.h"
-#include "holders/TagFillPlan.h"
 #include "holders/Templates.h"
 
 THelpConst::THelpConst(TComponent* AOwner) : THelpItem(AOwner) {}
@@ -38,25 +38,19 @@ void THelpConst::Parse(TmPasParser& Parser)
     }
 }
 
-void THelpConst::WriteTopic(TTextFile& F)
+void THelpConst::WriteTopic(TBuildContext& Build, TTextFile& F)
 {
     THelpProject* P = Project();
     if (P) {
-        P->Notify(2, "Building constant topic: " + FConstName);
+        Build.Notify(2, "Building constant topic: " + FConstName);
         const TOptions& Options = ProjectOptions();
         THelpUnit* U = OwnerUnit();
-        // Kept between topics, so that one page's buffers serve the next.
-        static thread_local TLineList Page;
-        // The page is filled with the same tags every time: where the values land is
-        // worked out once.
-        static thread_local TTagFillPlan Plan;
-        P->GetTemplate("ConstPage", Page);
-        Plan.Fill({{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
-                   {"##ConstantName##", FConstName},
-                   {"##ConstantValue##", DescriptionToRtf(FValue, true)},
-                   {"##ConstantDescription##", DescriptionToRtf(FDescription, Options.ConstLinkSearch)}},
-                  Page);
+        TLineList& Page = Build.Template("ConstPage").Fill(
+            {{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
+             {"##ConstantName##", FConstName},
+             {"##ConstantValue##", DescriptionToRtf(Build, FValue, true)},
+             {"##ConstantDescription##", DescriptionToRtf(Build, FDescription, Options.ConstLinkSearch)}});
         WriteLines(Page, F);
     }
-    THelpItem::WriteTopic(F);
+    THelpItem::WriteTopic(Build, F);
 }

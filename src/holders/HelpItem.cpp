@@ -1,5 +1,6 @@
 #include "holders/HelpItem.h"
 
+#include "holders/BuildContext.h"
 #include "holders/HelpProject.h"
 #include "holders/HelpType.h"
 #include "holders/HelpUnit.h"
@@ -51,8 +52,10 @@ THelpUnit* THelpItem::OwnerUnit() { return FUnitLink; }
 
 THelpProject* THelpItem::Project() { return FProjectLink; }
 
-THelpItem* THelpItem::FindItem(const std::string& Name)
+THelpItem* THelpItem::FindItem(const std::string& Name, const TBuildContext* Build)
 {
+    if (Build)
+        return Build->FindInUnits(Name);
     THelpProject* P = Project();
     return P ? P->FindInUnits(Name) : nullptr;
 }

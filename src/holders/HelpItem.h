@@ -8,6 +8,7 @@
 
 #include <string>
 
+class TBuildContext;
 class THelpProject;
 class THelpType;
 class THelpUnit;
@@ -31,9 +32,11 @@ public:
     /// named file as part of the owning unit.
     virtual void AddComment(const std::string& Piece, std::string& Pending);
     /// Re-reads a parameter list, linking the type after each colon.
-    virtual std::string LinkDeclaration(const std::string& Declaration);
+    virtual std::string LinkDeclaration(TBuildContext& Build, const std::string& Declaration);
+    std::string LinkDeclaration(const std::string& Declaration);
     /// Description or declaration text to RTF, with tags and cross-reference jumps.
-    virtual std::string DescriptionToRtf(const std::string& Text, bool AutoLink);
+    virtual std::string DescriptionToRtf(TBuildContext& Build, const std::string& Text, bool AutoLink);
+    std::string DescriptionToRtf(const std::string& Text, bool AutoLink);
     /// Splits a pending comment into first-line directive words and a one-line description.
     virtual void SplitComment(const std::string& Comment, std::string& Directives, std::string& Description);
     /// Copies the project's options into Options; leaves it untouched without a project.
@@ -55,8 +58,9 @@ public:
     virtual std::string ReadToSemicolon(TmPasParser& Parser);
     /// Text up to a directive keyword or ";" outside parentheses; current token: it.
     virtual std::string ReadToKeyword(TmPasParser& Parser);
-    /// Base version: the first unit of the project that declares Name.
-    virtual THelpItem* FindItem(const std::string& Name);
+    /// Base version: the first unit of the project that declares Name; during a build
+    /// the build's lookup answers.
+    virtual THelpItem* FindItem(const std::string& Name, const TBuildContext* Build = nullptr);
     /// Whether the current token starts a new section.
     virtual bool IsSectionKeyword(TmPasParser& Parser);
     /// Every CR becomes a blank, every LF is dropped.
@@ -64,7 +68,9 @@ public:
     /// Applies the first-line directive words.
     virtual void ParseDirectives(const std::string& Directives);
     /// Base version: the closing credit paragraph.
-    virtual void WriteTopic(TTextFile& F);
+    virtual void WriteTopic(TBuildContext& Build, TTextFile& F);
+    /// WriteTopic outside a build, with a build context of its own.
+    void WriteTopic(TTextFile& F);
     virtual void MakeInvisible();
     virtual void MakeVisible();
     /// Reads the declaration; the base version does nothing.

@@ -141,11 +141,7 @@ std::string LocateIncludeFile(THelpUnit& Unit, const std::string& FileName)
 
 void ParseIncludeFile(THelpUnit& Unit, const std::string& Path)
 {
-    THelpProject* Project = Unit.Project();
-    auto Notify = [Project](const std::string& Message) {
-        if (Project)
-            Project->Notify(0, Message);
-    };
+    auto Notify = [&Unit](const std::string& Message) { Unit.NotifyReading(0, Message); };
     // A file that exists but cannot be looked at is read, so that its error is reported.
     const TFileState State = FileSystem().ProbeFile(Path);
     if (State != TFileState::Regular && State != TFileState::Inaccessible) {

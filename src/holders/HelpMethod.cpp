@@ -1,9 +1,9 @@
 #include "holders/HelpMethod.h"
 
+#include "holders/BuildContext.h"
 #include "holders/HelpProject.h"
 #include "holders/HelpType.h"
 #include "holders/HelpUnit.h"
-#include "holders/TagFillPlan.h"
 #include "holders/Templates.h"
 #include "platform/NameCollation.h"
 
@@ -115,61 +115,45 @@ void THelpMethod::Parse(TmPasParser& Parser)
     }
 }
 
-void THelpMethod::WriteTopic(TTextFile& F)
+void THelpMethod::WriteTopic(TBuildContext& Build, TTextFile& F)
 {
     THelpProject* P = Project();
     if (P) {
-        P->Notify(2, "Building method topic: " + FMethodName);
+        Build.Notify(2, "Building method topic: " + FMethodName);
 
         std::string Declaration = std::string(KindWord(FMethodKind)) + " " + FMethodName;
         if (!FParameters.empty())
-            Declaration += "(" + LinkDeclaration(FParameters) + ")";
+            Declaration += "(" + LinkDeclaration(Build, FParameters) + ")";
         if (!FResultType.empty())
-            Declaration += ": " + DescriptionToRtf(FResultType, true);
+            Declaration += ": " + DescriptionToRtf(Build, FResultType, true);
         Declaration += ";";
         if (FStorage)
-            Declaration += " " + DescriptionToRtf(FDirectives, true) + ";";
+            Declaration += " " + DescriptionToRtf(Build, FDirectives, true) + ";";
 
         const TOptions& Options = ProjectOptions();
         THelpUnit* U = OwnerUnit();
         const std::string UnitName = U ? U->FUnitName : std::string();
         THelpType* T = OwnerType();
 
-        // Kept between topics, so that one page's buffers serve the next.
-        static thread_local TLineList Page;
-        // The page is filled with the same tags every time: where the values land is
-        // worked out once.
-        static thread_local TTagFillPlan Plan;
-        P->GetTemplate("MethodPage", Page);
-        Plan.Fill({{"##UnitName##", UnitName},
-                   {"##MethodName##", FMethodName},
-                   {"##MethodDeclaration##", Declaration},
-                   {"##MethodArea##", T ? std::string_view(T->FTypeName) : std::string_view("Method")},
-                   {"##MethodJumpName##", T ? T->FTypeName + "_" + JumpName() : JumpName()},
-                   {"##MethodFullName##", T ? T->FTypeName + "." + FMethodName : FMethodName},
-                   {"##MethodDescription##",
-                    DescriptionToRtf(FDescription, T ? Options.TypeLinkSearchMethods : Options.MethodLinkSearch)}},
-                  Page);
+        TLineList& Page = Build.Template("MethodPage").Fill(
+            {{"##UnitName##", UnitName},
+             {"##MethodName##", FMethodName},
+             {"##MethodDeclaration##", Declaration},
+             {"##MethodArea##", T ? std::string_view(T->FTypeName) : std::string_view("Method")},
+             {"##MethodJumpName##", T ? T->FTypeName + "_" + JumpName() : JumpName()},
+             {"##MethodFullName##", T ? T->FTypeName + "." + FMethodName : FMethodName},
+             {"##MethodDescription##",
+              DescriptionToRtf(Build, FDescription, T ? Options.TypeLinkSearchMethods : Options.MethodLinkSearch)}});
 
-        static thread_local TLineList Insert;
-        if (!T) {
-            P->GetTemplate("UnitInsert", Insert);
-            ReplaceTag("##UnitName##", UnitName, Insert);
-        } else {
-            Insert.clear();
-        }
-        ExpandTagLine("##UnitInsert##", Insert, Page);
-
-        if (T) {
-            P->GetTemplate("MethodInType", Insert);
-            static thread_local TTagFillPlan InsertPlan;
-            InsertPlan.Fill({{"##UnitName##", UnitName}, {"##TypeName##", T->FTypeName}}, Insert);
-        } else {
-            Insert.clear();
-        }
-        ExpandTagLine("##TypeJump##", Insert, Page);
+        static const TLineList None;
+        ExpandTagLine("##UnitInsert##", T ? None : Build.FillTemplate("UnitInsert", {{"##UnitName##", UnitName}}),
+                      Page);
+        ExpandTagLine(
+            "##TypeJump##",
+            T ? Build.FillTemplate("MethodInType", {{"##UnitName##", UnitName}, {"##TypeName##", T->FTypeName}}) : None,
+            Page);
 
         WriteLines(Page, F);
     }
-    THelpItem::WriteTopic(F);
+    THelpItem::WriteTopic(Build, F);
 }

@@ -33,7 +33,8 @@ public:
     /// (a period cannot occur in a Pascal name, and a context string allows it).
     std::string JumpName() const;
 
-    void WriteTopic(TTextFile& F) override;
+    using THelpItem::WriteTopic;
+    void WriteTopic(TBuildContext& Build, TTextFile& F) override;
     /// Called on the routine's name; leaves the parser on the heading's ";" (or the one
     /// after the first directive).
     void Parse(TmPasParser& Parser) override;

@@ -1,5 +1,6 @@
 #include "holders/HelpProject.h"
 
+#include "holders/BuildContext.h"
 #include "holders/HelpConst.h"
 #include "holders/HelpMethod.h"
 #include "holders/HelpType.h"
@@ -7,6 +8,7 @@
 #include "holders/HelpVar.h"
 #include "holders/SourceText.h"
 #include "holders/Templates.h"
+#include "holders/UnitTopicWriters.h"
 #include "platform/FileNames.h"
 #include "platform/IniFile.h"
 #include "platform/NameCollation.h"
@@ -14,7 +16,10 @@
 #include "tokenizer/DefinedSymbols.h"
 #include "tokenizer/PasParser.h"
 
+#include <atomic>
 #include <optional>
+#include <thread>
+#include <vector>
 
 THelpProject::THelpProject(TComponent* AOwner, bool ReadConfig) : TComponent(AOwner)
 {
@@ -22,7 +27,29 @@ THelpProject::THelpProject(TComponent* AOwner, bool ReadConfig) : TComponent(AOw
         ReadConfiguration(ExecutablePath());
 }
 
-THelpProject::~THelpProject() = default;
+THelpProject::~THelpProject()
+{
+    // Each unit is a tree of its own, which takes a while to release when the units are
+    // many: with several workers the trees go side by side.
+    if (FWorkers <= 1 || ComponentCount() < 2)
+        return;
+    std::vector<TComponent*> Owned = DetachOwned();
+    std::atomic<size_t> Next{0};
+    auto Release = [&] {
+        for (size_t I; (I = Next++) < Owned.size();)
+            delete Owned[I];
+    };
+    std::vector<std::thread> Threads;
+    try {
+        for (int W = 1; W < FWorkers && static_cast<size_t>(W) < Owned.size(); ++W)
+            Threads.emplace_back(Release);
+    } catch (...) {
+        // Fewer threads release the rest.
+    }
+    Release();
+    for (std::thread& T : Threads)
+        T.join();
+}
 
 void THelpProject::ReadConfiguration(const std::string& ExecutableFileName)
 {
@@ -93,40 +120,54 @@ THelpUnit* THelpProject::AddUnit(const std::string& FileName)
     if (State == TFileState::Missing || State == TFileState::Directory)
         return nullptr;
     Notify(0, "Adding unit: " + FileName);
+    THelpUnit* Unit = NewUnit(FileName);
+    RegisterUnit(Unit);
+    ReadUnit(*Unit, FileName);
+    return Unit;
+}
 
+THelpUnit* THelpProject::NewUnit(const std::string& FileName)
+{
     auto* Unit = new THelpUnit(this);
     Unit->FUnitName = ChangeFileExt(ExtractFileName(FileName), "");
     Unit->FPath = ExtractFilePath(FileName);
     if (!Unit->FPath.empty() && Unit->FPath.back() != '\\' && Unit->FPath.back() != '/')
         Unit->FPath += '\\';
-    FUnits.Add(Unit->FUnitName, Unit);
+    Unit->FParseOptions = FCompOptions;
+    return Unit;
+}
 
+void THelpProject::RegisterUnit(THelpUnit* Unit)
+{
+    FUnits.Add(Unit->FUnitName, Unit);
+}
+
+void THelpProject::ReadUnit(THelpUnit& Unit, const std::string& FileName) const
+{
     const std::string Text = LoadSourceText(FileName, Reading());
     TmPasParser Parser;
     Parser.SetText(Text.c_str());
-    Unit->FIncludeChain.assign(1, FileSystem().FileIdentity(FileName));
-    Unit->FParseOptions = FCompOptions;
+    Unit.FIncludeChain.assign(1, FileSystem().FileIdentity(FileName));
     // Conditional compilation starts from the options before the unit and the defines of
     // the configuration; the unit's own directives add to them as it is read.
     TDefinedSymbols Symbols;
     std::optional<TConditionalFilter> Filter;
     if (Reading() == TReading::Extended) {
-        for (int I = 0; I < Unit->FParseOptions.Count(); ++I)
-            Symbols.Define(Unit->FParseOptions.Key(I));
+        for (int I = 0; I < Unit.FParseOptions.Count(); ++I)
+            Symbols.Define(Unit.FParseOptions.Key(I));
         Symbols.DefineList(FOptions.Defines);
         Filter.emplace(Text.c_str(), Symbols);
         Parser.FFilter = &*Filter;
-        Unit->FDefinedSymbols = &Symbols;
+        Unit.FDefinedSymbols = &Symbols;
     }
     struct TSymbolsScope {
         THelpUnit& Unit;
         ~TSymbolsScope() { Unit.FDefinedSymbols = nullptr; }
-    } SymbolsScope{*Unit};
-    Unit->Parse(Parser);
-    Unit->FIncludeChain.clear();
+    } SymbolsScope{Unit};
+    Unit.Parse(Parser);
+    Unit.FIncludeChain.clear();
     // The unit is complete: the room its lists took while growing serves the next unit.
-    Unit->CompactLists();
-    return Unit;
+    Unit.CompactLists();
 }
 
 void THelpProject::GetTemplate(const std::string& Name, TLineList& Dest)
@@ -145,50 +186,10 @@ void THelpProject::Notify(int32_t, const std::string&) {}
 
 THelpItem* THelpProject::FindInUnits(const std::string& Name)
 {
-    if (FNameIndexReady)
-        return FNameIndex.Find(Name);
     for (int I = 0; I < UnitCount(); ++I)
         if (THelpItem* Item = GetUnit(I)->FindItem(Name))
             return Item;
     return nullptr;
-}
-
-namespace {
-
-template <class List>
-bool IndexList(List& Names, TNameIndex<THelpItem>& Index)
-{
-    for (int I = 0; I < Names.Count(); ++I)
-        if (!Index.AddFirst(Names.Key(I), Names.Object(I)))
-            return false;
-    return true;
-}
-
-} // namespace
-
-// The registry and the units' lists do not change while a build runs, so the first
-// declaration of every name can be found once: units in registry order, and within a
-// unit constants, then variables, then routines, then types, as a unit's own lookup asks.
-void THelpProject::BuildNameIndex()
-{
-    FNameIndex.Clear();
-    size_t Count = 0;
-    for (int I = 0; I < UnitCount(); ++I) {
-        THelpUnit* Unit = GetUnit(I);
-        Count += static_cast<size_t>(Unit->FConsts.Count() + Unit->FVars.Count() + Unit->FMethods.Count() +
-                                     Unit->FTypes.Count());
-    }
-    FNameIndex.Reserve(Count);
-    bool Complete = true;
-    for (int I = 0; I < UnitCount() && Complete; ++I) {
-        THelpUnit* Unit = GetUnit(I);
-        Complete = IndexList(Unit->FConsts, FNameIndex) && IndexList(Unit->FVars, FNameIndex) &&
-                   IndexList(Unit->FMethods, FNameIndex) && IndexList(Unit->FTypes, FNameIndex);
-    }
-    // A name the index cannot hold leaves the lookup to the units themselves.
-    FNameIndexReady = Complete;
-    if (!Complete)
-        FNameIndex.Clear();
 }
 
 namespace {
@@ -213,39 +214,21 @@ void THelpProject::Build(const std::string& OutputName)
 {
     const std::string RtfName = ChangeFileExt(OutputName, ".RTF");
     Notify(0, "Building to file: " + RtfName);
-    // Numbered across all projects, so that what is kept under a build's number can never
-    // be taken for another project's.
-    static unsigned LastSerial = 0;
-    FBuildSerial = ++LastSerial;
-    FBuilding = true;
-    struct IndexScope {
-        THelpProject& P;
-        ~IndexScope()
-        {
-            P.FBuilding = false;
-            P.FNameIndexReady = false;
-            P.FNameIndex.Clear();
-        }
-    } Scope{*this};
-    if (FUseNameIndex)
-        BuildNameIndex();
+    // What the build works out once lives as long as the build and no longer.
+    TBuildShared Shared(*this, FUseNameIndex);
+    TBuildContext Context(this, &Shared);
     std::unique_ptr<TTextFile> Rtf = FileSystem().CreateTextFile(RtfName);
     WriteGuarded(*Rtf, [&] {
-        TLineList Page, Jump, Entries;
-        GetTemplate("Header", Page);
-        WriteLines(Page, *Rtf);
+        WriteLines(Context.FillTemplate("Header", {}), *Rtf);
 
-        GetTemplate("Contents", Page);
-        for (int I = 0; I < UnitCount(); ++I) {
-            GetTemplate("UnitJump", Jump);
-            ReplaceTag("##UnitName##", GetUnit(I)->FUnitName, Jump);
-            Entries.push_back(JoinedText(Jump));
-        }
+        TLineList Page = Context.FillTemplate("Contents", {});
+        TLineList Entries;
+        for (int I = 0; I < UnitCount(); ++I)
+            Entries.push_back(JoinedText(Context.FillTemplate("UnitJump", {{"##UnitName##", GetUnit(I)->FUnitName}})));
         ExpandTagLine("##UnitList##", Entries, Page);
         WriteLines(Page, *Rtf);
 
-        for (int I = 0; I < UnitCount(); ++I)
-            GetUnit(I)->WriteTopic(*Rtf);
+        WriteUnitTopics(*this, Context, Shared, *Rtf);
         Rtf->WriteLine("}");
     });
     Rtf.reset();
@@ -254,10 +237,10 @@ void THelpProject::Build(const std::string& OutputName)
     Notify(0, "Building to file: " + HpjName);
     std::unique_ptr<TTextFile> Hpj = FileSystem().CreateTextFile(HpjName);
     WriteGuarded(*Hpj, [&] {
-        TLineList Lines;
-        GetTemplate("HPJ", Lines);
         const std::string FileName = ExtractFileName(RtfName);
-        ReplaceTags({{"##FileName##", FileName}, {"##HelpFileName##", ChangeFileExt(FileName, ".HLP")}}, Lines);
+        const std::string HelpFileName = ChangeFileExt(FileName, ".HLP");
+        TLineList Lines = Context.FillTemplate("HPJ", {});
+        ReplaceTags({{"##FileName##", FileName}, {"##HelpFileName##", HelpFileName}}, Lines);
         WriteLines(Lines, *Hpj);
     });
 }

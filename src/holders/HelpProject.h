@@ -5,7 +5,6 @@
 #include "platform/FileSystem.h"
 #include "platform/LineList.h"
 #include "platform/NameCollation.h"
-#include "platform/NameIndex.h"
 #include "platform/SortedNameList.h"
 
 #include <cstdint>
@@ -49,6 +48,14 @@ public:
     virtual int UnitCount();
     /// Reads and parses one unit file; null when no such file exists.
     virtual THelpUnit* AddUnit(const std::string& FileName);
+    /// AddUnit in its steps, for a reader that parses on other threads. NewUnit creates the
+    /// unit of an existing file with its names and the compiler options defined now, and
+    /// neither registers nor reads it; ReadUnit reads and parses it and touches nothing
+    /// but the unit, so units can be read side by side; RegisterUnit puts it in the
+    /// registry, where a later unit of the same name takes its place.
+    THelpUnit* NewUnit(const std::string& FileName);
+    void ReadUnit(THelpUnit& Unit, const std::string& FileName) const;
+    void RegisterUnit(THelpUnit* Unit);
     /// Writes the RTF file (OutputName with ".RTF") and then the HPJ file.
     virtual void Build(const std::string& OutputName);
     /// Dest := a copy of the template's lines, or empty (with a message) when missing.
@@ -59,14 +66,16 @@ public:
     void AddTemplate(const std::string& Name, const TLineList& Lines);
     /// Whether a template of that name is loaded; asks quietly, unlike GetTemplate.
     bool HasTemplate(const std::string& Name) const { return FTemplateIndex.count(Name) != 0; }
-    /// Numbers the builds; what a build works out once may be kept under its number.
-    unsigned BuildSerial() const { return FBuildSerial; }
-    /// Whether Build is running: the units and their declarations do not change then.
-    bool Building() const { return FBuilding; }
 
-    /// The project-wide name lookup of the base FindItem: the first unit in registry
-    /// order that declares Name. Answered from an index while a build runs.
+    /// The project-wide name lookup of the base FindItem: the first unit in registry order
+    /// that declares Name, asked of the units in turn (a build asks its index instead).
     THelpItem* FindInUnits(const std::string& Name);
+
+    /// How many threads read the units of a run and write their topics; 1 does all the
+    /// work on the calling thread, in the run's order. Whatever the number, the output and
+    /// the messages are the same.
+    int Workers() const { return FWorkers; }
+    void SetWorkers(int Value) { FWorkers = Value < 1 ? 1 : Value; }
 
     TNameSet FCompOptions;
     /// Folders ("\\I") searched in this order for an include file that is not found
@@ -82,16 +91,9 @@ public:
     bool FUseNameIndex = true;
 
 private:
-    void BuildNameIndex();
-
     std::string FConfigFileName;
     bool FConfigFound = false;
 
     std::unordered_map<std::string, size_t, TNameHash, TNameEqual> FTemplateIndex;
-    /// Upper-cased name -> first declaration in registry order; valid while a build runs.
-    /// The names are the units' own keys, which do not change while a build runs.
-    TNameIndex<THelpItem> FNameIndex;
-    bool FNameIndexReady = false;
-    unsigned FBuildSerial = 0;
-    bool FBuilding = false;
+    int FWorkers = 1;
 };

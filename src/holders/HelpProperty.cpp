@@ -1,10 +1,10 @@
 #include "holders/HelpProperty.h"
 
+#include "holders/BuildContext.h"
 #include "holders/DeclarationSyntax.h"
 #include "holders/HelpProject.h"
 #include "holders/HelpType.h"
 #include "holders/HelpUnit.h"
-#include "holders/TagFillPlan.h"
 #include "holders/Templates.h"
 
 THelpProperty::THelpProperty(TComponent* AOwner) : THelpItem(AOwner) {}
@@ -40,39 +40,33 @@ void THelpProperty::Parse(TmPasParser& Parser)
     FSpecifiers = Extended ? ReadMemberText(Parser, false) : ReadToSemicolon(Parser);
 }
 
-void THelpProperty::WriteTopic(TTextFile& F)
+void THelpProperty::WriteTopic(TBuildContext& Build, TTextFile& F)
 {
     THelpProject* P = Project();
     if (P) {
-        P->Notify(2, "Building property topic: " + FPropertyName);
+        Build.Notify(2, "Building property topic: " + FPropertyName);
 
         std::string Declaration = FPropertyName;
         if (!FParameters.empty())
-            Declaration += "[" + LinkDeclaration(FParameters) + "]";
+            Declaration += "[" + LinkDeclaration(Build, FParameters) + "]";
         Declaration += ": ";
         if (!FPropertyType.empty())
-            Declaration += DescriptionToRtf(FPropertyType, true);
+            Declaration += DescriptionToRtf(Build, FPropertyType, true);
         // Written even without specifiers, which leaves a blank before the ";".
         if (FStorage)
-            Declaration += " " + DescriptionToRtf(FSpecifiers, true);
+            Declaration += " " + DescriptionToRtf(Build, FSpecifiers, true);
         Declaration += ";";
 
         const TOptions& Options = ProjectOptions();
         THelpUnit* U = OwnerUnit();
         THelpType* T = OwnerType();
-        // Kept between topics, so that one page's buffers serve the next.
-        static thread_local TLineList Page;
-        // The page is filled with the same tags every time: where the values land is
-        // worked out once.
-        static thread_local TTagFillPlan Plan;
-        P->GetTemplate("PropertyPage", Page);
-        Plan.Fill({{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
-                   {"##TypeName##", T ? std::string_view(T->FTypeName) : std::string_view()},
-                   {"##PropertyName##", FPropertyName},
-                   {"##PropertyDeclaration##", Declaration},
-                   {"##PropertyDescription##", DescriptionToRtf(FDescription, Options.TypeLinkSearchProperties)}},
-                  Page);
+        TLineList& Page = Build.Template("PropertyPage").Fill(
+            {{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
+             {"##TypeName##", T ? std::string_view(T->FTypeName) : std::string_view()},
+             {"##PropertyName##", FPropertyName},
+             {"##PropertyDeclaration##", Declaration},
+             {"##PropertyDescription##", DescriptionToRtf(Build, FDescription, Options.TypeLinkSearchProperties)}});
         WriteLines(Page, F);
     }
-    THelpItem::WriteTopic(F);
+    THelpItem::WriteTopic(Build, F);
 }

@@ -18,7 +18,8 @@ public:
     bool FIsEvent = false;
     bool FIsField = false;
 
-    void WriteTopic(TTextFile& F) override;
+    using THelpItem::WriteTopic;
+    void WriteTopic(TBuildContext& Build, TTextFile& F) override;
     /// Called on the member's name; leaves the parser on the token that ends it.
     void Parse(TmPasParser& Parser) override;
 };

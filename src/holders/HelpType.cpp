@@ -418,7 +418,7 @@ THelpProperty* THelpType::AddProperty(const std::string& Name, const std::string
 THelpMethod* THelpType::FindMethod(const std::string& Name) { return FMethods.Find(Name); }
 THelpProperty* THelpType::FindProperty(const std::string& Name) { return FProperties.Find(Name); }
 
-THelpItem* THelpType::FindItem(const std::string& Name)
+THelpItem* THelpType::FindItem(const std::string& Name, const TBuildContext* Build)
 {
     THelpItem* Result = FindProperty(Name);
     if (!Result)
@@ -427,15 +427,15 @@ THelpItem* THelpType::FindItem(const std::string& Name)
         return Result;
     // Another type of that name first offers its own members of that name. The
     // project-wide answer is asked once: nothing here changes the registry.
-    THelpItem* Declared = THelpItem::FindItem(Name);
+    THelpItem* Declared = THelpItem::FindItem(Name, Build);
     if (Declared && Declared != this)
-        Result = Declared->FindItem(Name);
+        Result = Declared->FindItem(Name, Build);
     if (!Result && Declared != this)
         Result = Declared;
     return Result;
 }
 
-THelpItem* THelpType::FindLinkTarget(const std::string& Name)
+THelpItem* THelpType::FindLinkTarget(const std::string& Name, const TBuildContext* Build)
 {
     THelpItem* Result = nullptr;
     // Only class-like types write topics for their members.
@@ -446,10 +446,10 @@ THelpItem* THelpType::FindLinkTarget(const std::string& Name)
         if (Result)
             return Result;
     }
-    THelpItem* Declared = THelpItem::FindItem(Name);
+    THelpItem* Declared = THelpItem::FindItem(Name, Build);
     if (Declared && Declared != this) {
         auto* DeclaredType = dynamic_cast<THelpType*>(Declared);
-        Result = DeclaredType ? DeclaredType->FindLinkTarget(Name) : Declared->FindItem(Name);
+        Result = DeclaredType ? DeclaredType->FindLinkTarget(Name, Build) : Declared->FindItem(Name, Build);
     }
     if (!Result && Declared != this)
         Result = Declared;

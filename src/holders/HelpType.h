@@ -29,17 +29,6 @@ public:
     /// Class-like kinds: the keyword that decided the kind, lower case ("class", "object",
     /// "interface" or "dispinterface"), written in place of "class" on the type's page.
     std::string FKindWord;
-    /// This type's filled entries in a descendant's list topics (properties, methods,
-    /// events). They do not depend on the descendant, so a build fills them once.
-    struct TListEntryCache {
-        unsigned Build = 0;
-        std::vector<std::string> Entries;
-        /// The type's visible members of the list's kind, counted in build CountBuild.
-        unsigned CountBuild = 0;
-        int Count = 0;
-    };
-    /// Made for ancestors only, when first asked for: most types are none.
-    std::unique_ptr<TListEntryCache[]> FListEntryCache;
 
     virtual int VisibleEventCount();
     virtual int VisibleMethodCount();
@@ -51,6 +40,10 @@ public:
     virtual int TotalEventCount();
     virtual int TotalMethodCount();
     virtual int TotalPropertyCount();
+    /// The totals as a build counts them, with what it keeps of the ancestor chains.
+    int TotalEventCount(TBuildContext& Build);
+    int TotalMethodCount(TBuildContext& Build);
+    int TotalPropertyCount(TBuildContext& Build);
     /// Called on the keyword that decided the kind; returns on the body's "end" (or ";").
     virtual void ParseComplexType(TmPasParser& Parser);
     /// Called on "procedure" or "function"; returns on a ";".
@@ -60,13 +53,14 @@ public:
     virtual THelpMethod* FindMethod(const std::string& Name);
     virtual THelpProperty* FindProperty(const std::string& Name);
 
-    THelpItem* FindItem(const std::string& Name) override;
+    THelpItem* FindItem(const std::string& Name, const TBuildContext* Build = nullptr) override;
     /// FindItem for a jump: the members of a type that writes no topics for them (a
     /// record's fields) are passed over, so that the lookup goes on to what has a topic.
-    THelpItem* FindLinkTarget(const std::string& Name);
+    THelpItem* FindLinkTarget(const std::string& Name, const TBuildContext* Build = nullptr);
     /// Called on the type's name; returns on the ";" that ends the declaration.
     void Parse(TmPasParser& Parser) override;
-    void WriteTopic(TTextFile& F) override;
+    using THelpItem::WriteTopic;
+    void WriteTopic(TBuildContext& Build, TTextFile& F) override;
 
     /// True for the kinds written like classes: class, object and interface.
     bool IsClassLike() const { return FTypeKind == 1 || FTypeKind == 5 || FTypeKind == 6; }

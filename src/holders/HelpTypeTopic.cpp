@@ -1,10 +1,10 @@
 #include "holders/HelpType.h"
 
+#include "holders/BuildContext.h"
 #include "holders/HelpMethod.h"
 #include "holders/HelpProject.h"
 #include "holders/HelpProperty.h"
 #include "holders/HelpUnit.h"
-#include "holders/TagFillPlan.h"
 #include "holders/Templates.h"
 #include "platform/LineList.h"
 
@@ -16,52 +16,10 @@
 
 namespace {
 
-void NotifyFrom(THelpItem& Item, int32_t Level, const std::string& Message)
-{
-    if (THelpProject* P = Item.Project())
-        P->Notify(Level, Message);
-}
-
-void FetchTemplate(THelpItem& Item, const std::string& Name, TLineList& Lines)
-{
-    if (THelpProject* P = Item.Project())
-        P->GetTemplate(Name, Lines);
-    else
-        Lines.clear();
-}
-
 std::string UnitNameOf(THelpItem& Item)
 {
     THelpUnit* Unit = Item.OwnerUnit();
     return Unit ? Unit->FUnitName : std::string();
-}
-
-/// The ancestor chain from Start: Start, then the type its FAncestor names, and so on.
-/// Resolve gives the item that names the next member for the current one. The chain ends
-/// at a name that is no type, and at the first member met a second time, so a class that
-/// derives from its namesake in another unit cannot make it endless.
-template <class TResolve>
-std::vector<THelpType*> AncestorChain(THelpType* Start, const TResolve& Resolve)
-{
-    std::vector<THelpType*> Chain;
-    // Chains are short: a look through them costs less than a set's nodes; a long one
-    // moves to the set, so that the cost stays in step with its length.
-    constexpr size_t ShortChain = 32;
-    std::set<THelpType*> Met;
-    auto FirstMeeting = [&](THelpType* T) {
-        if (Chain.size() < ShortChain)
-            return std::find(Chain.begin(), Chain.end(), T) == Chain.end();
-        if (Met.empty())
-            Met.insert(Chain.begin(), Chain.end());
-        return Met.insert(T).second;
-    };
-    for (THelpType* T = Start; T && FirstMeeting(T);) {
-        Chain.push_back(T);
-        if (T->FAncestor.empty())
-            break;
-        T = dynamic_cast<THelpType*>(Resolve(T));
-    }
-    return Chain;
 }
 
 enum class TListKind { Properties, Methods, Events };
@@ -104,64 +62,22 @@ std::vector<TListedMember> ListedMembers(THelpType& T, TListKind Kind)
     return Members;
 }
 
-/// The ancestor chain of Start as AncestorChain gives it, names resolved from Start when
-/// ByStart, else by the chain member that carries each name. A type's three totals and its
-/// three list topics come one after the other and walk the same chain; while a build runs,
-/// when nothing changes, the last chain of each kind is kept for the next call.
-const std::vector<THelpType*>& ChainOf(THelpType& Start, bool ByStart)
-{
-    struct TLast {
-        THelpType* Start = nullptr;
-        unsigned Build = 0;
-        std::vector<THelpType*> Chain;
-    };
-    static thread_local TLast Last[2];
-    TLast& Kept = Last[ByStart ? 1 : 0];
-    THelpProject* P = Start.Project();
-    const bool Keep = P && P->Building();
-    if (Keep && Kept.Start == &Start && Kept.Build == P->BuildSerial())
-        return Kept.Chain;
-    if (ByStart)
-        Kept.Chain = AncestorChain(&Start, [&Start](THelpType* Current) { return Start.FindItem(Current->FAncestor); });
-    else
-        Kept.Chain = AncestorChain(&Start, [](THelpType* Current) { return Current->FindItem(Current->FAncestor); });
-    Kept.Start = Keep ? &Start : nullptr;
-    Kept.Build = Keep ? P->BuildSerial() : 0;
-    return Kept.Chain;
-}
-
-/// What T keeps for lists of Kind as an ancestor, made when first asked for.
-THelpType::TListEntryCache& AncestorCache(THelpType& T, TListKind Kind)
-{
-    if (!T.FListEntryCache)
-        T.FListEntryCache = std::make_unique<THelpType::TListEntryCache[]>(3);
-    return T.FListEntryCache[static_cast<size_t>(Kind)];
-}
-
 /// VisibleCount of an ancestor: the same for every descendant while a build runs, so it
 /// is counted once per build.
-int AncestorVisibleCount(THelpType& T, TListKind Kind)
+int AncestorVisibleCount(TBuildContext& Build, THelpType& T, TListKind Kind)
 {
-    THelpProject* P = T.Project();
-    if (!P || !P->Building())
-        return VisibleCount(T, Kind);
-    THelpType::TListEntryCache& Cache = AncestorCache(T, Kind);
-    if (Cache.CountBuild != P->BuildSerial()) {
-        Cache.Count = VisibleCount(T, Kind);
-        Cache.CountBuild = P->BuildSerial();
-    }
-    return Cache.Count;
+    return Build.AncestorCount(T, static_cast<int>(Kind), [&] { return VisibleCount(T, Kind); });
 }
 
-int TotalCount(THelpType& Start, TListKind Kind)
+int TotalCount(TBuildContext& Build, THelpType& Start, TListKind Kind)
 {
     // Every name of the chain is resolved from the type whose total is asked for.
     int Total = 0;
     // A copy: a member's visibility is not meant to ask for chains, but may.
-    const std::vector<THelpType*> Chain = ChainOf(Start, true);
+    const std::vector<THelpType*> Chain = Build.AncestorChain(Start, true);
     for (THelpType* T : Chain)
         if (T->IsVisible())
-            Total += T == &Start ? VisibleCount(*T, Kind) : AncestorVisibleCount(*T, Kind);
+            Total += T == &Start ? VisibleCount(*T, Kind) : AncestorVisibleCount(Build, *T, Kind);
     return Total;
 }
 
@@ -181,46 +97,34 @@ const TListTopic ListTopics[] = {
 
 /// Appends the header and member entries of chain member T to Entries: T's own
 /// ("InheritLocal") when Local, else as an ancestor ("InheritRemote").
-void AppendChainEntries(THelpType& Type, THelpType& T, bool Local, const TListTopic& List, TLineList& Entries)
+void AppendChainEntries(TBuildContext& Build, THelpType& T, bool Local, const TListTopic& List, TLineList& Entries)
 {
     if (VisibleCount(T, List.Kind) <= 0)
         return;
     // Jumps to an ancestor's members must name the unit that declares it.
     const std::string UnitName = UnitNameOf(T);
-    static thread_local TLineList Piece;
-    FetchTemplate(Type, Local ? "InheritLocal" : "InheritRemote", Piece);
-    // Local and remote headers have templates of their own, and so plans of their own.
-    static thread_local TTagFillPlan HeaderPlans[2];
-    HeaderPlans[Local ? 0 : 1].Fill({{"##UnitName##", UnitName}, {"##TypeName##", T.FTypeName}}, Piece);
-    Entries.push_back(JoinedText(Piece));
-    for (const TListedMember& Member : ListedMembers(T, List.Kind)) {
-        FetchTemplate(Type, "TypeListItem", Piece);
-        static thread_local TTagFillPlan ItemPlan;
-        ItemPlan.Fill({{"##ItemName##", Member.Name},
-                       {"##ItemArea##", List.ItemArea},
-                       {"##UnitName##", UnitName},
-                       {"##TypeName##", T.FTypeName},
-                       {"##ItemJumpName##", Member.JumpName}},
-                      Piece);
-        Entries.push_back(JoinedText(Piece));
-    }
+    Entries.push_back(JoinedText(Build.FillTemplate(Local ? "InheritLocal" : "InheritRemote",
+                                                    {{"##UnitName##", UnitName}, {"##TypeName##", T.FTypeName}})));
+    for (const TListedMember& Member : ListedMembers(T, List.Kind))
+        Entries.push_back(JoinedText(Build.FillTemplate("TypeListItem", {{"##ItemName##", Member.Name},
+                                                                         {"##ItemArea##", List.ItemArea},
+                                                                         {"##UnitName##", UnitName},
+                                                                         {"##TypeName##", T.FTypeName},
+                                                                         {"##ItemJumpName##", Member.JumpName}})));
 }
 
-void WriteListTopic(THelpType& Type, const TListTopic& List, TTextFile& F)
+void WriteListTopic(TBuildContext& Build, THelpType& Type, const TListTopic& List, TTextFile& F)
 {
-    NotifyFrom(Type, 3, List.Message + Type.FTypeName);
-    // Kept from one list topic to the next, so that its buffers serve them all.
-    static thread_local TLineList Page;
-    FetchTemplate(Type, List.PageTemplate, Page);
-    ReplaceTags({{"##UnitName##", UnitNameOf(Type)}, {"##TypeName##", Type.FTypeName}}, Page);
+    Build.Notify(3, List.Message + Type.FTypeName);
+    const TLineList& Page = Build.FillTemplate(
+        List.PageTemplate, {{"##UnitName##", UnitNameOf(Type)}, {"##TypeName##", Type.FTypeName}});
 
     // An ancestor's entries are the same in every descendant's list, so a build fills them
     // once; not when a template is missing, whose message is due at every request.
-    THelpProject* P = Type.Project();
-    const bool Reuse = P && P->HasTemplate("InheritRemote") && P->HasTemplate("TypeListItem");
+    const bool Reuse = Build.HasTemplate("InheritRemote") && Build.HasTemplate("TypeListItem");
     // Each name is resolved by the chain member that carries it. A copy: the entries below
     // may ask for other chains.
-    const std::vector<THelpType*> Chain = ChainOf(Type, false);
+    const std::vector<THelpType*> Chain = Build.AncestorChain(Type, false);
     // The entries go to the file from where they are kept: the type's own (and each member's
     // when they cannot be kept) from lists of this topic, reserved so that they never move.
     std::vector<TLineList> Filled;
@@ -230,17 +134,13 @@ void WriteListTopic(THelpType& Type, const TListTopic& List, TTextFile& F)
     for (THelpType* T : Chain) {
         if (T == &Type || !Reuse) {
             Filled.emplace_back();
-            AppendChainEntries(Type, *T, T == &Type, List, Filled.back());
+            AppendChainEntries(Build, *T, T == &Type, List, Filled.back());
             Entries.push_back(&Filled.back());
             continue;
         }
-        THelpType::TListEntryCache& Cache = AncestorCache(*T, List.Kind);
-        if (Cache.Build != P->BuildSerial()) {
-            Cache.Entries.clear();
-            AppendChainEntries(Type, *T, false, List, Cache.Entries);
-            Cache.Build = P->BuildSerial();
-        }
-        Entries.push_back(&Cache.Entries);
+        Entries.push_back(&Build.AncestorEntries(*T, static_cast<int>(List.Kind), [&](TLineList& Made) {
+            AppendChainEntries(Build, *T, false, List, Made);
+        }));
     }
     WriteLinesExpanding(Page, List.Placeholder, Entries, F);
 }
@@ -274,13 +174,31 @@ int THelpType::VisiblePropertyCount()
     return Count;
 }
 
-int THelpType::TotalEventCount() { return TotalCount(*this, TListKind::Events); }
-int THelpType::TotalMethodCount() { return TotalCount(*this, TListKind::Methods); }
-int THelpType::TotalPropertyCount() { return TotalCount(*this, TListKind::Properties); }
+int THelpType::TotalEventCount(TBuildContext& Build) { return TotalCount(Build, *this, TListKind::Events); }
+int THelpType::TotalMethodCount(TBuildContext& Build) { return TotalCount(Build, *this, TListKind::Methods); }
+int THelpType::TotalPropertyCount(TBuildContext& Build) { return TotalCount(Build, *this, TListKind::Properties); }
 
-void THelpType::WriteTopic(TTextFile& F)
+int THelpType::TotalEventCount()
 {
-    NotifyFrom(*this, 2, "Building type topic: " + FTypeName);
+    TBuildContext Build(Project(), nullptr);
+    return TotalEventCount(Build);
+}
+
+int THelpType::TotalMethodCount()
+{
+    TBuildContext Build(Project(), nullptr);
+    return TotalMethodCount(Build);
+}
+
+int THelpType::TotalPropertyCount()
+{
+    TBuildContext Build(Project(), nullptr);
+    return TotalPropertyCount(Build);
+}
+
+void THelpType::WriteTopic(TBuildContext& Build, TTextFile& F)
+{
+    Build.Notify(2, "Building type topic: " + FTypeName);
 
     std::string Declaration = "type " + FTypeName + " = ";
     switch (FTypeKind) {
@@ -289,7 +207,7 @@ void THelpType::WriteTopic(TTextFile& F)
     case 6:
         Declaration += FKindWord.empty() ? std::string("class") : FKindWord;
         if (!FAncestor.empty())
-            Declaration += "(" + DescriptionToRtf(FAncestor, true) + ")";
+            Declaration += "(" + DescriptionToRtf(Build, FAncestor, true) + ")";
         Declaration += ";";
         break;
     case 2:
@@ -297,8 +215,8 @@ void THelpType::WriteTopic(TTextFile& F)
         Declaration += "record \\par\r\n";
         for (int I = 0; I < PropertyCount(); ++I) {
             THelpProperty* P = GetProperty(I);
-            Declaration += "{\\plain\\fs16\\tab }" + P->FPropertyName + ": " + DescriptionToRtf(P->FPropertyType, true) +
-                           "\\par ";
+            Declaration += "{\\plain\\fs16\\tab }" + P->FPropertyName + ": " +
+                           DescriptionToRtf(Build, P->FPropertyType, true) + "\\par ";
         }
         Declaration += "end;\\par ";
         break;
@@ -306,36 +224,33 @@ void THelpType::WriteTopic(TTextFile& F)
     case 4:
         Declaration += FTypeKind == 3 ? "procedure" : "function";
         if (!FParameters.empty())
-            Declaration += "(" + LinkDeclaration(FParameters) + ")";
+            Declaration += "(" + LinkDeclaration(Build, FParameters) + ")";
         if (FTypeKind == 4 && !FResultType.empty())
-            Declaration += ": " + DescriptionToRtf(FResultType, true);
+            Declaration += ": " + DescriptionToRtf(Build, FResultType, true);
         Declaration += ";";
         break;
     default:
-        Declaration += DescriptionToRtf(FDeclaration, true) + ";";
+        Declaration += DescriptionToRtf(Build, FDeclaration, true) + ";";
         break;
     }
 
     const TOptions& Options = ProjectOptions();
     const std::string UnitName = UnitNameOf(*this);
-    // Kept between topics, so that one page's buffers serve the next.
-    static thread_local TLineList Page;
-    FetchTemplate(*this, "TypePage", Page);
-    static thread_local TTagFillPlan Plan;
-    Plan.Fill({{"##UnitName##", UnitName},
-               {"##TypeName##", FTypeName},
-               {"##TypeDeclaration##", Declaration},
-               {"##TypeDescription##", DescriptionToRtf(FDescription, Options.TypeLinkSearch)}},
-              Page);
+    TLineList& Page = Build.Template("TypePage").Fill(
+        {{"##UnitName##", UnitName},
+         {"##TypeName##", FTypeName},
+         {"##TypeDeclaration##", Declaration},
+         {"##TypeDescription##", DescriptionToRtf(Build, FDescription, Options.TypeLinkSearch)}});
 
-    static thread_local TLineList Banner;
+    static const TLineList NoBanner;
+    const TLineList* Banner = &NoBanner;
     // The totals walk the ancestor chain; the banner and the list topics share them.
     int Totals[] = {0, 0, 0};
     if (IsClassLike()) {
-        Totals[0] = TotalPropertyCount();
-        Totals[1] = TotalMethodCount();
-        Totals[2] = TotalEventCount();
-        FetchTemplate(*this, "TypeBanner", Banner);
+        Totals[0] = TotalPropertyCount(Build);
+        Totals[1] = TotalMethodCount(Build);
+        Totals[2] = TotalEventCount(Build);
+        TLineList& Filled = Build.FillTemplate("TypeBanner", {});
         struct TArea {
             const char* Name;
             int Count;
@@ -346,33 +261,29 @@ void THelpType::WriteTopic(TTextFile& F)
             {"Methods", Totals[1], "##TypeMethods##"},
             {"Events", Totals[2], "##TypeEvents##"},
         };
-        static thread_local TLineList Piece;
         for (const TArea& Area : Areas) {
-            FetchTemplate(*this, Area.Count < 1 ? "BannerNoJump" : "BannerPop", Piece);
-            static thread_local TTagFillPlan PiecePlans[2];
-            PiecePlans[Area.Count < 1 ? 0 : 1].Fill({{"##UnitName##", UnitName},
-                                                     {"##TypeName##", FTypeName},
-                                                     {"##JumpArea##", Area.Name},
-                                                     {"##JumpName##", Area.Name}},
-                                                    Piece);
-            ReplaceTag(Area.Placeholder, JoinedText(Piece), Banner);
+            const TLineList& Piece = Build.FillTemplate(Area.Count < 1 ? "BannerNoJump" : "BannerPop",
+                                                        {{"##UnitName##", UnitName},
+                                                         {"##TypeName##", FTypeName},
+                                                         {"##JumpArea##", Area.Name},
+                                                         {"##JumpName##", Area.Name}});
+            ReplaceTag(Area.Placeholder, JoinedText(Piece), Filled);
         }
+        Banner = &Filled;
     }
-    if (!IsClassLike())
-        Banner.clear();
-    ExpandTagLine("##TypeBanner##", Banner, Page);
+    ExpandTagLine("##TypeBanner##", *Banner, Page);
     WriteLines(Page, F);
-    THelpItem::WriteTopic(F);
+    THelpItem::WriteTopic(Build, F);
 
     if (!IsClassLike())
         return;
     for (int I = 0; I < 3; ++I)
         if (Totals[I] > 0)
-            WriteListTopic(*this, ListTopics[I], F);
+            WriteListTopic(Build, *this, ListTopics[I], F);
     for (int I = 0; I < PropertyCount(); ++I)
         if (GetProperty(I)->IsVisible())
-            GetProperty(I)->WriteTopic(F);
+            GetProperty(I)->WriteTopic(Build, F);
     for (int I = 0; I < MethodCount(); ++I)
         if (GetMethod(I)->IsVisible())
-            GetMethod(I)->WriteTopic(F);
+            GetMethod(I)->WriteTopic(Build, F);
 }

@@ -104,7 +104,10 @@ void NotifyParsing(THelpItem& Item, const char* Prefix, const std::string& Name)
     THelpUnit* Unit = Item.OwnerUnit();
     // The room stays taken while a message is out, in case its receiver parses again.
     if (!Unit || !Unit->FNoticeText.empty()) {
-        Project->Notify(4, Prefix + Name);
+        if (Unit)
+            Unit->NotifyReading(4, Prefix + Name);
+        else
+            Project->Notify(4, Prefix + Name);
         return;
     }
     struct TRelease {
@@ -112,7 +115,15 @@ void NotifyParsing(THelpItem& Item, const char* Prefix, const std::string& Name)
         ~TRelease() { Text.clear(); }
     } Release{Unit->FNoticeText};
     Release.Text.assign(Prefix).append(Name);
-    Project->Notify(4, Release.Text);
+    Unit->NotifyReading(4, Release.Text);
+}
+
+void THelpUnit::NotifyReading(int32_t Level, const std::string& Message)
+{
+    if (FParseLog)
+        FParseLog->Add(Level, Message);
+    else if (THelpProject* P = Project())
+        P->Notify(Level, Message);
 }
 
 THelpUnit::THelpUnit(TComponent* AOwner) : THelpItem(AOwner)
@@ -178,7 +189,7 @@ THelpMethod* THelpUnit::FindMethod(const std::string& Name) { return FMethods.Fi
 THelpType* THelpUnit::FindType(const std::string& Name) { return FTypes.Find(Name); }
 THelpVar* THelpUnit::FindVar(const std::string& Name) { return FVars.Find(Name); }
 
-THelpItem* THelpUnit::FindItem(const std::string& Name)
+THelpItem* THelpUnit::FindItem(const std::string& Name, const TBuildContext*)
 {
     if (THelpItem* Item = FindConst(Name))
         return Item;
@@ -352,8 +363,7 @@ void THelpUnit::ReadUnitClause(TmPasParser& Parser)
 
 void THelpUnit::Parse(TmPasParser& Parser)
 {
-    if (THelpProject* P = Project())
-        P->Notify(4, "Parsing unit file: " + FUnitName);
+    NotifyReading(4, "Parsing unit file: " + FUnitName);
 
     std::string Pending;
     // An include file met inside a section continues that section.

@@ -2,6 +2,7 @@
 
 #include "holders/HelpItem.h"
 #include "holders/HelpMethod.h"
+#include "holders/MessageLog.h"
 #include "platform/SortedNameList.h"
 
 #include <string>
@@ -50,6 +51,12 @@ public:
     std::string FSectionComment;
     /// Room for the text of the message NotifyParsing has out, empty between messages.
     std::string FNoticeText;
+    /// Where the messages of reading the unit go while a worker reads it; null: to the
+    /// project's Notify at once. The reader hands them over in the order of the run.
+    TMessageLog* FParseLog = nullptr;
+
+    /// A message of reading this unit: into FParseLog, or to the project.
+    void NotifyReading(int32_t Level, const std::string& Message);
 
     virtual THelpConst* GetConst(int Index);
     virtual int ConstCount();
@@ -74,12 +81,13 @@ public:
     virtual THelpVar* FindVar(const std::string& Name);
 
     /// Constants, then variables, then routines, then types of this unit only.
-    THelpItem* FindItem(const std::string& Name) override;
+    THelpItem* FindItem(const std::string& Name, const TBuildContext* Build = nullptr) override;
     /// Reads from the parser's position to the end of the text.
     void Parse(TmPasParser& Parser) override;
     /// Compacts the unit's name lists and those of its types, once the unit is read.
     void CompactLists();
-    void WriteTopic(TTextFile& F) override;
+    using THelpItem::WriteTopic;
+    void WriteTopic(TBuildContext& Build, TTextFile& F) override;
 
 private:
     /// After the keyword "unit" of the unit file: the unit takes the letter case of the

@@ -1,10 +1,10 @@
+#include "holders/BuildContext.h"
 #include "holders/HelpConst.h"
 #include "holders/HelpMethod.h"
 #include "holders/HelpProject.h"
 #include "holders/HelpType.h"
 #include "holders/HelpUnit.h"
 #include "holders/HelpVar.h"
-#include "holders/TagFillPlan.h"
 #include "holders/Templates.h"
 
 #include <type_traits>
@@ -14,55 +14,53 @@ namespace {
 // Writes the topic of every visible declaration of one kind and collects its jump lines,
 // so that the page lists exactly the declarations whose topics were written.
 template <class TItem, class TName>
-void WriteKind(THelpProject& Project, const std::string& UnitName, int Count, TItem* (THelpUnit::*Get)(int),
+void WriteKind(TBuildContext& Build, const std::string& UnitName, int Count, TItem* (THelpUnit::*Get)(int),
                THelpUnit& Unit, const char* JumpTemplate, const char* NameTag, TName Name,
                const char* ListTag, TLineList& Page, TTextFile& F)
 {
-    TLineList Jump;
     TLineList Entries;
     for (int I = 0; I < Count; ++I) {
         TItem* Item = (Unit.*Get)(I);
         if (!Item->IsVisible())
             continue;
-        Project.GetTemplate(JumpTemplate, Jump);
-        static thread_local TTagFillPlan Plan;
-        if constexpr (std::is_same_v<TItem, THelpMethod>)
+        const TLineList& Jump = [&]() -> const TLineList& {
             // The id of a later overload carries its number.
-            Plan.Fill({{"##UnitName##", UnitName}, {NameTag, Item->*Name}, {"##MethodJumpName##", Item->JumpName()}},
-                      Jump);
-        else
-            Plan.Fill({{"##UnitName##", UnitName}, {NameTag, Item->*Name}}, Jump);
+            if constexpr (std::is_same_v<TItem, THelpMethod>)
+                return Build.FillTemplate(JumpTemplate, {{"##UnitName##", UnitName},
+                                                         {NameTag, Item->*Name},
+                                                         {"##MethodJumpName##", Item->JumpName()}});
+            else
+                return Build.FillTemplate(JumpTemplate, {{"##UnitName##", UnitName}, {NameTag, Item->*Name}});
+        }();
         Entries.insert(Entries.end(), Jump.begin(), Jump.end());
-        Item->WriteTopic(F);
+        Item->WriteTopic(Build, F);
     }
     ExpandTagLine(ListTag, Entries, Page);
 }
 
 } // namespace
 
-void THelpUnit::WriteTopic(TTextFile& F)
+void THelpUnit::WriteTopic(TBuildContext& Build, TTextFile& F)
 {
     THelpProject* P = Project();
     if (!P) {
-        THelpItem::WriteTopic(F);
+        THelpItem::WriteTopic(Build, F);
         return;
     }
-    P->Notify(1, "Building unit: " + FUnitName);
+    Build.Notify(1, "Building unit: " + FUnitName);
 
     // The lists are locals, so an error from a declaration's topic releases them too.
     {
-        TLineList Page;
-        P->GetTemplate("UnitPage", Page);
-        ReplaceTag("##UnitName##", FUnitName, Page);
-        WriteKind(*P, FUnitName, TypeCount(), &THelpUnit::GetType, *this, "TypeJump", "##TypeName##",
+        TLineList Page = Build.FillTemplate("UnitPage", {{"##UnitName##", FUnitName}});
+        WriteKind(Build, FUnitName, TypeCount(), &THelpUnit::GetType, *this, "TypeJump", "##TypeName##",
                   &THelpType::FTypeName, "##TypeList##", Page, F);
-        WriteKind(*P, FUnitName, ConstCount(), &THelpUnit::GetConst, *this, "ConstJump", "##ConstantName##",
+        WriteKind(Build, FUnitName, ConstCount(), &THelpUnit::GetConst, *this, "ConstJump", "##ConstantName##",
                   &THelpConst::FConstName, "##ConstantList##", Page, F);
-        WriteKind(*P, FUnitName, VarCount(), &THelpUnit::GetVar, *this, "VarJump", "##VariableName##",
+        WriteKind(Build, FUnitName, VarCount(), &THelpUnit::GetVar, *this, "VarJump", "##VariableName##",
                   &THelpVar::FVarName, "##VariableList##", Page, F);
-        WriteKind(*P, FUnitName, MethodCount(), &THelpUnit::GetMethod, *this, "MethodJump", "##MethodName##",
+        WriteKind(Build, FUnitName, MethodCount(), &THelpUnit::GetMethod, *this, "MethodJump", "##MethodName##",
                   &THelpMethod::FMethodName, "##MethodList##", Page, F);
         WriteLines(Page, F);
     }
-    THelpItem::WriteTopic(F);
+    THelpItem::WriteTopic(Build, F);
 }

@@ -1,8 +1,8 @@
 #include "holders/HelpVar.h"
 
+#include "holders/BuildContext.h"
 #include "holders/HelpProject.h"
 #include "holders/HelpUnit.h"
-#include "holders/TagFillPlan.h"
 #include "holders/Templates.h"
 #include "tokenizer/ParserMark.h"
 
@@ -57,25 +57,19 @@ void THelpVar::Parse(TmPasParser& Parser)
     }
 }
 
-void THelpVar::WriteTopic(TTextFile& F)
+void THelpVar::WriteTopic(TBuildContext& Build, TTextFile& F)
 {
     THelpProject* P = Project();
     if (P) {
-        P->Notify(2, "Building variable topic: " + FVarName);
+        Build.Notify(2, "Building variable topic: " + FVarName);
         const TOptions& Options = ProjectOptions();
         THelpUnit* U = OwnerUnit();
-        // Kept between topics, so that one page's buffers serve the next.
-        static thread_local TLineList Page;
-        // The page is filled with the same tags every time: where the values land is
-        // worked out once.
-        static thread_local TTagFillPlan Plan;
-        P->GetTemplate("VarPage", Page);
-        Plan.Fill({{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
-                   {"##VariableName##", FVarName},
-                   {"##VariableType##", DescriptionToRtf(FVarType, true)},
-                   {"##VariableDescription##", DescriptionToRtf(FDescription, Options.VarLinkSearch)}},
-                  Page);
+        TLineList& Page = Build.Template("VarPage").Fill(
+            {{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
+             {"##VariableName##", FVarName},
+             {"##VariableType##", DescriptionToRtf(Build, FVarType, true)},
+             {"##VariableDescription##", DescriptionToRtf(Build, FDescription, Options.VarLinkSearch)}});
         WriteLines(Page, F);
     }
-    THelpItem::WriteTopic(F);
+    THelpItem::WriteTopic(Build, F);
 }

@@ -12,7 +12,8 @@ public:
     /// The text after ":", up to and including the closing ";".
     std::string FVarType;
 
-    void WriteTopic(TTextFile& F) override;
+    using THelpItem::WriteTopic;
+    void WriteTopic(TBuildContext& Build, TTextFile& F) override;
     /// Called on the declared name; leaves the parser on the closing ";".
     void Parse(TmPasParser& Parser) override;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 // What a user of the help model needs.
+#include "holders/BuildContext.h"
 #include "holders/HelpConst.h"
 #include "holders/HelpItem.h"
 #include "holders/HelpMethod.h"

@@ -84,6 +84,7 @@ bool TTagFillPlan::Matches(const TTagValue* First, const TTagValue* Last, const 
 void TTagFillPlan::Build(const TTagValue* First, const TTagValue* Last, const TLineList& Lines)
 {
     FReady = true;
+    FFixedSource = nullptr;
     FSource = Lines;
     FTags.clear();
     for (const TTagValue* Pair = First; Pair != Last; ++Pair)
@@ -187,6 +188,25 @@ void TTagFillPlan::Fill(const TTagValue* First, const TTagValue* Last, TLineList
 {
     if (!Matches(First, Last, Lines))
         Build(First, Last, Lines);
+    FillEntries(First, Last, nullptr, Lines);
+}
+
+void TTagFillPlan::FillFrom(const TLineList& Source, const TTagValue* First, const TTagValue* Last, TLineList& Dest)
+{
+    bool Same = FReady && FFixedSource == &Source && static_cast<size_t>(Last - First) == FTags.size();
+    for (size_t I = 0; Same && I < FTags.size(); ++I)
+        Same = First[I].Tag == FTags[I];
+    if (!Same) {
+        Build(First, Last, Source);
+        FFixedSource = &Source;
+    }
+    FillEntries(First, Last, &Source, Dest);
+}
+
+void TTagFillPlan::FillEntries(const TTagValue* First, const TTagValue* Last, const TLineList* Source, TLineList& Lines)
+{
+    if (Source)
+        Lines.resize(Source->size());
     for (size_t E = 0; E < Lines.size(); ++E) {
         const TEntryPlan& Plan = FEntries[E];
         std::string& Entry = Lines[E];
@@ -199,15 +219,20 @@ void TTagFillPlan::Fill(const TTagValue* First, const TTagValue* Last, TLineList
             Plain = Value.find('#') != std::string_view::npos || (Value.empty() && Plan.EmptyUnsafe[Piece.Slot]);
         }
         if (Plain) {
+            if (Source)
+                Entry = (*Source)[E];
             // Entries are filled each on its own, so this one alone takes the plain way.
-            static thread_local TLineList One(1);
+            TLineList One(1);
             One[0].swap(Entry);
             ReplaceTags(First, Last, One);
             Entry.swap(One[0]);
             continue;
         }
-        if (!Plan.Filled)
+        if (!Plan.Filled) {
+            if (Source)
+                Entry = (*Source)[E];
             continue;
+        }
         // Sized once, then copied into: the pieces are many and short.
         size_t Size = 0;
         for (const TPiece& Piece : Plan.Pieces)

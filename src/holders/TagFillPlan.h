@@ -18,6 +18,13 @@ class TTagFillPlan {
 public:
     void Fill(std::initializer_list<TTagValue> Pairs, TLineList& Lines) { Fill(Pairs.begin(), Pairs.end(), Lines); }
     void Fill(const TTagValue* First, const TTagValue* Last, TLineList& Lines);
+    /// Dest := Source filled, for a plan that fills one Source, which stays as it is while
+    /// the plan is used: it is not compared again at every fill, nor copied first.
+    void FillFrom(const TLineList& Source, std::initializer_list<TTagValue> Pairs, TLineList& Dest)
+    {
+        FillFrom(Source, Pairs.begin(), Pairs.end(), Dest);
+    }
+    void FillFrom(const TLineList& Source, const TTagValue* First, const TTagValue* Last, TLineList& Dest);
 
 private:
     /// A piece of a filled entry: text of the template, or the value of pair Slot.
@@ -37,9 +44,14 @@ private:
 
     bool Matches(const TTagValue* First, const TTagValue* Last, const TLineList& Lines) const;
     void Build(const TTagValue* First, const TTagValue* Last, const TLineList& Lines);
+    /// Fills Lines by the plan: from Source, or, when null, from what Lines holds (the
+    /// planned source).
+    void FillEntries(const TTagValue* First, const TTagValue* Last, const TLineList* Source, TLineList& Lines);
 
     bool FReady = false;
     TLineList FSource;
+    /// The source FillFrom was planned for, or null.
+    const TLineList* FFixedSource = nullptr;
     std::vector<std::string> FTags;
     std::vector<TEntryPlan> FEntries;
 };

@@ -22,18 +22,6 @@ public:
         while (FPlain < FSize && !IsLetter(FTag[FPlain]))
             ++FPlain;
         FTail = UpperChar(FTag[FSize - 1]);
-        // A tag of one to four words is compared a word at a time: a letter matches both
-        // of its cases once bit 5 is cleared, any other byte only itself. The last word
-        // ends with the tag and may overlap the one before.
-        if (FSize >= sizeof(uint64_t) && FSize <= sizeof(uint64_t) * MaxWords) {
-            FWords = (FSize + sizeof(uint64_t) - 1) / sizeof(uint64_t);
-            for (size_t W = 0; W < FWords; ++W) {
-                uint64_t Word;
-                std::memcpy(&Word, FTag + WordAt(W), sizeof(Word));
-                FMask[W] = ~LetterCaseBits(Word);
-                FPattern[W] = Word & FMask[W];
-            }
-        }
     }
 
     size_t Size() const { return FSize; }
@@ -69,15 +57,6 @@ public:
         // The last character rejects most candidates: "##" also ends the other tags.
         if (UpperChar(P[FSize - 1]) != FTail)
             return false;
-        if (FWords > 0) {
-            for (size_t W = 0; W < FWords; ++W) {
-                uint64_t Word;
-                std::memcpy(&Word, P + WordAt(W), sizeof(Word));
-                if ((Word & FMask[W]) != FPattern[W])
-                    return false;
-            }
-            return true;
-        }
         size_t I = 1;
         while (I < FPlain && P[I] == FTag[I])
             ++I;
@@ -89,21 +68,12 @@ public:
     }
 
 private:
-    static constexpr size_t MaxWords = 4;
     static bool IsLetter(char C) { return UpperChar(C) >= 'A' && UpperChar(C) <= 'Z'; }
-    size_t WordAt(size_t W) const
-    {
-        return W + 1 < FWords ? W * sizeof(uint64_t) : FSize - sizeof(uint64_t);
-    }
 
     const char* FTag = nullptr;
     size_t FSize = 0;
     size_t FPlain = 0;
     char FTail = '\0';
-    size_t FWords = 0;
-    // Set for the first FWords words only.
-    uint64_t FMask[MaxWords];
-    uint64_t FPattern[MaxWords];
 };
 
 // Replaces every occurrence of Tag in Entry, the first of which stands at Pos. ValueHoldsTag

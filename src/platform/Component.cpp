@@ -41,3 +41,15 @@ TComponent* TComponent::Component(int Index) const
         C = C->FNextSibling;
     return C;
 }
+
+std::vector<TComponent*> TComponent::DetachOwned()
+{
+    std::vector<TComponent*> Owned;
+    while (TComponent* C = FFirstOwned) {
+        FFirstOwned = C->FNextSibling;
+        C->FNextSibling = nullptr;
+        C->FOwner = nullptr;
+        Owned.push_back(C);
+    }
+    return Owned;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 /// Owner tree: a component created with an owner joins the owner's list and is
 /// destroyed with it. Nothing else of a component framework is needed.
 class TComponent {
@@ -15,6 +17,9 @@ public:
     int ComponentCount() const;
     /// The owned components in creation order.
     TComponent* Component(int Index) const;
+    /// Gives up every owned component, newest first: they have no owner afterwards, and the
+    /// caller releases them, each with what it owns.
+    std::vector<TComponent*> DetachOwned();
 
 private:
     // An intrusive list, newest first: a vector per component cost more than a million

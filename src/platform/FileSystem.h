@@ -77,7 +77,9 @@ public:
     TFileState ProbeFile(const std::string& Name) override;
     std::string ReadFile(const std::string& Name) override;
     /// Writes to a new file beside the target and renames it over the target at Close;
-    /// a target that is a pipe or device is written directly.
+    /// a target that is a pipe or device is written directly. Where the system swaps two
+    /// files in one step, an earlier target of 16 MB or more is swapped out and removed on
+    /// a thread of its own, which the process waits for when it ends.
     std::unique_ptr<TTextFile> CreateTextFile(const std::string& Name) override;
     std::string FileIdentity(const std::string& Name) override;
 

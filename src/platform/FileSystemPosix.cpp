@@ -7,9 +7,13 @@
 #include <cstdint>
 #include <climits>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <mutex>
+#include <shared_mutex>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -32,6 +36,8 @@ struct TDirListing {
     dev_t Device = 0;
     ino_t Inode = 0;
     struct timespec Modified {};
+    /// When the directory was last seen unchanged (monotonic, nanoseconds).
+    std::atomic<int64_t> Checked{0};
     std::unordered_set<std::string> Names;
     std::unordered_map<std::string, std::string> Folded;
 };
@@ -48,29 +54,53 @@ bool SameTime(const struct timespec& A, const struct timespec& B)
 // within the clock's granularity after the read cannot go unseen.
 class TDirCache {
 public:
-    // The listing of Dir ("" is the working directory), or null when it cannot be kept.
-    const TDirListing* Find(const std::string& Prefix)
+    // Looks Component up in the listing of Prefix ("" is the working directory): true when
+    // the listing could be kept, with Found and Resolved as ResolveComponent gives them.
+    // Units are read on several threads at once: the listings are shared, and only looking
+    // at them is done under the lock, not the system calls.
+    bool Lookup(const std::string& Prefix, const std::string& Component, bool& Found, std::string& Resolved)
     {
+        // A listing seen unchanged a moment ago is taken as it is: a path names a directory
+        // for each of its components, and looking at all of them again for every name
+        // costs more than reading the files. Only a change made while the tool runs, which
+        // races with the run anyway, can go unseen for that moment.
+        const int64_t Now = MonotonicNanoseconds();
+        {
+            std::shared_lock<std::shared_mutex> Lock(FMutex);
+            auto It = FListings.find(Prefix);
+            if (It != FListings.end() && Now - It->second->Checked.load(std::memory_order_relaxed) < TrustNanoseconds) {
+                Answer(*It->second, Component, Found, Resolved);
+                return true;
+            }
+        }
         struct stat Info;
         if (stat(Prefix.empty() ? "." : Prefix.c_str(), &Info) != 0 || !S_ISDIR(Info.st_mode))
-            return nullptr;
-        auto It = FListings.find(Prefix);
-        if (It != FListings.end()) {
-            const TDirListing& L = It->second;
-            if (L.Device == Info.st_dev && L.Inode == Info.st_ino && SameTime(L.Modified, Info.st_mtim))
-                return &L;
-            FListings.erase(It);
+            return false;
+        {
+            std::unique_lock<std::shared_mutex> Lock(FMutex);
+            auto It = FListings.find(Prefix);
+            if (It != FListings.end()) {
+                TDirListing& L = *It->second;
+                if (L.Device == Info.st_dev && L.Inode == Info.st_ino && SameTime(L.Modified, Info.st_mtim)) {
+                    L.Checked.store(Now, std::memory_order_relaxed);
+                    Answer(L, Component, Found, Resolved);
+                    return true;
+                }
+                FListings.erase(It);
+            }
         }
-        struct timespec Now;
-        if (clock_gettime(CLOCK_REALTIME, &Now) != 0 || Info.st_mtim.tv_sec + SettleSeconds > Now.tv_sec)
-            return nullptr;
+        struct timespec Clock;
+        if (clock_gettime(CLOCK_REALTIME, &Clock) != 0 || Info.st_mtim.tv_sec + SettleSeconds > Clock.tv_sec)
+            return false;
         DIR* Dir = opendir(Prefix.empty() ? "." : Prefix.c_str());
         if (!Dir)
-            return nullptr;
-        TDirListing L;
+            return false;
+        auto Listing = std::make_unique<TDirListing>();
+        TDirListing& L = *Listing;
         L.Device = Info.st_dev;
         L.Inode = Info.st_ino;
         L.Modified = Info.st_mtim;
+        L.Checked.store(Now, std::memory_order_relaxed);
         while (const dirent* Entry = readdir(Dir)) {
             const std::string Name = Entry->d_name;
             if (Name == "." || Name == "..")
@@ -81,15 +111,40 @@ public:
                 Slot.first->second = Name;
         }
         closedir(Dir);
+        Answer(L, Component, Found, Resolved);
+        std::unique_lock<std::shared_mutex> Lock(FMutex);
         if (FListings.size() >= MaxListings)
             FListings.clear();
-        return &FListings.emplace(Prefix, std::move(L)).first->second;
+        // Another thread may have read the same directory meanwhile; either listing serves.
+        FListings.emplace(Prefix, std::move(Listing));
+        return true;
     }
 
 private:
+    static void Answer(const TDirListing& L, const std::string& Component, bool& Found, std::string& Resolved)
+    {
+        Found = true;
+        if (L.Names.count(Component) != 0)
+            return;
+        auto It = L.Folded.find(UpperCase(Component));
+        Found = It != L.Folded.end();
+        if (Found)
+            Resolved = It->second;
+    }
+
+    static int64_t MonotonicNanoseconds()
+    {
+        struct timespec T;
+        if (clock_gettime(CLOCK_MONOTONIC_COARSE, &T) != 0)
+            return 0;
+        return static_cast<int64_t>(T.tv_sec) * 1000000000 + T.tv_nsec;
+    }
+
     static constexpr time_t SettleSeconds = 2;
+    static constexpr int64_t TrustNanoseconds = 50 * 1000 * 1000;
     static constexpr size_t MaxListings = 4096;
-    std::unordered_map<std::string, TDirListing> FListings;
+    std::shared_mutex FMutex;
+    std::unordered_map<std::string, std::unique_ptr<TDirListing>> FListings;
 };
 
 TDirCache& DirCache()
@@ -104,22 +159,15 @@ TDirCache& DirCache()
 bool ResolveComponent(const std::string& Prefix, const std::string& Component, std::string& Resolved)
 {
     Resolved = Component;
-    if (const TDirListing* Listing = DirCache().Find(Prefix)) {
-        if (Listing->Names.count(Component) != 0)
-            return true;
-        auto It = Listing->Folded.find(UpperCase(Component));
-        if (It == Listing->Folded.end())
-            return false;
-        Resolved = It->second;
-        return true;
-    }
+    bool Found = false;
+    if (DirCache().Lookup(Prefix, Component, Found, Resolved))
+        return Found;
     struct stat Info;
     if (lstat((Prefix + Component).c_str(), &Info) == 0)
         return true;
     DIR* Dir = opendir(Prefix.empty() ? "." : Prefix.c_str());
     if (!Dir)
         return false;
-    bool Found = false;
     while (const dirent* Entry = readdir(Dir)) {
         const char* EntryName = Entry->d_name;
         if (SameText(EntryName, Component) && (!Found || Resolved.compare(EntryName) > 0)) {
@@ -129,6 +177,58 @@ bool ResolveComponent(const std::string& Prefix, const std::string& Component, s
     }
     closedir(Dir);
     return Found;
+}
+
+// The files whose removal would hold the run up, removed on threads of their own: freeing
+// the blocks of a large file takes the system a while. The process waits for them when
+// it ends.
+class TLateRemovals {
+public:
+    ~TLateRemovals()
+    {
+        for (std::thread& T : FThreads)
+            T.join();
+    }
+    void Add(const std::string& Path)
+    {
+        std::lock_guard<std::mutex> Lock(FMutex);
+        try {
+            FThreads.emplace_back([Path] { unlink(Path.c_str()); });
+        } catch (...) {
+            unlink(Path.c_str());
+        }
+    }
+
+private:
+    std::mutex FMutex;
+    std::vector<std::thread> FThreads;
+};
+
+TLateRemovals& LateRemovals()
+{
+    static TLateRemovals Removals;
+    return Removals;
+}
+
+// Puts the file at From in place of the one at To. An earlier file there is swapped with
+// the new one in one step and then removed, a large one on a thread of its own, so that the
+// run does not wait for its blocks to be freed; where the system cannot swap, a rename
+// replaces it, which costs more.
+int ReplaceFile(const std::string& From, const std::string& To)
+{
+#if defined(RENAME_EXCHANGE)
+    constexpr off_t Large = 16 << 20;
+    struct stat Info;
+    if (lstat(To.c_str(), &Info) == 0 && S_ISREG(Info.st_mode) &&
+        renameat2(AT_FDCWD, From.c_str(), AT_FDCWD, To.c_str(), RENAME_EXCHANGE) == 0) {
+        if (Info.st_size >= Large)
+            LateRemovals().Add(From);
+        else
+            unlink(From.c_str());
+        return 0;
+    }
+#endif
+    return rename(From.c_str(), To.c_str()) == 0 ? 0 : errno;
 }
 
 bool IsSeparator(char C)
@@ -178,8 +278,8 @@ public:
         if (close(FFd) != 0 && Error == 0)
             Error = errno;
         FFd = -1;
-        if (Error == 0 && !FTempPath.empty() && rename(FTempPath.c_str(), FTargetPath.c_str()) != 0)
-            Error = errno;
+        if (Error == 0 && !FTempPath.empty())
+            Error = ReplaceFile(FTempPath, FTargetPath);
         if (Error != 0) {
             if (!FTempPath.empty())
                 unlink(FTempPath.c_str());
@@ -263,11 +363,15 @@ int CreateTemporaryBeside(const std::string& Target, std::string& TempPath)
 
 } // namespace
 
-std::string THostFileSystem::MapName(const std::string& Name)
+namespace {
+
+// The host path of Name with each component as ResolveComponent gives it, or, without
+// Resolve, as written.
+std::string JoinComponents(const std::string& Name, bool Resolve)
 {
     const bool Absolute = !Name.empty() && IsSeparator(Name[0]);
     std::string Path = Absolute ? "/" : "";
-    bool Missing = false;
+    bool Missing = !Resolve;
     size_t Pos = 0;
     while (Pos < Name.size()) {
         size_t End = Pos;
@@ -289,6 +393,19 @@ std::string THostFileSystem::MapName(const std::string& Name)
     if (Path.size() > 1 && !IsSeparator(Name.back()))
         Path.pop_back();
     return Path;
+}
+
+} // namespace
+
+std::string THostFileSystem::MapName(const std::string& Name)
+{
+    // A name that exists as written has every component spelled as on disk, which is the
+    // spelling each lookup would choose: one look at the whole path settles it.
+    std::string Exact = JoinComponents(Name, false);
+    struct stat Info;
+    if (!Exact.empty() && stat(Exact.c_str(), &Info) == 0)
+        return Exact;
+    return JoinComponents(Name, true);
 }
 
 TFileState THostFileSystem::ProbeFile(const std::string& Name)

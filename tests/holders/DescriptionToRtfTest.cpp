@@ -1,3 +1,4 @@
+#include "holders/BuildContext.h"
 #include "holders/Holders.h"
 #include "holders/JumpId.h"
 #include "holders/ProductInfo.h"
@@ -286,7 +287,8 @@ TEST(DescriptionToRtfWriteTopic, WritesTheCreditParagraph)
     DescriptionToRtfModel Model;
     {
         std::unique_ptr<TTextFile> F = Files.CreateTextFile("OUT.RTF");
-        Model.MaxSize->THelpItem::WriteTopic(*F);
+        TBuildContext Build(Model.MaxSize->Project(), nullptr);
+        Model.MaxSize->THelpItem::WriteTopic(Build, *F);
         F->Close();
     }
     EXPECT_EQ(Files.Content("OUT.RTF"),

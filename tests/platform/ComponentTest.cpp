@@ -61,4 +61,24 @@ TEST(PlatformComponent, ComponentDestroyedAloneLeavesItsOwnersList)
     EXPECT_EQ(Log, (std::vector<std::string>{"b", "b1", "root", "c", "a"}));
 }
 
+TEST(PlatformComponent, DetachedComponentsAreTheCallersToRelease)
+{
+    std::vector<std::string> Log;
+    auto* Root = new TCounted(nullptr, "root", Log);
+    auto* A = new TCounted(Root, "a", Log);
+    new TCounted(A, "a1", Log);
+    auto* B = new TCounted(Root, "b", Log);
+
+    const std::vector<TComponent*> Owned = Root->DetachOwned();
+    EXPECT_EQ(Owned, (std::vector<TComponent*>{B, A}));
+    EXPECT_EQ(Root->ComponentCount(), 0);
+    EXPECT_EQ(A->Owner(), nullptr);
+    EXPECT_EQ(A->ComponentCount(), 1);
+    delete Root;
+    EXPECT_EQ(Log, (std::vector<std::string>{"root"}));
+    for (TComponent* C : Owned)
+        delete C;
+    EXPECT_EQ(Log, (std::vector<std::string>{"root", "b", "a", "a1"}));
+}
+
 } // namespace

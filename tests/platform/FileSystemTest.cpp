@@ -260,6 +260,30 @@ TEST_F(PlatformFileSystem, TextFileReplacesTheTargetWholeOrNotAtAll)
     EXPECT_EQ(Info.st_mode & 0777, 0640u) << "the new file keeps the permissions of the one it replaced";
 }
 
+TEST_F(PlatformFileSystem, ALargeEarlierFileIsReplacedWholeAndRemovedSoonAfter)
+{
+    const std::string Earlier(17u << 20, 'e');
+    Dir.Write("Big.rtf", Earlier);
+    {
+        auto File = Host.CreateTextFile(Name("BIG.RTF"));
+        File->WriteLine("new");
+        EXPECT_EQ(Dir.Read("Big.rtf").size(), Earlier.size());
+        File->Close();
+    }
+    EXPECT_EQ(Dir.Read("Big.rtf"), "new\r\n");
+    // The earlier content goes on a thread of its own; nothing of it stays for long.
+    size_t Names = 0;
+    for (int Wait = 0; Wait < 500; ++Wait) {
+        Names = 0;
+        for (const auto& Entry : std::filesystem::directory_iterator(Dir.Path()))
+            Names += Entry.path().filename().string().rfind(".Big.rtf.", 0) == 0 ? 1 : 0;
+        if (Names == 0)
+            break;
+        usleep(10000);
+    }
+    EXPECT_EQ(Names, 0u);
+}
+
 TEST_F(PlatformFileSystem, ReadOnlyTargetIsNotReplaced)
 {
     SKIP_ON_WINDOWS("a user without root's rights; the read-only attribute is tested with the Windows host");

@@ -55,6 +55,7 @@ private:
 
 TFileState TMemoryFileSystem::ProbeFile(const std::string& Name)
 {
+    std::lock_guard<std::mutex> Lock(FMutex);
     auto It = FNodes.find(Name);
     if (It == FNodes.end())
         return TFileState::Missing;
@@ -70,6 +71,7 @@ TFileState TMemoryFileSystem::ProbeFile(const std::string& Name)
 
 std::string TMemoryFileSystem::FileIdentity(const std::string& Name)
 {
+    std::lock_guard<std::mutex> Lock(FMutex);
     // As the host maps names: letter case and the kind of separator do not tell files apart.
     if (FNodes.count(Name) == 0)
         return std::string();
@@ -82,6 +84,7 @@ std::string TMemoryFileSystem::FileIdentity(const std::string& Name)
 
 std::string TMemoryFileSystem::ReadFile(const std::string& Name)
 {
+    std::lock_guard<std::mutex> Lock(FMutex);
     FRead.push_back(Name);
     auto It = FNodes.find(Name);
     if (It == FNodes.end())
@@ -101,6 +104,7 @@ std::string TMemoryFileSystem::ReadFile(const std::string& Name)
 
 std::unique_ptr<TTextFile> TMemoryFileSystem::CreateTextFile(const std::string& Name)
 {
+    std::lock_guard<std::mutex> Lock(FMutex);
     FCreated.push_back(Name);
     const TCreatePolicy Policy = FPolicies.count(Name) ? FPolicies.at(Name) : TCreatePolicy{};
     auto It = FNodes.find(Name);
@@ -117,6 +121,7 @@ std::unique_ptr<TTextFile> TMemoryFileSystem::CreateTextFile(const std::string& 
 
 void TMemoryFileSystem::AddFile(const std::string& Name, const std::string& Content)
 {
+    std::lock_guard<std::mutex> Lock(FMutex);
     auto Node = std::make_shared<TNode>();
     Node->Content = Content;
     Node->Closed = true;
@@ -125,6 +130,7 @@ void TMemoryFileSystem::AddFile(const std::string& Name, const std::string& Cont
 
 void TMemoryFileSystem::AddDirectory(const std::string& Name)
 {
+    std::lock_guard<std::mutex> Lock(FMutex);
     auto Node = std::make_shared<TNode>();
     Node->Kind = TNode::nkDirectory;
     FNodes[Name] = Node;
@@ -132,6 +138,7 @@ void TMemoryFileSystem::AddDirectory(const std::string& Name)
 
 void TMemoryFileSystem::AddSpecialFile(const std::string& Name)
 {
+    std::lock_guard<std::mutex> Lock(FMutex);
     auto Node = std::make_shared<TNode>();
     Node->Kind = TNode::nkSpecial;
     FNodes[Name] = Node;
@@ -139,6 +146,7 @@ void TMemoryFileSystem::AddSpecialFile(const std::string& Name)
 
 void TMemoryFileSystem::AddUnreadableFile(const std::string& Name)
 {
+    std::lock_guard<std::mutex> Lock(FMutex);
     auto Node = std::make_shared<TNode>();
     Node->Kind = TNode::nkUnreadable;
     FNodes[Name] = Node;
@@ -146,11 +154,13 @@ void TMemoryFileSystem::AddUnreadableFile(const std::string& Name)
 
 void TMemoryFileSystem::BlockCreate(const std::string& Name)
 {
+    std::lock_guard<std::mutex> Lock(FMutex);
     FPolicies[Name].Blocked = true;
 }
 
 void TMemoryFileSystem::SetCapacity(const std::string& Name, size_t Capacity)
 {
+    std::lock_guard<std::mutex> Lock(FMutex);
     TCreatePolicy& Policy = FPolicies[Name];
     Policy.Limited = true;
     Policy.Capacity = Capacity;
@@ -158,34 +168,40 @@ void TMemoryFileSystem::SetCapacity(const std::string& Name, size_t Capacity)
 
 void TMemoryFileSystem::FailAtClose(const std::string& Name)
 {
+    std::lock_guard<std::mutex> Lock(FMutex);
     FPolicies[Name].CloseFails = true;
 }
 
 bool TMemoryFileSystem::Contains(const std::string& Name) const
 {
+    std::lock_guard<std::mutex> Lock(FMutex);
     return FNodes.count(Name) != 0;
 }
 
 std::string TMemoryFileSystem::Content(const std::string& Name) const
 {
+    std::lock_guard<std::mutex> Lock(FMutex);
     auto It = FNodes.find(Name);
     return It == FNodes.end() ? std::string() : It->second->Content;
 }
 
 bool TMemoryFileSystem::IsClosed(const std::string& Name) const
 {
+    std::lock_guard<std::mutex> Lock(FMutex);
     auto It = FPending.find(Name);
     return It != FPending.end() && It->second->Closed;
 }
 
 std::string TMemoryFileSystem::Written(const std::string& Name) const
 {
+    std::lock_guard<std::mutex> Lock(FMutex);
     auto It = FPending.find(Name);
     return It == FPending.end() ? std::string() : It->second->Content;
 }
 
 bool TMemoryFileSystem::IsOpen(const std::string& Name) const
 {
+    std::lock_guard<std::mutex> Lock(FMutex);
     auto It = FPending.find(Name);
     return It != FPending.end() && !It->second->Closed;
 }

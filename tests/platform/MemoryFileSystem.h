@@ -4,13 +4,15 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 /// An in-memory file system for tests. Names are compared exactly as given (no case
 /// folding, no separator mapping). A text file collects what is written, without a
 /// buffer, and takes the place of the file of its name at Close, as on the host; until
-/// then Content shows the earlier file and Written what the open one holds so far.
+/// then Content shows the earlier file and Written what the open one holds so far. Units
+/// are read on several threads at once: its operations take a lock, as the host's do.
 class TMemoryFileSystem : public TFileSystem {
 public:
     TFileState ProbeFile(const std::string& Name) override;
@@ -59,9 +61,14 @@ public:
         bool Closed = false;
     };
     /// Puts Node in place under Name (what a text file's Close does).
-    void Commit(const std::string& Name, std::shared_ptr<TNode> Node) { FNodes[Name] = std::move(Node); }
+    void Commit(const std::string& Name, std::shared_ptr<TNode> Node)
+    {
+        std::lock_guard<std::mutex> Lock(FMutex);
+        FNodes[Name] = std::move(Node);
+    }
 
 private:
+    mutable std::mutex FMutex;
     struct TCreatePolicy {
         bool Blocked = false;
         bool Limited = false;

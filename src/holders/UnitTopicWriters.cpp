@@ -1,0 +1,280 @@
+#include "holders/UnitTopicWriters.h"
+
+#include "holders/BuildContext.h"
+#include "holders/HelpConst.h"
+#include "holders/HelpMethod.h"
+#include "holders/HelpProject.h"
+#include "holders/HelpProperty.h"
+#include "holders/HelpType.h"
+#include "holders/HelpUnit.h"
+#include "holders/HelpVar.h"
+#include "holders/MessageLog.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+void CompactNames(THelpItem& Item)
+{
+    Item.FCompilerAdd.Compact();
+    Item.FCompilerRemove.Compact();
+}
+
+template <class List>
+void CompactItems(const List& Items)
+{
+    for (int I = 0; I < Items.Count(); ++I)
+        if (auto* Item = Items.Object(I))
+            CompactNames(*Item);
+}
+
+// The name lists sort themselves when first read by position; done here, before several
+// threads read them, nothing changes while they do.
+void PrepareForReaders(THelpProject& Project)
+{
+    Project.FUnits.Compact();
+    for (int I = 0; I < Project.UnitCount(); ++I) {
+        THelpUnit* Unit = Project.GetUnit(I);
+        Unit->CompactLists();
+        CompactNames(*Unit);
+        CompactItems(Unit->FConsts);
+        CompactItems(Unit->FVars);
+        CompactItems(Unit->FMethods);
+        CompactItems(Unit->FTypes);
+        for (int T = 0; T < Unit->FTypes.Count(); ++T)
+            if (THelpType* Type = Unit->FTypes.Object(T)) {
+                CompactItems(Type->FMethods);
+                CompactItems(Type->FProperties);
+            }
+    }
+}
+
+/// Blocks of output of one size, handed out and taken back by the threads of a build:
+/// output held in blocks is never copied to grow, and blocks that come back serve the
+/// next units instead of going back to the system, which costs every thread.
+class TBlockPool {
+public:
+    static constexpr size_t BlockSize = 64 * 1024;
+    using TBlock = std::unique_ptr<char[]>;
+
+    TBlock Take()
+    {
+        {
+            std::lock_guard<std::mutex> Lock(FMutex);
+            if (!FFree.empty()) {
+                TBlock Block = std::move(FFree.back());
+                FFree.pop_back();
+                return Block;
+            }
+        }
+        return std::make_unique<char[]>(BlockSize);
+    }
+    void Give(std::vector<TBlock>& Blocks)
+    {
+        std::lock_guard<std::mutex> Lock(FMutex);
+        for (TBlock& Block : Blocks)
+            FFree.push_back(std::move(Block));
+        Blocks.clear();
+    }
+
+private:
+    std::mutex FMutex;
+    std::vector<TBlock> FFree;
+};
+
+/// A text file that collects what is written in blocks of a pool.
+class TBlockFile : public TTextFile {
+public:
+    TBlockFile(TBlockPool& Pool, std::vector<TBlockPool::TBlock>& Blocks, size_t& Size)
+        : FPool(Pool), FBlocks(Blocks), FSize(Size)
+    {
+    }
+    void Write(const char* Data, size_t Size) override
+    {
+        while (Size > 0) {
+            const size_t Used = FSize % TBlockPool::BlockSize;
+            if (Used == 0 && FSize / TBlockPool::BlockSize == FBlocks.size())
+                FBlocks.push_back(FPool.Take());
+            const size_t Part = std::min(Size, TBlockPool::BlockSize - Used);
+            std::memcpy(FBlocks.back().get() + Used, Data, Part);
+            FSize += Part;
+            Data += Part;
+            Size -= Part;
+        }
+    }
+    void Close() override {}
+    void Discard() override {}
+
+private:
+    TBlockPool& FPool;
+    std::vector<TBlockPool::TBlock>& FBlocks;
+    size_t& FSize;
+};
+
+/// What one unit's topics came to: the text in blocks, the messages with where they fell
+/// in it, and the error that ended them, if one did.
+struct TUnitOutput {
+    std::vector<TBlockPool::TBlock> Blocks;
+    size_t Size = 0;
+    TMessageLog Log;
+    std::exception_ptr Error;
+    bool Done = false;
+};
+
+/// Writes bytes From to To of the output to F.
+void WriteRange(const TUnitOutput& Output, size_t From, size_t To, TTextFile& F)
+{
+    while (From < To) {
+        const size_t Block = From / TBlockPool::BlockSize;
+        const size_t Offset = From % TBlockPool::BlockSize;
+        const size_t Part = std::min(To - From, TBlockPool::BlockSize - Offset);
+        F.Write(Output.Blocks[Block].get() + Offset, Part);
+        From += Part;
+    }
+}
+
+/// Hands Output to F and the project: the text, with each message sent where it fell.
+void HandOver(THelpProject& Project, const TUnitOutput& Output, TTextFile& F)
+{
+    size_t Written = 0;
+    for (const TMessageLog::TMessage& M : Output.Log.Messages()) {
+        WriteRange(Output, Written, M.Offset, F);
+        Written = std::max(Written, M.Offset);
+        Project.Notify(M.Level, M.Text);
+    }
+    WriteRange(Output, Written, Output.Size, F);
+}
+
+/// Units are taken in registry order by the workers, which may run ahead of the unit being
+/// written while what waits to be written stays below a bound: far enough that a unit that
+/// takes long holds up no other, near enough that the output held stays small.
+class TParallelWriter {
+public:
+    TParallelWriter(THelpProject& Project, const TBuildShared& Shared, int Workers)
+        : FProject(Project), FShared(Shared), FOutputs(static_cast<size_t>(Project.UnitCount()))
+    {
+        try {
+            for (int W = 0; W < Workers; ++W)
+                FThreads.emplace_back([this] { Work(); });
+        } catch (...) {
+            Stop();
+            throw;
+        }
+    }
+    ~TParallelWriter() { Stop(); }
+
+    void Run(TTextFile& F)
+    {
+        for (size_t I = 0; I < FOutputs.size(); ++I) {
+            std::unique_ptr<TUnitOutput> Output;
+            {
+                std::unique_lock<std::mutex> Lock(FMutex);
+                FDone.wait(Lock, [&] { return FOutputs[I] && FOutputs[I]->Done; });
+                Output = std::move(FOutputs[I]);
+                FWritten = I + 1;
+                FWaiting -= Output->Size;
+            }
+            FRoom.notify_all();
+            HandOver(FProject, *Output, F);
+            if (Output->Error)
+                std::rethrow_exception(Output->Error);
+            FBlocks.Give(Output->Blocks);
+        }
+    }
+
+private:
+    /// The output that may wait to be written while workers take further units.
+    static constexpr size_t MaxWaiting = 4 << 20;
+
+    void Work()
+    {
+        TBuildContext Context(&FProject, &FShared);
+        for (;;) {
+            size_t I;
+            {
+                std::unique_lock<std::mutex> Lock(FMutex);
+                // The unit to be written next is always taken.
+                FRoom.wait(Lock, [&] {
+                    return FStop || FNext >= FOutputs.size() || FNext == FWritten || FWaiting < MaxWaiting;
+                });
+                if (FStop || FNext >= FOutputs.size())
+                    return;
+                I = FNext++;
+            }
+            auto Output = std::make_unique<TUnitOutput>();
+            try {
+                TBlockFile Buffer(FBlocks, Output->Blocks, Output->Size);
+                Output->Log = TMessageLog(FProject.NotifyLevel());
+                Context.Capture(&Output->Log, &Output->Size);
+                FProject.GetUnit(static_cast<int>(I))->WriteTopic(Context, Buffer);
+            } catch (...) {
+                Output->Error = std::current_exception();
+            }
+            Context.Capture(nullptr, nullptr);
+            const bool Failed = Output->Error != nullptr;
+            {
+                std::lock_guard<std::mutex> Lock(FMutex);
+                Output->Done = true;
+                FWaiting += Output->Size;
+                FOutputs[I] = std::move(Output);
+                // A failed unit ends the run: nothing after it is needed.
+                if (Failed)
+                    FStop = true;
+            }
+            FDone.notify_one();
+            if (Failed)
+                FRoom.notify_all();
+        }
+    }
+
+    void Stop()
+    {
+        {
+            std::lock_guard<std::mutex> Lock(FMutex);
+            FStop = true;
+        }
+        FRoom.notify_all();
+        for (std::thread& T : FThreads)
+            if (T.joinable())
+                T.join();
+        FThreads.clear();
+    }
+
+    THelpProject& FProject;
+    const TBuildShared& FShared;
+    TBlockPool FBlocks;
+    /// Per unit, from when it is done until it is written.
+    std::vector<std::unique_ptr<TUnitOutput>> FOutputs;
+    std::mutex FMutex;
+    std::condition_variable FDone;
+    std::condition_variable FRoom;
+    size_t FNext = 0;
+    size_t FWritten = 0;
+    /// The size of the outputs done and not yet written.
+    size_t FWaiting = 0;
+    bool FStop = false;
+    std::vector<std::thread> FThreads;
+};
+
+} // namespace
+
+void WriteUnitTopics(THelpProject& Project, TBuildContext& Context, const TBuildShared& Shared, TTextFile& F)
+{
+    const int Workers = std::min(Project.Workers(), Project.UnitCount());
+    if (Workers <= 1) {
+        for (int I = 0; I < Project.UnitCount(); ++I)
+            Project.GetUnit(I)->WriteTopic(Context, F);
+        return;
+    }
+    PrepareForReaders(Project);
+    TParallelWriter Writer(Project, Shared, Workers);
+    Writer.Run(F);
+}

@@ -1,0 +1,174 @@
+// The whole tool run with one worker and with several: the same bytes on standard output,
+// in the RTF and in the HPJ, the same exit status, and the same end when a unit cannot be
+// read while other workers run.
+
+#include "holders/ProductInfo.h"
+#include "support/CodeBase.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+using testsupport::TempDir;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string Banner = std::string("TOLMAR ") + ProductInfo::MakerNotice + "  " + ProductInfo::Version + "\r\n";
+
+std::string ReadSource(const std::string& Relative)
+{
+    std::ifstream In(std::string(TOLMAR_SOURCE_DIR) + "/" + Relative, std::ios::binary);
+    std::ostringstream S;
+    S << In.rdbuf();
+    return S.str();
+}
+
+/// A folder with the executable, the shipped configuration, a generated code base in GEN/
+/// and the example and golden units in REAL/.
+class TCodeBaseFolder {
+public:
+    static constexpr int Generated = 40;
+
+    TCodeBaseFolder()
+    {
+        const std::string Source = TOLMAR_SOURCE_DIR;
+        fs::copy_file(testsupport::TolmarExe(), Dir.Path() + "tolmar");
+        fs::copy_file(Source + "/config/tolmar.ini", Dir.Path() + "tolmar.ini");
+        fs::copy(Source + "/config/templates", Dir.Path() + "templates", fs::copy_options::recursive);
+        testsupport::TRandom Random(11);
+        for (int I = 0; I < Generated; ++I)
+            Dir.Write("GEN/Gen" + testsupport::Num(I) + ".pas", testsupport::UnitText(I, Random));
+        for (const char* Name : {"examples/Geometry.pas", "examples/Shapes.pas", "examples/geodefs.inc",
+                                 "tests/holders/fixtures/golden/Lists.pas", "tests/holders/fixtures/golden/Sorted.pas",
+                                 "tests/holders/fixtures/golden/listtypes.inc"})
+            Dir.Write("REAL/" + fs::path(Name).filename().string(), ReadSource(Name));
+    }
+
+    struct TRun {
+        int Status = -1;
+        std::string Out;
+        std::string Rtf;
+        std::string Hpj;
+    };
+
+    TRun Run(const std::vector<std::string>& Args)
+    {
+        TRun R;
+        R.Status = testsupport::RunExecutable(Dir.Path() + "tolmar", Dir.Path(), Args, "", R.Out);
+        R.Rtf = Dir.Read("OUT.RTF");
+        R.Hpj = Dir.Read("OUT.HPJ");
+        return R;
+    }
+
+    TempDir Dir;
+};
+
+/// Where A and B first differ, with some text around it, for a failure message.
+std::string FirstDifference(const std::string& A, const std::string& B)
+{
+    size_t At = 0;
+    while (At < A.size() && At < B.size() && A[At] == B[At])
+        ++At;
+    const size_t From = At > 80 ? At - 80 : 0;
+    return "at byte " + std::to_string(At) + ":\n" + A.substr(From, 200) + "\n----\n" + B.substr(From, 200);
+}
+
+void ExpectSameRun(const TCodeBaseFolder::TRun& One, const TCodeBaseFolder::TRun& Many)
+{
+    EXPECT_EQ(One.Status, Many.Status);
+    EXPECT_TRUE(One.Out == Many.Out) << FirstDifference(One.Out, Many.Out);
+    EXPECT_TRUE(One.Rtf == Many.Rtf) << FirstDifference(One.Rtf, Many.Rtf);
+    EXPECT_TRUE(One.Hpj == Many.Hpj) << FirstDifference(One.Hpj, Many.Hpj);
+}
+
+TEST(ParallelRunTest, EveryWorkerCountWritesTheBytesOfTheSequentialRun)
+{
+    TCodeBaseFolder T;
+    // Units in an order that is not the registry's, options and scope between them, a unit
+    // named twice, a missing unit and a switch the tool does not know, all at the highest
+    // verbosity: every message of reading and building has its place on the console.
+    std::vector<std::string> Args = {"\\v4", "\\uREAL\\Shapes.pas", "\\cDEBUG"};
+    for (int I = TCodeBaseFolder::Generated - 1; I >= 0; --I) {
+        Args.push_back("\\uGEN\\Gen" + testsupport::Num(I) + ".pas");
+        if (I == 20)
+            Args.insert(Args.end(), {"\\uREAL\\Missing.pas", "\\s1", "\\cWIN32", "Q"});
+    }
+    Args.insert(Args.end(), {"\\uREAL\\Sorted.pas", "\\uREAL\\Lists.pas", "\\uREAL\\Geometry.pas",
+                             "\\uGEN\\Gen005.pas", "\\hOUT"});
+
+    std::vector<std::string> Sequential = Args;
+    Sequential.push_back("\\j1");
+    const TCodeBaseFolder::TRun One = T.Run(Sequential);
+    // The run is one that says much: it failed only for the missing unit and the switch.
+    EXPECT_EQ(One.Status, 1);
+    EXPECT_GT(One.Rtf.size(), 200000u);
+    EXPECT_NE(One.Out.find("\r\nERROR: Unit file not found: REAL\\MISSING.PAS\r\n"), std::string::npos) << One.Out;
+    EXPECT_NE(One.Out.find("\r\nAdding include file: REAL\\listtypes.inc\r\n"), std::string::npos) << One.Out;
+    EXPECT_NE(One.Out.find("\r\nBuilding method topic: "), std::string::npos);
+
+    for (const char* Workers : {"\\j2", "\\j8", "\\J15"}) {
+        SCOPED_TRACE(Workers);
+        std::vector<std::string> Parallel = Args;
+        Parallel.push_back(Workers);
+        ExpectSameRun(One, T.Run(Parallel));
+    }
+    // Without \J the tool takes every core, with the same result.
+    ExpectSameRun(One, T.Run(Args));
+}
+
+TEST(ParallelRunTest, AUnitThatCannotBeReadEndsTheRunWhereTheSequentialRunEnds)
+{
+    TCodeBaseFolder T;
+    ASSERT_EQ(::mkfifo((T.Dir.Path() + "GEN/Pipe.pas").c_str(), 0644), 0);
+    T.Dir.Write("OUT.RTF", "the help built before");
+    std::vector<std::string> Args = {"\\v2"};
+    for (int I = 0; I < TCodeBaseFolder::Generated; ++I) {
+        Args.push_back("\\uGEN\\Gen" + testsupport::Num(I) + ".pas");
+        if (I == 10)
+            Args.insert(Args.end(), {"\\uGEN\\Pipe.pas", "Q"});
+    }
+    Args.push_back("\\hOUT");
+
+    std::vector<std::string> Sequential = Args;
+    Sequential.push_back("\\j1");
+    const TCodeBaseFolder::TRun One = T.Run(Sequential);
+    EXPECT_EQ(One.Status, 1);
+    EXPECT_EQ(One.Rtf, "the help built before");
+    const std::string End = "Adding unit: GEN\\PIPE.PAS\r\nERROR: EFileError: Cannot open file \"GEN\\PIPE.PAS\": "
+                            "Not a plain file\r\n";
+    ASSERT_GE(One.Out.size(), End.size());
+    EXPECT_EQ(One.Out.substr(One.Out.size() - End.size()), End) << One.Out;
+    EXPECT_NE(One.Out.find("Adding unit: GEN\\GEN010.PAS"), std::string::npos);
+
+    for (const char* Workers : {"\\j3", "\\j8"}) {
+        SCOPED_TRACE(Workers);
+        std::vector<std::string> Parallel = Args;
+        Parallel.push_back(Workers);
+        ExpectSameRun(One, T.Run(Parallel));
+    }
+}
+
+TEST(ParallelRunTest, AWorkerCountThatIsNoPositiveNumberIsReported)
+{
+    TCodeBaseFolder T;
+    for (const char* Bad : {"\\j0", "\\J-2", "\\jX", "\\j"}) {
+        SCOPED_TRACE(Bad);
+        const TCodeBaseFolder::TRun R = T.Run({Bad, "\\uGEN\\Gen000.pas", "\\hOUT", "\\v0"});
+        EXPECT_EQ(R.Status, 1);
+        EXPECT_EQ(R.Out, Banner + "ERROR: Bad number of workers: " + std::string(Bad).substr(2) +
+                             "\r\nAdding unit: GEN\\GEN000.PAS\r\nBuilding to file: OUT.RTF\r\n"
+                             "Building to file: OUT.HPJ\r\n");
+        EXPECT_FALSE(R.Rtf.empty());
+    }
+}
+
+} // namespace
