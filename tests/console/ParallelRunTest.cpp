@@ -4,6 +4,7 @@
 
 #include "holders/ProductInfo.h"
 #include "support/CodeBase.h"
+#include "support/HostSystem.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/stat.h>
 
 using testsupport::TempDir;
 
@@ -128,13 +128,15 @@ TEST(ParallelRunTest, EveryWorkerCountWritesTheBytesOfTheSequentialRun)
 TEST(ParallelRunTest, AUnitThatCannotBeReadEndsTheRunWhereTheSequentialRunEnds)
 {
     TCodeBaseFolder T;
-    ASSERT_EQ(::mkfifo((T.Dir.Path() + "GEN/Pipe.pas").c_str(), 0644), 0);
+    // A pipe, or where the system keeps none among its files, a device.
+    const bool Pipe = testsupport::MakePipe(T.Dir.Path() + "GEN/Pipe.pas");
+    const std::string Unreadable = Pipe ? "GEN\\PIPE.PAS" : "NUL";
     T.Dir.Write("OUT.RTF", "the help built before");
     std::vector<std::string> Args = {"\\v2"};
     for (int I = 0; I < TCodeBaseFolder::Generated; ++I) {
         Args.push_back("\\uGEN\\Gen" + testsupport::Num(I) + ".pas");
         if (I == 10)
-            Args.insert(Args.end(), {"\\uGEN\\Pipe.pas", "Q"});
+            Args.insert(Args.end(), {"\\u" + Unreadable, "Q"});
     }
     Args.push_back("\\hOUT");
 
@@ -143,8 +145,8 @@ TEST(ParallelRunTest, AUnitThatCannotBeReadEndsTheRunWhereTheSequentialRunEnds)
     const TCodeBaseFolder::TRun One = T.Run(Sequential);
     EXPECT_EQ(One.Status, 1);
     EXPECT_EQ(One.Rtf, "the help built before");
-    const std::string End = "Adding unit: GEN\\PIPE.PAS\r\nERROR: EFileError: Cannot open file \"GEN\\PIPE.PAS\": "
-                            "Not a plain file\r\n";
+    const std::string End = "Adding unit: " + Unreadable + "\r\nERROR: EFileError: Cannot open file \"" + Unreadable +
+                            "\": Not a plain file\r\n";
     ASSERT_GE(One.Out.size(), End.size());
     EXPECT_EQ(One.Out.substr(One.Out.size() - End.size()), End) << One.Out;
     EXPECT_NE(One.Out.find("Adding unit: GEN\\GEN010.PAS"), std::string::npos);
