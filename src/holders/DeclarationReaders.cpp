@@ -111,7 +111,7 @@ std::string THelpItem::LinkDeclaration(const std::string& Declaration)
         if (Parser.Kind() == tokColon) {
             const std::string Type = ReadToSemicolon(Parser);
             Result += ": ";
-            Result += DescriptionToRtf(Type, true);
+            Result += DeclarationToRtf(Type);
             if (Parser.Kind() == tokSemicolon)
                 Result += ";";
         } else {

@@ -131,6 +131,18 @@ std::string JumpId(THelpItem* Item)
 
 std::string THelpItem::DescriptionToRtf(const std::string& Text, bool AutoLink)
 {
+    return ConvertToRtf(Text, AutoLink, true);
+}
+
+std::string THelpItem::DeclarationToRtf(const std::string& Text)
+{
+    // Declarations are written with "<" and ">" of their own (TList<Integer>, A < B), which
+    // the extended reading shows as written instead of taking them for tags.
+    return ConvertToRtf(Text, true, !ExtendedReading());
+}
+
+std::string THelpItem::ConvertToRtf(const std::string& Text, bool AutoLink, bool Tags)
+{
     std::string Result;
     Result.reserve(Text.size() + Text.size() / 8);
     // Nothing changes Text during the call, and its own NUL ends the text for the tokenizer.
@@ -159,6 +171,10 @@ std::string THelpItem::DescriptionToRtf(const std::string& Text, bool AutoLink)
         const TTokenKind Kind = Parser.Kind();
         if (Kind == tokEndOfText)
             break;
+        if (!Tags && (Kind == tokLess || Kind == tokGreater)) {
+            Result += Kind == tokLess ? '<' : '>';
+            continue;
+        }
         switch (Kind) {
         case tokLess:
             if (NextIs(Parser, tokLess)) {

@@ -34,6 +34,9 @@ public:
     virtual std::string LinkDeclaration(const std::string& Declaration);
     /// Description or declaration text to RTF, with tags and cross-reference jumps.
     virtual std::string DescriptionToRtf(const std::string& Text, bool AutoLink);
+    /// Declaration text to RTF: DescriptionToRtf with AutoLink, except that the extended
+    /// reading shows "<" and ">" as written (TList<Integer>) rather than as tags.
+    std::string DeclarationToRtf(const std::string& Text);
     /// Splits a pending comment into first-line directive words and a one-line description.
     virtual void SplitComment(const std::string& Comment, std::string& Directives, std::string& Description);
     /// Copies the project's options into Options; leaves it untouched without a project.
@@ -73,6 +76,10 @@ public:
     virtual bool IsVisible();
 
 protected:
+    /// The conversion behind DescriptionToRtf and DeclarationToRtf; Tags: whether "<...>"
+    /// is a tag.
+    std::string ConvertToRtf(const std::string& Text, bool AutoLink, bool Tags);
+
     // Owners never change, so the walks up the owner tree are done once, at construction;
     // a unit or type sets its own link in its constructor.
     THelpProject* FProjectLink = nullptr;

@@ -72,7 +72,7 @@ void THelpVar::WriteTopic(TTextFile& F)
         P->GetTemplate("VarPage", Page);
         Plan.Fill({{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
                    {"##VariableName##", FVarName},
-                   {"##VariableType##", DescriptionToRtf(FVarType, true)},
+                   {"##VariableType##", DeclarationToRtf(FVarType)},
                    {"##VariableDescription##", DescriptionToRtf(FDescription, Options.VarLinkSearch)}},
                   Page);
         WriteLines(Page, F);
