@@ -62,6 +62,28 @@ bool ReadEscapedName(TmPasParser& Parser)
     return false;
 }
 
+void NextNonJunkBeforeDirective(TmPasParser& Parser)
+{
+    for (;;) {
+        const bool NewToken = Parser.FCommentState == csNoComment;
+        Parser.Next();
+        switch (Parser.Kind()) {
+        case tokBraceComment:
+            if (NewToken && Parser.FToken.Size() > 1 && Parser.FToken.Data()[1] == '$')
+                return;
+            break;
+        case tokParenComment:
+        case tokSlashComment:
+        case tokLineBreak:
+        case tokCommentLineBreak:
+        case tokSpace:
+            break;
+        default:
+            return;
+        }
+    }
+}
+
 bool ReadNameList(TmPasParser& Parser, std::vector<std::string>& Names)
 {
     for (;;) {
@@ -107,7 +129,7 @@ std::string ReadTrailingDirectives(THelpItem& Reader, TmPasParser& Parser, bool 
     std::string Directives;
     while (Parser.Kind() == tokSemicolon) {
         const TParserMark AfterDeclaration(Parser);
-        Parser.NextNonJunk();
+        NextNonJunkBeforeDirective(Parser);
         if (!StartsTrailingDirective(Parser, AmongFields)) {
             AfterDeclaration.Restore(Parser);
             break;

@@ -19,6 +19,12 @@ bool IsNameKind(TTokenKind Kind);
 /// &Type): moves to the word and gives true. Otherwise leaves the parser as it was.
 bool ReadEscapedName(TmPasParser& Parser);
 
+/// NextNonJunk that stops at a compiler directive comment ({$I name}, {$R+}), which stays
+/// current. What looks ahead for more of a declaration must stop there: an include file
+/// is read when its directive is read, and a {$DEFINE} or {$UNDEF} after it would count
+/// before the include file if the look-ahead passed both.
+void NextNonJunkBeforeDirective(TmPasParser& Parser);
+
 /// Reads the comma list of names that begins at the current token, a name whose text is
 /// Names' first entry, adding the later names to Names. True when the list reaches its ":"
 /// (the parser is then on the last name); false for a list spoiled by anything else (the
