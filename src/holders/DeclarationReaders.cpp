@@ -1,9 +1,12 @@
 #include "holders/HelpItem.h"
+#include "holders/OperatorNames.h"
+#include "holders/TypeParameters.h"
 #include "holders/RtfText.h"
 
 #include "tokenizer/PasParser.h"
 #include "tokenizer/TokenKind.h"
 #include "platform/TextTrim.h"
+#include "tokenizer/ParserMark.h"
 
 #include <string>
 
@@ -95,6 +98,15 @@ bool THelpItem::IsSectionKeyword(TmPasParser& Parser)
     case tokResourcestring:
     case tokThreadvar:
         return ExtendedReading();
+    // And ends a section where FPC's generic routines and free operators begin.
+    case tokIdentifier:
+        if (!ExtendedReading())
+            return false;
+        if (IsWord(Parser, "generic")) {
+            const TTokenKind Next = PeekSignificant(Parser);
+            return Next == tokProcedure || Next == tokFunction;
+        }
+        return StartsOperatorDeclaration(Parser);
     default:
         return false;
     }

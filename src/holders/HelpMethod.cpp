@@ -1,8 +1,10 @@
 #include "holders/HelpMethod.h"
 
+#include "holders/DeclarationSyntax.h"
 #include "holders/HelpProject.h"
 #include "holders/HelpType.h"
 #include "holders/HelpUnit.h"
+#include "holders/OperatorNames.h"
 #include "holders/TagFillPlan.h"
 #include "holders/Templates.h"
 #include "platform/NameCollation.h"
@@ -29,9 +31,14 @@ THelpMethod::THelpMethod(TComponent* AOwner) : THelpItem(AOwner) {}
 
 std::string THelpMethod::JumpName() const
 {
-    if (FOverload <= 1)
-        return FMethodName;
-    return FMethodName + "." + std::to_string(FOverload);
+    std::string Name = FMethodName;
+    // "operator +": the name of the operator follows the word and its blank.
+    if (FMethodKind == mkOperator && Name.size() > 9)
+        if (const char* Word = OperatorIdWord(std::string_view(Name).substr(9)))
+            Name = Word;
+    if (FOverload > 1)
+        Name += "." + std::to_string(FOverload);
+    return Name;
 }
 
 std::string OverloadKey(std::string_view Name, uint32_t N)
@@ -88,10 +95,21 @@ void THelpMethod::Parse(TmPasParser& Parser)
     } else if (Parser.Kind() == tokRoundOpen) {
         FParameters = ReadParenthesized(Parser);
         Parser.NextNonJunk();
-        FResultType = ReadToSemicolon(Parser);
+        if (FMethodKind == mkOperator) {
+            // The result may be named: operator + (const A, B: TVec) R: TVec;
+            const bool Named = Parser.Kind() != tokColon && Parser.Kind() != tokSemicolon;
+            FResultType = Named ? Parser.GetText() : std::string(Parser.Kind() == tokColon ? ": " : "");
+            FResultType += ReadToSemicolon(Parser);
+        } else {
+            FResultType = ReadToSemicolon(Parser);
+        }
     }
     if (Parser.Kind() == tokEndOfText)
         return;
+    if (ExtendedReading()) {
+        FDirectives = ReadHeadingDirectives(*this, Parser);
+        return;
+    }
 
     // Looking for a directive scans ahead; whichever way we go back, the brackets seen on
     // the way (an attribute such as [Weak]) must not stay counted, or every later reader
@@ -115,20 +133,48 @@ void THelpMethod::Parse(TmPasParser& Parser)
     }
 }
 
+std::string THelpMethod::SpecifiedDeclaration()
+{
+    std::string Declaration = std::string(KindWord(FMethodKind)) + " " + FMethodName;
+    if (!FParameters.empty())
+        Declaration += "(" + LinkDeclaration(FParameters) + ")";
+    if (!FResultType.empty())
+        Declaration += ": " + DeclarationToRtf(FResultType);
+    Declaration += ";";
+    if (FStorage)
+        Declaration += " " + DeclarationToRtf(FDirectives) + ";";
+    return Declaration;
+}
+
+std::string THelpMethod::HeadingAsWritten()
+{
+    std::string Declaration = FClassMethod ? "class " : "";
+    if (FMethodKind == mkOperator)
+        Declaration += FMethodName;
+    else
+        Declaration.append(KindWord(FMethodKind)).append(" ").append(FMethodName);
+    // Type parameters are shown with their constraints linked: Max<T: TShape>.
+    Declaration += LinkDeclaration(FTypeParameters);
+    // An operator's list is part of it even when empty.
+    if (!FParameters.empty() || FMethodKind == mkOperator)
+        Declaration += "(" + LinkDeclaration(FParameters) + ")";
+    if (FMethodKind == mkOperator && !FResultType.empty())
+        Declaration += (FResultType[0] == ':' ? "" : " ") + LinkDeclaration(FResultType);
+    else if (!FResultType.empty())
+        Declaration += ": " + DeclarationToRtf(FResultType);
+    Declaration += ";";
+    if (!FDirectives.empty())
+        Declaration += " " + DeclarationToRtf(FDirectives) + ";";
+    return Declaration;
+}
+
 void THelpMethod::WriteTopic(TTextFile& F)
 {
     THelpProject* P = Project();
     if (P) {
         P->Notify(2, "Building method topic: " + FMethodName);
 
-        std::string Declaration = std::string(KindWord(FMethodKind)) + " " + FMethodName;
-        if (!FParameters.empty())
-            Declaration += "(" + LinkDeclaration(FParameters) + ")";
-        if (!FResultType.empty())
-            Declaration += ": " + DescriptionToRtf(FResultType, true);
-        Declaration += ";";
-        if (FStorage)
-            Declaration += " " + DescriptionToRtf(FDirectives, true) + ";";
+        const std::string Declaration = ExtendedReading() ? HeadingAsWritten() : SpecifiedDeclaration();
 
         const TOptions& Options = ProjectOptions();
         THelpUnit* U = OwnerUnit();
@@ -145,7 +191,7 @@ void THelpMethod::WriteTopic(TTextFile& F)
                    {"##MethodName##", FMethodName},
                    {"##MethodDeclaration##", Declaration},
                    {"##MethodArea##", T ? std::string_view(T->FTypeName) : std::string_view("Method")},
-                   {"##MethodJumpName##", T ? T->FTypeName + "_" + JumpName() : JumpName()},
+                   {"##MethodJumpName##", T ? T->JumpName() + "_" + JumpName() : JumpName()},
                    {"##MethodFullName##", T ? T->FTypeName + "." + FMethodName : FMethodName},
                    {"##MethodDescription##",
                     DescriptionToRtf(FDescription, T ? Options.TypeLinkSearchMethods : Options.MethodLinkSearch)}},
@@ -163,7 +209,9 @@ void THelpMethod::WriteTopic(TTextFile& F)
         if (T) {
             P->GetTemplate("MethodInType", Insert);
             static thread_local TTagFillPlan InsertPlan;
-            InsertPlan.Fill({{"##UnitName##", UnitName}, {"##TypeName##", T->FTypeName}}, Insert);
+            InsertPlan.Fill(
+                {{"##UnitName##", UnitName}, {"##TypeName##", T->FTypeName}, {"##TypeJumpName##", T->JumpName()}},
+                Insert);
         } else {
             Insert.clear();
         }

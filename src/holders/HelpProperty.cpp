@@ -16,19 +16,29 @@ void THelpProperty::Parse(TmPasParser& Parser)
     Parser.NextNonJunk();
     if (Parser.Kind() == tokSquareOpen)
         FParameters = ReadParenthesized(Parser);
-    while (Parser.Kind() != tokColon && Parser.Kind() != tokSemicolon && Parser.Kind() != tokEndOfText)
-        Parser.NextNonJunk();
-    if (Parser.Kind() == tokSemicolon || Parser.Kind() == tokEndOfText)
-        return;
-
-    // The extended reading also ends a member at the end or ")" around it, and reads a
-    // field's inline record or procedural type whole.
+    // A property declared again without its type (property Color default clRed;) has its
+    // specifiers all the same, which the extended reading keeps.
     const bool Extended = ExtendedReading();
-    FPropertyType = Extended ? ReadMemberText(Parser, !FIsField) : ReadToKeyword(Parser);
-    if (Parser.Kind() == tokSemicolon || Parser.Kind() == tokEndOfText)
+    const bool Retyped = Extended && !FIsField;
+    while (Parser.Kind() != tokColon && Parser.Kind() != tokSemicolon && Parser.Kind() != tokEndOfText &&
+           !(Retyped && IsDirectiveKind(Parser.Kind())))
+        Parser.NextNonJunk();
+    if (Parser.Kind() == tokSemicolon || Parser.Kind() == tokEndOfText) {
+        ReadDirectives(Parser);
         return;
-    if (Extended && !IsDirectiveKind(Parser.Kind()))
-        return;
+    }
+
+    if (Parser.Kind() == tokColon) {
+        // The extended reading also ends a member at the end or ")" around it, and reads a
+        // field's inline record or procedural type whole.
+        FPropertyType = Extended ? ReadMemberText(Parser, !FIsField) : ReadToKeyword(Parser);
+        if (Parser.Kind() == tokSemicolon || Parser.Kind() == tokEndOfText) {
+            ReadDirectives(Parser);
+            return;
+        }
+        if (Extended && !IsDirectiveKind(Parser.Kind()))
+            return;
+    }
 
     // Step back one character so that the directive keyword itself is read into the
     // specifiers; the character scanned again must not count as a second bracket.
@@ -38,6 +48,44 @@ void THelpProperty::Parse(TmPasParser& Parser)
     Parser.FRoundCount = Round;
     Parser.FSquareCount = Square;
     FSpecifiers = Extended ? ReadMemberText(Parser, false) : ReadToSemicolon(Parser);
+    ReadDirectives(Parser);
+}
+
+void THelpProperty::ReadDirectives(TmPasParser& Parser)
+{
+    // Fields have theirs read by the type, with the rules of variables.
+    if (Parser.Kind() == tokSemicolon && !FIsField && ExtendedReading())
+        FDirectives = ReadHeadingDirectives(*this, Parser);
+}
+
+std::string THelpProperty::SpecifiedDeclaration()
+{
+    std::string Declaration = FPropertyName;
+    if (!FParameters.empty())
+        Declaration += "[" + LinkDeclaration(FParameters) + "]";
+    Declaration += ": ";
+    if (!FPropertyType.empty())
+        Declaration += DeclarationToRtf(FPropertyType);
+    // Written even without specifiers, which leaves a blank before the ";".
+    if (FStorage)
+        Declaration += " " + DeclarationToRtf(FSpecifiers);
+    Declaration += ";";
+    return Declaration;
+}
+
+std::string THelpProperty::DeclarationAsWritten()
+{
+    std::string Declaration = "property " + FPropertyName;
+    if (!FParameters.empty())
+        Declaration += "[" + LinkDeclaration(FParameters) + "]";
+    if (!FPropertyType.empty())
+        Declaration += ": " + DeclarationToRtf(FPropertyType);
+    if (!FSpecifiers.empty())
+        Declaration += " " + DeclarationToRtf(FSpecifiers);
+    Declaration += ";";
+    if (!FDirectives.empty())
+        Declaration += " " + DeclarationToRtf(FDirectives) + ";";
+    return Declaration;
 }
 
 void THelpProperty::WriteTopic(TTextFile& F)
@@ -46,16 +94,8 @@ void THelpProperty::WriteTopic(TTextFile& F)
     if (P) {
         P->Notify(2, "Building property topic: " + FPropertyName);
 
-        std::string Declaration = FPropertyName;
-        if (!FParameters.empty())
-            Declaration += "[" + LinkDeclaration(FParameters) + "]";
-        Declaration += ": ";
-        if (!FPropertyType.empty())
-            Declaration += DescriptionToRtf(FPropertyType, true);
-        // Written even without specifiers, which leaves a blank before the ";".
-        if (FStorage)
-            Declaration += " " + DescriptionToRtf(FSpecifiers, true);
-        Declaration += ";";
+        const std::string Declaration =
+            ExtendedReading() && !FIsField ? DeclarationAsWritten() : SpecifiedDeclaration();
 
         const TOptions& Options = ProjectOptions();
         THelpUnit* U = OwnerUnit();
@@ -68,6 +108,7 @@ void THelpProperty::WriteTopic(TTextFile& F)
         P->GetTemplate("PropertyPage", Page);
         Plan.Fill({{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
                    {"##TypeName##", T ? std::string_view(T->FTypeName) : std::string_view()},
+                   {"##TypeJumpName##", T ? T->JumpName() : std::string()},
                    {"##PropertyName##", FPropertyName},
                    {"##PropertyDeclaration##", Declaration},
                    {"##PropertyDescription##", DescriptionToRtf(FDescription, Options.TypeLinkSearchProperties)}},

@@ -5,6 +5,7 @@
 #include "holders/HelpProject.h"
 #include "holders/HelpProperty.h"
 #include "holders/HelpUnit.h"
+#include "holders/TypeParameters.h"
 #include "platform/NameCollation.h"
 #include "platform/TextTrim.h"
 #include "tokenizer/ParserMark.h"
@@ -132,11 +133,64 @@ bool ReadVariantTag(THelpType& Type, TmPasParser& Parser, const std::string& Pen
     return true;
 }
 
+bool IsJunk(TTokenKind Kind)
+{
+    return Kind == tokSpace || Kind == tokLineBreak || Kind == tokCommentLineBreak || Kind == tokBraceComment ||
+           Kind == tokParenComment || Kind == tokSlashComment;
+}
+
+// Called on the "(" of a class-like type's ancestor list; leaves the parser on its ")".
+void ReadAncestorList(THelpType& Type, TmPasParser& Parser)
+{
+    if (!Type.ExtendedReading()) {
+        // The last identifier inside the brackets wins.
+        do {
+            Parser.NextNonJunk();
+            if (Parser.Kind() == tokIdentifier)
+                Type.FAncestor = Parser.GetText();
+        } while (Parser.Kind() != tokRoundClose && Parser.Kind() != tokEndOfText);
+        return;
+    }
+    // The list is kept as written; the names inside a specialization's "<...>"
+    // (specialize TFPGList<TShape>) are its type arguments, not ancestors.
+    std::string List;
+    int Angle = 0;
+    bool Blank = false;
+    for (;;) {
+        Parser.Next();
+        const TTokenKind Kind = Parser.Kind();
+        if (Kind == tokRoundClose || Kind == tokEndOfText)
+            break;
+        if (IsJunk(Kind)) {
+            Blank = true;
+            continue;
+        }
+        if (Blank && !List.empty() && Kind != tokComma)
+            List += ' ';
+        Blank = false;
+        if (Kind == tokLess)
+            ++Angle;
+        else if (Kind == tokGreater && Angle > 0)
+            --Angle;
+        else if (Kind == tokIdentifier && Angle == 0 && !IsWord(Parser, "specialize"))
+            Type.FAncestor = Parser.GetText();
+        Parser.FToken.AppendTo(List);
+    }
+    Type.FAncestorList = std::move(List);
+}
+
 } // namespace
 
 THelpType::THelpType(TComponent* AOwner) : THelpItem(AOwner)
 {
     FTypeLink = this;
+}
+
+std::string THelpType::JumpName() const
+{
+    if (FOverload <= 1)
+        return FTypeName;
+    return FTypeName + "." + std::to_string(FOverload);
 }
 THelpMethod* THelpType::GetMethod(int Index) { return FMethods.Object(Index); }
 int THelpType::MethodCount() { return FMethods.Count(); }
@@ -218,6 +272,13 @@ void THelpType::ParseProcedureType(TmPasParser& Parser)
     if (Parser.Kind() != tokSemicolon)
         return;
 
+    // The directives after the declaration belong to it: the extended reading shows them,
+    // a macro name such as extdecl among them, which would otherwise be taken for the next
+    // type.
+    if (ExtendedReading()) {
+        FDirectives = ReadHeadingDirectives(*this, Parser);
+        return;
+    }
     // A calling convention after the declaration belongs to it and is dropped.
     const TSavedPosition AfterSemicolon(Parser);
     Parser.NextNonJunk();
@@ -225,10 +286,6 @@ void THelpType::ParseProcedureType(TmPasParser& Parser)
         ReadToSemicolon(Parser);
     else
         AfterSemicolon.StepBackOneCharacter(Parser);
-    // So do the ones after it in the extended reading, a macro name such as extdecl
-    // among them, which would otherwise be taken for the next type.
-    if (ExtendedReading() && Parser.Kind() == tokSemicolon)
-        ReadTrailingDirectives(*this, Parser, true);
 }
 
 void THelpType::ParseComplexType(TmPasParser& Parser)
@@ -252,11 +309,7 @@ void THelpType::ParseComplexType(TmPasParser& Parser)
         if (Kind == tokEndOfText || Kind == tokSemicolon)
             return;
         if (Kind == tokRoundOpen) {
-            do {
-                Parser.NextNonJunk();
-                if (Parser.Kind() == tokIdentifier)
-                    FAncestor = Parser.GetText();
-            } while (Parser.Kind() != tokRoundClose && Parser.Kind() != tokEndOfText);
+            ReadAncestorList(*this, Parser);
             continue;
         }
         if (Kind == tokBraceComment) {
@@ -294,6 +347,8 @@ void THelpType::ParseComplexType(TmPasParser& Parser)
     }
 
     // Body.
+    // Whether the last word read was "class", which begins a class method's heading.
+    bool AfterClass = false;
     for (;;) {
         Parser.Next();
         const TTokenKind Kind = Parser.Kind();
@@ -327,12 +382,16 @@ void THelpType::ParseComplexType(TmPasParser& Parser)
             if (Parser.Kind() == tokEndOfText)
                 return;
             // Only a word can name a method: a stray "}" or backslash would go raw into the RTF.
-            if (!IsMemberWord(Parser.Kind()) && !(Extended && ReadEscapedName(Parser))) {
+            std::string Name;
+            std::string TypeParameters;
+            if (!ReadRoutineName(*this, Parser, Name, TypeParameters)) {
                 Pending.clear();
                 break;
             }
-            THelpMethod* Method = AddMethod(Parser.GetText(), Pending, Scope);
+            THelpMethod* Method = AddMethod(Name, Pending, Scope);
             Method->FMethodKind = MethodKind;
+            Method->FTypeParameters = std::move(TypeParameters);
+            Method->FClassMethod = Extended && AfterClass;
             Method->Parse(Parser);
             Pending.clear();
             break;
@@ -371,6 +430,8 @@ void THelpType::ParseComplexType(TmPasParser& Parser)
             }
             break;
         }
+        if (!IsJunk(Kind))
+            AfterClass = Kind == tokClass;
         if ((Parser.Kind() == tokEnd && !InVariant) || Parser.Kind() == tokEndOfText)
             return;
     }

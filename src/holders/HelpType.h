@@ -29,6 +29,18 @@ public:
     /// Class-like kinds: the keyword that decided the kind, lower case ("class", "object",
     /// "interface" or "dispinterface"), written in place of "class" on the type's page.
     std::string FKindWord;
+    /// A generic type's type parameters, written after its name ("<K, V: class>"); empty
+    /// for others.
+    std::string FTypeParameters;
+    /// The extended reading's texts as written: a class-like type's ancestor list, without
+    /// its brackets; a procedural type's directives after its ";" ("cdecl").
+    std::string FAncestorList;
+    std::string FDirectives;
+    /// As for routines: which declaration of its name in its unit this is, in source order
+    /// (a generic type declared again with another number of type parameters), and on the
+    /// first how many carry the name so far.
+    uint32_t FOverload = 1;
+    uint32_t FOverloadCount = 1;
     /// This type's filled entries in a descendant's list topics (properties, methods,
     /// events). They do not depend on the descendant, so a build fills them once.
     struct TListEntryCache {
@@ -67,6 +79,10 @@ public:
     /// Called on the type's name; returns on the ";" that ends the declaration.
     void Parse(TmPasParser& Parser) override;
     void WriteTopic(TTextFile& F) override;
+
+    /// The name that jump ids are built from: the name, and for the n-th declaration of it
+    /// "." n.
+    std::string JumpName() const;
 
     /// True for the kinds written like classes: class, object and interface.
     bool IsClassLike() const { return FTypeKind == 1 || FTypeKind == 5 || FTypeKind == 6; }

@@ -7,6 +7,7 @@
 #include "holders/TagFillPlan.h"
 #include "holders/Templates.h"
 #include "platform/LineList.h"
+#include "platform/TextTrim.h"
 
 #include <algorithm>
 #include <memory>
@@ -191,7 +192,9 @@ void AppendChainEntries(THelpType& Type, THelpType& T, bool Local, const TListTo
     FetchTemplate(Type, Local ? "InheritLocal" : "InheritRemote", Piece);
     // Local and remote headers have templates of their own, and so plans of their own.
     static thread_local TTagFillPlan HeaderPlans[2];
-    HeaderPlans[Local ? 0 : 1].Fill({{"##UnitName##", UnitName}, {"##TypeName##", T.FTypeName}}, Piece);
+    const std::string TypeJumpName = T.JumpName();
+    HeaderPlans[Local ? 0 : 1].Fill(
+        {{"##UnitName##", UnitName}, {"##TypeName##", T.FTypeName}, {"##TypeJumpName##", TypeJumpName}}, Piece);
     Entries.push_back(JoinedText(Piece));
     for (const TListedMember& Member : ListedMembers(T, List.Kind)) {
         FetchTemplate(Type, "TypeListItem", Piece);
@@ -200,6 +203,7 @@ void AppendChainEntries(THelpType& Type, THelpType& T, bool Local, const TListTo
                        {"##ItemArea##", List.ItemArea},
                        {"##UnitName##", UnitName},
                        {"##TypeName##", T.FTypeName},
+                       {"##TypeJumpName##", TypeJumpName},
                        {"##ItemJumpName##", Member.JumpName}},
                       Piece);
         Entries.push_back(JoinedText(Piece));
@@ -212,7 +216,8 @@ void WriteListTopic(THelpType& Type, const TListTopic& List, TTextFile& F)
     // Kept from one list topic to the next, so that its buffers serve them all.
     static thread_local TLineList Page;
     FetchTemplate(Type, List.PageTemplate, Page);
-    ReplaceTags({{"##UnitName##", UnitNameOf(Type)}, {"##TypeName##", Type.FTypeName}}, Page);
+    ReplaceTags({{"##UnitName##", UnitNameOf(Type)}, {"##TypeName##", Type.FTypeName}, {"##TypeJumpName##", Type.JumpName()}},
+                Page);
 
     // An ancestor's entries are the same in every descendant's list, so a build fills them
     // once; not when a template is missing, whose message is due at every request.
@@ -282,14 +287,23 @@ void THelpType::WriteTopic(TTextFile& F)
 {
     NotifyFrom(*this, 2, "Building type topic: " + FTypeName);
 
-    std::string Declaration = "type " + FTypeName + " = ";
+    const bool Extended = ExtendedReading();
+    // Type parameters are shown with their constraints linked: TList<T: TShape>.
+    std::string Declaration = "type " + FTypeName;
+    if (!FTypeParameters.empty())
+        Declaration += LinkDeclaration(FTypeParameters);
+    Declaration += " = ";
     switch (FTypeKind) {
     case 1:
     case 5:
     case 6:
         Declaration += FKindWord.empty() ? std::string("class") : FKindWord;
-        if (!FAncestor.empty())
-            Declaration += "(" + DescriptionToRtf(FAncestor, true) + ")";
+        // The extended reading shows the list as written: TInterfacedObject, IStream, or
+        // specialize TFPGList<TShape>.
+        if (Extended && !FAncestorList.empty())
+            Declaration += "(" + DeclarationToRtf(FAncestorList) + ")";
+        else if (!FAncestor.empty())
+            Declaration += "(" + DeclarationToRtf(FAncestor) + ")";
         Declaration += ";";
         break;
     case 2:
@@ -303,16 +317,26 @@ void THelpType::WriteTopic(TTextFile& F)
         Declaration += "end;\\par ";
         break;
     case 3:
-    case 4:
+    case 4: {
+        // The extended reading shows it as written: reference to, of object, is nested, and
+        // the calling convention.
+        const std::string Prefix = Extended ? Trim(JoinLines(FDeclaration)) : std::string();
+        if (!Prefix.empty())
+            Declaration += DeclarationToRtf(Prefix) + " ";
         Declaration += FTypeKind == 3 ? "procedure" : "function";
         if (!FParameters.empty())
             Declaration += "(" + LinkDeclaration(FParameters) + ")";
         if (FTypeKind == 4 && !FResultType.empty())
-            Declaration += ": " + DescriptionToRtf(FResultType, true);
+            Declaration += ": " + DeclarationToRtf(FResultType);
+        else if (Extended && !FResultType.empty())
+            Declaration += " " + DeclarationToRtf(FResultType);
         Declaration += ";";
+        if (Extended && !FDirectives.empty())
+            Declaration += " " + DeclarationToRtf(FDirectives) + ";";
         break;
+    }
     default:
-        Declaration += DescriptionToRtf(FDeclaration, true) + ";";
+        Declaration += DeclarationToRtf(FDeclaration) + ";";
         break;
     }
 
@@ -324,11 +348,13 @@ void THelpType::WriteTopic(TTextFile& F)
     static thread_local TTagFillPlan Plan;
     Plan.Fill({{"##UnitName##", UnitName},
                {"##TypeName##", FTypeName},
+               {"##TypeJumpName##", JumpName()},
                {"##TypeDeclaration##", Declaration},
                {"##TypeDescription##", DescriptionToRtf(FDescription, Options.TypeLinkSearch)}},
               Page);
 
     static thread_local TLineList Banner;
+    const std::string TypeJumpName = JumpName();
     // The totals walk the ancestor chain; the banner and the list topics share them.
     int Totals[] = {0, 0, 0};
     if (IsClassLike()) {
@@ -352,6 +378,7 @@ void THelpType::WriteTopic(TTextFile& F)
             static thread_local TTagFillPlan PiecePlans[2];
             PiecePlans[Area.Count < 1 ? 0 : 1].Fill({{"##UnitName##", UnitName},
                                                      {"##TypeName##", FTypeName},
+                                                     {"##TypeJumpName##", TypeJumpName},
                                                      {"##JumpArea##", Area.Name},
                                                      {"##JumpName##", Area.Name}},
                                                     Piece);

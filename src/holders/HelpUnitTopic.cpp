@@ -26,9 +26,11 @@ void WriteKind(THelpProject& Project, const std::string& UnitName, int Count, TI
             continue;
         Project.GetTemplate(JumpTemplate, Jump);
         static thread_local TTagFillPlan Plan;
-        if constexpr (std::is_same_v<TItem, THelpMethod>)
+        if constexpr (std::is_same_v<TItem, THelpMethod> || std::is_same_v<TItem, THelpType>)
             // The id of a later overload carries its number.
-            Plan.Fill({{"##UnitName##", UnitName}, {NameTag, Item->*Name}, {"##MethodJumpName##", Item->JumpName()}},
+            Plan.Fill({{"##UnitName##", UnitName},
+                       {NameTag, Item->*Name},
+                       {std::is_same_v<TItem, THelpType> ? "##TypeJumpName##" : "##MethodJumpName##", Item->JumpName()}},
                       Jump);
         else
             Plan.Fill({{"##UnitName##", UnitName}, {NameTag, Item->*Name}}, Jump);

@@ -140,7 +140,7 @@ void AddProbeTemplates(THelpProject& Project)
         {"ConstJump", {"[ConstJump ##UnitName## ##ConstantName##]"}},
         {"VarJump", {"[VarJump ##UnitName## ##VariableName##]"}},
         {"MethodJump", {"[MethodJump ##UnitName## ##MethodName##]"}},
-        {"ConstPage", {"[ConstPage ##UnitName## ##ConstantName##]", "value=##ConstantValue##",
+        {"ConstPage", {"[ConstPage ##UnitName## ##ConstantName####ConstantType##]", "value=##ConstantValue##",
                        "desc=##ConstantDescription##"}},
         {"VarPage", {"[VarPage ##UnitName## ##VariableName##]", "type=##VariableType##",
                      "desc=##VariableDescription##"}},
