@@ -179,6 +179,87 @@ void ReadAncestorList(THelpType& Type, TmPasParser& Parser)
     Type.FAncestorList = std::move(List);
 }
 
+// Called on the "=" of a type declaration whose next token is "(": in the extended reading,
+// reads an enumeration's values, each with the comment written in front of it, and gives
+// its declaration as a list of them, "(red, green = 2, blue)"; leaves the parser on the
+// ")". False, the parser as it was, for anything but an enumeration (a subrange that begins
+// with a bracket, a list that never closes).
+bool ReadEnumeration(THelpType& Type, TmPasParser& Parser, std::vector<THelpType::TEnumValue>& Values,
+                     std::string& Declaration)
+{
+    const TParserMark Start(Parser);
+    Parser.NextNonJunk();
+    const uint8_t Depth = Parser.FRoundCount;
+    Values.clear();
+    std::string Pending;
+    std::string Directives;
+    // Whether the value being read is still open: its name read, its "," or ")" not yet.
+    bool Open = false;
+    bool Blank = false;
+    for (;;) {
+        Parser.Next();
+        const TTokenKind Kind = Parser.Kind();
+        if (Kind == tokEndOfText || Kind == tokSemicolon || Kind == tokEnd) {
+            Start.Restore(Parser);
+            Values.clear();
+            return false;
+        }
+        if (Parser.FRoundCount < Depth)
+            break;
+        if (Kind == tokBraceComment && !Open) {
+            // A comment's first piece begins with its brace; its later lines add to it.
+            if (Parser.FToken.Size() > 0 && *Parser.FToken.Data() == '{')
+                Pending.clear();
+            else
+                Pending += "\r\n";
+            Parser.FToken.AppendTo(Pending);
+            continue;
+        }
+        if (IsJunk(Kind)) {
+            Blank = true;
+            continue;
+        }
+        if (Kind == tokComma && Parser.FRoundCount == Depth) {
+            Open = false;
+            Blank = false;
+            continue;
+        }
+        if (Open) {
+            // What the name is given: "= 2", ":= Ord('a')".
+            std::string& Text = Values.back().Declaration;
+            if (Blank)
+                Text += ' ';
+            Parser.FToken.AppendTo(Text);
+        } else if (Parser.FRoundCount == Depth && (IsNameKind(Kind) || ReadEscapedName(Parser))) {
+            Values.emplace_back();
+            Values.back().Declaration = Parser.GetText();
+            Type.SplitComment(Pending, Directives, Values.back().Description);
+            Pending.clear();
+            Open = true;
+        } else {
+            Start.Restore(Parser);
+            Values.clear();
+            return false;
+        }
+        Blank = false;
+    }
+    // Only the end of the declaration, or a hint such as deprecated, may follow the list.
+    const TTokenKind After = PeekSignificant(Parser);
+    if (Values.empty() || (After != tokSemicolon && After != tokIdentifier)) {
+        Start.Restore(Parser);
+        Values.clear();
+        return false;
+    }
+    Declaration = "(";
+    for (const THelpType::TEnumValue& Value : Values) {
+        if (Declaration.size() > 1)
+            Declaration += ", ";
+        Declaration += Value.Declaration;
+    }
+    Declaration += ')';
+    return true;
+}
+
 } // namespace
 
 THelpType::THelpType(TComponent* AOwner) : THelpItem(AOwner)
@@ -201,6 +282,9 @@ void THelpType::Parse(TmPasParser& Parser)
 {
     NotifyParsing(*this, "Parsing type: ", FTypeName);
     Parser.NextNonJunk();
+    if (ExtendedReading() && PeekSignificant(Parser) == tokRoundOpen &&
+        ReadEnumeration(*this, Parser, FValues, FDeclaration))
+        FValues.shrink_to_fit();
     do {
         const TTokenKind Previous = Parser.Kind();
         Parser.Next();

@@ -36,6 +36,14 @@ public:
     /// its brackets; a procedural type's directives after its ";" ("cdecl").
     std::string FAncestorList;
     std::string FDirectives;
+    /// An enumeration's values in the extended reading, in source order, each with the
+    /// description of the comment in front of it; empty for other types.
+    struct TEnumValue {
+        /// The name, with " = " and the value when one is written.
+        std::string Declaration;
+        std::string Description;
+    };
+    std::vector<TEnumValue> FValues;
     /// As for routines: which declaration of its name in its unit this is, in source order
     /// (a generic type declared again with another number of type parameters), and on the
     /// first how many carry the name so far.

@@ -250,6 +250,22 @@ void WriteListTopic(THelpType& Type, const TListTopic& List, TTextFile& F)
     WriteLinesExpanding(Page, List.Placeholder, Entries, F);
 }
 
+/// An enumeration's values for its page: each on a line of its own, the name (and value)
+/// followed by a tab and the description when it has one; empty for other types.
+std::string ValuesText(THelpType& Type, bool LinkSearch)
+{
+    std::string Text;
+    for (const THelpType::TEnumValue& Value : Type.FValues) {
+        if (!Text.empty())
+            Text += "\r\n";
+        Text += Type.DeclarationToRtf(Value.Declaration);
+        if (!Value.Description.empty())
+            Text += "\\tab " + Type.DescriptionToRtf(Value.Description, LinkSearch);
+        Text += "\\par ";
+    }
+    return Text;
+}
+
 } // namespace
 
 int THelpType::VisibleEventCount()
@@ -349,6 +365,7 @@ void THelpType::WriteTopic(TTextFile& F)
     Plan.Fill({{"##UnitName##", UnitName},
                {"##TypeName##", FTypeName},
                {"##TypeJumpName##", JumpName()},
+               {"##TypeValues##", ValuesText(*this, Options.TypeLinkSearch)},
                {"##TypeDeclaration##", Declaration},
                {"##TypeDescription##", DescriptionToRtf(FDescription, Options.TypeLinkSearch)}},
               Page);

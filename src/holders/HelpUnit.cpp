@@ -99,6 +99,15 @@ THelpMethod* ImplementedOfSort(TmPasParser& Parser, const TSortedNameList<THelpM
     return Sort.front();
 }
 
+// Whether a comment is a compiler directive ({$MODE OBJFPC}), which describes nothing.
+bool IsDirectiveComment(const std::string& Comment)
+{
+    size_t First = 0;
+    size_t Last = Comment.size();
+    TrimBounds(Comment, First, Last);
+    return Last - First >= 2 && Comment[First] == '{' && Comment[First + 1] == '$';
+}
+
 TMethodKind RoutineKind(TTokenKind Keyword)
 {
     switch (Keyword) {
@@ -518,6 +527,10 @@ void THelpUnit::Parse(TmPasParser& Parser)
 
     std::string Piece;
     int Kind = 0;
+    // The extended reading describes the unit with the last comment of the unit file
+    // between its unit clause and "interface" that is no compiler directive.
+    bool InUnitHeader = false;
+    std::string UnitComment;
     for (;;) {
         Parser.Next();
         const TTokenKind Token = Parser.Kind();
@@ -532,6 +545,8 @@ void THelpUnit::Parse(TmPasParser& Parser)
             Parser.FToken.AssignTo(Piece);
             AddComment(Piece, Pending);
             KeepsPending = true;
+            if (InUnitHeader && !IsDirectiveComment(Pending))
+                UnitComment = Pending;
             break;
         case tokSpace:
         case tokLineBreak:
@@ -575,8 +590,17 @@ void THelpUnit::Parse(TmPasParser& Parser)
             FInImplementation = true;
             break;
         case tokUnit:
-            if (ExtendedReading() && FIncludeChain.size() <= 1 && !FInImplementation)
+            if (ExtendedReading() && FIncludeChain.size() <= 1 && !FInImplementation) {
                 ReadUnitClause(Parser);
+                InUnitHeader = true;
+            }
+            break;
+        case tokInterface:
+            if (InUnitHeader) {
+                std::string Directives;
+                SplitComment(UnitComment, Directives, FDescription);
+                InUnitHeader = false;
+            }
             break;
         default:
             if (Kind != 0 && (IsNameToken(Token) || (ExtendedReading() && ReadEscapedName(Parser)))) {

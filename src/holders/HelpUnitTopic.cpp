@@ -56,6 +56,11 @@ void THelpUnit::WriteTopic(TTextFile& F)
         TLineList Page;
         P->GetTemplate("UnitPage", Page);
         ReplaceTag("##UnitName##", FUnitName, Page);
+        // Empty in the specified reading, which never describes a unit (and converts nothing
+        // for it, which could report a missing template).
+        ReplaceTag("##UnitDescription##",
+                   FDescription.empty() ? std::string() : DescriptionToRtf(FDescription, P->FOptions.TypeLinkSearch),
+                   Page);
         WriteKind(*P, FUnitName, TypeCount(), &THelpUnit::GetType, *this, "TypeJump", "##TypeName##",
                   &THelpType::FTypeName, "##TypeList##", Page, F);
         WriteKind(*P, FUnitName, ConstCount(), &THelpUnit::GetConst, *this, "ConstJump", "##ConstantName##",
