@@ -19,9 +19,9 @@ void THelpProperty::Parse(TmPasParser& Parser)
     // A property declared again without its type (property Color default clRed;) has its
     // specifiers all the same, which the extended reading keeps.
     const bool Extended = ExtendedReading();
-    const bool Retyped = Extended && !FIsField;
+    const bool Redeclarable = Extended && !FIsField;
     while (Parser.Kind() != tokColon && Parser.Kind() != tokSemicolon && Parser.Kind() != tokEndOfText &&
-           !(Retyped && IsDirectiveKind(Parser.Kind())))
+           !(Redeclarable && IsDirectiveKind(Parser.Kind())))
         Parser.NextNonJunk();
     if (Parser.Kind() == tokSemicolon || Parser.Kind() == tokEndOfText) {
         ReadDirectives(Parser);
