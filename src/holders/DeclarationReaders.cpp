@@ -106,7 +106,7 @@ bool THelpItem::IsSectionKeyword(TmPasParser& Parser)
             const TTokenKind Next = PeekSignificant(Parser);
             return Next == tokProcedure || Next == tokFunction;
         }
-        return StartsOperatorDeclaration(Parser);
+        return IsWord(Parser, "operator") && StartsOperatorDeclaration(Parser);
     default:
         return false;
     }

@@ -219,6 +219,10 @@ std::string ReadHeadingDirectives(THelpItem& Reader, TmPasParser& Parser)
 
 std::string OnOneLine(const std::string& Text)
 {
+    // Most texts are on one line already: no line break, tab, comment or second blank.
+    if (Text.find_first_of("\r\n\t{(/") == std::string::npos && Text.find("  ") == std::string::npos &&
+        (Text.empty() || (Text.front() != ' ' && Text.back() != ' ')))
+        return Text;
     std::string Line;
     Line.reserve(Text.size());
     TmPasParser Parser;

@@ -176,7 +176,8 @@ void ReadAncestorList(THelpType& Type, TmPasParser& Parser)
             Type.FAncestor = Parser.GetText();
         Parser.FToken.AppendTo(List);
     }
-    Type.FAncestorList = std::move(List);
+    if (!List.empty() || Type.FAsWritten)
+        Type.AsWritten().AncestorList = std::move(List);
 }
 
 // Called on the "=" of a type declaration whose next token is "(": in the extended reading,
@@ -184,8 +185,8 @@ void ReadAncestorList(THelpType& Type, TmPasParser& Parser)
 // its declaration as a list of them, "(red, green = 2, blue)"; leaves the parser on the
 // ")". False, the parser as it was, for anything but an enumeration (a subrange that begins
 // with a bracket, a list that never closes).
-bool ReadEnumeration(THelpType& Type, TmPasParser& Parser, std::vector<THelpType::TEnumValue>& Values,
-                     std::string& Declaration)
+bool ReadEnumeration(THelpType& Type, TmPasParser& Parser,
+                     std::vector<THelpType::TAsWritten::TEnumValue>& Values, std::string& Declaration)
 {
     const TParserMark Start(Parser);
     Parser.NextNonJunk();
@@ -251,7 +252,7 @@ bool ReadEnumeration(THelpType& Type, TmPasParser& Parser, std::vector<THelpType
         return false;
     }
     Declaration = "(";
-    for (const THelpType::TEnumValue& Value : Values) {
+    for (const THelpType::TAsWritten::TEnumValue& Value : Values) {
         if (Declaration.size() > 1)
             Declaration += ", ";
         Declaration += Value.Declaration;
@@ -265,6 +266,13 @@ bool ReadEnumeration(THelpType& Type, TmPasParser& Parser, std::vector<THelpType
 THelpType::THelpType(TComponent* AOwner) : THelpItem(AOwner)
 {
     FTypeLink = this;
+}
+
+THelpType::TAsWritten& THelpType::AsWritten()
+{
+    if (!FAsWritten)
+        FAsWritten = std::make_unique<TAsWritten>();
+    return *FAsWritten;
 }
 
 std::string THelpType::JumpName() const
@@ -282,9 +290,13 @@ void THelpType::Parse(TmPasParser& Parser)
 {
     NotifyParsing(*this, "Parsing type: ", FTypeName);
     Parser.NextNonJunk();
-    if (ExtendedReading() && PeekSignificant(Parser) == tokRoundOpen &&
-        ReadEnumeration(*this, Parser, FValues, FDeclaration))
-        FValues.shrink_to_fit();
+    if (ExtendedReading() && PeekSignificant(Parser) == tokRoundOpen) {
+        std::vector<TAsWritten::TEnumValue> Values;
+        if (ReadEnumeration(*this, Parser, Values, FDeclaration)) {
+            Values.shrink_to_fit();
+            AsWritten().Values = std::move(Values);
+        }
+    }
     do {
         const TTokenKind Previous = Parser.Kind();
         Parser.Next();
@@ -360,7 +372,9 @@ void THelpType::ParseProcedureType(TmPasParser& Parser)
     // a macro name such as extdecl among them, which would otherwise be taken for the next
     // type.
     if (ExtendedReading()) {
-        FDirectives = ReadHeadingDirectives(*this, Parser);
+        std::string Directives = ReadHeadingDirectives(*this, Parser);
+        if (!Directives.empty() || FAsWritten)
+            AsWritten().Directives = std::move(Directives);
         return;
     }
     // A calling convention after the declaration belongs to it and is dropped.

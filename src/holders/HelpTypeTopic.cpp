@@ -255,7 +255,9 @@ void WriteListTopic(THelpType& Type, const TListTopic& List, TTextFile& F)
 std::string ValuesText(THelpType& Type, bool LinkSearch)
 {
     std::string Text;
-    for (const THelpType::TEnumValue& Value : Type.FValues) {
+    if (!Type.FAsWritten)
+        return Text;
+    for (const THelpType::TAsWritten::TEnumValue& Value : Type.FAsWritten->Values) {
         if (!Text.empty())
             Text += "\r\n";
         Text += Type.DeclarationToRtf(Value.Declaration);
@@ -316,8 +318,8 @@ void THelpType::WriteTopic(TTextFile& F)
         Declaration += FKindWord.empty() ? std::string("class") : FKindWord;
         // The extended reading shows the list as written: TInterfacedObject, IStream, or
         // specialize TFPGList<TShape>.
-        if (Extended && !FAncestorList.empty())
-            Declaration += "(" + DeclarationToRtf(FAncestorList) + ")";
+        if (Extended && FAsWritten && !FAsWritten->AncestorList.empty())
+            Declaration += "(" + DeclarationToRtf(FAsWritten->AncestorList) + ")";
         else if (!FAncestor.empty())
             Declaration += "(" + DeclarationToRtf(FAncestor) + ")";
         Declaration += ";";
@@ -347,8 +349,8 @@ void THelpType::WriteTopic(TTextFile& F)
         else if (Extended && !FResultType.empty())
             Declaration += " " + DeclarationToRtf(FResultType);
         Declaration += ";";
-        if (Extended && !FDirectives.empty())
-            Declaration += " " + DeclarationToRtf(FDirectives) + ";";
+        if (Extended && FAsWritten && !FAsWritten->Directives.empty())
+            Declaration += " " + DeclarationToRtf(FAsWritten->Directives) + ";";
         break;
     }
     default:

@@ -607,7 +607,7 @@ void THelpUnit::Parse(TmPasParser& Parser)
                 ParseRoutineName(Parser, Parser.GetText(), static_cast<TMethodKind>(Kind), Pending);
                 Kind = 0;
             } else if (Kind == 0 && Token == tokIdentifier && ExtendedReading()) {
-                if (StartsOperatorDeclaration(Parser)) {
+                if (IsWord(Parser, "operator") && StartsOperatorDeclaration(Parser)) {
                     ParseOperator(Parser, Pending);
                 } else if (IsWord(Parser, "generic")) {
                     // The comment in front of a generic routine is the routine's.

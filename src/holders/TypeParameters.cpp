@@ -48,11 +48,6 @@ bool DeclarationFollows(TmPasParser& Parser)
 
 } // namespace
 
-bool IsWord(const TmPasParser& Parser, std::string_view Word)
-{
-    return Parser.Kind() == tokIdentifier && SameText(std::string_view(Parser.FToken.Data(), Parser.FToken.Size()), Word);
-}
-
 bool ReadTypeParameters(TmPasParser& Parser, std::string& Text)
 {
     Text.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/NameCollation.h"
 #include "tokenizer/PasParser.h"
 
 #include <string>
@@ -11,7 +12,12 @@
 
 /// Whether the current token is Word written as an identifier, in any letter case (the
 /// words FPC writes in front of generics, "generic" and "specialize", are no keywords).
-bool IsWord(const TmPasParser& Parser, std::string_view Word);
+inline bool IsWord(const TmPasParser& Parser, std::string_view Word)
+{
+    // Asked for every identifier of a section: the length tells most apart at once.
+    return Parser.Kind() == tokIdentifier && Parser.FToken.Size() == Word.size() &&
+           SameText(std::string_view(Parser.FToken.Data(), Parser.FToken.Size()), Word);
+}
 
 /// Called on a name: when a type parameter list follows it, reads the list up to its
 /// matching ">" into Text, comments left out and each run of blanks given as one blank
