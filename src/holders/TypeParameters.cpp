@@ -53,13 +53,13 @@ bool ReadTypeParameters(TmPasParser& Parser, std::string& Text)
     Text.clear();
     if (PeekSignificant(Parser) != tokLess)
         return true;
-    TParserMark Sound(Parser);
     Parser.NextNonJunk();
+    // The last significant token read, where a list never closed leaves the parser.
+    TParserMark Sound(Parser);
     Text = "<";
     int Depth = 1;
     bool Blank = false;
     for (;;) {
-        Sound = TParserMark(Parser);
         Parser.Next();
         const TTokenKind Kind = Parser.Kind();
         if (IsJunk(Kind)) {
@@ -92,6 +92,7 @@ bool ReadTypeParameters(TmPasParser& Parser, std::string& Text)
         } else {
             break;
         }
+        Sound = TParserMark(Parser);
     }
     Sound.Restore(Parser);
     Text.clear();

@@ -2,7 +2,10 @@
 // under its plain name (TList, Max, Add for operator +), with what it declares besides; the
 // specified reading keeps its own way of reading them.
 
+#include "holders/OperatorNames.h"
+#include "holders/TypeParameters.h"
 #include "support/TestSupport.h"
+#include "tokenizer/ParserMark.h"
 
 #include <gtest/gtest.h>
 
@@ -188,5 +191,75 @@ TEST_P(GenericsAndOperators, DocumentWhatTheReadingUnderstands)
 
 INSTANTIATE_TEST_SUITE_P(Cases, GenericsAndOperators, ::testing::ValuesIn(ReadingCases),
                          [](const ::testing::TestParamInfo<TReadingCase>& I) { return std::string(I.param.Name); });
+
+struct TParameterCase {
+    const char* Source;
+    bool Closed;
+    const char* Text;
+    int Count;
+    const char* Rest;
+};
+
+// Every source starts at a name, N.
+const TParameterCase ParameterCases[] = {
+    {"N<T> = class", true, "<T>", 1, " = class"},
+    {"N < K , V: class > = record", true, "<K , V: class>", 2, " = record"},
+    {"N<T: class, constructor; U: IComparer<T>>= class", true, "<T: class, constructor; U: IComparer<T>>", 2,
+     "= class"},
+    {"N<T {item}\n  ; U> = class", true, "<T ; U>", 2, " = class"},
+    {"N = class", true, "", 0, " = class"},
+    {"N<T = class", false, "", 0, " = class"},
+    {"N<T;\n  M = Integer;", false, "", 0, ";\r\n  M = Integer;"},
+    {"N<T(A: T): T;", false, "", 0, "(A: T): T;"},
+};
+
+TEST(TypeParameters, AreReadUpToTheirMatchingBracket)
+{
+    for (const TParameterCase& C : ParameterCases) {
+        SCOPED_TRACE(C.Source);
+        const std::string Text = Crlf(C.Source);
+        TmPasParser Parser;
+        Parser.SetText(Text.c_str());
+        Parser.Next();
+        std::string Parameters = "stale";
+        EXPECT_EQ(C.Closed, ReadTypeParameters(Parser, Parameters));
+        EXPECT_EQ(C.Text, Parameters);
+        EXPECT_EQ(C.Count, TypeParameterCount(Parameters));
+        EXPECT_EQ(C.Rest, Text.substr(static_cast<size_t>(Parser.FRunPos)));
+    }
+}
+
+TEST(OperatorNames, EachOperatorHasTheWordOfItsId)
+{
+    const std::pair<const char*, const char*> Operators[] = {
+        {":=", "Implicit"}, {"explicit", "Explicit"}, {"+", "Add"}, {"-", "Subtract"}, {"*", "Multiply"},
+        {"/", "Divide"}, {"**", "Power"}, {"div", "IntDivide"}, {"mod", "Modulus"}, {"=", "Equal"},
+        {"<>", "NotEqual"}, {"<", "LessThan"}, {"<=", "LessThanOrEqual"}, {">", "GreaterThan"},
+        {">=", "GreaterThanOrEqual"}, {"and", "BitwiseAnd"}, {"or", "BitwiseOr"}, {"xor", "BitwiseXor"},
+        {"not", "LogicalNot"}, {"shl", "LeftShift"}, {"shr", "RightShift"}, {"in", "In"}, {"inc", "Inc"},
+        {"DEC", "Dec"}, {"><", "SymmetricDifference"}, {"enumerator", "Enumerator"}};
+    for (const auto& [Name, Word] : Operators) {
+        SCOPED_TRACE(Name);
+        const std::string Text = std::string("operator ") + Name + " (A: T) R: T;";
+        TmPasParser Parser;
+        Parser.SetText(Text.c_str());
+        Parser.Next();
+        EXPECT_TRUE(StartsOperatorDeclaration(Parser));
+        Parser.NextNonJunk();
+        const std::string Read = ReadOperatorName(Parser);
+        EXPECT_EQ(Name, Read);
+        EXPECT_EQ(std::string(Word), OperatorIdWord(Read));
+        EXPECT_EQ(tokRoundOpen, PeekSignificant(Parser));
+    }
+    // Two tokens apart are no operator, nor is a word of no operator; neither moves the parser.
+    for (const char* Text : {"operator * * (A: T) R: T;", "operator foo(A: T) R: T;", "operator +;"}) {
+        SCOPED_TRACE(Text);
+        TmPasParser Parser;
+        Parser.SetText(Text);
+        Parser.Next();
+        EXPECT_FALSE(StartsOperatorDeclaration(Parser));
+        EXPECT_EQ("operator", Parser.GetText());
+    }
+}
 
 } // namespace
