@@ -50,30 +50,34 @@ const std::vector<TTemplateShape>& Shapes()
 {
     static const std::vector<TTemplateShape> S = {
         {"UnitJump", {"UnitName"}, {}},
-        {"UnitPage", {"UnitName"}, {"TypeList", "ConstantList", "VariableList", "MethodList"}},
-        {"TypeJump", {"UnitName", "TypeName"}, {}},
+        {"UnitPage", {"UnitName", "UnitDescription"}, {"TypeList", "ConstantList", "VariableList", "MethodList"}},
+        {"TypeJump", {"UnitName", "TypeName", "TypeJumpName"}, {}},
         {"ConstJump", {"UnitName", "ConstantName"}, {}},
         {"VarJump", {"UnitName", "VariableName"}, {}},
         {"MethodJump", {"UnitName", "MethodName", "MethodJumpName"}, {}},
-        {"ConstPage", {"UnitName", "ConstantName", "ConstantValue", "ConstantDescription"}, {}},
+        {"ConstPage", {"UnitName", "ConstantName", "ConstantType", "ConstantValue", "ConstantDescription"}, {}},
         {"VarPage", {"UnitName", "VariableName", "VariableType", "VariableDescription"}, {}},
         {"MethodPage",
          {"UnitName", "MethodName", "MethodDeclaration", "MethodArea", "MethodJumpName", "MethodFullName",
           "MethodDescription"},
          {"UnitInsert", "TypeJump"}},
         {"UnitInsert", {"UnitName"}, {}},
-        {"MethodInType", {"UnitName", "TypeName"}, {}},
-        {"PropertyPage", {"UnitName", "TypeName", "PropertyName", "PropertyDeclaration", "PropertyDescription"}, {}},
-        {"TypePage", {"UnitName", "TypeName", "TypeDeclaration", "TypeDescription"}, {"TypeBanner"}},
+        {"MethodInType", {"UnitName", "TypeName", "TypeJumpName"}, {}},
+        {"PropertyPage",
+         {"UnitName", "TypeName", "TypeJumpName", "PropertyName", "PropertyDeclaration", "PropertyDescription"},
+         {}},
+        {"TypePage",
+         {"UnitName", "TypeName", "TypeJumpName", "TypeValues", "TypeDeclaration", "TypeDescription"},
+         {"TypeBanner"}},
         {"TypeBanner", {"TypeProperties", "TypeMethods", "TypeEvents"}, {}},
-        {"BannerPop", {"UnitName", "TypeName", "JumpArea", "JumpName"}, {}},
-        {"BannerNoJump", {"UnitName", "TypeName", "JumpArea", "JumpName"}, {}},
-        {"PropertiesList", {"UnitName", "TypeName"}, {"Properties"}},
-        {"MethodsList", {"UnitName", "TypeName"}, {"Methods"}},
-        {"EventsList", {"UnitName", "TypeName"}, {"Events"}},
-        {"InheritLocal", {"UnitName", "TypeName"}, {}},
-        {"InheritRemote", {"UnitName", "TypeName"}, {}},
-        {"TypeListItem", {"ItemName", "ItemArea", "UnitName", "TypeName", "ItemJumpName"}, {}},
+        {"BannerPop", {"UnitName", "TypeName", "TypeJumpName", "JumpArea", "JumpName"}, {}},
+        {"BannerNoJump", {"UnitName", "TypeName", "TypeJumpName", "JumpArea", "JumpName"}, {}},
+        {"PropertiesList", {"UnitName", "TypeName", "TypeJumpName"}, {"Properties"}},
+        {"MethodsList", {"UnitName", "TypeName", "TypeJumpName"}, {"Methods"}},
+        {"EventsList", {"UnitName", "TypeName", "TypeJumpName"}, {"Events"}},
+        {"InheritLocal", {"UnitName", "TypeName", "TypeJumpName"}, {}},
+        {"InheritRemote", {"UnitName", "TypeName", "TypeJumpName"}, {}},
+        {"TypeListItem", {"ItemName", "ItemArea", "UnitName", "TypeName", "TypeJumpName", "ItemJumpName"}, {}},
     };
     return S;
 }
@@ -87,8 +91,15 @@ void AddGroupedTemplates(THelpProject& P)
     P.AddTemplate("InternalJump", {"{\\uldb {##InternalName##}}{\\v ##InternalJump##}"});
     for (const TTemplateShape& T : Shapes()) {
         std::string First = std::string("{\\b ") + T.Name + "}";
-        for (const char* Tag : T.Inline)
-            First += std::string(" {##") + Tag + "##}";
+        for (const char* Tag : T.Inline) {
+            // What ids are built from goes where a help compiler reads an id, so that it is
+            // checked to stay a plain one.
+            const std::string Name = Tag;
+            if (Name.size() > 8 && Name.compare(Name.size() - 8, 8, "JumpName") == 0 && Name != "JumpName")
+                First += " {\\uldb J}{\\v ##" + Name + "##}";
+            else
+                First += " {##" + Name + "##}";
+        }
         TLineList Lines = {First + "\\par"};
         for (const char* Tag : T.Lines)
             Lines.push_back(std::string("##") + Tag + "##");

@@ -1,10 +1,13 @@
 #include "holders/HelpItem.h"
 #include "holders/BuildContext.h"
+#include "holders/OperatorNames.h"
+#include "holders/TypeParameters.h"
 #include "holders/RtfText.h"
 
 #include "tokenizer/PasParser.h"
 #include "tokenizer/TokenKind.h"
 #include "platform/TextTrim.h"
+#include "tokenizer/ParserMark.h"
 
 #include <string>
 
@@ -96,6 +99,15 @@ bool THelpItem::IsSectionKeyword(TmPasParser& Parser)
     case tokResourcestring:
     case tokThreadvar:
         return ExtendedReading();
+    // And ends a section where FPC's generic routines and free operators begin.
+    case tokIdentifier:
+        if (!ExtendedReading())
+            return false;
+        if (IsWord(Parser, "generic")) {
+            const TTokenKind Next = PeekSignificant(Parser);
+            return Next == tokProcedure || Next == tokFunction;
+        }
+        return IsWord(Parser, "operator") && StartsOperatorDeclaration(Parser);
     default:
         return false;
     }
@@ -118,7 +130,7 @@ std::string THelpItem::LinkDeclaration(TBuildContext& Build, const std::string& 
         if (Parser.Kind() == tokColon) {
             const std::string Type = ReadToSemicolon(Parser);
             Result += ": ";
-            Result += DescriptionToRtf(Build, Type, true);
+            Result += DeclarationToRtf(Build, Type);
             if (Parser.Kind() == tokSemicolon)
                 Result += ";";
         } else {

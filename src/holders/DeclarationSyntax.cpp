@@ -1,6 +1,7 @@
 #include "holders/DeclarationSyntax.h"
 
 #include "holders/HelpItem.h"
+#include "holders/TypeParameters.h"
 #include "platform/NameCollation.h"
 #include "platform/TextTrim.h"
 #include "tokenizer/ParserMark.h"
@@ -46,6 +47,40 @@ bool StartsTrailingDirective(TmPasParser& Parser, bool AmongFields)
     return IsNameKind(Parser.Kind()) && PeekSignificant(Parser) == tokSemicolon;
 }
 
+// The directive words of routine headings that the tokenizer takes for identifiers.
+bool IsRoutineDirectiveWord(std::string_view Word)
+{
+    static const char* const Words[] = {
+        "overload", "reintroduce", "static", "deprecated", "platform", "experimental", "unimplemented", "final",
+        "varargs", "noreturn", "local", "nostackframe", "iocheck", "interrupt", "compilerproc", "internproc",
+        "internconst", "softfloat", "hardfloat", "mwpascal", "syscall", "vectorcall", "winapi", "cppdecl",
+        "oldfpccall", "saveregisters", "ms_abi_default", "ms_abi_cdecl", "sysv_abi_default", "sysv_abi_cdecl",
+        "enumerator", "weakexternal", "cblock", "far16"};
+    for (const char* Known : Words)
+        if (SameText(Word, Known))
+            return true;
+    return false;
+}
+
+// Whether the current token, after a routine heading's ";", begins a directive of that
+// routine rather than the next declaration or member.
+bool StartsRoutineDirective(TmPasParser& Parser)
+{
+    const TTokenKind Kind = Parser.Kind();
+    const bool Keyword = IsDirectiveKind(Kind) || Kind == tokInline || Kind == tokExternal || Kind == tokExport ||
+                         Kind == tokForward || Kind == tokLibrary;
+    if (!Keyword && Kind != tokIdentifier)
+        return false;
+    // A member or constant may be named like a directive.
+    const TTokenKind After = PeekSignificant(Parser);
+    if (After == tokColon || After == tokComma || After == tokEqual)
+        return false;
+    // Any word standing alone is one too: a macro such as extdecl, which the compiler
+    // replaces by a calling convention.
+    return Keyword || After == tokSemicolon ||
+           IsRoutineDirectiveWord(std::string_view(Parser.FToken.Data(), Parser.FToken.Size()));
+}
+
 } // namespace
 
 bool IsNameKind(TTokenKind Kind) { return Kind == tokIdentifier || IsDirectiveKind(Kind); }
@@ -60,6 +95,41 @@ bool ReadEscapedName(TmPasParser& Parser)
         return true;
     Mark.Restore(Parser);
     return false;
+}
+
+bool ReadRoutineName(THelpItem& Reader, TmPasParser& Parser, std::string& Name, std::string& TypeParameters)
+{
+    TypeParameters.clear();
+    const bool Extended = Reader.ExtendedReading();
+    if (!IsNameKind(Parser.Kind()) && !(Extended && ReadEscapedName(Parser)))
+        return false;
+    Name = Parser.GetText();
+    if (!Extended || ReadTypeParameters(Parser, TypeParameters))
+        return true;
+    SkipSpoiledDeclaration(Reader, Parser);
+    return false;
+}
+
+void NextNonJunkBeforeDirective(TmPasParser& Parser)
+{
+    for (;;) {
+        const bool NewToken = Parser.FCommentState == csNoComment;
+        Parser.Next();
+        switch (Parser.Kind()) {
+        case tokBraceComment:
+            if (NewToken && Parser.FToken.Size() > 1 && Parser.FToken.Data()[1] == '$')
+                return;
+            break;
+        case tokParenComment:
+        case tokSlashComment:
+        case tokLineBreak:
+        case tokCommentLineBreak:
+        case tokSpace:
+            break;
+        default:
+            return;
+        }
+    }
 }
 
 bool ReadNameList(TmPasParser& Parser, std::vector<std::string>& Names)
@@ -107,7 +177,7 @@ std::string ReadTrailingDirectives(THelpItem& Reader, TmPasParser& Parser, bool 
     std::string Directives;
     while (Parser.Kind() == tokSemicolon) {
         const TParserMark AfterDeclaration(Parser);
-        Parser.NextNonJunk();
+        NextNonJunkBeforeDirective(Parser);
         if (!StartsTrailingDirective(Parser, AmongFields)) {
             AfterDeclaration.Restore(Parser);
             break;
@@ -123,6 +193,60 @@ std::string ReadTrailingDirectives(THelpItem& Reader, TmPasParser& Parser, bool 
             Directives += ';';
     }
     return Directives;
+}
+
+std::string ReadHeadingDirectives(THelpItem& Reader, TmPasParser& Parser)
+{
+    std::string Directives;
+    while (Parser.Kind() == tokSemicolon) {
+        const TParserMark AfterHeading(Parser);
+        NextNonJunkBeforeDirective(Parser);
+        if (!StartsRoutineDirective(Parser)) {
+            AfterHeading.Restore(Parser);
+            break;
+        }
+        if (!Directives.empty())
+            Directives += "; ";
+        Parser.FToken.AppendTo(Directives);
+        const std::string Rest = OnOneLine(Reader.ReadToSemicolon(Parser));
+        if (!Rest.empty()) {
+            Directives += ' ';
+            Directives += Rest;
+        }
+    }
+    return Directives;
+}
+
+std::string OnOneLine(const std::string& Text)
+{
+    // Most texts are on one line already: no line break, tab, comment or second blank.
+    if (Text.find_first_of("\r\n\t{(/") == std::string::npos && Text.find("  ") == std::string::npos &&
+        (Text.empty() || (Text.front() != ' ' && Text.back() != ' ')))
+        return Text;
+    std::string Line;
+    Line.reserve(Text.size());
+    TmPasParser Parser;
+    Parser.SetText(Text.c_str());
+    bool Blank = false;
+    for (Parser.Next(); Parser.Kind() != tokEndOfText; Parser.Next()) {
+        switch (Parser.Kind()) {
+        case tokSpace:
+        case tokLineBreak:
+        case tokCommentLineBreak:
+        case tokBraceComment:
+        case tokParenComment:
+        case tokSlashComment:
+            Blank = true;
+            break;
+        default:
+            if (Blank && !Line.empty())
+                Line += ' ';
+            Blank = false;
+            Parser.FToken.AppendTo(Line);
+            break;
+        }
+    }
+    return Line;
 }
 
 std::string ReadMemberText(TmPasParser& Parser, bool StopAtDirective)

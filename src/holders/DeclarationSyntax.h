@@ -19,6 +19,19 @@ bool IsNameKind(TTokenKind Kind);
 /// &Type): moves to the word and gives true. Otherwise leaves the parser as it was.
 bool ReadEscapedName(TmPasParser& Parser);
 
+/// The name of a routine being declared, read from the current token: an identifier or a
+/// directive word, and in the extended reading an escaped name (&Name) and the type
+/// parameters written after it (Max<T>), which are shown with the name but take no part in
+/// it. False when nothing is to be documented: the current token names nothing, or the type
+/// parameters are never closed, in which case the heading is passed over up to its ";".
+bool ReadRoutineName(THelpItem& Reader, TmPasParser& Parser, std::string& Name, std::string& TypeParameters);
+
+/// NextNonJunk that stops at a compiler directive comment ({$I name}, {$R+}), which stays
+/// current. What looks ahead for more of a declaration must stop there: an include file
+/// is read when its directive is read, and a {$DEFINE} or {$UNDEF} after it would count
+/// before the include file if the look-ahead passed both.
+void NextNonJunkBeforeDirective(TmPasParser& Parser);
+
 /// Reads the comma list of names that begins at the current token, a name whose text is
 /// Names' first entry, adding the later names to Names. True when the list reaches its ":"
 /// (the parser is then on the last name); false for a list spoiled by anything else (the
@@ -38,6 +51,17 @@ void SkipSpoiledDeclaration(THelpItem& Reader, TmPasParser& Parser);
 /// leaves the parser on the last ";" read; gives an empty text and leaves the parser as it
 /// was when there are none.
 std::string ReadTrailingDirectives(THelpItem& Reader, TmPasParser& Parser, bool AmongFields);
+
+/// Called on the ";" that ends a routine's heading, a procedural type or a property: reads
+/// every directive after it (virtual, overload, default, deprecated 'Use Draw2', external
+/// 'c' name 'x', a macro such as extdecl that stands alone, ...) and gives them as written, each on one line, joined by "; " and
+/// without the last ";" ("virtual; overload"). Leaves the parser on the last ";" read, or
+/// as it was when no directive follows.
+std::string ReadHeadingDirectives(THelpItem& Reader, TmPasParser& Parser);
+
+/// Declaration text on one line: each run of blanks, line breaks and comments between its
+/// tokens gives one blank, none at the ends; strings keep their own blanks.
+std::string OnOneLine(const std::string& Text);
 
 /// The type text of a member, read from after the current token: up to a ";" at the depth
 /// where it starts, a ")" that closes the list it stands in (a variant part's), or an "end"

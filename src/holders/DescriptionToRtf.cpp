@@ -46,10 +46,28 @@ const std::string& UnitNameRef(THelpItem* Item)
     return Unit ? Unit->FUnitName : NoName;
 }
 
-const std::string& TypeNameRef(THelpItem* Item)
+// The names as ids carry them, put together in Room only when they are not the declared
+// name: every link asks for one.
+const std::string& JumpNameRef(THelpType& Type, std::string& Room)
+{
+    if (Type.FOverload <= 1)
+        return Type.FTypeName;
+    Room = Type.JumpName();
+    return Room;
+}
+
+const std::string& JumpNameRef(THelpMethod& Method, std::string& Room)
+{
+    if (Method.FOverload <= 1 && Method.FMethodKind != mkOperator)
+        return Method.FMethodName;
+    Room = Method.JumpName();
+    return Room;
+}
+
+const std::string& TypeJumpNameRef(THelpItem* Item, std::string& Room)
 {
     THelpType* Type = Item->OwnerType();
-    return Type ? Type->FTypeName : NoName;
+    return Type ? JumpNameRef(*Type, Room) : NoName;
 }
 
 // Prefix and the parts joined by "_", put together in one buffer: every link asks for one.
@@ -77,19 +95,25 @@ namespace {
 
 std::string JumpIdOf(THelpConst& C) { return JoinedId("Constant_", {&UnitNameRef(&C), &C.FConstName}); }
 std::string JumpIdOf(THelpVar& V) { return JoinedId("Variable_", {&UnitNameRef(&V), &V.FVarName}); }
-std::string JumpIdOf(THelpType& T) { return JoinedId("Type_", {&UnitNameRef(&T), &T.FTypeName}); }
+std::string JumpIdOf(THelpType& T)
+{
+    std::string Room;
+    return JoinedId("Type_", {&UnitNameRef(&T), &JumpNameRef(T, Room)});
+}
 std::string JumpIdOf(THelpMethod& M)
 {
-    std::string Id = M.OwnerType() ? JoinedId("Method_", {&UnitNameRef(&M), &TypeNameRef(&M), &M.FMethodName})
-                                   : JoinedId("Method_", {&UnitNameRef(&M), &M.FMethodName});
-    // A later overload has a topic of its own.
-    if (M.FOverload > 1)
-        Id += "." + std::to_string(M.FOverload);
-    return Id;
+    // A later overload has a topic of its own, and an operator an id made of a word.
+    std::string Room;
+    const std::string& Name = JumpNameRef(M, Room);
+    if (!M.OwnerType())
+        return JoinedId("Method_", {&UnitNameRef(&M), &Name});
+    std::string TypeRoom;
+    return JoinedId("Method_", {&UnitNameRef(&M), &TypeJumpNameRef(&M, TypeRoom), &Name});
 }
 std::string JumpIdOf(THelpProperty& P)
 {
-    return JoinedId("Property_", {&UnitNameRef(&P), &TypeNameRef(&P), &P.FPropertyName});
+    std::string Room;
+    return JoinedId("Property_", {&UnitNameRef(&P), &TypeJumpNameRef(&P, Room), &P.FPropertyName});
 }
 std::string JumpIdOf(THelpUnit& U) { return JoinedId("Unit_", {&U.FUnitName}); }
 
@@ -138,6 +162,24 @@ std::string THelpItem::DescriptionToRtf(const std::string& Text, bool AutoLink)
 
 std::string THelpItem::DescriptionToRtf(TBuildContext& Build, const std::string& Text, bool AutoLink)
 {
+    return ConvertToRtf(Build, Text, AutoLink, true);
+}
+
+std::string THelpItem::DeclarationToRtf(TBuildContext& Build, const std::string& Text)
+{
+    // Declarations are written with "<" and ">" of their own (TList<Integer>, A < B), which
+    // the extended reading shows as written instead of taking them for tags.
+    return ConvertToRtf(Build, Text, true, !ExtendedReading());
+}
+
+std::string THelpItem::DeclarationToRtf(const std::string& Text)
+{
+    TBuildContext Build(Project(), nullptr);
+    return DeclarationToRtf(Build, Text);
+}
+
+std::string THelpItem::ConvertToRtf(TBuildContext& Build, const std::string& Text, bool AutoLink, bool Tags)
+{
     std::string Result;
     Result.reserve(Text.size() + Text.size() / 8);
     // Nothing changes Text during the call, and its own NUL ends the text for the tokenizer.
@@ -161,6 +203,10 @@ std::string THelpItem::DescriptionToRtf(TBuildContext& Build, const std::string&
         const TTokenKind Kind = Parser.Kind();
         if (Kind == tokEndOfText)
             break;
+        if (!Tags && (Kind == tokLess || Kind == tokGreater)) {
+            Result += Kind == tokLess ? '<' : '>';
+            continue;
+        }
         switch (Kind) {
         case tokLess:
             if (NextIs(Parser, tokLess)) {

@@ -1,9 +1,11 @@
 #include "holders/HelpConst.h"
 
 #include "holders/BuildContext.h"
+#include "holders/DeclarationSyntax.h"
 #include "holders/HelpProject.h"
 #include "holders/HelpUnit.h"
 #include "holders/Templates.h"
+#include "tokenizer/ParserMark.h"
 
 THelpConst::THelpConst(TComponent* AOwner) : THelpItem(AOwner) {}
 
@@ -11,6 +13,22 @@ void THelpConst::Parse(TmPasParser& Parser)
 {
     NotifyParsing(*this, "Parsing topic: Constant ", FConstName);
 
+    // The extended reading keeps a typed constant's type: the text up to the "=" of the
+    // declaration, not one inside it (a default parameter of a procedural type).
+    if (ExtendedReading() && PeekSignificant(Parser) == tokColon) {
+        Parser.NextNonJunk();
+        const uint8_t Round = Parser.FRoundCount;
+        const uint8_t Square = Parser.FSquareCount;
+        std::string Type;
+        for (;;) {
+            Parser.Next();
+            if (Parser.Kind() == tokEndOfText ||
+                (Parser.Kind() == tokEqual && Parser.FRoundCount == Round && Parser.FSquareCount == Square))
+                break;
+            Parser.FToken.AppendTo(Type);
+        }
+        FConstType = OnOneLine(Type);
+    }
     while (Parser.Kind() != tokEqual && Parser.Kind() != tokEndOfText)
         Parser.Next();
     if (Parser.Kind() == tokEndOfText)
@@ -48,7 +66,8 @@ void THelpConst::WriteTopic(TBuildContext& Build, TTextFile& F)
         TLineList& Page = Build.Template("ConstPage").Fill(
             {{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
              {"##ConstantName##", FConstName},
-             {"##ConstantValue##", DescriptionToRtf(Build, FValue, true)},
+             {"##ConstantType##", FConstType.empty() ? std::string() : ": " + DeclarationToRtf(Build, FConstType)},
+             {"##ConstantValue##", DeclarationToRtf(Build, FValue)},
              {"##ConstantDescription##", DescriptionToRtf(Build, FDescription, Options.ConstLinkSearch)}});
         WriteLines(Page, F);
     }

@@ -11,6 +11,8 @@ public:
     std::string FConstName;
     /// The text after "=", up to and including the closing ";".
     std::string FValue;
+    /// A typed constant's type, on one line, in the extended reading; empty for others.
+    std::string FConstType;
 
     using THelpItem::WriteTopic;
     void WriteTopic(TBuildContext& Build, TTextFile& F) override;

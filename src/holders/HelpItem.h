@@ -37,6 +37,10 @@ public:
     /// Description or declaration text to RTF, with tags and cross-reference jumps.
     virtual std::string DescriptionToRtf(TBuildContext& Build, const std::string& Text, bool AutoLink);
     std::string DescriptionToRtf(const std::string& Text, bool AutoLink);
+    /// Declaration text to RTF: DescriptionToRtf with AutoLink, except that the extended
+    /// reading shows "<" and ">" as written (TList<Integer>) rather than as tags.
+    std::string DeclarationToRtf(TBuildContext& Build, const std::string& Text);
+    std::string DeclarationToRtf(const std::string& Text);
     /// Splits a pending comment into first-line directive words and a one-line description.
     virtual void SplitComment(const std::string& Comment, std::string& Directives, std::string& Description);
     /// Copies the project's options into Options; leaves it untouched without a project.
@@ -79,6 +83,10 @@ public:
     virtual bool IsVisible();
 
 protected:
+    /// The conversion behind DescriptionToRtf and DeclarationToRtf; Tags: whether "<...>"
+    /// is a tag.
+    std::string ConvertToRtf(TBuildContext& Build, const std::string& Text, bool AutoLink, bool Tags);
+
     // Owners never change, so the walks up the owner tree are done once, at construction;
     // a unit or type sets its own link in its constructor.
     THelpProject* FProjectLink = nullptr;

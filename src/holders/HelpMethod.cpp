@@ -1,9 +1,11 @@
 #include "holders/HelpMethod.h"
 
 #include "holders/BuildContext.h"
+#include "holders/DeclarationSyntax.h"
 #include "holders/HelpProject.h"
 #include "holders/HelpType.h"
 #include "holders/HelpUnit.h"
+#include "holders/OperatorNames.h"
 #include "holders/Templates.h"
 #include "platform/NameCollation.h"
 
@@ -29,9 +31,14 @@ THelpMethod::THelpMethod(TComponent* AOwner) : THelpItem(AOwner) {}
 
 std::string THelpMethod::JumpName() const
 {
-    if (FOverload <= 1)
-        return FMethodName;
-    return FMethodName + "." + std::to_string(FOverload);
+    std::string Name = FMethodName;
+    // "operator +": the name of the operator follows the word and its blank.
+    if (FMethodKind == mkOperator && Name.size() > 9)
+        if (const char* Word = OperatorIdWord(std::string_view(Name).substr(9)))
+            Name = Word;
+    if (FOverload > 1)
+        Name += "." + std::to_string(FOverload);
+    return Name;
 }
 
 std::string OverloadKey(std::string_view Name, uint32_t N)
@@ -88,10 +95,21 @@ void THelpMethod::Parse(TmPasParser& Parser)
     } else if (Parser.Kind() == tokRoundOpen) {
         FParameters = ReadParenthesized(Parser);
         Parser.NextNonJunk();
-        FResultType = ReadToSemicolon(Parser);
+        if (FMethodKind == mkOperator) {
+            // The result may be named: operator + (const A, B: TVec) R: TVec;
+            const bool Named = Parser.Kind() != tokColon && Parser.Kind() != tokSemicolon;
+            FResultType = Named ? Parser.GetText() : std::string(Parser.Kind() == tokColon ? ": " : "");
+            FResultType += ReadToSemicolon(Parser);
+        } else {
+            FResultType = ReadToSemicolon(Parser);
+        }
     }
     if (Parser.Kind() == tokEndOfText)
         return;
+    if (ExtendedReading()) {
+        FDirectives = ReadHeadingDirectives(*this, Parser);
+        return;
+    }
 
     // Looking for a directive scans ahead; whichever way we go back, the brackets seen on
     // the way (an attribute such as [Weak]) must not stay counted, or every later reader
@@ -115,20 +133,48 @@ void THelpMethod::Parse(TmPasParser& Parser)
     }
 }
 
+std::string THelpMethod::SpecifiedDeclaration(TBuildContext& Build)
+{
+    std::string Declaration = std::string(KindWord(FMethodKind)) + " " + FMethodName;
+    if (!FParameters.empty())
+        Declaration += "(" + LinkDeclaration(Build, FParameters) + ")";
+    if (!FResultType.empty())
+        Declaration += ": " + DeclarationToRtf(Build, FResultType);
+    Declaration += ";";
+    if (FStorage)
+        Declaration += " " + DeclarationToRtf(Build, FDirectives) + ";";
+    return Declaration;
+}
+
+std::string THelpMethod::HeadingAsWritten(TBuildContext& Build)
+{
+    std::string Declaration = FClassMethod ? "class " : "";
+    if (FMethodKind == mkOperator)
+        Declaration += FMethodName;
+    else
+        Declaration.append(KindWord(FMethodKind)).append(" ").append(FMethodName);
+    // Type parameters are shown with their constraints linked: Max<T: TShape>.
+    Declaration += LinkDeclaration(Build, FTypeParameters);
+    // An operator's list is part of it even when empty.
+    if (!FParameters.empty() || FMethodKind == mkOperator)
+        Declaration += "(" + LinkDeclaration(Build, FParameters) + ")";
+    if (FMethodKind == mkOperator && !FResultType.empty())
+        Declaration += (FResultType[0] == ':' ? "" : " ") + LinkDeclaration(Build, FResultType);
+    else if (!FResultType.empty())
+        Declaration += ": " + DeclarationToRtf(Build, FResultType);
+    Declaration += ";";
+    if (!FDirectives.empty())
+        Declaration += " " + DeclarationToRtf(Build, FDirectives) + ";";
+    return Declaration;
+}
+
 void THelpMethod::WriteTopic(TBuildContext& Build, TTextFile& F)
 {
     THelpProject* P = Project();
     if (P) {
         Build.Notify(2, "Building method topic: " + FMethodName);
 
-        std::string Declaration = std::string(KindWord(FMethodKind)) + " " + FMethodName;
-        if (!FParameters.empty())
-            Declaration += "(" + LinkDeclaration(Build, FParameters) + ")";
-        if (!FResultType.empty())
-            Declaration += ": " + DescriptionToRtf(Build, FResultType, true);
-        Declaration += ";";
-        if (FStorage)
-            Declaration += " " + DescriptionToRtf(Build, FDirectives, true) + ";";
+        const std::string Declaration = ExtendedReading() ? HeadingAsWritten(Build) : SpecifiedDeclaration(Build);
 
         const TOptions& Options = ProjectOptions();
         THelpUnit* U = OwnerUnit();
@@ -140,7 +186,7 @@ void THelpMethod::WriteTopic(TBuildContext& Build, TTextFile& F)
              {"##MethodName##", FMethodName},
              {"##MethodDeclaration##", Declaration},
              {"##MethodArea##", T ? std::string_view(T->FTypeName) : std::string_view("Method")},
-             {"##MethodJumpName##", T ? T->FTypeName + "_" + JumpName() : JumpName()},
+             {"##MethodJumpName##", T ? T->JumpName() + "_" + JumpName() : JumpName()},
              {"##MethodFullName##", T ? T->FTypeName + "." + FMethodName : FMethodName},
              {"##MethodDescription##",
               DescriptionToRtf(Build, FDescription, T ? Options.TypeLinkSearchMethods : Options.MethodLinkSearch)}});
@@ -148,10 +194,12 @@ void THelpMethod::WriteTopic(TBuildContext& Build, TTextFile& F)
         static const TLineList None;
         ExpandTagLine("##UnitInsert##", T ? None : Build.FillTemplate("UnitInsert", {{"##UnitName##", UnitName}}),
                       Page);
-        ExpandTagLine(
-            "##TypeJump##",
-            T ? Build.FillTemplate("MethodInType", {{"##UnitName##", UnitName}, {"##TypeName##", T->FTypeName}}) : None,
-            Page);
+        ExpandTagLine("##TypeJump##",
+                      T ? Build.FillTemplate("MethodInType", {{"##UnitName##", UnitName},
+                                                              {"##TypeName##", T->FTypeName},
+                                                              {"##TypeJumpName##", T->JumpName()}})
+                        : None,
+                      Page);
 
         WriteLines(Page, F);
     }

@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 
-enum TMethodKind : uint8_t { mkProcedure = 1, mkFunction = 2, mkConstructor = 3, mkDestructor = 4 };
+/// mkOperator: an operator declared as a routine of its own (operator + (...)), which the
+/// extended reading documents.
+enum TMethodKind : uint8_t { mkProcedure = 1, mkFunction = 2, mkConstructor = 3, mkDestructor = 4, mkOperator = 5 };
 
 /// A free routine of a unit, or a method of a class or object type.
 class THelpMethod : public THelpItem {
@@ -15,26 +17,41 @@ public:
     explicit THelpMethod(TComponent* AOwner);
 
     std::string FDescription;
-    /// The first directive after the heading, without its ";".
+    /// The first directive after the heading, without its ";"; in the extended reading every
+    /// directive up to the last one, each but the last with its ";" ("virtual; overload").
     std::string FDirectives;
+    /// The name as declared; for an operator "operator" and the operator ("operator +").
     std::string FMethodName;
     /// The parameter list without the outer brackets.
     std::string FParameters;
+    /// The text after the colon of a function heading, without the ";"; for an operator what
+    /// stands between the parameter list and the ";" ("R: TVec" or ": TVec").
     std::string FResultType;
+    /// A generic routine's type parameters, written after its name ("<T>"); empty for others.
+    std::string FTypeParameters;
     /// Which declaration of its name in its unit or type this is, in source order: 1 for
     /// the first (and the only one in the specified reading), n for the n-th overload.
     uint32_t FOverload = 1;
     /// On the first declaration of a name: how many declarations carry the name so far.
     uint32_t FOverloadCount = 1;
-    // At the end, where it takes no padding.
+    // At the end, where they take no padding.
     TMethodKind FMethodKind = mkProcedure;
+    /// Declared as a class method ("class function"), in the extended reading.
+    bool FClassMethod = false;
 
-    /// The name that jump ids are built from: the name, and for the n-th overload "." n
-    /// (a period cannot occur in a Pascal name, and a context string allows it).
+    /// The name that jump ids are built from: the name (for an operator its word, Add for
+    /// +), and for the n-th overload "." n (a period cannot occur in a Pascal name, and a
+    /// context string allows it).
     std::string JumpName() const;
 
     using THelpItem::WriteTopic;
     void WriteTopic(TBuildContext& Build, TTextFile& F) override;
+    /// The declaration its topic shows in the specified reading: kind, name, parameters,
+    /// result, and the first directive when the storage word asks for it.
+    std::string SpecifiedDeclaration(TBuildContext& Build);
+    /// The declaration its topic shows in the extended reading: the whole heading as
+    /// written, "class", type parameters and every directive included.
+    std::string HeadingAsWritten(TBuildContext& Build);
     /// Called on the routine's name; leaves the parser on the heading's ";" (or the one
     /// after the first directive).
     void Parse(TmPasParser& Parser) override;

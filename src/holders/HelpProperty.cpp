@@ -16,19 +16,29 @@ void THelpProperty::Parse(TmPasParser& Parser)
     Parser.NextNonJunk();
     if (Parser.Kind() == tokSquareOpen)
         FParameters = ReadParenthesized(Parser);
-    while (Parser.Kind() != tokColon && Parser.Kind() != tokSemicolon && Parser.Kind() != tokEndOfText)
-        Parser.NextNonJunk();
-    if (Parser.Kind() == tokSemicolon || Parser.Kind() == tokEndOfText)
-        return;
-
-    // The extended reading also ends a member at the end or ")" around it, and reads a
-    // field's inline record or procedural type whole.
+    // A property declared again without its type (property Color default clRed;) has its
+    // specifiers all the same, which the extended reading keeps.
     const bool Extended = ExtendedReading();
-    FPropertyType = Extended ? ReadMemberText(Parser, !FIsField) : ReadToKeyword(Parser);
-    if (Parser.Kind() == tokSemicolon || Parser.Kind() == tokEndOfText)
+    const bool Redeclarable = Extended && !FIsField;
+    while (Parser.Kind() != tokColon && Parser.Kind() != tokSemicolon && Parser.Kind() != tokEndOfText &&
+           !(Redeclarable && IsDirectiveKind(Parser.Kind())))
+        Parser.NextNonJunk();
+    if (Parser.Kind() == tokSemicolon || Parser.Kind() == tokEndOfText) {
+        ReadDirectives(Parser);
         return;
-    if (Extended && !IsDirectiveKind(Parser.Kind()))
-        return;
+    }
+
+    if (Parser.Kind() == tokColon) {
+        // The extended reading also ends a member at the end or ")" around it, and reads a
+        // field's inline record or procedural type whole.
+        FPropertyType = Extended ? ReadMemberText(Parser, !FIsField) : ReadToKeyword(Parser);
+        if (Parser.Kind() == tokSemicolon || Parser.Kind() == tokEndOfText) {
+            ReadDirectives(Parser);
+            return;
+        }
+        if (Extended && !IsDirectiveKind(Parser.Kind()))
+            return;
+    }
 
     // Step back one character so that the directive keyword itself is read into the
     // specifiers; the character scanned again must not count as a second bracket.
@@ -38,6 +48,44 @@ void THelpProperty::Parse(TmPasParser& Parser)
     Parser.FRoundCount = Round;
     Parser.FSquareCount = Square;
     FSpecifiers = Extended ? ReadMemberText(Parser, false) : ReadToSemicolon(Parser);
+    ReadDirectives(Parser);
+}
+
+void THelpProperty::ReadDirectives(TmPasParser& Parser)
+{
+    // Fields have theirs read by the type, with the rules of variables.
+    if (Parser.Kind() == tokSemicolon && !FIsField && ExtendedReading())
+        FDirectives = ReadHeadingDirectives(*this, Parser);
+}
+
+std::string THelpProperty::SpecifiedDeclaration(TBuildContext& Build)
+{
+    std::string Declaration = FPropertyName;
+    if (!FParameters.empty())
+        Declaration += "[" + LinkDeclaration(Build, FParameters) + "]";
+    Declaration += ": ";
+    if (!FPropertyType.empty())
+        Declaration += DeclarationToRtf(Build, FPropertyType);
+    // Written even without specifiers, which leaves a blank before the ";".
+    if (FStorage)
+        Declaration += " " + DeclarationToRtf(Build, FSpecifiers);
+    Declaration += ";";
+    return Declaration;
+}
+
+std::string THelpProperty::DeclarationAsWritten(TBuildContext& Build)
+{
+    std::string Declaration = "property " + FPropertyName;
+    if (!FParameters.empty())
+        Declaration += "[" + LinkDeclaration(Build, FParameters) + "]";
+    if (!FPropertyType.empty())
+        Declaration += ": " + DeclarationToRtf(Build, FPropertyType);
+    if (!FSpecifiers.empty())
+        Declaration += " " + DeclarationToRtf(Build, FSpecifiers);
+    Declaration += ";";
+    if (!FDirectives.empty())
+        Declaration += " " + DeclarationToRtf(Build, FDirectives) + ";";
+    return Declaration;
 }
 
 void THelpProperty::WriteTopic(TBuildContext& Build, TTextFile& F)
@@ -46,16 +94,8 @@ void THelpProperty::WriteTopic(TBuildContext& Build, TTextFile& F)
     if (P) {
         Build.Notify(2, "Building property topic: " + FPropertyName);
 
-        std::string Declaration = FPropertyName;
-        if (!FParameters.empty())
-            Declaration += "[" + LinkDeclaration(Build, FParameters) + "]";
-        Declaration += ": ";
-        if (!FPropertyType.empty())
-            Declaration += DescriptionToRtf(Build, FPropertyType, true);
-        // Written even without specifiers, which leaves a blank before the ";".
-        if (FStorage)
-            Declaration += " " + DescriptionToRtf(Build, FSpecifiers, true);
-        Declaration += ";";
+        const std::string Declaration =
+            ExtendedReading() && !FIsField ? DeclarationAsWritten(Build) : SpecifiedDeclaration(Build);
 
         const TOptions& Options = ProjectOptions();
         THelpUnit* U = OwnerUnit();
@@ -63,6 +103,7 @@ void THelpProperty::WriteTopic(TBuildContext& Build, TTextFile& F)
         TLineList& Page = Build.Template("PropertyPage").Fill(
             {{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
              {"##TypeName##", T ? std::string_view(T->FTypeName) : std::string_view()},
+             {"##TypeJumpName##", T ? T->JumpName() : std::string()},
              {"##PropertyName##", FPropertyName},
              {"##PropertyDeclaration##", Declaration},
              {"##PropertyDescription##", DescriptionToRtf(Build, FDescription, Options.TypeLinkSearchProperties)}});

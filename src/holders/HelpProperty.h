@@ -14,12 +14,24 @@ public:
     std::string FParameters;
     std::string FPropertyName;
     std::string FPropertyType;
+    /// A property's directives after its ";" (default, deprecated), in the extended reading.
+    std::string FDirectives;
     // Side by side at the end, where they take no padding.
     bool FIsEvent = false;
     bool FIsField = false;
 
     using THelpItem::WriteTopic;
     void WriteTopic(TBuildContext& Build, TTextFile& F) override;
+    /// The declaration its topic shows in the specified reading, and for a field: name,
+    /// parameters, type, and the specifiers when the storage word asks for them.
+    std::string SpecifiedDeclaration(TBuildContext& Build);
+    /// A property's declaration as the extended reading shows it: as written, from the word
+    /// "property" to its last directive.
+    std::string DeclarationAsWritten(TBuildContext& Build);
     /// Called on the member's name; leaves the parser on the token that ends it.
     void Parse(TmPasParser& Parser) override;
+
+private:
+    /// On the ";" that ends a property in the extended reading: reads its directives.
+    void ReadDirectives(TmPasParser& Parser);
 };

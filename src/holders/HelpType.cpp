@@ -5,6 +5,7 @@
 #include "holders/HelpProject.h"
 #include "holders/HelpProperty.h"
 #include "holders/HelpUnit.h"
+#include "holders/TypeParameters.h"
 #include "platform/NameCollation.h"
 #include "platform/TextTrim.h"
 #include "tokenizer/ParserMark.h"
@@ -132,11 +133,153 @@ bool ReadVariantTag(THelpType& Type, TmPasParser& Parser, const std::string& Pen
     return true;
 }
 
+bool IsJunk(TTokenKind Kind)
+{
+    return Kind == tokSpace || Kind == tokLineBreak || Kind == tokCommentLineBreak || Kind == tokBraceComment ||
+           Kind == tokParenComment || Kind == tokSlashComment;
+}
+
+// Called on the "(" of a class-like type's ancestor list; leaves the parser on its ")".
+void ReadAncestorList(THelpType& Type, TmPasParser& Parser)
+{
+    if (!Type.ExtendedReading()) {
+        // The last identifier inside the brackets wins.
+        do {
+            Parser.NextNonJunk();
+            if (Parser.Kind() == tokIdentifier)
+                Type.FAncestor = Parser.GetText();
+        } while (Parser.Kind() != tokRoundClose && Parser.Kind() != tokEndOfText);
+        return;
+    }
+    // The list is kept as written; the names inside a specialization's "<...>"
+    // (specialize TFPGList<TShape>) are its type arguments, not ancestors.
+    std::string List;
+    int Angle = 0;
+    bool Blank = false;
+    for (;;) {
+        Parser.Next();
+        const TTokenKind Kind = Parser.Kind();
+        if (Kind == tokRoundClose || Kind == tokEndOfText)
+            break;
+        if (IsJunk(Kind)) {
+            Blank = true;
+            continue;
+        }
+        if (Blank && !List.empty() && Kind != tokComma)
+            List += ' ';
+        Blank = false;
+        if (Kind == tokLess)
+            ++Angle;
+        else if (Kind == tokGreater && Angle > 0)
+            --Angle;
+        else if (Kind == tokIdentifier && Angle == 0 && !IsWord(Parser, "specialize"))
+            Type.FAncestor = Parser.GetText();
+        Parser.FToken.AppendTo(List);
+    }
+    if (!List.empty() || Type.FAsWritten)
+        Type.AsWritten().AncestorList = std::move(List);
+}
+
+// Called on the "=" of a type declaration whose next token is "(": in the extended reading,
+// reads an enumeration's values, each with the comment written in front of it, and gives
+// its declaration as a list of them, "(red, green = 2, blue)"; leaves the parser on the
+// ")". False, the parser as it was, for anything but an enumeration (a subrange that begins
+// with a bracket, a list that never closes).
+bool ReadEnumeration(THelpType& Type, TmPasParser& Parser,
+                     std::vector<THelpType::TAsWritten::TEnumValue>& Values, std::string& Declaration)
+{
+    const TParserMark Start(Parser);
+    Parser.NextNonJunk();
+    const uint8_t Depth = Parser.FRoundCount;
+    Values.clear();
+    std::string Pending;
+    std::string Directives;
+    // Whether the value being read is still open: its name read, its "," or ")" not yet.
+    bool Open = false;
+    bool Blank = false;
+    for (;;) {
+        Parser.Next();
+        const TTokenKind Kind = Parser.Kind();
+        if (Kind == tokEndOfText || Kind == tokSemicolon || Kind == tokEnd) {
+            Start.Restore(Parser);
+            Values.clear();
+            return false;
+        }
+        if (Parser.FRoundCount < Depth)
+            break;
+        if (Kind == tokBraceComment && !Open) {
+            // A comment's first piece begins with its brace; its later lines add to it.
+            if (Parser.FToken.Size() > 0 && *Parser.FToken.Data() == '{')
+                Pending.clear();
+            else
+                Pending += "\r\n";
+            Parser.FToken.AppendTo(Pending);
+            continue;
+        }
+        if (IsJunk(Kind)) {
+            Blank = true;
+            continue;
+        }
+        if (Kind == tokComma && Parser.FRoundCount == Depth) {
+            Open = false;
+            Blank = false;
+            continue;
+        }
+        if (Open) {
+            // What the name is given: "= 2", ":= Ord('a')".
+            std::string& Text = Values.back().Declaration;
+            if (Blank)
+                Text += ' ';
+            Parser.FToken.AppendTo(Text);
+        } else if (Parser.FRoundCount == Depth && (IsNameKind(Kind) || ReadEscapedName(Parser))) {
+            Values.emplace_back();
+            Values.back().Declaration = Parser.GetText();
+            Type.SplitComment(Pending, Directives, Values.back().Description);
+            Pending.clear();
+            Open = true;
+        } else {
+            Start.Restore(Parser);
+            Values.clear();
+            return false;
+        }
+        Blank = false;
+    }
+    // Only the end of the declaration, or a hint such as deprecated, may follow the list.
+    const TTokenKind After = PeekSignificant(Parser);
+    if (Values.empty() || (After != tokSemicolon && After != tokIdentifier)) {
+        Start.Restore(Parser);
+        Values.clear();
+        return false;
+    }
+    Declaration = "(";
+    for (const THelpType::TAsWritten::TEnumValue& Value : Values) {
+        if (Declaration.size() > 1)
+            Declaration += ", ";
+        Declaration += Value.Declaration;
+    }
+    Declaration += ')';
+    return true;
+}
+
 } // namespace
 
 THelpType::THelpType(TComponent* AOwner) : THelpItem(AOwner)
 {
     FTypeLink = this;
+}
+
+THelpType::TAsWritten& THelpType::AsWritten()
+{
+    if (!FAsWritten)
+        FAsWritten = std::make_unique<TAsWritten>();
+    return *FAsWritten;
+}
+
+std::string THelpType::JumpName() const
+{
+    if (FOverload <= 1)
+        return FTypeName;
+    return FTypeName + "." + std::to_string(FOverload);
 }
 THelpMethod* THelpType::GetMethod(int Index) { return FMethods.Object(Index); }
 int THelpType::MethodCount() { return FMethods.Count(); }
@@ -147,6 +290,13 @@ void THelpType::Parse(TmPasParser& Parser)
 {
     NotifyParsing(*this, "Parsing type: ", FTypeName);
     Parser.NextNonJunk();
+    if (ExtendedReading() && PeekSignificant(Parser) == tokRoundOpen) {
+        std::vector<TAsWritten::TEnumValue> Values;
+        if (ReadEnumeration(*this, Parser, Values, FDeclaration)) {
+            Values.shrink_to_fit();
+            AsWritten().Values = std::move(Values);
+        }
+    }
     do {
         const TTokenKind Previous = Parser.Kind();
         Parser.Next();
@@ -218,6 +368,15 @@ void THelpType::ParseProcedureType(TmPasParser& Parser)
     if (Parser.Kind() != tokSemicolon)
         return;
 
+    // The directives after the declaration belong to it: the extended reading shows them,
+    // a macro name such as extdecl among them, which would otherwise be taken for the next
+    // type.
+    if (ExtendedReading()) {
+        std::string Directives = ReadHeadingDirectives(*this, Parser);
+        if (!Directives.empty() || FAsWritten)
+            AsWritten().Directives = std::move(Directives);
+        return;
+    }
     // A calling convention after the declaration belongs to it and is dropped.
     const TSavedPosition AfterSemicolon(Parser);
     Parser.NextNonJunk();
@@ -225,10 +384,6 @@ void THelpType::ParseProcedureType(TmPasParser& Parser)
         ReadToSemicolon(Parser);
     else
         AfterSemicolon.StepBackOneCharacter(Parser);
-    // So do the ones after it in the extended reading, a macro name such as extdecl
-    // among them, which would otherwise be taken for the next type.
-    if (ExtendedReading() && Parser.Kind() == tokSemicolon)
-        ReadTrailingDirectives(*this, Parser, true);
 }
 
 void THelpType::ParseComplexType(TmPasParser& Parser)
@@ -252,11 +407,7 @@ void THelpType::ParseComplexType(TmPasParser& Parser)
         if (Kind == tokEndOfText || Kind == tokSemicolon)
             return;
         if (Kind == tokRoundOpen) {
-            do {
-                Parser.NextNonJunk();
-                if (Parser.Kind() == tokIdentifier)
-                    FAncestor = Parser.GetText();
-            } while (Parser.Kind() != tokRoundClose && Parser.Kind() != tokEndOfText);
+            ReadAncestorList(*this, Parser);
             continue;
         }
         if (Kind == tokBraceComment) {
@@ -294,6 +445,8 @@ void THelpType::ParseComplexType(TmPasParser& Parser)
     }
 
     // Body.
+    // Whether the last word read was "class", which begins a class method's heading.
+    bool AfterClass = false;
     for (;;) {
         Parser.Next();
         const TTokenKind Kind = Parser.Kind();
@@ -327,12 +480,16 @@ void THelpType::ParseComplexType(TmPasParser& Parser)
             if (Parser.Kind() == tokEndOfText)
                 return;
             // Only a word can name a method: a stray "}" or backslash would go raw into the RTF.
-            if (!IsMemberWord(Parser.Kind()) && !(Extended && ReadEscapedName(Parser))) {
+            std::string Name;
+            std::string TypeParameters;
+            if (!ReadRoutineName(*this, Parser, Name, TypeParameters)) {
                 Pending.clear();
                 break;
             }
-            THelpMethod* Method = AddMethod(Parser.GetText(), Pending, Scope);
+            THelpMethod* Method = AddMethod(Name, Pending, Scope);
             Method->FMethodKind = MethodKind;
+            Method->FTypeParameters = std::move(TypeParameters);
+            Method->FClassMethod = Extended && AfterClass;
             Method->Parse(Parser);
             Pending.clear();
             break;
@@ -371,6 +528,8 @@ void THelpType::ParseComplexType(TmPasParser& Parser)
             }
             break;
         }
+        if (!IsJunk(Kind))
+            AfterClass = Kind == tokClass;
         if ((Parser.Kind() == tokEnd && !InVariant) || Parser.Kind() == tokEndOfText)
             return;
     }

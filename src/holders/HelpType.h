@@ -29,6 +29,31 @@ public:
     /// Class-like kinds: the keyword that decided the kind, lower case ("class", "object",
     /// "interface" or "dispinterface"), written in place of "class" on the type's page.
     std::string FKindWord;
+    /// A generic type's type parameters, written after its name ("<K, V: class>"); empty
+    /// for others.
+    std::string FTypeParameters;
+    /// What the extended reading shows of a type as it is written, where it has any.
+    struct TAsWritten {
+        /// A class-like type's ancestor list, without its brackets.
+        std::string AncestorList;
+        /// A procedural type's directives after its ";" ("cdecl").
+        std::string Directives;
+        /// An enumeration's values in source order, each with the description of the
+        /// comment in front of it.
+        struct TEnumValue {
+            /// The name, with " = " and the value when one is written.
+            std::string Declaration;
+            std::string Description;
+        };
+        std::vector<TEnumValue> Values;
+    };
+    /// Null for the types that have none of it, which are most.
+    std::unique_ptr<TAsWritten> FAsWritten;
+    /// As for routines: which declaration of its name in its unit this is, in source order
+    /// (a generic type declared again with another number of type parameters), and on the
+    /// first how many carry the name so far.
+    uint32_t FOverload = 1;
+    uint32_t FOverloadCount = 1;
 
     virtual int VisibleEventCount();
     virtual int VisibleMethodCount();
@@ -61,6 +86,12 @@ public:
     void Parse(TmPasParser& Parser) override;
     using THelpItem::WriteTopic;
     void WriteTopic(TBuildContext& Build, TTextFile& F) override;
+
+    /// The name that jump ids are built from: the name, and for the n-th declaration of it
+    /// "." n.
+    std::string JumpName() const;
+    /// FAsWritten, made when first asked for.
+    TAsWritten& AsWritten();
 
     /// True for the kinds written like classes: class, object and interface.
     bool IsClassLike() const { return FTypeKind == 1 || FTypeKind == 5 || FTypeKind == 6; }

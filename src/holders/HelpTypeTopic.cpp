@@ -7,6 +7,7 @@
 #include "holders/HelpUnit.h"
 #include "holders/Templates.h"
 #include "platform/LineList.h"
+#include "platform/TextTrim.h"
 
 #include <algorithm>
 #include <memory>
@@ -103,21 +104,25 @@ void AppendChainEntries(TBuildContext& Build, THelpType& T, bool Local, const TL
         return;
     // Jumps to an ancestor's members must name the unit that declares it.
     const std::string UnitName = UnitNameOf(T);
-    Entries.push_back(JoinedText(Build.FillTemplate(Local ? "InheritLocal" : "InheritRemote",
-                                                    {{"##UnitName##", UnitName}, {"##TypeName##", T.FTypeName}})));
+    const std::string TypeJumpName = T.JumpName();
+    Entries.push_back(JoinedText(Build.FillTemplate(
+        Local ? "InheritLocal" : "InheritRemote",
+        {{"##UnitName##", UnitName}, {"##TypeName##", T.FTypeName}, {"##TypeJumpName##", TypeJumpName}})));
     for (const TListedMember& Member : ListedMembers(T, List.Kind))
         Entries.push_back(JoinedText(Build.FillTemplate("TypeListItem", {{"##ItemName##", Member.Name},
                                                                          {"##ItemArea##", List.ItemArea},
                                                                          {"##UnitName##", UnitName},
                                                                          {"##TypeName##", T.FTypeName},
+                                                                         {"##TypeJumpName##", TypeJumpName},
                                                                          {"##ItemJumpName##", Member.JumpName}})));
 }
 
 void WriteListTopic(TBuildContext& Build, THelpType& Type, const TListTopic& List, TTextFile& F)
 {
     Build.Notify(3, List.Message + Type.FTypeName);
-    const TLineList& Page = Build.FillTemplate(
-        List.PageTemplate, {{"##UnitName##", UnitNameOf(Type)}, {"##TypeName##", Type.FTypeName}});
+    const TLineList& Page = Build.FillTemplate(List.PageTemplate, {{"##UnitName##", UnitNameOf(Type)},
+                                                                   {"##TypeName##", Type.FTypeName},
+                                                                   {"##TypeJumpName##", Type.JumpName()}});
 
     // An ancestor's entries are the same in every descendant's list, so a build fills them
     // once; not when a template is missing, whose message is due at every request.
@@ -143,6 +148,24 @@ void WriteListTopic(TBuildContext& Build, THelpType& Type, const TListTopic& Lis
         }));
     }
     WriteLinesExpanding(Page, List.Placeholder, Entries, F);
+}
+
+/// An enumeration's values for its page: each on a line of its own, the name (and value)
+/// followed by a tab and the description when it has one; empty for other types.
+std::string ValuesText(TBuildContext& Build, THelpType& Type, bool LinkSearch)
+{
+    std::string Text;
+    if (!Type.FAsWritten)
+        return Text;
+    for (const THelpType::TAsWritten::TEnumValue& Value : Type.FAsWritten->Values) {
+        if (!Text.empty())
+            Text += "\r\n";
+        Text += Type.DeclarationToRtf(Build, Value.Declaration);
+        if (!Value.Description.empty())
+            Text += "\\tab " + Type.DescriptionToRtf(Build, Value.Description, LinkSearch);
+        Text += "\\par ";
+    }
+    return Text;
 }
 
 } // namespace
@@ -200,14 +223,23 @@ void THelpType::WriteTopic(TBuildContext& Build, TTextFile& F)
 {
     Build.Notify(2, "Building type topic: " + FTypeName);
 
-    std::string Declaration = "type " + FTypeName + " = ";
+    const bool Extended = ExtendedReading();
+    // Type parameters are shown with their constraints linked: TList<T: TShape>.
+    std::string Declaration = "type " + FTypeName;
+    if (!FTypeParameters.empty())
+        Declaration += LinkDeclaration(Build, FTypeParameters);
+    Declaration += " = ";
     switch (FTypeKind) {
     case 1:
     case 5:
     case 6:
         Declaration += FKindWord.empty() ? std::string("class") : FKindWord;
-        if (!FAncestor.empty())
-            Declaration += "(" + DescriptionToRtf(Build, FAncestor, true) + ")";
+        // The extended reading shows the list as written: TInterfacedObject, IStream, or
+        // specialize TFPGList<TShape>.
+        if (Extended && FAsWritten && !FAsWritten->AncestorList.empty())
+            Declaration += "(" + DeclarationToRtf(Build, FAsWritten->AncestorList) + ")";
+        else if (!FAncestor.empty())
+            Declaration += "(" + DeclarationToRtf(Build, FAncestor) + ")";
         Declaration += ";";
         break;
     case 2:
@@ -221,16 +253,26 @@ void THelpType::WriteTopic(TBuildContext& Build, TTextFile& F)
         Declaration += "end;\\par ";
         break;
     case 3:
-    case 4:
+    case 4: {
+        // The extended reading shows it as written: reference to, of object, is nested, and
+        // the calling convention.
+        const std::string Prefix = Extended ? Trim(JoinLines(FDeclaration)) : std::string();
+        if (!Prefix.empty())
+            Declaration += DeclarationToRtf(Build, Prefix) + " ";
         Declaration += FTypeKind == 3 ? "procedure" : "function";
         if (!FParameters.empty())
             Declaration += "(" + LinkDeclaration(Build, FParameters) + ")";
         if (FTypeKind == 4 && !FResultType.empty())
-            Declaration += ": " + DescriptionToRtf(Build, FResultType, true);
+            Declaration += ": " + DeclarationToRtf(Build, FResultType);
+        else if (Extended && !FResultType.empty())
+            Declaration += " " + DeclarationToRtf(Build, FResultType);
         Declaration += ";";
+        if (Extended && FAsWritten && !FAsWritten->Directives.empty())
+            Declaration += " " + DeclarationToRtf(Build, FAsWritten->Directives) + ";";
         break;
+    }
     default:
-        Declaration += DescriptionToRtf(Build, FDeclaration, true) + ";";
+        Declaration += DeclarationToRtf(Build, FDeclaration) + ";";
         break;
     }
 
@@ -239,11 +281,14 @@ void THelpType::WriteTopic(TBuildContext& Build, TTextFile& F)
     TLineList& Page = Build.Template("TypePage").Fill(
         {{"##UnitName##", UnitName},
          {"##TypeName##", FTypeName},
+         {"##TypeJumpName##", JumpName()},
+         {"##TypeValues##", ValuesText(Build, *this, Options.TypeLinkSearch)},
          {"##TypeDeclaration##", Declaration},
          {"##TypeDescription##", DescriptionToRtf(Build, FDescription, Options.TypeLinkSearch)}});
 
     static const TLineList NoBanner;
     const TLineList* Banner = &NoBanner;
+    const std::string TypeJumpName = JumpName();
     // The totals walk the ancestor chain; the banner and the list topics share them.
     int Totals[] = {0, 0, 0};
     if (IsClassLike()) {
@@ -265,6 +310,7 @@ void THelpType::WriteTopic(TBuildContext& Build, TTextFile& F)
             const TLineList& Piece = Build.FillTemplate(Area.Count < 1 ? "BannerNoJump" : "BannerPop",
                                                         {{"##UnitName##", UnitName},
                                                          {"##TypeName##", FTypeName},
+                                                         {"##TypeJumpName##", TypeJumpName},
                                                          {"##JumpArea##", Area.Name},
                                                          {"##JumpName##", Area.Name}});
             ReplaceTag(Area.Placeholder, JoinedText(Piece), Filled);

@@ -6,11 +6,15 @@
 #include "holders/HelpProject.h"
 #include "holders/HelpType.h"
 #include "holders/HelpVar.h"
+#include "holders/OperatorNames.h"
+#include "holders/TypeParameters.h"
 #include "platform/NameCollation.h"
 #include "platform/TextTrim.h"
 #include "tokenizer/ParserMark.h"
 
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -64,6 +68,44 @@ THelpMethod* ImplementedOverload(TmPasParser& Parser, const TSortedNameList<THel
     const std::string Signature = ParameterSignature(Parameters);
     Mark.Restore(Parser);
     return MatchingOverload(Routines, First, Name, Signature);
+}
+
+// ImplementedOverload among the declarations of the name that are Operators or are not:
+// a free operator shares its name (Add for +) with the routines of that name. Null when the
+// name has no declaration of that sort.
+THelpMethod* ImplementedOfSort(TmPasParser& Parser, const TSortedNameList<THelpMethod>& Routines,
+                               THelpMethod& First, const std::string& Name, bool Operators,
+                               const std::string& Shown = std::string())
+{
+    std::vector<THelpMethod*> Sort;
+    for (uint32_t N = 1; N <= First.FOverloadCount; ++N) {
+        THelpMethod* Method = N == 1 ? &First : Routines.Find(OverloadKey(Name, N));
+        if (Method && (Method->FMethodKind == mkOperator) == Operators &&
+            (!Operators || SameText(Method->FMethodName, Shown)))
+            Sort.push_back(Method);
+    }
+    if (Sort.size() <= 1)
+        return Sort.empty() ? nullptr : Sort.front();
+    const TParserMark Mark(Parser);
+    std::string Parameters;
+    Parser.NextNonJunk();
+    if (Parser.Kind() == tokRoundOpen)
+        Parameters = First.ReadParenthesized(Parser);
+    const std::string Signature = ParameterSignature(Parameters);
+    Mark.Restore(Parser);
+    for (THelpMethod* Method : Sort)
+        if (ParameterSignature(Method->FParameters) == Signature)
+            return Method;
+    return Sort.front();
+}
+
+// Whether a comment is a compiler directive ({$MODE OBJFPC}), which describes nothing.
+bool IsDirectiveComment(const std::string& Comment)
+{
+    size_t First = 0;
+    size_t Last = Comment.size();
+    TrimBounds(Comment, First, Last);
+    return Last - First >= 2 && Comment[First] == '{' && Comment[First + 1] == '$';
 }
 
 TMethodKind RoutineKind(TTokenKind Keyword)
@@ -189,6 +231,39 @@ THelpMethod* THelpUnit::FindMethod(const std::string& Name) { return FMethods.Fi
 THelpType* THelpUnit::FindType(const std::string& Name) { return FTypes.Find(Name); }
 THelpVar* THelpUnit::FindVar(const std::string& Name) { return FVars.Find(Name); }
 
+THelpType* THelpUnit::FindTypeOverload(const std::string& Name, int Count)
+{
+    THelpType* First = FindType(Name);
+    if (!First || TypeParameterCount(First->FTypeParameters) == Count)
+        return First;
+    for (uint32_t N = 2; N <= First->FOverloadCount; ++N) {
+        THelpType* Overload = FTypes.Find(OverloadKey(Name, N));
+        if (Overload && TypeParameterCount(Overload->FTypeParameters) == Count)
+            return Overload;
+    }
+    return nullptr;
+}
+
+THelpType* THelpUnit::AddTypeDeclaration(const std::string& Name, const std::string& TypeParameters,
+                                         const std::string& Comment)
+{
+    THelpType* First = FindType(Name);
+    THelpType* Item = First ? FindTypeOverload(Name, TypeParameterCount(TypeParameters)) : nullptr;
+    if (!Item) {
+        Item = new THelpType(this);
+        if (First) {
+            Item->FOverload = ++First->FOverloadCount;
+            FTypes.Add(OverloadKey(Name, Item->FOverload), Item);
+        } else {
+            FTypes.Add(Name, Item);
+        }
+    }
+    Item->FTypeName = Trim(Name);
+    Item->FTypeParameters = TypeParameters;
+    TakeComment(*Item, Comment, &TOptions::TypeRequireComment);
+    return Item;
+}
+
 THelpItem* THelpUnit::FindItem(const std::string& Name, const TBuildContext*)
 {
     if (THelpItem* Item = FindConst(Name))
@@ -259,8 +334,7 @@ bool THelpUnit::ParseDeclaration(TmPasParser& Parser, int Section, const std::st
     if (Section == SectionType) {
         if (!Escaped && !StartsDeclaration(Parser))
             return false;
-        AddType(Parser.GetText(), Pending)->Parse(Parser);
-        return true;
+        return ParseTypeDeclaration(Parser, Pending, Escaped);
     }
     if (!Escaped && !IsNameKind(Parser.Kind()))
         return false;
@@ -290,11 +364,88 @@ bool THelpUnit::ParseDeclaration(TmPasParser& Parser, int Section, const std::st
     return true;
 }
 
+bool THelpUnit::ParseTypeDeclaration(TmPasParser& Parser, const std::string& Pending, bool Escaped)
+{
+    // FPC writes "generic" in front of a generic type's name.
+    if (!Escaped && IsWord(Parser, "generic")) {
+        const TParserMark AtWord(Parser);
+        Parser.NextNonJunk();
+        if (!ReadEscapedName(Parser) && !IsNameKind(Parser.Kind()))
+            AtWord.Restore(Parser);
+    }
+    const std::string Name = Parser.GetText();
+    std::string TypeParameters;
+    if (!ReadTypeParameters(Parser, TypeParameters)) {
+        PassSpoiledType(Parser, Name);
+        return true;
+    }
+    // Only a name followed by its "=" declares a type: any other word is passed over, so
+    // that nothing is documented under it.
+    if (PeekSignificant(Parser) != tokEqual)
+        return false;
+    AddTypeDeclaration(Name, TypeParameters, Pending)->Parse(Parser);
+    return true;
+}
+
+void THelpUnit::PassSpoiledType(TmPasParser& Parser, const std::string& Name)
+{
+    const uint8_t Depth = Parser.FRoundCount;
+    for (;;) {
+        const TParserMark Before(Parser);
+        Parser.Next();
+        const TTokenKind Kind = Parser.Kind();
+        if (Kind == tokEndOfText || Kind == tokEnd || IsSectionKeyword(Parser)) {
+            Before.Restore(Parser);
+            return;
+        }
+        const bool AtDepth = static_cast<int8_t>(Parser.FRoundCount - Depth) <= 0;
+        if (Kind == tokSemicolon && AtDepth)
+            return;
+        if (Kind == tokEqual && AtDepth) {
+            Before.Restore(Parser);
+            // Destroyed at once, which takes it out of the unit's components.
+            const std::unique_ptr<THelpType> Spoiled(new THelpType(this));
+            Spoiled->FTypeName = Name;
+            Spoiled->Parse(Parser);
+            return;
+        }
+    }
+}
+
+void THelpUnit::ParseOperator(TmPasParser& Parser, const std::string& Pending)
+{
+    Parser.NextNonJunk();
+    const std::string Name = ReadOperatorName(Parser);
+    const char* Word = OperatorIdWord(Name);
+    if (!Word)
+        return;
+    // Registered under its word, so that its id is unique among the routines of that name.
+    const std::string Shown = "operator " + Name;
+    if (FInImplementation) {
+        if (THelpMethod* First = FindMethod(Word))
+            if (THelpMethod* Method = ImplementedOfSort(Parser, FMethods, *First, Word, true, Shown))
+                AddToDocumentation(*Method, Pending);
+        return;
+    }
+    THelpMethod* Method = AddMethod(Word, Pending);
+    Method->FMethodKind = mkOperator;
+    Method->FMethodName = Shown;
+    Method->Parse(Parser);
+}
+
 void THelpUnit::ParseRoutineName(TmPasParser& Parser, const std::string& Name, TMethodKind Kind,
                                  const std::string& Pending)
 {
+    const bool Extended = ExtendedReading();
+    // Max<T>: a generic routine; in the implementation part also TList<T>.Add.
+    std::string TypeParameters;
+    if (Extended && !ReadTypeParameters(Parser, TypeParameters)) {
+        if (!FInImplementation)
+            SkipSpoiledDeclaration(*this, Parser);
+        return;
+    }
     if (THelpMethod* Method = FindMethod(Name)) {
-        if (!ExtendedReading()) {
+        if (!Extended) {
             AddToDocumentation(*Method, Pending);
             return;
         }
@@ -302,13 +453,19 @@ void THelpUnit::ParseRoutineName(TmPasParser& Parser, const std::string& Name, T
         if (!FInImplementation) {
             THelpMethod* Overload = AddMethod(Name, Pending);
             Overload->FMethodKind = Kind;
+            Overload->FTypeParameters = TypeParameters;
             Overload->Parse(Parser);
             return;
         }
-        AddToDocumentation(*ImplementedOverload(Parser, FMethods, *Method, Name), Pending);
+        if (THelpMethod* Implemented = ImplementedOfSort(Parser, FMethods, *Method, Name, false))
+            AddToDocumentation(*Implemented, Pending);
         return;
     }
     if (THelpType* Type = FindType(Name)) {
+        // TList<T>.Add belongs to the TList that has as many type parameters.
+        if (Extended)
+            if (THelpType* Overload = FindTypeOverload(Name, TypeParameterCount(TypeParameters)))
+                Type = Overload;
         const int32_t Position = Parser.FRunPos;
         const uint8_t Round = Parser.FRoundCount;
         const uint8_t Square = Parser.FSquareCount;
@@ -329,8 +486,12 @@ void THelpUnit::ParseRoutineName(TmPasParser& Parser, const std::string& Name, T
             return;
         const std::string MethodName = Parser.GetText();
         if (THelpMethod* Method = Type->FindMethod(MethodName)) {
-            if (ExtendedReading())
+            if (Extended) {
+                // A generic method's type parameters stand between its name and its list.
+                std::string MethodTypeParameters;
+                ReadTypeParameters(Parser, MethodTypeParameters);
                 Method = ImplementedOverload(Parser, Type->FMethods, *Method, MethodName);
+            }
             AddToDocumentation(*Method, Pending);
         } else {
             GoBack();
@@ -340,6 +501,7 @@ void THelpUnit::ParseRoutineName(TmPasParser& Parser, const std::string& Name, T
     if (!FInImplementation) {
         THelpMethod* Method = AddMethod(Name, Pending);
         Method->FMethodKind = Kind;
+        Method->FTypeParameters = TypeParameters;
         Method->Parse(Parser);
     }
 }
@@ -375,6 +537,10 @@ void THelpUnit::Parse(TmPasParser& Parser)
 
     std::string Piece;
     int Kind = 0;
+    // The extended reading describes the unit with the last comment of the unit file
+    // between its unit clause and "interface" that is no compiler directive.
+    bool InUnitHeader = false;
+    std::string UnitComment;
     for (;;) {
         Parser.Next();
         const TTokenKind Token = Parser.Kind();
@@ -389,6 +555,8 @@ void THelpUnit::Parse(TmPasParser& Parser)
             Parser.FToken.AssignTo(Piece);
             AddComment(Piece, Pending);
             KeepsPending = true;
+            if (InUnitHeader && !IsDirectiveComment(Pending))
+                UnitComment = Pending;
             break;
         case tokSpace:
         case tokLineBreak:
@@ -432,13 +600,30 @@ void THelpUnit::Parse(TmPasParser& Parser)
             FInImplementation = true;
             break;
         case tokUnit:
-            if (ExtendedReading() && FIncludeChain.size() <= 1 && !FInImplementation)
+            if (ExtendedReading() && FIncludeChain.size() <= 1 && !FInImplementation) {
                 ReadUnitClause(Parser);
+                InUnitHeader = true;
+            }
+            break;
+        case tokInterface:
+            if (InUnitHeader) {
+                std::string Directives;
+                SplitComment(UnitComment, Directives, FDescription);
+                InUnitHeader = false;
+            }
             break;
         default:
             if (Kind != 0 && (IsNameToken(Token) || (ExtendedReading() && ReadEscapedName(Parser)))) {
                 ParseRoutineName(Parser, Parser.GetText(), static_cast<TMethodKind>(Kind), Pending);
                 Kind = 0;
+            } else if (Kind == 0 && Token == tokIdentifier && ExtendedReading()) {
+                if (IsWord(Parser, "operator") && StartsOperatorDeclaration(Parser)) {
+                    ParseOperator(Parser, Pending);
+                } else if (IsWord(Parser, "generic")) {
+                    // The comment in front of a generic routine is the routine's.
+                    const TTokenKind Next = PeekSignificant(Parser);
+                    KeepsPending = Next == tokProcedure || Next == tokFunction;
+                }
             }
             break;
         }

@@ -79,6 +79,14 @@ public:
     virtual THelpMethod* FindMethod(const std::string& Name);
     virtual THelpType* FindType(const std::string& Name);
     virtual THelpVar* FindVar(const std::string& Name);
+    /// The extended reading's AddType: a name declared again with as many type parameters
+    /// (none included) is the same type, as for a forward declaration; with another number
+    /// it is a type of its own, the name's next overload, listed under its OverloadKey.
+    THelpType* AddTypeDeclaration(const std::string& Name, const std::string& TypeParameters,
+                                  const std::string& Comment);
+    /// The declaration of Name (its first, or a later overload) with Count type parameters,
+    /// or null.
+    THelpType* FindTypeOverload(const std::string& Name, int Count);
 
     /// Constants, then variables, then routines, then types of this unit only.
     THelpItem* FindItem(const std::string& Name, const TBuildContext* Build = nullptr) override;
@@ -99,6 +107,17 @@ private:
     /// its names, its items and the directives after its ";". False when no declaration
     /// begins there; true also for one too spoiled to document, which is passed over.
     bool ParseDeclaration(TmPasParser& Parser, int Section, const std::string& Pending);
+    /// The extended reading of a type declaration that may begin at its name, the current
+    /// token (after "generic", or an escaped name): its type parameters, its item and its
+    /// declaration. False when no declaration begins there: a name that no "=" follows.
+    bool ParseTypeDeclaration(TmPasParser& Parser, const std::string& Pending, bool Escaped);
+    /// Passes over a type declaration whose type parameters are never closed, documenting
+    /// nothing: up to the "=" that begins what it declares, which is read to its end into an
+    /// item that no list holds, so that a class body goes with it; or up to the next ";".
+    void PassSpoiledType(TmPasParser& Parser, const std::string& Name);
+    /// Called on the word "operator" that begins an FPC operator's declaration: documents it
+    /// in the interface part, adds the comment to it in the implementation part.
+    void ParseOperator(TmPasParser& Parser, const std::string& Pending);
     /// Registers a declaration of the given section kind; the caller parses it.
     THelpItem* AddSectionItem(int Section, const std::string& Name, const std::string& Comment);
     /// Runs the section of the given FSection code (1 type, 2 const, 3 var).

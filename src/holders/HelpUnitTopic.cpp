@@ -25,10 +25,12 @@ void WriteKind(TBuildContext& Build, const std::string& UnitName, int Count, TIt
             continue;
         const TLineList& Jump = [&]() -> const TLineList& {
             // The id of a later overload carries its number.
-            if constexpr (std::is_same_v<TItem, THelpMethod>)
-                return Build.FillTemplate(JumpTemplate, {{"##UnitName##", UnitName},
-                                                         {NameTag, Item->*Name},
-                                                         {"##MethodJumpName##", Item->JumpName()}});
+            if constexpr (std::is_same_v<TItem, THelpMethod> || std::is_same_v<TItem, THelpType>)
+                return Build.FillTemplate(JumpTemplate,
+                                          {{"##UnitName##", UnitName},
+                                           {NameTag, Item->*Name},
+                                           {std::is_same_v<TItem, THelpType> ? "##TypeJumpName##" : "##MethodJumpName##",
+                                            Item->JumpName()}});
             else
                 return Build.FillTemplate(JumpTemplate, {{"##UnitName##", UnitName}, {NameTag, Item->*Name}});
         }();
@@ -51,7 +53,12 @@ void THelpUnit::WriteTopic(TBuildContext& Build, TTextFile& F)
 
     // The lists are locals, so an error from a declaration's topic releases them too.
     {
-        TLineList Page = Build.FillTemplate("UnitPage", {{"##UnitName##", FUnitName}});
+        // Empty in the specified reading, which never describes a unit (and converts nothing
+        // for it, which could report a missing template).
+        TLineList Page = Build.Template("UnitPage").Fill(
+            {{"##UnitName##", FUnitName},
+             {"##UnitDescription##",
+              FDescription.empty() ? std::string() : DescriptionToRtf(Build, FDescription, P->FOptions.TypeLinkSearch)}});
         WriteKind(Build, FUnitName, TypeCount(), &THelpUnit::GetType, *this, "TypeJump", "##TypeName##",
                   &THelpType::FTypeName, "##TypeList##", Page, F);
         WriteKind(Build, FUnitName, ConstCount(), &THelpUnit::GetConst, *this, "ConstJump", "##ConstantName##",

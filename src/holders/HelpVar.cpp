@@ -67,7 +67,7 @@ void THelpVar::WriteTopic(TBuildContext& Build, TTextFile& F)
         TLineList& Page = Build.Template("VarPage").Fill(
             {{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
              {"##VariableName##", FVarName},
-             {"##VariableType##", DescriptionToRtf(Build, FVarType, true)},
+             {"##VariableType##", DeclarationToRtf(Build, FVarType)},
              {"##VariableDescription##", DescriptionToRtf(Build, FDescription, Options.VarLinkSearch)}});
         WriteLines(Page, F);
     }

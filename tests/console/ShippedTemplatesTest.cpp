@@ -55,7 +55,7 @@ TEST(ShippedTemplatesTest, ConfigurationNamesEveryTemplateOfTheCatalogue)
 TEST(ShippedTemplatesTest, ExampleGivesSoundHelpSourceWhoseJumpsAllLand)
 {
     ShippedTool T;
-    ASSERT_EQ(T.Run({"\\uGeometry.pas", "\\uShapes.pas", "\\hout\\DEMO", "\\v0"}), 0) << T.Out;
+    ASSERT_EQ(T.Run({"\\uGeometry.pas", "\\uShapes.pas", "\\uShapeLists.pas", "\\hout\\DEMO", "\\v0"}), 0) << T.Out;
     EXPECT_EQ(T.Out.find("Unable to"), std::string::npos) << T.Out;
     const std::string Rtf = T.Dir.Read("examples/out/DEMO.RTF");
     const auto Report = CheckRtf(Rtf);
@@ -70,9 +70,24 @@ TEST(ShippedTemplatesTest, ExampleGivesSoundHelpSourceWhoseJumpsAllLand)
          {"Contents", "Geometry unit", "Shapes unit", "TShape type", "TShape properties", "TShape methods",
           "TShape events", "TShape.Origin", "TShape.OnChange", "TShape.Draw", "TCircle type", "TCircle.Radius",
           "TPoint type", "MaxCoordinate constant", "UnitsPerInch constant", "LastShape variable", "Distance",
-          "TShapeEvent type", "TShapeClass type", "TSquare.SetSide"})
+          "TShapeEvent type", "TShapeClass type", "TSquare.SetSide", "ShapeLists unit", "TShapeList type",
+          "TShapeList.Items", "TShapeList.Clear", "TShapeList.Single", "TCircleList type", "TFillStyle type",
+          "operator +", "operator =", "Larger", "HatchSpacing constant"})
         EXPECT_TRUE(Titles.count(Expected)) << "no topic titled " << Expected;
     EXPECT_FALSE(Titles.count("ResetCounters")) << "a routine hidden by its comment has a topic";
+
+    // What the extended reading shows of the constructs of ShapeLists.
+    for (const char* Expected :
+         {"Lists of shapes, vectors to move them by, and the ways a shape may be filled.\\par",
+          "type TShapeList<T: {\\uldb TShape}{\\v Type_Geometry_TShape}\r\n> = class(TObject);",
+          "type TCircleList = specialize {\\uldb TShapeList}{\\v Type_ShapeLists_TShapeList}\r\n<",
+          "fsHatched\\tab Crossed lines; see {\\uldb HatchSpacing}{\\v Constant_ShapeLists_HatchSpacing}",
+          "{\\f1\\fs18 procedure Clear; virtual; deprecated 'Use Reset';}",
+          "{\\f1\\fs18 const HatchSpacing: Integer = 8;}",
+          "{\\f1\\fs18 property ScaleX: Double index 0 read GetScale write SetScale stored False;}",
+          "#{\\footnote Method_ShapeLists_Add}\r\n${\\footnote operator +}",
+          "{\\f1\\fs18 function Larger<T>(const A, B: T): T;}"})
+        EXPECT_NE(Rtf.find(Expected), std::string::npos) << Expected;
 
     const std::string Hpj = T.Dir.Read("examples/out/DEMO.HPJ");
     EXPECT_NE(Hpj.find("\r\n[FILES]\r\nDEMO.RTF\r\n"), std::string::npos) << Hpj;
@@ -125,7 +140,7 @@ TEST(ShippedTemplatesTest, ExampleCompilesWithAPascalCompiler)
     ShippedTool T;
     std::string Out;
     const int Status = testsupport::RunExecutable(
-        "/bin/sh", T.Dir.Path() + "examples/", {"-c", "fpc -l- -vw -FUout -FEout Shapes.pas 2>&1"}, "", Out);
+        "/bin/sh", T.Dir.Path() + "examples/", {"-c", "fpc -l- -vw -FUout -FEout ShapeLists.pas 2>&1"}, "", Out);
     EXPECT_EQ(Status, 0) << Out;
     EXPECT_EQ(Out.find("Warning"), std::string::npos) << Out;
     EXPECT_NE(Out.find("lines compiled"), std::string::npos) << Out;
@@ -136,7 +151,9 @@ TEST(ShippedTemplatesTest, EveryJumpLandsForUnitsWhoseAncestorsAreDocumented)
     ShippedTool T;
     for (const char* Name : {"Lists.pas", "Sorted.pas", "listtypes.inc"})
         fs::copy_file(Source + "/tests/holders/fixtures/golden/" + Name, T.Dir.Path() + "examples/" + Name);
-    ASSERT_EQ(T.Run({"\\uSorted.pas", "\\uLists.pas", "\\uGeometry.pas", "\\uShapes.pas", "\\hout\\ALL", "\\s0", "\\v0"}), 0)
+    ASSERT_EQ(T.Run({"\\uSorted.pas", "\\uLists.pas", "\\uGeometry.pas", "\\uShapes.pas", "\\uShapeLists.pas", "\\hout\\ALL",
+                     "\\s0", "\\v0"}),
+              0)
         << T.Out;
     const auto Report = CheckRtf(T.Dir.Read("examples/out/ALL.RTF"));
     for (const std::string& Problem : Report.Problems)
@@ -169,6 +186,32 @@ TEST(ShippedTemplatesTest, ExtendedReadingReachesEveryOverloadFromItsList)
                 EXPECT_TRUE(Targets.count(Id)) << "no list jumps to " << Id;
             }
     EXPECT_EQ(6, Methods);
+}
+
+// A generic type declared again with another number of type parameters has topics of its
+// own, whose ids carry its number: the shipped templates must build every id and jump of
+// it, its members and its lists from ##TypeJumpName##. Operators' ids are words.
+TEST(ShippedTemplatesTest, ExtendedReadingReachesEveryTypeOverloadAndOperator)
+{
+    ShippedTool T;
+    T.Dir.Write("examples/Gen.pas",
+                "{$MODE DELPHI}\r\nunit Gen;\r\ninterface\r\ntype\r\n"
+                "  TPair = class\r\n    Key: Integer;\r\n    procedure Swap;\r\n    property OnSwap: TNotify read FOnSwap;\r\n  end;\r\n"
+                "  TPair<T> = class(TPair)\r\n    Key: T;\r\n    procedure Swap;\r\n    property OnSwap: TNotify read FOnSwap;\r\n"
+                "  end;\r\n  TPair<K, V> = class(TPair<K>)\r\n    Value: V;\r\n    procedure Swap; override;\r\n  end;\r\n"
+                "operator + (const A, B: TPair) R: TPair;\r\noperator <> (const A, B: TPair) R: Boolean;\r\n"
+                "implementation\r\nend.\r\n");
+    ASSERT_EQ(T.Run({"\\uGen.pas", "\\hout\\GEN", "\\v0"}), 0) << T.Out;
+    const auto Report = CheckRtf(T.Dir.Read("examples/out/GEN.RTF"));
+    for (const std::string& Problem : Report.Problems)
+        ADD_FAILURE() << Problem;
+    std::set<std::string> Ids;
+    for (const auto& Topic : Report.Topics)
+        Ids.insert(Topic.Ids.begin(), Topic.Ids.end());
+    for (const char* Expected :
+         {"Type_Gen_TPair", "Type_Gen_TPair.2", "Type_Gen_TPair.3", "Method_Gen_TPair.2_Swap", "Property_Gen_TPair.3_Value",
+          "Events_Gen_TPair.2", "Methods_Gen_TPair.3", "Method_Gen_Add", "Method_Gen_NotEqual"})
+        EXPECT_TRUE(Ids.count(Expected)) << "no topic " << Expected;
 }
 
 TEST(ShippedTemplatesTest, InstalledToolFindsItsConfiguration)

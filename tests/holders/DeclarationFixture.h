@@ -66,14 +66,15 @@ struct TDeclarationFixture {
 };
 
 /// The RTF file that AddUnit and Build write for one unit file U.PAS with Source (LF
-/// written as CR LF), with the probe templates.
-inline std::string BuildUnit(const std::string& Source)
+/// written as CR LF), with the probe templates, read the specified way or the Extended way.
+inline std::string BuildUnit(const std::string& Source, bool Extended = false)
 {
     testsupport::TempDir D;
     testsupport::ScopedChdir C(D.Path());
     D.Write("U.PAS", testsupport::Crlf(Source));
     testsupport::TRecordingProject P;
     testsupport::SetDefaultOptions(P);
+    P.FOptions.Extended = Extended;
     testsupport::AddProbeTemplates(P);
     P.AddUnit("U.PAS");
     P.Build("OUT");

@@ -168,6 +168,34 @@ INSTANTIATE_TEST_SUITE_P(
         RtfCase{"EmptyText", "unit", "", true, ""}),
     [](const ::testing::TestParamInfo<RtfCase>& I) { return std::string(I.param.Name); });
 
+// Declarations hold "<" and ">" of their own (TList<Integer>, A < B): the extended reading
+// shows them as written and links the names between them; the specified reading reads them
+// as tags, as in a description.
+TEST(DeclarationToRtf, ExtendedReadingShowsAngleBracketsAsWritten)
+{
+    struct TCase {
+        const char* Text;
+        const char* Specified;
+        const char* Extended;
+    };
+    const TCase Cases[] = {
+        {"specialize TShape<MaxSize>", "specialize <TShape|Type_GEOM_TShape>\r\n",
+         "specialize <TShape|Type_GEOM_TShape>\r\n<<MaxSize|Constant_GEOM_MaxSize>\r\n>"},
+        {"Count < 2; MaxSize > 1", "<Count|Variable_GEOM_Count>\r\n  1",
+         "<Count|Variable_GEOM_Count>\r\n < 2; <MaxSize|Constant_GEOM_MaxSize>\r\n > 1"},
+        {"X shl 2 <> Y << 1 >= Z <BR>", "X shl 2 <> Y < 1 >= Z \\line ", "X shl 2 <> Y << 1 >= Z <BR>"},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Text);
+        DescriptionToRtfModel Model;
+        EXPECT_EQ(C.Specified, Model.Area->DeclarationToRtf(C.Text));
+        Model.Project.FOptions.Extended = true;
+        EXPECT_EQ(C.Extended, Model.Area->DeclarationToRtf(C.Text));
+        // Descriptions keep their tags in both readings.
+        EXPECT_EQ(Model.Area->DescriptionToRtf("a<BR>b", true), "a\\line b");
+    }
+}
+
 TEST(DescriptionToRtfLookup, MemberOfHiddenTypeDoesNotLinkIt)
 {
     DescriptionToRtfModel Model;

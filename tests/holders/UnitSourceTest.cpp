@@ -153,6 +153,17 @@ TEST(UnitConditionals, IncludeFilesShareTheUnitsSymbols)
     }
 }
 
+// An include file is read when its directive is read: looking for the directives after a
+// declaration must not pass the {$UNDEF} that follows the include, or the include file is
+// read without the symbol.
+TEST(UnitConditionals, LookingForDirectivesStopsBeforeAnInclude)
+{
+    TUnitSource U(true);
+    U.Dir.Write("VARS.INC", "{$IFDEF WANTED}\n  Included: Integer;\n{$ENDIF}\n");
+    U.Read("var\n  Last: Integer; cvar;\n{$DEFINE WANTED}{$I VARS.INC}{$UNDEF WANTED}\n");
+    EXPECT_EQ(U.Declarations(), "var Included; var Last");
+}
+
 // ---------------------------------------------------------------- source encoding
 
 TEST(UnitEncoding, Utf8IsReadAsWindows1252InTheExtendedReading)
