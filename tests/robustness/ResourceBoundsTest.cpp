@@ -34,8 +34,9 @@ size_t Count(const std::string& Text, const std::string& What)
 
 const std::string Head = "unit U;\r\ninterface\r\n";
 
-// The whole suite also runs under AddressSanitizer, where the largest inputs get smaller.
-#if defined(__SANITIZE_ADDRESS__)
+// The whole suite also runs under AddressSanitizer and ThreadSanitizer, where the largest
+// inputs get smaller.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr size_t SizeFactor = 5;
 #else
 constexpr size_t SizeFactor = 1;
@@ -109,7 +110,8 @@ TEST(ResourceBoundsTest, HundredThousandDeclarationsOfOneName)
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.What);
-        std::string Unit = Head + C.Section + Repeat(C.Piece, 100000);
+        const size_t Count = 100000 / SizeFactor;
+        std::string Unit = Head + C.Section + Repeat(C.Piece, Count);
         if (C.Section.find("class") != std::string::npos)
             Unit += "  end;\r\n";
         Unit += "implementation\r\n" + Repeat(C.Tail, C.Tail.empty() ? 0 : 1000) + "end.\r\n";
@@ -130,7 +132,7 @@ TEST(ResourceBoundsTest, HundredThousandDeclarationsOfOneName)
         THelpUnit& U = Extended.Unit();
         const int Routines =
             C.Section.find("class") != std::string::npos ? U.GetType(0)->MethodCount() : U.MethodCount();
-        EXPECT_EQ(Routines, C.Piece.find("procedure") != std::string::npos ? 100000 : 0);
+        EXPECT_EQ(Routines, C.Piece.find("procedure") != std::string::npos ? static_cast<int>(Count) : 0);
     }
 }
 
