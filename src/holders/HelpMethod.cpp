@@ -18,6 +18,8 @@ const char* KindWord(TMethodKind Kind)
         return "constructor";
     case mkDestructor:
         return "destructor";
+    case mkOperator:
+        return "operator";
     default:
         return "procedure";
     }
@@ -121,7 +123,8 @@ void THelpMethod::WriteTopic(TTextFile& F)
     if (P) {
         P->Notify(2, "Building method topic: " + FMethodName);
 
-        std::string Declaration = std::string(KindWord(FMethodKind)) + " " + FMethodName;
+        std::string Declaration = FClassMember ? "class " : "";
+        Declaration.append(KindWord(FMethodKind)).append(" ").append(FShownName.empty() ? FMethodName : FShownName);
         if (!FParameters.empty())
             Declaration += "(" + LinkDeclaration(FParameters) + ")";
         if (!FResultType.empty())

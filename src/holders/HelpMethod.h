@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-enum TMethodKind : uint8_t { mkProcedure = 1, mkFunction = 2, mkConstructor = 3, mkDestructor = 4 };
+/// mkOperator: a class operator of a record or class, which only the extended reading reads.
+enum TMethodKind : uint8_t { mkProcedure = 1, mkFunction = 2, mkConstructor = 3, mkDestructor = 4, mkOperator = 5 };
 
 /// A free routine of a unit, or a method of a class or object type.
 class THelpMethod : public THelpItem {
@@ -21,13 +22,18 @@ public:
     /// The parameter list without the outer brackets.
     std::string FParameters;
     std::string FResultType;
+    /// The name as the declaration shows it when that is not FMethodName (extended reading):
+    /// with its type parameters (Max<T>), or an operator's symbol (+ for Add).
+    std::string FShownName;
     /// Which declaration of its name in its unit or type this is, in source order: 1 for
     /// the first (and the only one in the specified reading), n for the n-th overload.
     uint32_t FOverload = 1;
     /// On the first declaration of a name: how many declarations carry the name so far.
     uint32_t FOverloadCount = 1;
-    // At the end, where it takes no padding.
+    // At the end, where they take no padding.
     TMethodKind FMethodKind = mkProcedure;
+    /// Declared with "class" in front (class function, class operator; extended reading).
+    bool FClassMember = false;
 
     /// The name that jump ids are built from: the name, and for the n-th overload "." n
     /// (a period cannot occur in a Pascal name, and a context string allows it).

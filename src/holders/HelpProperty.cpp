@@ -9,6 +9,11 @@
 
 THelpProperty::THelpProperty(TComponent* AOwner) : THelpItem(AOwner) {}
 
+const char* THelpProperty::TypeSeparator() const
+{
+    return FIsConstant && !FPropertyType.empty() && FPropertyType[0] == '=' ? " " : ": ";
+}
+
 void THelpProperty::Parse(TmPasParser& Parser)
 {
     NotifyParsing(*this, "Parsing property: ", FPropertyName);
@@ -49,7 +54,7 @@ void THelpProperty::WriteTopic(TTextFile& F)
         std::string Declaration = FPropertyName;
         if (!FParameters.empty())
             Declaration += "[" + LinkDeclaration(FParameters) + "]";
-        Declaration += ": ";
+        Declaration += TypeSeparator();
         if (!FPropertyType.empty())
             Declaration += DescriptionToRtf(FPropertyType, true);
         // Written even without specifiers, which leaves a blank before the ";".

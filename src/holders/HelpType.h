@@ -27,8 +27,30 @@ public:
     std::string FResultType;
     std::string FDeclaration;
     /// Class-like kinds: the keyword that decided the kind, lower case ("class", "object",
-    /// "interface" or "dispinterface"), written in place of "class" on the type's page.
+    /// "interface" or "dispinterface"; for a helper "class helper", "record helper" or
+    /// "type helper"), written in place of "class" on the type's page.
     std::string FKindWord;
+    /// A helper (extended reading): the type it helps, as written after "for".
+    std::string FHelperFor;
+    /// A nested type (extended reading): the type whose body declares it; its name is
+    /// that type's name, a period and its own (TOuter.TInner). Null for a type of the unit.
+    THelpType* FEnclosing = nullptr;
+    /// A line of a record's page in the extended reading, in source order: a field or
+    /// constant (Member), or a line of a variant part as written (Text: "case Tag: Word
+    /// of", "0, 1: (", ")"; with Member, the named tag), Depth tabs in.
+    struct TRecordRow {
+        THelpProperty* Member = nullptr;
+        std::string Text;
+        int Depth = 1;
+    };
+    std::vector<TRecordRow> FRecordRows;
+    /// Whether the body declares nested types (extended reading), which its members'
+    /// texts link to by their own names.
+    bool FHasNestedTypes = false;
+    /// A record that declares methods or properties (extended reading): its page keeps
+    /// its fields and gains the banner, the lists and the member topics of a class,
+    /// which hold its methods and properties.
+    bool FRecordMembers = false;
     /// This type's filled entries in a descendant's list topics (properties, methods,
     /// events). They do not depend on the descendant, so a build fills them once.
     struct TListEntryCache {
@@ -68,6 +90,17 @@ public:
     void Parse(TmPasParser& Parser) override;
     void WriteTopic(TTextFile& F) override;
 
+    /// A nested type is shown only with the type that declares it.
+    bool IsVisible() override;
+
     /// True for the kinds written like classes: class, object and interface.
     bool IsClassLike() const { return FTypeKind == 1 || FTypeKind == 5 || FTypeKind == 6; }
+    /// Whether the type writes the banner, the lists and the topics of its members.
+    bool WritesMemberTopics() const { return IsClassLike() || FRecordMembers; }
+    /// Whether Member has a topic and a place in the lists: not a field of a record,
+    /// which its page shows instead.
+    bool ListsMember(const THelpProperty& Member) const;
+    /// The nested type of that name declared in this type's body or in the bodies around
+    /// it, innermost first; null when there is none.
+    THelpType* FindNestedType(const std::string& Name);
 };

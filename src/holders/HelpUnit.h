@@ -68,6 +68,11 @@ public:
     virtual THelpMethod* AddMethod(const std::string& Name, const std::string& Comment);
     virtual THelpType* AddType(const std::string& Name, const std::string& Comment);
     virtual THelpVar* AddVar(const std::string& Name, const std::string& Comment);
+    /// Registers the type Name that the body of Enclosing declares (extended reading) as
+    /// Enclosing's name, a period and Name, with the scope of the section it stands in;
+    /// the caller parses it.
+    THelpType* AddNestedType(THelpType& Enclosing, const std::string& Name, const std::string& Comment,
+                             TLevel Scope);
     virtual THelpConst* FindConst(const std::string& Name);
     virtual THelpMethod* FindMethod(const std::string& Name);
     virtual THelpType* FindType(const std::string& Name);
