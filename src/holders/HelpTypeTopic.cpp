@@ -98,7 +98,7 @@ std::vector<TListedMember> ListedMembers(THelpType& T, TListKind Kind)
     const bool Events = Kind == TListKind::Events;
     for (int I = 0; I < T.PropertyCount(); ++I) {
         THelpProperty* P = T.GetProperty(I);
-        if (P->FIsEvent == Events && P->IsVisible())
+        if (P->FIsEvent == Events && T.ListsMember(*P) && P->IsVisible())
             Members.push_back({P->FPropertyName, P->FPropertyName});
     }
     return Members;
@@ -179,11 +179,13 @@ const TListTopic ListTopics[] = {
     {TListKind::Events, "Building events list: ", "EventsList", "##Events##", "Property"},
 };
 
-/// Appends the header and member entries of chain member T to Entries: T's own
-/// ("InheritLocal") when Local, else as an ancestor ("InheritRemote").
-void AppendChainEntries(THelpType& Type, THelpType& T, bool Local, const TListTopic& List, TLineList& Entries)
+/// Appends the header and the entries of Members, members of chain member T, to Entries:
+/// T's own ("InheritLocal") when Local, else as an ancestor ("InheritRemote"). Nothing
+/// when there are no members.
+void AppendChainEntries(THelpType& Type, THelpType& T, bool Local, const TListTopic& List,
+                        const std::vector<TListedMember>& Members, TLineList& Entries)
 {
-    if (VisibleCount(T, List.Kind) <= 0)
+    if (Members.empty())
         return;
     // Jumps to an ancestor's members must name the unit that declares it.
     const std::string UnitName = UnitNameOf(T);
@@ -193,7 +195,7 @@ void AppendChainEntries(THelpType& Type, THelpType& T, bool Local, const TListTo
     static thread_local TTagFillPlan HeaderPlans[2];
     HeaderPlans[Local ? 0 : 1].Fill({{"##UnitName##", UnitName}, {"##TypeName##", T.FTypeName}}, Piece);
     Entries.push_back(JoinedText(Piece));
-    for (const TListedMember& Member : ListedMembers(T, List.Kind)) {
+    for (const TListedMember& Member : Members) {
         FetchTemplate(Type, "TypeListItem", Piece);
         static thread_local TTagFillPlan ItemPlan;
         ItemPlan.Fill({{"##ItemName##", Member.Name},
@@ -230,19 +232,57 @@ void WriteListTopic(THelpType& Type, const TListTopic& List, TTextFile& F)
     for (THelpType* T : Chain) {
         if (T == &Type || !Reuse) {
             Filled.emplace_back();
-            AppendChainEntries(Type, *T, T == &Type, List, Filled.back());
+            AppendChainEntries(Type, *T, T == &Type, List, ListedMembers(*T, List.Kind), Filled.back());
             Entries.push_back(&Filled.back());
             continue;
         }
         THelpType::TListEntryCache& Cache = AncestorCache(*T, List.Kind);
         if (Cache.Build != P->BuildSerial()) {
             Cache.Entries.clear();
-            AppendChainEntries(Type, *T, false, List, Cache.Entries);
+            AppendChainEntries(Type, *T, false, List, ListedMembers(*T, List.Kind), Cache.Entries);
             Cache.Build = P->BuildSerial();
         }
         Entries.push_back(&Cache.Entries);
     }
     WriteLinesExpanding(Page, List.Placeholder, Entries, F);
+}
+
+/// The helped type of a helper, its name linked (type arguments, TArray<Byte>, are shown as
+/// written: to the description reader a "<" would open a tag).
+std::string HelpedTypeRtf(THelpType& Type)
+{
+    const size_t Arguments = Type.FHelperFor.find('<');
+    std::string Rtf = Type.DescriptionToRtf(Type.FHelperFor.substr(0, Arguments), true);
+    if (Arguments != std::string::npos)
+        Rtf += Type.FHelperFor.substr(Arguments);
+    return Rtf;
+}
+
+/// A record's fields and constants in source order, each on a line with its description
+/// after it, and its variant part as written; hidden members are left out.
+std::string RecordRowsRtf(THelpType& Type)
+{
+    const TOptions& Options = Type.ProjectOptions();
+    std::string Rows;
+    for (const THelpType::TRecordRow& Row : Type.FRecordRows) {
+        if (Row.Text.empty() && (!Row.Member || !Row.Member->IsVisible()))
+            continue;
+        for (int I = 0; I < Row.Depth; ++I)
+            Rows += "{\\plain\\fs16\\tab }";
+        if (!Row.Text.empty()) {
+            Rows += Type.DescriptionToRtf(Row.Text, true);
+        } else {
+            const THelpProperty& Member = *Row.Member;
+            Rows += Member.FPropertyName;
+            Rows += Member.TypeSeparator();
+            Rows += Type.DescriptionToRtf(Member.FPropertyType, true);
+        }
+        if (Row.Member && !Row.Member->FDescription.empty() && Row.Member->IsVisible())
+            Rows += "{\\plain\\fs16\\tab }{\\i " +
+                    Row.Member->DescriptionToRtf(Row.Member->FDescription, Options.TypeLinkSearchProperties) + "}";
+        Rows += "\\par ";
+    }
+    return Rows;
 }
 
 } // namespace
@@ -251,7 +291,7 @@ int THelpType::VisibleEventCount()
 {
     int Count = 0;
     for (int I = 0; I < PropertyCount(); ++I)
-        if (GetProperty(I)->FIsEvent && GetProperty(I)->IsVisible())
+        if (GetProperty(I)->FIsEvent && ListsMember(*GetProperty(I)) && GetProperty(I)->IsVisible())
             ++Count;
     return Count;
 }
@@ -269,7 +309,7 @@ int THelpType::VisiblePropertyCount()
 {
     int Count = 0;
     for (int I = 0; I < PropertyCount(); ++I)
-        if (!GetProperty(I)->FIsEvent && GetProperty(I)->IsVisible())
+        if (!GetProperty(I)->FIsEvent && ListsMember(*GetProperty(I)) && GetProperty(I)->IsVisible())
             ++Count;
     return Count;
 }
@@ -290,9 +330,15 @@ void THelpType::WriteTopic(TTextFile& F)
         Declaration += FKindWord.empty() ? std::string("class") : FKindWord;
         if (!FAncestor.empty())
             Declaration += "(" + DescriptionToRtf(FAncestor, true) + ")";
+        if (!FHelperFor.empty())
+            Declaration += " for " + HelpedTypeRtf(*this);
         Declaration += ";";
         break;
     case 2:
+        if (ExtendedReading()) {
+            Declaration += "record \\par\r\n" + RecordRowsRtf(*this) + "end;\\par ";
+            break;
+        }
         // Only the first line ends with a line break; the member lines run on.
         Declaration += "record \\par\r\n";
         for (int I = 0; I < PropertyCount(); ++I) {
@@ -331,7 +377,7 @@ void THelpType::WriteTopic(TTextFile& F)
     static thread_local TLineList Banner;
     // The totals walk the ancestor chain; the banner and the list topics share them.
     int Totals[] = {0, 0, 0};
-    if (IsClassLike()) {
+    if (WritesMemberTopics()) {
         Totals[0] = TotalPropertyCount();
         Totals[1] = TotalMethodCount();
         Totals[2] = TotalEventCount();
@@ -358,19 +404,19 @@ void THelpType::WriteTopic(TTextFile& F)
             ReplaceTag(Area.Placeholder, JoinedText(Piece), Banner);
         }
     }
-    if (!IsClassLike())
+    if (!WritesMemberTopics())
         Banner.clear();
     ExpandTagLine("##TypeBanner##", Banner, Page);
     WriteLines(Page, F);
     THelpItem::WriteTopic(F);
 
-    if (!IsClassLike())
+    if (!WritesMemberTopics())
         return;
     for (int I = 0; I < 3; ++I)
         if (Totals[I] > 0)
             WriteListTopic(*this, ListTopics[I], F);
     for (int I = 0; I < PropertyCount(); ++I)
-        if (GetProperty(I)->IsVisible())
+        if (ListsMember(*GetProperty(I)) && GetProperty(I)->IsVisible())
             GetProperty(I)->WriteTopic(F);
     for (int I = 0; I < MethodCount(); ++I)
         if (GetMethod(I)->IsVisible())

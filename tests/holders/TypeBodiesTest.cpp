@@ -3,10 +3,12 @@
 // reading documents each under its own name and owner; the specified reading keeps its own
 // way of reading them.
 
+#include "holders/HelpTypeFixture.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <ostream>
 #include <string>
 
@@ -235,5 +237,141 @@ TEST_P(TypeBodyReading, DocumentsWhatTheReadingUnderstands)
 
 INSTANTIATE_TEST_SUITE_P(Cases, TypeBodyReading, ::testing::ValuesIn(BodyCases),
                          [](const ::testing::TestParamInfo<TBodyCase>& I) { return std::string(I.param.Name); });
+
+/// The RTF that the probe templates give for U.PAS with Interface after "unit U; interface",
+/// read the extended way or not, at the given scope, with the credits marked; member pages
+/// show their declaration only.
+std::string Topics(const std::string& Interface, bool Extended, TLevel Scope = lvPublic)
+{
+    TempDir Dir;
+    ScopedChdir Chdir(Dir.Path());
+    Dir.Write("U.PAS", Crlf("unit U;\ninterface\n" + Interface + "\nimplementation\nend.\n"));
+    TRecordingProject Project;
+    SetDefaultOptions(Project);
+    Project.FOptions.Extended = Extended;
+    Project.SetScope(Scope);
+    typestest::AddTemplates(Project, {{"PropertyPage", {"[PropertyPage ##TypeName## ##PropertyName##]",
+                                                        "decl=##PropertyDeclaration##"}},
+                                      {"MethodPage", {"[MethodPage ##MethodJumpName##]", "decl=##MethodDeclaration##"}},
+                                      {"TypeListItem", {"(item ##ItemName## ##TypeName## ##ItemJumpName##)"}},
+                                      {"TypeJump", {"[TypeJump ##TypeName##]"}}});
+    Project.AddUnit("U.PAS");
+    Project.Build("OUT");
+    return typestest::MarkCredits(Dir.Read("OUT.RTF"));
+}
+
+using typestest::Section;
+
+TEST(TypeBodyTopics, RecordPageShowsItsFieldsInSourceOrderWithTheirDescriptionsAndItsVariantPart)
+{
+    const std::string Source = "type\n  TRec = record\n    { Last name. }\n    Zeta: Integer;\n    Alpha, Beta: Byte;\n"
+                               "    {!#NV} Hidden: Byte;\n    case Tag: Word of\n      0, 1: ({ Number. } I: Integer);\n"
+                               "      2: (case Boolean of True: (Q: Byte))\n  end;";
+    EXPECT_EQ("decl=type TRec = record \\par\r\n"
+              "{\\plain\\fs16\\tab }Zeta: Integer{\\plain\\fs16\\tab }{\\i Last name.}\\par "
+              "{\\plain\\fs16\\tab }Alpha: Byte\\par {\\plain\\fs16\\tab }Beta: Byte\\par "
+              "{\\plain\\fs16\\tab }case Tag: Word of\\par "
+              "{\\plain\\fs16\\tab }{\\plain\\fs16\\tab }0, 1: (\\par "
+              "{\\plain\\fs16\\tab }{\\plain\\fs16\\tab }{\\plain\\fs16\\tab }I: Integer"
+              "{\\plain\\fs16\\tab }{\\i Number.}\\par "
+              "{\\plain\\fs16\\tab }{\\plain\\fs16\\tab })\\par "
+              "{\\plain\\fs16\\tab }{\\plain\\fs16\\tab }2: (\\par "
+              "{\\plain\\fs16\\tab }{\\plain\\fs16\\tab }{\\plain\\fs16\\tab }case Boolean of\\par "
+              "{\\plain\\fs16\\tab }{\\plain\\fs16\\tab }{\\plain\\fs16\\tab }{\\plain\\fs16\\tab }True: (\\par "
+              "{\\plain\\fs16\\tab }{\\plain\\fs16\\tab }{\\plain\\fs16\\tab }{\\plain\\fs16\\tab }"
+              "{\\plain\\fs16\\tab }Q: Byte\\par "
+              "{\\plain\\fs16\\tab }{\\plain\\fs16\\tab }{\\plain\\fs16\\tab }{\\plain\\fs16\\tab })\\par "
+              "{\\plain\\fs16\\tab }{\\plain\\fs16\\tab })\\par end;\\par \r\n",
+              Section(Topics(Source, true), "decl=type TRec", "desc="));
+    // The specified reading lists every field before the variant part, hidden or not, by name.
+    EXPECT_EQ("decl=type TRec = record \\par\r\n{\\plain\\fs16\\tab }Alpha: Byte\\par "
+              "{\\plain\\fs16\\tab }Hidden: Byte\\par {\\plain\\fs16\\tab }Zeta: Integer\\par end;\\par \r\n",
+              Section(Topics(Source, false), "decl=type TRec", "desc="));
+}
+
+TEST(TypeBodyTopics, AdvancedRecordListsAndDocumentsItsMethodsAndPropertiesAsAClassDoes)
+{
+    const std::string Rtf = Topics("type\n  TVec = record\n  private\n    FX: Double;\n  public\n    Y: Double;\n"
+                                   "    class operator +(const A, B: TVec): TVec;\n    function Length: Double;\n"
+                                   "    property X: Double read FX;\n  end;",
+                                   true);
+    EXPECT_EQ("[TypePage U TVec]\r\n"
+              "decl=type TVec = record \\par\r\n{\\plain\\fs16\\tab }Y: Double\\par end;\\par \r\n"
+              "desc=\r\n"
+              "[TypeBanner](pop U TVec Properties Properties)\r\n"
+              "|(pop U TVec Methods Methods)\r\n"
+              "|(nojump U TVec Events Events)\r\n\r\n"
+              "[credit]\r\n"
+              "[PropertiesList U TVec]\r\n(local U TVec)\r\n\r\n(item X TVec X)\r\n\r\n"
+              "[MethodsList U TVec]\r\n(local U TVec)\r\n\r\n(item Add TVec Add)\r\n\r\n"
+              "(item Length TVec Length)\r\n\r\n"
+              "[PropertyPage TVec X]\r\ndecl=X: Double;\r\n[credit]\r\n"
+              "[MethodPage TVec_Add]\r\n"
+              "decl=class operator +(const A, B: <TVec|Type_U_TVec>\r\n): <TVec|Type_U_TVec>\r\n;\r\n[credit]\r\n"
+              "[MethodPage TVec_Length]\r\ndecl=function Length: Double;\r\n[credit]\r\n",
+              Section(Rtf, "[TypePage U TVec]", "[UnitPage"));
+    // A plain record keeps its page alone, in both readings.
+    for (const bool Extended : {true, false})
+        EXPECT_EQ("[TypePage U TPlain]\r\ndecl=type TPlain = record \\par\r\n{\\plain\\fs16\\tab }X: Byte\\par "
+                  "end;\\par \r\ndesc=\r\n[credit]\r\n",
+                  Section(Topics("type\n  TPlain = record\n    X: Byte;\n  end;", Extended), "[TypePage", "[UnitPage"));
+}
+
+TEST(TypeBodyTopics, LinksReachMembersWithTopicsAndNestedTypesByTheirOwnNames)
+{
+    // A record's field has no topic of its own: a name that would link to it links to what
+    // the unit declares under that name.
+    const std::string Rtf = Topics("type\n  TRec = record\n  type\n    TCell = Byte;\n  public\n    { A TCell, see Len and Count. }\n"
+                                   "    Count: TCell;\n    function Len: Integer;\n  end;\nvar\n  Count: Integer;",
+                                   true);
+    EXPECT_NE(std::string::npos, Rtf.find("Count: <TCell|Type_U_TRec.TCell>\r\n{\\plain\\fs16\\tab }{\\i A "
+                                          "<TCell|Type_U_TRec.TCell>\r\n, see <Len|Method_U_TRec_Len>\r\n and "
+                                          "<Count|Variable_U_Count>\r\n.}"))
+        << Rtf;
+}
+
+TEST(TypeBodyTopics, NestedTypesAreListedAfterTheirOuterTypeAndShownWithIt)
+{
+    const std::string Source =
+        "type\n  TOuter = class\n  public type\n    TInner = class\n    type\n      TDeep = Integer;\n"
+        "    end;\n  private type\n    TSecret = Byte;\n  end;\n  TOuterEnd = Integer;\n  {!#NV}\n  THidden = class\n"
+        "  public type\n    TGone = Integer;\n  end;";
+    const std::string Page = Section(Topics(Source, true), "[UnitPage", "[credit]");
+    EXPECT_EQ("[UnitPage U]\r\n[TypeJump TOuter]\r\n[TypeJump TOuter.TInner]\r\n[TypeJump TOuter.TInner.TDeep]\r\n"
+              "[TypeJump TOuterEnd]\r\n",
+              Page);
+    EXPECT_NE(std::string::npos, Section(Topics(Source, true, lvPrivate), "[UnitPage", "[credit]").find("[TypeJump TOuter.TSecret]"));
+    EXPECT_EQ("[UnitPage U]\r\n[TypeJump TOuter]\r\n[TypeJump TOuterEnd]\r\n[TypeJump TSecret]\r\n",
+              Section(Topics(Source, false), "[UnitPage", "[credit]"))
+        << "the specified reading knows no nested types: its body ends at the first one's end";
+}
+
+TEST(TypeBodyTopics, HelperNamesTheTypeItHelps)
+{
+    const std::string Rtf = Topics("type\n  TBase = class end;\n  TBaseHelper = class helper for TBase\n    procedure Run;\n  end;\n"
+                                   "  TMore = class helper(TBaseHelper) for TBase end;\n  TArr = record helper for TArray<Byte> end;",
+                                   true);
+    EXPECT_NE(std::string::npos,
+              Rtf.find("decl=type TBaseHelper = class helper for <TBase|Type_U_TBase>\r\n;\r\n"
+                       "desc=\r\n[TypeBanner](nojump U TBaseHelper Properties Properties)\r\n"
+                       "|(pop U TBaseHelper Methods Methods)"))
+        << Rtf;
+    EXPECT_NE(std::string::npos, Rtf.find("decl=type TMore = class helper(<TBaseHelper|Type_U_TBaseHelper>\r\n) for "
+                                          "<TBase|Type_U_TBase>\r\n;"))
+        << Rtf;
+    EXPECT_NE(std::string::npos, Rtf.find("decl=type TArr = record helper for TArray<Byte>;")) << Rtf;
+}
+
+TEST(TypeBodyTopics, MembersShowHowTheyAreDeclared)
+{
+    const std::string Rtf = Topics("type\n  TObj = class\n  const\n    Max = 10;\n    Typed: Integer = 5;\n  public\n"
+                                   "    class var Count: Integer;\n    class function Make<T>: TObj; static;\n"
+                                   "    class constructor Create;\n  end;",
+                                   true);
+    for (const char* Declaration :
+         {"decl=Max = 10;", "decl=Typed: Integer = 5;", "decl=Count: Integer;",
+          "decl=class function Make<T>: <TObj|Type_U_TObj>\r\n;", "decl=class constructor Create;"})
+        EXPECT_NE(std::string::npos, Rtf.find(std::string(Declaration) + "\r\n[credit]")) << Declaration << "\n" << Rtf;
+}
 
 } // namespace
