@@ -79,10 +79,12 @@ int VisibleCount(THelpType& T, TListKind Kind)
     return 0;
 }
 
-/// A member as a list entry shows it: its name, and the name its jump id is built from.
+/// A member as a list entry shows it: its name, and the name its jump id is built from;
+/// and for a method, the method, whose parameters tell it from an overload.
 struct TListedMember {
     std::string Name;
     std::string JumpName;
+    THelpMethod* Method;
 };
 
 /// The visible members of T that belong in the list, in T's list order.
@@ -92,16 +94,26 @@ std::vector<TListedMember> ListedMembers(THelpType& T, TListKind Kind)
     if (Kind == TListKind::Methods) {
         for (int I = 0; I < T.MethodCount(); ++I)
             if (T.GetMethod(I)->IsVisible())
-                Members.push_back({T.GetMethod(I)->FMethodName, T.GetMethod(I)->JumpName()});
+                Members.push_back({T.GetMethod(I)->FMethodName, T.GetMethod(I)->JumpName(), T.GetMethod(I)});
         return Members;
     }
     const bool Events = Kind == TListKind::Events;
     for (int I = 0; I < T.PropertyCount(); ++I) {
         THelpProperty* P = T.GetProperty(I);
         if (P->FIsEvent == Events && T.ListsMember(*P) && P->IsVisible())
-            Members.push_back({P->FPropertyName, P->FPropertyName});
+            Members.push_back({P->FPropertyName, P->FPropertyName, nullptr});
     }
     return Members;
+}
+
+/// What a redeclaration of a member shares with it: the name, and for a method the
+/// parameter list too, so that an overload with other parameters is a member of its own.
+std::string RedeclarationKey(const TListedMember& Member)
+{
+    std::string Key = UpperCase(Member.Name);
+    if (Member.Method)
+        Key.append("(").append(ParameterSignature(Member.Method->FParameters));
+    return Key;
 }
 
 /// The ancestor chain of Start as AncestorChain gives it, names resolved from Start when
@@ -208,6 +220,27 @@ void AppendChainEntries(THelpType& Type, THelpType& T, bool Local, const TListTo
     }
 }
 
+/// The members of T for the list, less those that a type before T in the chain redeclares
+/// (Listed holds their keys, and gains those of T's); true when none was left out.
+bool MembersNotRedeclared(std::vector<TListedMember>& Members, std::set<std::string>& Listed)
+{
+    // T's own keys join Listed only after T: overloads of one type never hide each other.
+    std::vector<std::string> Keys;
+    Keys.reserve(Members.size());
+    const size_t Before = Members.size();
+    Members.erase(std::remove_if(Members.begin(), Members.end(),
+                                 [&](const TListedMember& Member) {
+                                     std::string Key = RedeclarationKey(Member);
+                                     if (Listed.count(Key))
+                                         return true;
+                                     Keys.push_back(std::move(Key));
+                                     return false;
+                                 }),
+                  Members.end());
+    Listed.insert(Keys.begin(), Keys.end());
+    return Members.size() == Before;
+}
+
 void WriteListTopic(THelpType& Type, const TListTopic& List, TTextFile& F)
 {
     NotifyFrom(Type, 3, List.Message + Type.FTypeName);
@@ -220,6 +253,9 @@ void WriteListTopic(THelpType& Type, const TListTopic& List, TTextFile& F)
     // once; not when a template is missing, whose message is due at every request.
     THelpProject* P = Type.Project();
     const bool Reuse = P && P->HasTemplate("InheritRemote") && P->HasTemplate("TypeListItem");
+    // The extended reading lists a member that a type redeclares once, as that type's own.
+    const bool Redeclared = Type.ExtendedReading();
+    std::set<std::string> Listed;
     // Each name is resolved by the chain member that carries it. A copy: the entries below
     // may ask for other chains.
     const std::vector<THelpType*> Chain = ChainOf(Type, false);
@@ -230,16 +266,26 @@ void WriteListTopic(THelpType& Type, const TListTopic& List, TTextFile& F)
     std::vector<const TLineList*> Entries;
     Entries.reserve(Chain.size());
     for (THelpType* T : Chain) {
-        if (T == &Type || !Reuse) {
+        const bool Cacheable = Reuse && T != &Type;
+        std::vector<TListedMember> Members;
+        bool Whole = true;
+        // The specified reading asks for an ancestor's members only to fill its entries.
+        if (Redeclared || !Cacheable) {
+            Members = ListedMembers(*T, List.Kind);
+            Whole = !Redeclared || MembersNotRedeclared(Members, Listed);
+        }
+        if (!Cacheable || !Whole) {
             Filled.emplace_back();
-            AppendChainEntries(Type, *T, T == &Type, List, ListedMembers(*T, List.Kind), Filled.back());
+            AppendChainEntries(Type, *T, T == &Type, List, Members, Filled.back());
             Entries.push_back(&Filled.back());
             continue;
         }
         THelpType::TListEntryCache& Cache = AncestorCache(*T, List.Kind);
         if (Cache.Build != P->BuildSerial()) {
+            if (!Redeclared)
+                Members = ListedMembers(*T, List.Kind);
             Cache.Entries.clear();
-            AppendChainEntries(Type, *T, false, List, ListedMembers(*T, List.Kind), Cache.Entries);
+            AppendChainEntries(Type, *T, false, List, Members, Cache.Entries);
             Cache.Build = P->BuildSerial();
         }
         Entries.push_back(&Cache.Entries);

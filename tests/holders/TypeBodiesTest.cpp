@@ -374,4 +374,25 @@ TEST(TypeBodyTopics, MembersShowHowTheyAreDeclared)
         EXPECT_NE(std::string::npos, Rtf.find(std::string(Declaration) + "\r\n[credit]")) << Declaration << "\n" << Rtf;
 }
 
+TEST(TypeBodyTopics, RedeclaredMemberIsListedOnceAsTheTypesOwn)
+{
+    const std::string Source = "type\n  TBase = class\n  public\n    procedure Draw; virtual;\n    procedure Draw(X: Integer); overload;\n"
+                               "    procedure Keep;\n    property Color: Integer read FColor;\n  end;\n"
+                               "  TChild = class(TBase)\n  public\n    procedure Draw; override;\n    property Color;\n  end;";
+    const std::string Extended = Topics(Source, true);
+    EXPECT_EQ("[MethodsList U TChild]\r\n(local U TChild)\r\n\r\n(item Draw TChild Draw)\r\n\r\n"
+              "(remote U TBase)\r\n\r\n(item Draw TBase Draw.2)\r\n\r\n(item Keep TBase Keep)\r\n\r\n",
+              Section(Extended, "[MethodsList U TChild]", "["));
+    EXPECT_EQ("[PropertiesList U TChild]\r\n(local U TChild)\r\n\r\n(item Color TChild Color)\r\n\r\n",
+              Section(Extended, "[PropertiesList U TChild]", "["));
+    // The base's own lists keep every member, also after the child has been written.
+    EXPECT_EQ("[MethodsList U TBase]\r\n(local U TBase)\r\n\r\n(item Draw TBase Draw)\r\n\r\n"
+              "(item Draw TBase Draw.2)\r\n\r\n(item Keep TBase Keep)\r\n\r\n",
+              Section(Extended, "[MethodsList U TBase]", "["));
+    EXPECT_EQ("[PropertiesList U TChild]\r\n(local U TChild)\r\n\r\n(item Color TChild Color)\r\n\r\n"
+              "(remote U TBase)\r\n\r\n(item Color TBase Color)\r\n\r\n",
+              Section(Topics(Source, false), "[PropertiesList U TChild]", "["))
+        << "the specified reading lists the ancestor's member too";
+}
+
 } // namespace
