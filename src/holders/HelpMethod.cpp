@@ -3,6 +3,7 @@
 #include "holders/HelpProject.h"
 #include "holders/HelpType.h"
 #include "holders/HelpUnit.h"
+#include "holders/RtfText.h"
 #include "holders/TagFillPlan.h"
 #include "holders/Templates.h"
 #include "platform/NameCollation.h"
@@ -124,7 +125,11 @@ void THelpMethod::WriteTopic(TTextFile& F)
         P->Notify(2, "Building method topic: " + FMethodName);
 
         std::string Declaration = FClassMember ? "class " : "";
-        Declaration.append(KindWord(FMethodKind)).append(" ").append(FShownName.empty() ? FMethodName : FShownName);
+        Declaration.append(KindWord(FMethodKind)).append(" ");
+        if (FShownName.empty())
+            Declaration += FMethodName;
+        else
+            AppendRtfEscaped(Declaration, FShownName);
         if (!FParameters.empty())
             Declaration += "(" + LinkDeclaration(FParameters) + ")";
         if (!FResultType.empty())

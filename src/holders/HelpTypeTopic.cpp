@@ -4,6 +4,7 @@
 #include "holders/HelpProject.h"
 #include "holders/HelpProperty.h"
 #include "holders/HelpUnit.h"
+#include "holders/RtfText.h"
 #include "holders/TagFillPlan.h"
 #include "holders/Templates.h"
 #include "platform/LineList.h"
@@ -300,7 +301,7 @@ std::string HelpedTypeRtf(THelpType& Type)
     const size_t Arguments = Type.FHelperFor.find('<');
     std::string Rtf = Type.DescriptionToRtf(Type.FHelperFor.substr(0, Arguments), true);
     if (Arguments != std::string::npos)
-        Rtf += Type.FHelperFor.substr(Arguments);
+        AppendRtfEscaped(Rtf, Type.FHelperFor.data() + Arguments, Type.FHelperFor.size() - Arguments);
     return Rtf;
 }
 

@@ -19,6 +19,26 @@ bool IsBlank(TTokenKind Kind)
            Kind == tokParenComment || Kind == tokSlashComment;
 }
 
+// What may stand in a type parameter list besides blanks: names, constraints (class,
+// record, constructor, TBase, IFoo<T>) and the punctuation between them.
+bool InTypeParameters(TTokenKind Kind)
+{
+    switch (Kind) {
+    case tokLess:
+    case tokGreater:
+    case tokComma:
+    case tokColon:
+    case tokPoint:
+    case tokClass:
+    case tokRecord:
+    case tokConstructor:
+    case tokStringKeyword:
+        return true;
+    default:
+        return IsNameKind(Kind);
+    }
+}
+
 // From the "<" after a name up to its ">": the type parameters as written, blanks and line
 // breaks each run shown as one blank. False, with Shown unfinished, when something that
 // cannot stand in a type parameter list comes first.
@@ -32,8 +52,7 @@ bool ReadTypeParameters(TmPasParser& Parser, std::string& Shown)
             ++Depth;
         else if (Kind == tokGreater)
             --Depth;
-        else if (Kind == tokSemicolon || Kind == tokRoundOpen || Kind == tokRoundClose || Kind == tokEnd ||
-                 Kind == tokEndOfText || Kind == tokSquareOpen || Kind == tokEqual)
+        else if (!IsBlank(Kind) && !InTypeParameters(Kind))
             return false;
         const bool Blank = IsBlank(Kind);
         if (!Blank)

@@ -222,8 +222,8 @@ const TBodyCase BodyCases[] = {
     {"SpoiledNestedDeclarations",
      "type\n  TOuter = class\n  type\n    TNoEquals Integer;\n    TGood = Byte;\n  const\n    NoValue;\n    Good = 1;\n"
      "  public\n    class operator Add;\n    procedure IFoo.Bar = Baz;\n    function Odd<T(A: T): T;\n"
-     "    procedure Kept;\n  end;\n",
-     "type TOuter class\n  field A: T): T\n  procedure IFoo\n  procedure Kept\n  function Odd\n",
+     "    function Raw<T}>: T;\n    procedure Kept;\n  end;\n",
+     "type TOuter class\n  field A: T): T\n  procedure IFoo\n  procedure Kept\n  function Odd\n  function Raw\n",
      "type TOuter class\n  const Good = 1\n  procedure Kept\ntype TOuter.TGood = Byte in TOuter\n"},
 };
 
