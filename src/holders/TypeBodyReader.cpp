@@ -126,6 +126,9 @@ private:
 
 void TTypeBodyReader::Read()
 {
+    // A record declared again (an include read twice) shows its last layout, once.
+    if (FRecord)
+        FType.FRecordRows.clear();
     for (;;) {
         const TParserMark Before(FParser);
         FParser.Next();

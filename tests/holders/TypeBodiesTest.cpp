@@ -283,6 +283,10 @@ TEST(TypeBodyTopics, RecordPageShowsItsFieldsInSourceOrderWithTheirDescriptionsA
               "{\\plain\\fs16\\tab }{\\plain\\fs16\\tab }{\\plain\\fs16\\tab }{\\plain\\fs16\\tab })\\par "
               "{\\plain\\fs16\\tab }{\\plain\\fs16\\tab })\\par end;\\par \r\n",
               Section(Topics(Source, true), "decl=type TRec", "desc="));
+    // A record declared again shows the layout of its last declaration, once.
+    EXPECT_EQ("decl=type TRec = record \\par\r\n{\\plain\\fs16\\tab }B: Byte\\par end;\\par \r\n",
+              Section(Topics("type\n  TRec = record A: Byte; end;\n  TRec = record B: Byte; end;", true), "decl=type TRec",
+                      "desc="));
     // The specified reading lists every field before the variant part, hidden or not, by name.
     EXPECT_EQ("decl=type TRec = record \\par\r\n{\\plain\\fs16\\tab }Alpha: Byte\\par "
               "{\\plain\\fs16\\tab }Hidden: Byte\\par {\\plain\\fs16\\tab }Zeta: Integer\\par end;\\par \r\n",
