@@ -12,6 +12,7 @@ class THelpConst;
 class THelpMethod;
 class THelpType;
 class THelpVar;
+class TTypeBodyReader;
 
 /// One unit source file and the declarations of its interface.
 class THelpUnit : public THelpItem {
@@ -50,6 +51,9 @@ public:
     std::string FSectionComment;
     /// Room for the text of the message NotifyParsing has out, empty between messages.
     std::string FNoticeText;
+    /// The type body that the extended reading is reading right now, innermost (not
+    /// owned): an include file met in it is read as part of it. Null otherwise.
+    TTypeBodyReader* FBodyReader = nullptr;
 
     virtual THelpConst* GetConst(int Index);
     virtual int ConstCount();

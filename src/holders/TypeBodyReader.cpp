@@ -57,17 +57,27 @@ TMethodKind RoutineKind(TTokenKind Keyword)
     }
 }
 
+} // namespace
+
 class TTypeBodyReader {
 public:
     TTypeBodyReader(THelpType& Type, TmPasParser& Parser, const std::string& Pending)
-        : FType(Type), FParser(Parser), FRecord(Type.FTypeKind == 2), FBaseDepth(Parser.FRoundCount),
-          FPending(Pending)
+        : FType(Type), FParser(&Parser), FRecord(Type.FTypeKind == 2), FBaseDepth(Parser.FRoundCount),
+          FPending(Pending), FUnit(Type.OwnerUnit())
     {
     }
 
+    /// Reads the body; while it does, an include file met in it is read as part of it.
     void Read();
+    /// Reads an include file met in the body, to its end, as part of the body. False when
+    /// the body ended in it (the parser is then left where the body ended).
+    bool ReadIncluded(TmPasParser& Included);
+    /// The reader of the body around this one (a nested type's), or null.
+    TTypeBodyReader* Enclosing() const { return FEnclosing; }
 
 private:
+    /// The loop of Read: true when the body ended, false at the end of the text.
+    bool ReadTokens();
     /// What a name in the body declares: a member (a field, or the property after
     /// "property"), a nested type, or a nested constant.
     enum class TSection { Members, Types, Constants };
@@ -85,7 +95,7 @@ private:
     void TrackVariants();
     bool AtVariantLabels() const
     {
-        return !FVariants.empty() && FParser.FRoundCount == FVariants.back().Depth;
+        return !FVariants.empty() && FParser->FRoundCount == FVariants.back().Depth;
     }
     /// Tabs in front of a field or constant line on the record's page.
     int FieldDepth() const { return FVariants.empty() ? 1 : FVariants.back().RowDepth + 2; }
@@ -111,10 +121,15 @@ private:
     void Spoiled();
 
     THelpType& FType;
-    TmPasParser& FParser;
+    /// The unit file's parser, or an include file's while one is read.
+    TmPasParser* FParser;
     const bool FRecord;
-    const uint8_t FBaseDepth;
+    uint8_t FBaseDepth;
     std::string FPending;
+    THelpUnit* FUnit;
+    TTypeBodyReader* FEnclosing = nullptr;
+    /// Whether the body ended in an include file, which ends it here too.
+    bool FEndedInInclude = false;
     std::string FPiece;
     std::string FLabel;
     TLevel FScope = lvPublic;
@@ -129,27 +144,62 @@ void TTypeBodyReader::Read()
     // A record declared again (an include read twice) shows its last layout, once.
     if (FRecord)
         FType.FRecordRows.clear();
+    if (!FUnit) {
+        ReadTokens();
+        return;
+    }
+    FEnclosing = FUnit->FBodyReader;
+    FUnit->FBodyReader = this;
+    struct TRestore {
+        THelpUnit& Unit;
+        TTypeBodyReader* Reader;
+        ~TRestore() { Unit.FBodyReader = Reader; }
+    } Restore{*FUnit, FEnclosing};
+    ReadTokens();
+}
+
+bool TTypeBodyReader::ReadTokens()
+{
     for (;;) {
-        const TParserMark Before(FParser);
-        FParser.Next();
-        const TTokenKind Kind = FParser.Kind();
-        if (Kind == tokEndOfText || Kind == tokEnd)
-            return;
+        const TParserMark Before(*FParser);
+        FParser->Next();
+        const TTokenKind Kind = FParser->Kind();
+        if (Kind == tokEndOfText)
+            return false;
+        if (Kind == tokEnd)
+            return true;
         if (EndsUnitPart(Kind)) {
-            Before.Restore(FParser);
-            return;
+            Before.Restore(*FParser);
+            return true;
         }
         TrackVariants();
-        if (Step(Kind))
-            return;
+        if (Step(Kind) || FEndedInInclude)
+            return true;
     }
+}
+
+bool TTypeBodyReader::ReadIncluded(TmPasParser& Included)
+{
+    // The include file's brackets and variant parts are its own.
+    TmPasParser* const Outer = FParser;
+    const uint8_t OuterBase = FBaseDepth;
+    std::vector<TVariantPart> OuterVariants;
+    OuterVariants.swap(FVariants);
+    FParser = &Included;
+    FBaseDepth = Included.FRoundCount;
+    const bool Ended = ReadTokens();
+    FParser = Outer;
+    FBaseDepth = OuterBase;
+    FVariants.swap(OuterVariants);
+    FEndedInInclude = FEndedInInclude || Ended;
+    return !Ended;
 }
 
 void TTypeBodyReader::TrackVariants()
 {
-    while (!FVariants.empty() && FParser.FRoundCount < FVariants.back().Depth)
+    while (!FVariants.empty() && FParser->FRoundCount < FVariants.back().Depth)
         FVariants.pop_back();
-    if (FParser.Kind() == tokRoundClose && AtVariantLabels())
+    if (FParser->Kind() == tokRoundClose && AtVariantLabels())
         AddRow(nullptr, ")", FVariants.back().RowDepth + 1);
 }
 
@@ -161,10 +211,10 @@ void TTypeBodyReader::AddRow(THelpProperty* Member, std::string Text, int Depth)
 
 bool TTypeBodyReader::Step(TTokenKind Kind)
 {
-    const bool AtBase = FParser.FRoundCount == FBaseDepth && FVariants.empty();
+    const bool AtBase = FParser->FRoundCount == FBaseDepth && FVariants.empty();
     switch (Kind) {
     case tokBraceComment:
-        FParser.FToken.AssignTo(FPiece);
+        FParser->FToken.AssignTo(FPiece);
         FType.AddComment(FPiece, FPending);
         return false;
     case tokPrivate:
@@ -186,7 +236,7 @@ bool TTypeBodyReader::Step(TTokenKind Kind)
     case tokDestructor:
         FSection = TSection::Members;
         ReadRoutine(RoutineKind(Kind));
-        return FParser.Kind() == tokEnd;
+        return FParser->Kind() == tokEnd;
     case tokProperty:
         FSection = TSection::Members;
         FInProperty = true;
@@ -195,19 +245,19 @@ bool TTypeBodyReader::Step(TTokenKind Kind)
     case tokClass:
         FSection = TSection::Members;
         ReadClassPrefix();
-        return FParser.Kind() == tokEnd;
+        return FParser->Kind() == tokEnd;
     case tokCase:
         FSection = TSection::Members;
         if (ReadVariantTag())
-            FVariants.push_back({FParser.FRoundCount, FRecord ? FType.FRecordRows.back().Depth : 0});
+            FVariants.push_back({FParser->FRoundCount, FRecord ? FType.FRecordRows.back().Depth : 0});
         FPending.clear();
-        return FParser.Kind() == tokEnd;
+        return FParser->Kind() == tokEnd;
     case tokSquareOpen:
         // In front of a member: an attribute, which names nothing. (Members read their own
         // brackets.)
-        if (!SkipAttributes(FParser)) {
+        if (!SkipAttributes(*FParser)) {
             FPending.clear();
-            return FParser.Kind() == tokEnd;
+            return FParser->Kind() == tokEnd;
         }
         return false;
     case tokType:
@@ -230,7 +280,7 @@ bool TTypeBodyReader::Step(TTokenKind Kind)
     if (!FVariants.empty()) {
         const TVariantPart& Part = FVariants.back();
         // A variant's label ("0, 1:") names nothing; with its "(" it is a line of the page.
-        if (Kind == tokRoundOpen && FParser.FRoundCount == Part.Depth + 1) {
+        if (Kind == tokRoundOpen && FParser->FRoundCount == Part.Depth + 1) {
             AddRow(nullptr, Trim(FLabel) + " (", Part.RowDepth + 1);
             FLabel.clear();
             return false;
@@ -239,7 +289,7 @@ bool TTypeBodyReader::Step(TTokenKind Kind)
             if (Kind == tokSemicolon)
                 FLabel.clear();
             else if (!IsBlankKind(Kind))
-                FParser.FToken.AppendTo(FLabel);
+                FParser->FToken.AppendTo(FLabel);
             else if (!FLabel.empty() && FLabel.back() != ' ')
                 FLabel += ' ';
             return false;
@@ -247,11 +297,11 @@ bool TTypeBodyReader::Step(TTokenKind Kind)
     }
     // A member begins only where the body lists them, or among a variant's fields: never
     // inside brackets that something else opened.
-    if (FParser.FRoundCount != (FVariants.empty() ? FBaseDepth : FVariants.back().Depth + 1))
+    if (FParser->FRoundCount != (FVariants.empty() ? FBaseDepth : FVariants.back().Depth + 1))
         return false;
     // strict private and strict protected are the private and protected scopes.
-    if (TokenIs(FParser, "strict")) {
-        const TTokenKind After = PeekSignificant(FParser);
+    if (TokenIs(*FParser, "strict")) {
+        const TTokenKind After = PeekSignificant(*FParser);
         if (After == tokPrivate || After == tokProtected)
             return false;
     }
@@ -266,14 +316,14 @@ bool TTypeBodyReader::Step(TTokenKind Kind)
         break;
     }
     // A ")" that ended a member's text closes the variant it stands in.
-    if (FParser.Kind() == tokRoundClose)
+    if (FParser->Kind() == tokRoundClose)
         TrackVariants();
-    return FParser.Kind() == tokEnd;
+    return FParser->Kind() == tokEnd;
 }
 
 void TTypeBodyReader::Spoiled()
 {
-    SkipSpoiledDeclaration(FType, FParser);
+    SkipSpoiledDeclaration(FType, *FParser);
     FPending.clear();
     FInProperty = false;
     FClassMember = false;
@@ -281,35 +331,35 @@ void TTypeBodyReader::Spoiled()
 
 void TTypeBodyReader::ReadMember()
 {
-    if (!ReadEscapedName(FParser) && !IsNameKind(FParser.Kind()))
+    if (!ReadEscapedName(*FParser) && !IsNameKind(FParser->Kind()))
         return;
     if (FInProperty) {
         FInProperty = false;
-        const std::string Name = FParser.GetText();
+        const std::string Name = FParser->GetText();
         THelpProperty* Member = FType.AddProperty(Name, FPending, FScope);
-        Member->Parse(FParser);
+        Member->Parse(*FParser);
         Member->FIsEvent = StartsWithOn(Name);
         FPending.clear();
         if (FRecord)
             FType.FRecordMembers = true;
         return;
     }
-    const TTokenKind After = PeekSignificant(FParser);
+    const TTokenKind After = PeekSignificant(*FParser);
     if (After != tokColon && After != tokComma)
         return;
     FClassMember = false;
-    std::vector<std::string> Names{FParser.GetText()};
-    if (After == tokComma && !ReadNameList(FParser, Names)) {
+    std::vector<std::string> Names{FParser->GetText()};
+    if (After == tokComma && !ReadNameList(*FParser, Names)) {
         Spoiled();
         return;
     }
     const int Depth = FieldDepth();
     THelpProperty* First = FType.AddProperty(Names.front(), FPending, FScope);
     First->FIsField = true;
-    First->Parse(FParser);
-    if (FParser.Kind() == tokSemicolon) {
+    First->Parse(*FParser);
+    if (FParser->Kind() == tokSemicolon) {
         // Shown after the type: "Pointer; deprecated" and the topic's own ";".
-        const std::string Directives = ReadTrailingDirectives(FType, FParser, true);
+        const std::string Directives = ReadTrailingDirectives(FType, *FParser, true);
         if (!Directives.empty())
             First->FPropertyType.append(";").append(Directives, 0, Directives.size() - 1);
     }
@@ -326,46 +376,46 @@ void TTypeBodyReader::ReadMember()
 
 bool TTypeBodyReader::ReadNestedType()
 {
-    if (!ReadEscapedName(FParser) && !IsNameKind(FParser.Kind()))
+    if (!ReadEscapedName(*FParser) && !IsNameKind(FParser->Kind()))
         return false;
-    const TTokenKind After = PeekSignificant(FParser);
+    const TTokenKind After = PeekSignificant(*FParser);
     // A field written after the nested types without a var of its own.
     if (After == tokColon || After == tokComma) {
         FSection = TSection::Members;
         ReadMember();
-        return FParser.Kind() == tokEnd;
+        return FParser->Kind() == tokEnd;
     }
     THelpUnit* Unit = FType.OwnerUnit();
     if ((After != tokEqual && After != tokLess) || !Unit) {
         Spoiled();
-        return FParser.Kind() == tokEnd;
+        return FParser->Kind() == tokEnd;
     }
-    THelpType* Inner = Unit->AddNestedType(FType, FParser.GetText(), FPending, FScope);
+    THelpType* Inner = Unit->AddNestedType(FType, FParser->GetText(), FPending, FScope);
     FPending.clear();
-    Inner->Parse(FParser);
+    Inner->Parse(*FParser);
     // The nested type's own end, when the ";" after it is missing, ends nothing here.
     return false;
 }
 
 void TTypeBodyReader::ReadNestedConstant()
 {
-    if (!ReadEscapedName(FParser) && !IsNameKind(FParser.Kind()))
+    if (!ReadEscapedName(*FParser) && !IsNameKind(FParser->Kind()))
         return;
-    const TTokenKind After = PeekSignificant(FParser);
+    const TTokenKind After = PeekSignificant(*FParser);
     if (After != tokEqual && After != tokColon) {
         Spoiled();
         return;
     }
     const int Depth = FieldDepth();
-    THelpProperty* Constant = FType.AddProperty(FParser.GetText(), FPending, FScope);
+    THelpProperty* Constant = FType.AddProperty(FParser->GetText(), FPending, FScope);
     NotifyParsing(*Constant, "Parsing property: ", Constant->FPropertyName);
     Constant->FIsField = true;
     Constant->FIsConstant = true;
-    FParser.NextNonJunk();
-    const std::string Text = ReadMemberText(FParser, false);
+    FParser->NextNonJunk();
+    const std::string Text = ReadMemberText(*FParser, false);
     Constant->FPropertyType = After == tokColon ? Text : "= " + Text;
-    if (FParser.Kind() == tokSemicolon) {
-        const std::string Directives = ReadTrailingDirectives(FType, FParser, true);
+    if (FParser->Kind() == tokSemicolon) {
+        const std::string Directives = ReadTrailingDirectives(FType, *FParser, true);
         if (!Directives.empty())
             Constant->FPropertyType.append(";").append(Directives, 0, Directives.size() - 1);
     }
@@ -375,11 +425,11 @@ void TTypeBodyReader::ReadNestedConstant()
 
 void TTypeBodyReader::ReadRoutine(TMethodKind Kind)
 {
-    FParser.NextNonJunk();
-    if (FParser.Kind() == tokEndOfText)
+    FParser->NextNonJunk();
+    if (FParser->Kind() == tokEndOfText)
         return;
     TRoutineName Name;
-    if (!ReadRoutineName(FParser, Kind == mkOperator, Name)) {
+    if (!ReadRoutineName(*FParser, Kind == mkOperator, Name)) {
         Spoiled();
         return;
     }
@@ -387,7 +437,7 @@ void TTypeBodyReader::ReadRoutine(TMethodKind Kind)
     Method->FMethodKind = Kind;
     Method->FShownName = std::move(Name.Shown);
     Method->FClassMember = FClassMember;
-    Method->Parse(FParser);
+    Method->Parse(*FParser);
     FPending.clear();
     FClassMember = false;
     FInProperty = false;
@@ -397,47 +447,47 @@ void TTypeBodyReader::ReadRoutine(TMethodKind Kind)
 
 void TTypeBodyReader::ReadClassPrefix()
 {
-    const TParserMark AtClass(FParser);
-    FParser.NextNonJunk();
-    if (FParser.Kind() == tokVar) {
+    const TParserMark AtClass(*FParser);
+    FParser->NextNonJunk();
+    if (FParser->Kind() == tokVar) {
         FInProperty = false;
         FClassMember = false;
         return;
     }
-    if (TokenIs(FParser, "operator")) {
+    if (TokenIs(*FParser, "operator")) {
         FClassMember = true;
         ReadRoutine(mkOperator);
         return;
     }
-    AtClass.Restore(FParser);
+    AtClass.Restore(*FParser);
     FClassMember = true;
 }
 
 bool TTypeBodyReader::ReadVariantTag()
 {
-    FParser.NextNonJunk();
+    FParser->NextNonJunk();
     std::string Tag;
-    if ((ReadEscapedName(FParser) || IsNameKind(FParser.Kind())) && PeekSignificant(FParser) == tokColon) {
-        Tag = FParser.GetText();
-        FParser.NextNonJunk();
+    if ((ReadEscapedName(*FParser) || IsNameKind(FParser->Kind())) && PeekSignificant(*FParser) == tokColon) {
+        Tag = FParser->GetText();
+        FParser->NextNonJunk();
     }
     // Up to the "of": the tag's type.
-    const uint8_t Depth = FParser.FRoundCount;
+    const uint8_t Depth = FParser->FRoundCount;
     std::string TagType;
-    TTokenKind Previous = FParser.Kind();
+    TTokenKind Previous = FParser->Kind();
     // An unnamed tag's type begins at the current token.
     if (Tag.empty() && !IsBlankKind(Previous) && Previous != tokOf)
-        FParser.FToken.AppendTo(TagType);
+        FParser->FToken.AppendTo(TagType);
     if (Previous != tokOf) {
         for (;;) {
-            FParser.Next();
-            const TTokenKind Kind = FParser.Kind();
-            if (Kind == tokOf && FParser.FRoundCount == Depth)
+            FParser->Next();
+            const TTokenKind Kind = FParser->Kind();
+            if (Kind == tokOf && FParser->FRoundCount == Depth)
                 break;
-            if (Kind == tokEndOfText || Kind == tokEnd || (Kind == tokSemicolon && FParser.FRoundCount <= Depth))
+            if (Kind == tokEndOfText || Kind == tokEnd || (Kind == tokSemicolon && FParser->FRoundCount <= Depth))
                 return false;
             if (Kind != tokSpace || (!TagType.empty() && Previous != tokSpace))
-                FParser.FToken.AppendTo(TagType);
+                FParser->FToken.AppendTo(TagType);
             Previous = Kind;
         }
     }
@@ -456,6 +506,8 @@ bool TTypeBodyReader::ReadVariantTag()
     FLabel.clear();
     return true;
 }
+
+namespace {
 
 // Whether the current token begins a declaration of its own, which a body's end without its
 // ";" leaves to be read.
@@ -490,6 +542,21 @@ bool BeginsDeclaration(THelpType& Type, TmPasParser& Parser)
 void ReadTypeBody(THelpType& Type, TmPasParser& Parser, const std::string& Pending)
 {
     TTypeBodyReader(Type, Parser, Pending).Read();
+}
+
+void ReadIncludeInBody(THelpUnit& Unit, TmPasParser& Included)
+{
+    // A body that ends in the include file leaves the rest of it to the body around it, or
+    // to the unit.
+    TTypeBodyReader* const Reader = Unit.FBodyReader;
+    TTypeBodyReader* Body = Reader;
+    while (Body && !Body->ReadIncluded(Included)) {
+        Body = Body->Enclosing();
+        Unit.FBodyReader = Body;
+    }
+    Unit.FBodyReader = Reader;
+    if (!Body)
+        Unit.Parse(Included);
 }
 
 void ReadAfterBody(THelpType& Type, TmPasParser& Parser)

@@ -81,12 +81,14 @@ std::string Dump(THelpUnit& U)
     return Out;
 }
 
-/// The dump of U.PAS with Source after "unit U; interface", read the extended way or not.
-std::string Read(const std::string& Source, bool Extended)
+/// The dump of U.PAS with Source after "unit U; interface", read the extended way or not,
+/// beside an include file INC.INC with Include.
+std::string Read(const std::string& Source, bool Extended, const std::string& Include = std::string())
 {
     TempDir Dir;
     ScopedChdir Chdir(Dir.Path());
     Dir.Write("U.PAS", "unit U;\ninterface\n" + Source);
+    Dir.Write("INC.INC", Include);
     TRecordingProject Project;
     SetDefaultOptions(Project);
     Project.FOptions.Extended = Extended;
@@ -237,6 +239,25 @@ TEST_P(TypeBodyReading, DocumentsWhatTheReadingUnderstands)
 
 INSTANTIATE_TEST_SUITE_P(Cases, TypeBodyReading, ::testing::ValuesIn(BodyCases),
                          [](const ::testing::TestParamInfo<TBodyCase>& I) { return std::string(I.param.Name); });
+
+TEST(TypeBodyReading, IncludeFileInABodyIsPartOfTheBody)
+{
+    const std::string Source = "type\n  TObj = class\n  public\n    FFirst: Integer;\n    {$I INC.INC}\n    procedure Last;\n"
+                               "  end;\n  TAfter = Integer;\n";
+    const std::string Include = "{ Drawn. }\nprocedure Draw;\nFSize: Integer;\n";
+    EXPECT_EQ("type TAfter = Integer\ntype TObj class\n  field FFirst: Integer\n  field FSize: Integer\n"
+              "  procedure Draw {Drawn.}\n  procedure Last\n",
+              Read(Source, true, Include));
+    // The specified reading reads it as a continuation of the type section, which its first
+    // routine ends.
+    EXPECT_EQ("routine procedure Draw {Drawn.}\ntype TAfter = Integer\ntype TObj class\n  field FFirst: Integer\n"
+              "  procedure Last\n",
+              Read(Source, false, Include));
+    // A body that ends in the include file leaves the rest of it to the unit.
+    EXPECT_EQ("type TNext = Byte\ntype TObj class\n  procedure Draw {Drawn.}\n  procedure Last\n",
+              Read("type\n  TObj = class\n    procedure Last;\n    {$I INC.INC}\n", true,
+                   "{ Drawn. }\nprocedure Draw;\nend;\nTNext = Byte;\n"));
+}
 
 /// The RTF that the probe templates give for U.PAS with Interface after "unit U; interface",
 /// read the extended way or not, at the given scope, with the credits marked; member pages
