@@ -3,6 +3,7 @@
 #include "holders/HelpItem.h"
 #include "platform/SortedNameList.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,15 +36,22 @@ public:
     /// A nested type (extended reading): the type whose body declares it; its name is
     /// that type's name, a period and its own (TOuter.TInner). Null for a type of the unit.
     THelpType* FEnclosing = nullptr;
-    /// A line of a record's page in the extended reading, in source order: a field or
-    /// constant (Member), or a line of a variant part as written (Text: "case Tag: Word
-    /// of", "0, 1: (", ")"; with Member, the named tag), Depth tabs in.
+    /// A line of a record's page in the extended reading, in source order, Depth tabs in: a
+    /// field or constant (Member), or a line of a variant part as written, FRecordLines[Line]
+    /// ("case Tag: Word of", "0, 1: (", ")"; with Member, the named tag). Most lines are
+    /// fields, which hold no text of their own.
     struct TRecordRow {
-        THelpProperty* Member = nullptr;
-        std::string Text;
-        int Depth = 1;
+        static constexpr uint32_t NoLine = UINT32_MAX;
+        THelpProperty* Member;
+        uint32_t Line;
+        uint32_t Depth;
     };
-    std::vector<TRecordRow> FRecordRows;
+    struct TRecordLayout {
+        std::vector<TRecordRow> Rows;
+        std::vector<std::string> Lines;
+    };
+    /// Made for the records of the extended reading only: most types are none.
+    std::unique_ptr<TRecordLayout> FRecordLayout;
     /// Whether the body declares nested types (extended reading), which its members'
     /// texts link to by their own names.
     bool FHasNestedTypes = false;

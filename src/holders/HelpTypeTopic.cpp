@@ -311,13 +311,16 @@ std::string RecordRowsRtf(THelpType& Type)
 {
     const TOptions& Options = Type.ProjectOptions();
     std::string Rows;
-    for (const THelpType::TRecordRow& Row : Type.FRecordRows) {
-        if (Row.Text.empty() && (!Row.Member || !Row.Member->IsVisible()))
+    if (!Type.FRecordLayout)
+        return Rows;
+    for (const THelpType::TRecordRow& Row : Type.FRecordLayout->Rows) {
+        const bool Line = Row.Line != THelpType::TRecordRow::NoLine;
+        if (!Line && (!Row.Member || !Row.Member->IsVisible()))
             continue;
-        for (int I = 0; I < Row.Depth; ++I)
+        for (uint32_t I = 0; I < Row.Depth; ++I)
             Rows += "{\\plain\\fs16\\tab }";
-        if (!Row.Text.empty()) {
-            Rows += Type.DescriptionToRtf(Row.Text, true);
+        if (Line) {
+            Rows += Type.DescriptionToRtf(Type.FRecordLayout->Lines[Row.Line], true);
         } else {
             const THelpProperty& Member = *Row.Member;
             Rows += Member.FPropertyName;

@@ -11,6 +11,7 @@
 #include "platform/TextTrim.h"
 #include "tokenizer/ParserMark.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -143,7 +144,7 @@ void TTypeBodyReader::Read()
 {
     // A record declared again (an include read twice) shows its last layout, once.
     if (FRecord)
-        FType.FRecordRows.clear();
+        FType.FRecordLayout = std::make_unique<THelpType::TRecordLayout>();
     if (!FUnit) {
         ReadTokens();
         return;
@@ -205,8 +206,15 @@ void TTypeBodyReader::TrackVariants()
 
 void TTypeBodyReader::AddRow(THelpProperty* Member, std::string Text, int Depth)
 {
-    if (FRecord)
-        FType.FRecordRows.push_back({Member, std::move(Text), Depth});
+    if (!FRecord)
+        return;
+    THelpType::TRecordLayout& Layout = *FType.FRecordLayout;
+    uint32_t Line = THelpType::TRecordRow::NoLine;
+    if (!Text.empty()) {
+        Line = static_cast<uint32_t>(Layout.Lines.size());
+        Layout.Lines.push_back(std::move(Text));
+    }
+    Layout.Rows.push_back({Member, Line, static_cast<uint32_t>(Depth)});
 }
 
 bool TTypeBodyReader::Step(TTokenKind Kind)
@@ -249,7 +257,7 @@ bool TTypeBodyReader::Step(TTokenKind Kind)
     case tokCase:
         FSection = TSection::Members;
         if (ReadVariantTag())
-            FVariants.push_back({FParser->FRoundCount, FRecord ? FType.FRecordRows.back().Depth : 0});
+            FVariants.push_back({FParser->FRoundCount, FRecord ? static_cast<int>(FType.FRecordLayout->Rows.back().Depth) : 0});
         FPending.clear();
         return FParser->Kind() == tokEnd;
     case tokSquareOpen:
@@ -542,6 +550,11 @@ bool BeginsDeclaration(THelpType& Type, TmPasParser& Parser)
 void ReadTypeBody(THelpType& Type, TmPasParser& Parser, const std::string& Pending)
 {
     TTypeBodyReader(Type, Parser, Pending).Read();
+    // Kept for the whole run: the room left over from growing goes back.
+    if (Type.FRecordLayout) {
+        Type.FRecordLayout->Rows.shrink_to_fit();
+        Type.FRecordLayout->Lines.shrink_to_fit();
+    }
 }
 
 void ReadIncludeInBody(THelpUnit& Unit, TmPasParser& Included)
