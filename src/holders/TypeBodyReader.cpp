@@ -26,10 +26,16 @@ bool StartsWithOn(const std::string& Name)
 
 bool TokenIs(const TmPasParser& Parser, const char* Word)
 {
-    return Parser.Kind() == tokIdentifier && SameText(std::string_view(Parser.FToken.Data(), Parser.FToken.Size()), Word);
+    return Parser.Kind() == tokIdentifier &&
+           SameText(std::string_view(Parser.FToken.Data(), Parser.FToken.Size()), Word);
 }
 
-bool IsBlankKind(TTokenKind Kind) { return Kind == tokSpace || Kind == tokLineBreak || Kind == tokCommentLineBreak; }
+/// Blanks, line breaks and the comments that describe nothing.
+bool IsBlankKind(TTokenKind Kind)
+{
+    return Kind == tokSpace || Kind == tokLineBreak || Kind == tokCommentLineBreak || Kind == tokParenComment ||
+           Kind == tokSlashComment;
+}
 
 // Keywords that no body holds: met in one, they belong to the unit, and the body never
 // reached its end.
@@ -256,8 +262,10 @@ bool TTypeBodyReader::Step(TTokenKind Kind)
         return FParser->Kind() == tokEnd;
     case tokCase:
         FSection = TSection::Members;
-        if (ReadVariantTag())
-            FVariants.push_back({FParser->FRoundCount, FRecord ? static_cast<int>(FType.FRecordLayout->Rows.back().Depth) : 0});
+        if (ReadVariantTag()) {
+            const int RowDepth = FRecord ? static_cast<int>(FType.FRecordLayout->Rows.back().Depth) : 0;
+            FVariants.push_back({FParser->FRoundCount, RowDepth});
+        }
         FPending.clear();
         return FParser->Kind() == tokEnd;
     case tokSquareOpen:
@@ -482,11 +490,10 @@ bool TTypeBodyReader::ReadVariantTag()
     // Up to the "of": the tag's type.
     const uint8_t Depth = FParser->FRoundCount;
     std::string TagType;
-    TTokenKind Previous = FParser->Kind();
     // An unnamed tag's type begins at the current token.
-    if (Tag.empty() && !IsBlankKind(Previous) && Previous != tokOf)
+    if (Tag.empty() && FParser->Kind() != tokOf)
         FParser->FToken.AppendTo(TagType);
-    if (Previous != tokOf) {
+    if (FParser->Kind() != tokOf) {
         for (;;) {
             FParser->Next();
             const TTokenKind Kind = FParser->Kind();
@@ -494,9 +501,11 @@ bool TTypeBodyReader::ReadVariantTag()
                 break;
             if (Kind == tokEndOfText || Kind == tokEnd || (Kind == tokSemicolon && FParser->FRoundCount <= Depth))
                 return false;
-            if (Kind != tokSpace || (!TagType.empty() && Previous != tokSpace))
+            // Shown on one line: each run of blanks, line breaks and comments is one blank.
+            if (!IsBlankKind(Kind) && Kind != tokBraceComment)
                 FParser->FToken.AppendTo(TagType);
-            Previous = Kind;
+            else if (!TagType.empty() && TagType.back() != ' ')
+                TagType += ' ';
         }
     }
     TagType = Trim(TagType);
