@@ -259,6 +259,9 @@ void THelpType::ParseComplexType(TmPasParser& Parser)
         const TTokenKind Kind = Parser.Kind();
         if (Kind == tokEndOfText || Kind == tokSemicolon)
             return;
+        // An empty body (class end): its end is the type's, whatever follows it.
+        if (Extended && Kind == tokEnd)
+            return;
         if (Kind == tokRoundOpen) {
             do {
                 Parser.NextNonJunk();

@@ -221,6 +221,14 @@ const TBodyCase BodyCases[] = {
      "implementation\nprocedure Free;\nbegin\nend;\nend.\n",
      "type TOuter class\n  procedure Free\n  procedure Run\n",
      "type TOuter class\ntype TOuter.TInner class in TOuter\n  procedure Run\n"},
+    // A body's end ends the type: hints after it are passed over, and what follows it
+    // without its ";" is read as what it is.
+    {"WhatFollowsABodysEnd",
+     "type\n  TOld = class\n    procedure Run;\n  end deprecated 'Use TNew';\n  TNoSemicolon = record\n    A: Byte;\n"
+     "  end\n  TNext = Integer;\n  TLast = class\n  end\nprocedure Free;\n",
+     "type TLast class\n  procedure Free\ntype TNoSemicolon record\n  field A: Byte\ntype TOld class\n  procedure Run\n",
+     "routine procedure Free\ntype TLast class\ntype TNext = Integer\ntype TNoSemicolon record\n  field A: Byte\n"
+     "type TOld class\n  procedure Run\n"},
     {"SpoiledNestedDeclarations",
      "type\n  TOuter = class\n  type\n    TNoEquals Integer;\n    TGood = Byte;\n  const\n    NoValue;\n    Good = 1;\n"
      "  public\n    class operator Add;\n    procedure IFoo.Bar = Baz;\n    function Odd<T(A: T): T;\n"
