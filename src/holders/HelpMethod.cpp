@@ -124,7 +124,7 @@ void THelpMethod::WriteTopic(TTextFile& F)
     if (P) {
         P->Notify(2, "Building method topic: " + FMethodName);
 
-        std::string Declaration = FClassMember ? "class " : "";
+        std::string Declaration = FClassMethod ? "class " : "";
         Declaration.append(KindWord(FMethodKind)).append(" ");
         if (FShownName.empty())
             Declaration += FMethodName;

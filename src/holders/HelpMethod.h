@@ -33,7 +33,7 @@ public:
     // At the end, where they take no padding.
     TMethodKind FMethodKind = mkProcedure;
     /// Declared with "class" in front (class function, class operator; extended reading).
-    bool FClassMember = false;
+    bool FClassMethod = false;
 
     /// The name that jump ids are built from: the name, and for the n-th overload "." n
     /// (a period cannot occur in a Pascal name, and a context string allows it).

@@ -142,7 +142,7 @@ private:
     TLevel FScope = lvPublic;
     TSection FSection = TSection::Members;
     bool FInProperty = false;
-    bool FClassMember = false;
+    bool FClassMethod = false;
     std::vector<TVariantPart> FVariants;
 };
 
@@ -242,7 +242,7 @@ bool TTypeBodyReader::Step(TTokenKind Kind)
         FPending.clear();
         FSection = TSection::Members;
         FInProperty = false;
-        FClassMember = false;
+        FClassMethod = false;
         return false;
     case tokProcedure:
     case tokFunction:
@@ -254,7 +254,7 @@ bool TTypeBodyReader::Step(TTokenKind Kind)
     case tokProperty:
         FSection = TSection::Members;
         FInProperty = true;
-        FClassMember = false;
+        FClassMethod = false;
         return false;
     case tokClass:
         FSection = TSection::Members;
@@ -286,7 +286,7 @@ bool TTypeBodyReader::Step(TTokenKind Kind)
                        : Kind == tokConst || Kind == tokResourcestring ? TSection::Constants
                                                                        : TSection::Members;
             FInProperty = false;
-            FClassMember = false;
+            FClassMethod = false;
         }
         return false;
     default:
@@ -342,7 +342,7 @@ void TTypeBodyReader::Spoiled()
     SkipSpoiledDeclaration(FType, *FParser);
     FPending.clear();
     FInProperty = false;
-    FClassMember = false;
+    FClassMethod = false;
 }
 
 void TTypeBodyReader::ReadMember()
@@ -363,7 +363,7 @@ void TTypeBodyReader::ReadMember()
     const TTokenKind After = PeekSignificant(*FParser);
     if (After != tokColon && After != tokComma)
         return;
-    FClassMember = false;
+    FClassMethod = false;
     std::vector<std::string> Names{FParser->GetText()};
     if (After == tokComma && !ReadNameList(*FParser, Names)) {
         Spoiled();
@@ -452,10 +452,10 @@ void TTypeBodyReader::ReadRoutine(TMethodKind Kind)
     THelpMethod* Method = FType.AddMethod(Name.Key, FPending, FScope);
     Method->FMethodKind = Kind;
     Method->FShownName = std::move(Name.Shown);
-    Method->FClassMember = FClassMember;
+    Method->FClassMethod = FClassMethod;
     Method->Parse(*FParser);
     FPending.clear();
-    FClassMember = false;
+    FClassMethod = false;
     FInProperty = false;
     if (FRecord)
         FType.FRecordMembers = true;
@@ -467,16 +467,16 @@ void TTypeBodyReader::ReadClassPrefix()
     FParser->NextNonJunk();
     if (FParser->Kind() == tokVar) {
         FInProperty = false;
-        FClassMember = false;
+        FClassMethod = false;
         return;
     }
     if (TokenIs(*FParser, "operator")) {
-        FClassMember = true;
+        FClassMethod = true;
         ReadRoutine(mkOperator);
         return;
     }
     AtClass.Restore(*FParser);
-    FClassMember = true;
+    FClassMethod = true;
 }
 
 bool TTypeBodyReader::ReadVariantTag()

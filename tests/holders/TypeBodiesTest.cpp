@@ -28,7 +28,7 @@ std::string Described(std::string Line, const THelpItem& Item, const std::string
 std::string MethodLine(const char* Prefix, THelpMethod& M)
 {
     const char* Kinds[] = {"", "procedure", "function", "constructor", "destructor", "operator"};
-    std::string Line = std::string(Prefix) + (M.FClassMember ? "class " : "") + Kinds[M.FMethodKind] + " " + M.JumpName();
+    std::string Line = std::string(Prefix) + (M.FClassMethod ? "class " : "") + Kinds[M.FMethodKind] + " " + M.JumpName();
     if (!M.FShownName.empty())
         Line += " shown " + M.FShownName;
     if (!M.FParameters.empty())
