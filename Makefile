@@ -18,7 +18,7 @@ build:
 
 demo: build
 	mkdir -p examples/out
-	cd examples && $(abspath $(BUILD))/tolmar '\uGeometry.pas' '\uShapes.pas' '\uShapeLists.pas' '\hout\DEMO'
+	cd examples && $(abspath $(BUILD))/tolmar '\uGeometry.pas' '\uShapes.pas' '\uShapeLists.pas' '\uVectors.pas' '\hout\DEMO'
 	@echo "Output: examples/out/DEMO.RTF and examples/out/DEMO.HPJ"
 
 test:

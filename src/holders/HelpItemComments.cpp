@@ -2,6 +2,7 @@
 
 #include "holders/HelpProject.h"
 #include "holders/HelpUnit.h"
+#include "holders/TypeBodyReader.h"
 #include "holders/SourceText.h"
 #include "platform/FileNames.h"
 #include "platform/FileSystem.h"
@@ -174,7 +175,11 @@ void ParseIncludeFile(THelpUnit& Unit, const std::string& Path)
         Parser.FFilter = &*Filter;
     }
     TIncludeScope Scope(Unit, Identity, Path);
-    Unit.Parse(Parser);
+    // One met in a type body is part of the body in the extended reading.
+    if (Unit.FBodyReader)
+        ReadIncludeInBody(Unit, Parser);
+    else
+        Unit.Parse(Parser);
 }
 
 } // namespace

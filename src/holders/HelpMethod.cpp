@@ -20,6 +20,8 @@ const char* KindWord(TMethodKind Kind)
         return "constructor";
     case mkDestructor:
         return "destructor";
+    case mkOperator:
+        return "operator";
     default:
         return "procedure";
     }
@@ -149,10 +151,12 @@ std::string THelpMethod::SpecifiedDeclaration(TBuildContext& Build)
 std::string THelpMethod::HeadingAsWritten(TBuildContext& Build)
 {
     std::string Declaration = FClassMethod ? "class " : "";
-    if (FMethodKind == mkOperator)
+    // An operator of its own carries its word in its name ("operator +"); a class operator
+    // is named by its symbol when it was declared by one (+ for the operator Add).
+    if (FMethodKind == mkOperator && !OwnerType())
         Declaration += FMethodName;
     else
-        Declaration.append(KindWord(FMethodKind)).append(" ").append(FMethodName);
+        Declaration.append(KindWord(FMethodKind)).append(" ").append(FShownName.empty() ? FMethodName : FShownName);
     // Type parameters are shown with their constraints linked: Max<T: TShape>.
     Declaration += LinkDeclaration(Build, FTypeParameters);
     // An operator's list is part of it even when empty.

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-/// mkOperator: an operator declared as a routine of its own (operator + (...)), which the
-/// extended reading documents.
+/// mkOperator: an operator declared as a routine of its own (operator + (...)) or as a class
+/// operator of a record or class, which the extended reading documents.
 enum TMethodKind : uint8_t { mkProcedure = 1, mkFunction = 2, mkConstructor = 3, mkDestructor = 4, mkOperator = 5 };
 
 /// A free routine of a unit, or a method of a class or object type.
@@ -29,6 +29,9 @@ public:
     std::string FResultType;
     /// A generic routine's type parameters, written after its name ("<T>"); empty for others.
     std::string FTypeParameters;
+    /// A class operator's symbol or word as written (+ for the operator named Add), when it
+    /// is declared by one (extended reading); empty for others.
+    std::string FShownName;
     /// Which declaration of its name in its unit or type this is, in source order: 1 for
     /// the first (and the only one in the specified reading), n for the n-th overload.
     uint32_t FOverload = 1;
@@ -36,7 +39,7 @@ public:
     uint32_t FOverloadCount = 1;
     // At the end, where they take no padding.
     TMethodKind FMethodKind = mkProcedure;
-    /// Declared as a class method ("class function"), in the extended reading.
+    /// Declared with "class" in front (class function, class operator; extended reading).
     bool FClassMethod = false;
 
     /// The name that jump ids are built from: the name (for an operator its word, Add for

@@ -9,6 +9,11 @@
 
 THelpProperty::THelpProperty(TComponent* AOwner) : THelpItem(AOwner) {}
 
+const char* THelpProperty::TypeSeparator() const
+{
+    return FIsConstant && !FPropertyType.empty() && FPropertyType[0] == '=' ? " " : ": ";
+}
+
 void THelpProperty::Parse(TmPasParser& Parser)
 {
     NotifyParsing(*this, "Parsing property: ", FPropertyName);
@@ -63,7 +68,8 @@ std::string THelpProperty::SpecifiedDeclaration(TBuildContext& Build)
     std::string Declaration = FPropertyName;
     if (!FParameters.empty())
         Declaration += "[" + LinkDeclaration(Build, FParameters) + "]";
-    Declaration += ": ";
+    // A constant of a type body shows its value: "Max = 10".
+    Declaration += TypeSeparator();
     if (!FPropertyType.empty())
         Declaration += DeclarationToRtf(Build, FPropertyType);
     // Written even without specifiers, which leaves a blank before the ";".

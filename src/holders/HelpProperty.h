@@ -19,6 +19,14 @@ public:
     // Side by side at the end, where they take no padding.
     bool FIsEvent = false;
     bool FIsField = false;
+    /// A constant of its type's body (extended reading), a field to lists and pages:
+    /// FPropertyType holds what follows its name, without a colon ("Integer = 5"), or
+    /// with the equals sign of an untyped constant ("= 5").
+    bool FIsConstant = false;
+
+    /// What the declaration shows between the name (and any parameters) and the type
+    /// text: ": ", or a blank in front of an untyped constant's "=".
+    const char* TypeSeparator() const;
 
     using THelpItem::WriteTopic;
     void WriteTopic(TBuildContext& Build, TTextFile& F) override;

@@ -5,12 +5,14 @@
 #include "holders/HelpProject.h"
 #include "holders/HelpProperty.h"
 #include "holders/HelpUnit.h"
+#include "holders/TypeBodyReader.h"
 #include "holders/TypeParameters.h"
 #include "platform/NameCollation.h"
 #include "platform/TextTrim.h"
 #include "tokenizer/ParserMark.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -34,6 +36,67 @@ bool IsMemberWord(TTokenKind Kind)
     return Kind == tokIdentifier || IsDirectiveKind(Kind);
 }
 
+/// On the word "helper" after class, record or type, when a helper's "for" or ancestor list
+/// follows (a member named helper is followed by neither).
+bool StartsHelper(TmPasParser& Parser)
+{
+    if (Parser.Kind() != tokIdentifier ||
+        !SameText(std::string_view(Parser.FToken.Data(), Parser.FToken.Size()), "helper"))
+        return false;
+    const TTokenKind After = PeekSignificant(Parser);
+    return After == tokFor || After == tokRoundOpen;
+}
+
+/// On "type" after a type's "=": whether "helper" follows, beginning a type helper.
+bool StartsHelperAfter(TmPasParser& Parser)
+{
+    const TParserMark AtType(Parser);
+    Parser.NextNonJunk();
+    const bool Helper = StartsHelper(Parser);
+    AtType.Restore(Parser);
+    return Helper;
+}
+
+/// After a helper's "for": the type it helps as written (T, System.TObject, TArray<Byte>),
+/// with the parser on its last token; empty, with the parser as it was, when no name follows.
+std::string ReadHelpedType(TmPasParser& Parser)
+{
+    std::string Helped;
+    for (;;) {
+        const TParserMark Before(Parser);
+        Parser.NextNonJunk();
+        if (!IsMemberWord(Parser.Kind()) && Parser.Kind() != tokStringKeyword) {
+            Before.Restore(Parser);
+            break;
+        }
+        Parser.FToken.AppendTo(Helped);
+        if (PeekSignificant(Parser) != tokPoint)
+            break;
+        Parser.NextNonJunk();
+        Helped += '.';
+    }
+    if (Helped.empty() || PeekSignificant(Parser) != tokLess)
+        return Helped;
+    // Type arguments up to the ">" that closes them; cut short where a member would begin.
+    int Depth = 0;
+    do {
+        const TParserMark Before(Parser);
+        Parser.NextNonJunk();
+        const TTokenKind Kind = Parser.Kind();
+        if (Kind == tokSemicolon || Kind == tokEnd || Kind == tokEndOfText || Kind == tokRoundOpen ||
+            (Kind != tokComma && Kind != tokLess && Kind != tokGreater && Kind != tokPoint && !IsMemberWord(Kind) &&
+             Kind != tokStringKeyword)) {
+            Before.Restore(Parser);
+            break;
+        }
+        Depth += Kind == tokLess ? 1 : Kind == tokGreater ? -1 : 0;
+        Parser.FToken.AppendTo(Helped);
+        if (Kind == tokComma)
+            Helped += ' ';
+    } while (Depth > 0);
+    return Helped;
+}
+
 /// A position to go back to, with the bracket counts that belong to it, so that a token
 /// scanned again is not counted twice.
 struct TSavedPosition {
@@ -54,84 +117,6 @@ struct TSavedPosition {
         Parser.FSquareCount = Square;
     }
 };
-
-// The extended reading of a member that may begin at the current token: a property, or
-// the fields of a comma list, each with the type and the directives after its ";". What
-// cannot be read is passed over up to its ";" or end, documenting nothing.
-void ParseMember(THelpType& Type, TmPasParser& Parser, std::string& Pending, TLevel Scope, bool& InProperty)
-{
-    if (!ReadEscapedName(Parser) && !IsMemberWord(Parser.Kind()))
-        return;
-    if (InProperty) {
-        InProperty = false;
-        const std::string Name = Parser.GetText();
-        THelpProperty* Member = Type.AddProperty(Name, Pending, Scope);
-        Member->Parse(Parser);
-        Member->FIsEvent = StartsWithOn(Name);
-        Pending.clear();
-        return;
-    }
-    const TTokenKind After = PeekSignificant(Parser);
-    if (After != tokColon && After != tokComma)
-        return;
-    std::vector<std::string> Names{Parser.GetText()};
-    if (After == tokComma && !ReadNameList(Parser, Names)) {
-        SkipSpoiledDeclaration(Type, Parser);
-        Pending.clear();
-        return;
-    }
-    THelpProperty* First = Type.AddProperty(Names.front(), Pending, Scope);
-    First->FIsField = true;
-    First->Parse(Parser);
-    if (Parser.Kind() == tokSemicolon) {
-        // Shown after the type: "Pointer; deprecated" and the topic's own ";".
-        const std::string Directives = ReadTrailingDirectives(Type, Parser, true);
-        if (!Directives.empty())
-            First->FPropertyType.append(";").append(Directives, 0, Directives.size() - 1);
-    }
-    for (size_t I = 1; I < Names.size(); ++I) {
-        THelpProperty* Member = Type.AddProperty(Names[I], Pending, Scope);
-        NotifyParsing(*Member, "Parsing property: ", Member->FPropertyName);
-        Member->FIsField = true;
-        Member->FPropertyType = First->FPropertyType;
-    }
-    Pending.clear();
-}
-
-// Called on the "case" of a variant part: a named tag (case Tag: T of) is a field of type
-// T. True when the part's "of" was reached, which leaves the parser on it; false for a
-// part spoiled before it (the parser is left on the ";" or end that ends it).
-bool ReadVariantTag(THelpType& Type, TmPasParser& Parser, const std::string& Pending, TLevel Scope)
-{
-    Parser.NextNonJunk();
-    std::string Tag;
-    if ((ReadEscapedName(Parser) || IsMemberWord(Parser.Kind())) && PeekSignificant(Parser) == tokColon) {
-        Tag = Parser.GetText();
-        Parser.NextNonJunk();
-    }
-    // Up to the "of": the tag's type (an unnamed tag's type is not kept).
-    const uint8_t Depth = Parser.FRoundCount;
-    std::string TagType;
-    TTokenKind Previous = Parser.Kind();
-    for (;;) {
-        Parser.Next();
-        const TTokenKind Kind = Parser.Kind();
-        if (Kind == tokOf && Parser.FRoundCount == Depth)
-            break;
-        if (Kind == tokEndOfText || Kind == tokEnd || (Kind == tokSemicolon && Parser.FRoundCount <= Depth))
-            return false;
-        if (Kind != tokSpace || (!TagType.empty() && Previous != tokSpace))
-            Parser.FToken.AppendTo(TagType);
-        Previous = Kind;
-    }
-    if (!Tag.empty()) {
-        THelpProperty* Member = Type.AddProperty(Tag, Pending, Scope);
-        NotifyParsing(*Member, "Parsing property: ", Member->FPropertyName);
-        Member->FIsField = true;
-        Member->FPropertyType = Trim(TagType);
-    }
-    return true;
-}
 
 bool IsJunk(TTokenKind Kind)
 {
@@ -290,7 +275,8 @@ void THelpType::Parse(TmPasParser& Parser)
 {
     NotifyParsing(*this, "Parsing type: ", FTypeName);
     Parser.NextNonJunk();
-    if (ExtendedReading() && PeekSignificant(Parser) == tokRoundOpen) {
+    const bool Extended = ExtendedReading();
+    if (Extended && PeekSignificant(Parser) == tokRoundOpen) {
         std::vector<TAsWritten::TEnumValue> Values;
         if (ReadEnumeration(*this, Parser, Values, FDeclaration)) {
             Values.shrink_to_fit();
@@ -300,11 +286,13 @@ void THelpType::Parse(TmPasParser& Parser)
     do {
         const TTokenKind Previous = Parser.Kind();
         Parser.Next();
+        bool Complex = true;
         switch (Parser.Kind()) {
         case tokClass:
             // A class-reference type (class of TFoo) is text like any other type.
             if (PeekSignificant(Parser) == tokOf) {
                 Parser.FToken.AppendTo(FDeclaration);
+                Complex = false;
             } else {
                 FTypeKind = 1;
                 FKindWord = "class";
@@ -326,15 +314,29 @@ void THelpType::Parse(TmPasParser& Parser)
             FTypeKind = 2;
             ParseComplexType(Parser);
             break;
+        case tokType:
+            // A type helper (type helper for Integer); else a type of its own (type Integer).
+            if (Extended && StartsHelperAfter(Parser)) {
+                FTypeKind = 1;
+                FKindWord = "type";
+                ParseComplexType(Parser);
+            } else {
+                Parser.FToken.AppendTo(FDeclaration);
+                Complex = false;
+            }
+            break;
         case tokProcedure:
             FTypeKind = 3;
             ParseProcedureType(Parser);
+            Complex = false;
             break;
         case tokFunction:
             FTypeKind = 4;
             ParseProcedureType(Parser);
+            Complex = false;
             break;
         case tokSemicolon:
+            Complex = false;
             if (Parser.FRoundCount == 0) {
                 FDeclaration = JoinLines(FDeclaration);
                 // Kept until the end of the run: no room left over from appending.
@@ -342,12 +344,20 @@ void THelpType::Parse(TmPasParser& Parser)
             }
             break;
         case tokSpace:
+            Complex = false;
             if (Previous != tokSpace && !FDeclaration.empty())
                 FDeclaration += ' ';
             break;
         default:
+            Complex = false;
             Parser.FToken.AppendTo(FDeclaration);
             break;
+        }
+        // The extended reading ends the declaration with its body; what follows the end
+        // without the ";" is read as what it is.
+        if (Complex && Extended) {
+            ReadAfterBody(*this, Parser);
+            return;
         }
     } while (Parser.Kind() != tokSemicolon && Parser.Kind() != tokEndOfText);
 }
@@ -395,9 +405,7 @@ void THelpType::ParseComplexType(TmPasParser& Parser)
     bool InVariant = false;
     bool InProperty = false;
     const bool Extended = ExtendedReading();
-    // The extended reading reads a record's variant parts: the bracket depth of the labels
-    // of each part being read, innermost last.
-    std::vector<uint8_t> Variants;
+    bool Helper = false;
 
     // Header: ancestor list and whatever stands before the first member.
     for (;;) {
@@ -406,6 +414,9 @@ void THelpType::ParseComplexType(TmPasParser& Parser)
         const TTokenKind Kind = Parser.Kind();
         if (Kind == tokEndOfText || Kind == tokSemicolon)
             return;
+        // An empty body (class end): its end is the type's, whatever follows it.
+        if (Extended && Kind == tokEnd)
+            return;
         if (Kind == tokRoundOpen) {
             ReadAncestorList(*this, Parser);
             continue;
@@ -413,6 +424,17 @@ void THelpType::ParseComplexType(TmPasParser& Parser)
         if (Kind == tokBraceComment) {
             Parser.FToken.AssignTo(Piece);
             AddComment(Piece, Pending);
+            continue;
+        }
+        // A helper (class helper(TBase) for T) is documented as a class is.
+        if (Extended && !Helper && StartsHelper(Parser)) {
+            Helper = true;
+            FKindWord = (FTypeKind == 2 ? std::string("record") : FKindWord) + " helper";
+            FTypeKind = 1;
+            continue;
+        }
+        if (Extended && Helper && Kind == tokFor && FHelperFor.empty()) {
+            FHelperFor = ReadHelpedType(Parser);
             continue;
         }
         bool BodyBegins = false;
@@ -433,9 +455,12 @@ void THelpType::ParseComplexType(TmPasParser& Parser)
             break;
         default:
             BodyBegins = IsDirectiveKind(Kind) && StartsMemberByLookAhead(Parser);
-            // So does an escaped name (&Type) in the extended reading.
-            if (!BodyBegins && Extended && ReadEscapedName(Parser))
-                BodyBegins = true;
+            // So do an escaped name (&Type), an attribute and a nested section in the
+            // extended reading.
+            if (!BodyBegins && Extended)
+                BodyBegins = ReadEscapedName(Parser) || Kind == tokSquareOpen || Kind == tokType ||
+                             Kind == tokConst || Kind == tokVar || Kind == tokThreadvar ||
+                             Kind == tokResourcestring;
             break;
         }
         if (BodyBegins) {
@@ -444,15 +469,15 @@ void THelpType::ParseComplexType(TmPasParser& Parser)
         }
     }
 
+    if (Extended) {
+        ReadTypeBody(*this, Parser, Pending);
+        return;
+    }
+
     // Body.
-    // Whether the last word read was "class", which begins a class method's heading.
-    bool AfterClass = false;
     for (;;) {
         Parser.Next();
         const TTokenKind Kind = Parser.Kind();
-        // A ")" that closes the list around a nested variant part ends that part.
-        while (!Variants.empty() && Parser.FRoundCount < Variants.back())
-            Variants.pop_back();
         switch (Kind) {
         case tokBraceComment:
             Parser.FToken.AssignTo(Piece);
@@ -480,16 +505,12 @@ void THelpType::ParseComplexType(TmPasParser& Parser)
             if (Parser.Kind() == tokEndOfText)
                 return;
             // Only a word can name a method: a stray "}" or backslash would go raw into the RTF.
-            std::string Name;
-            std::string TypeParameters;
-            if (!ReadRoutineName(*this, Parser, Name, TypeParameters)) {
+            if (!IsMemberWord(Parser.Kind())) {
                 Pending.clear();
                 break;
             }
-            THelpMethod* Method = AddMethod(Name, Pending, Scope);
+            THelpMethod* Method = AddMethod(Parser.GetText(), Pending, Scope);
             Method->FMethodKind = MethodKind;
-            Method->FTypeParameters = std::move(TypeParameters);
-            Method->FClassMethod = Extended && AfterClass;
             Method->Parse(Parser);
             Pending.clear();
             break;
@@ -498,24 +519,12 @@ void THelpType::ParseComplexType(TmPasParser& Parser)
             InProperty = true;
             break;
         case tokCase:
-            if (Extended) {
-                if (ReadVariantTag(*this, Parser, Pending, Scope))
-                    Variants.push_back(Parser.FRoundCount);
-                Pending.clear();
-            } else {
-                InVariant = true;
-            }
+            InVariant = true;
             break;
         case tokEnd:
             InVariant = false;
             break;
         default:
-            if (Extended) {
-                // The labels of a variant part ("0, 1:") name no members.
-                if (Variants.empty() || Parser.FRoundCount != Variants.back())
-                    ParseMember(*this, Parser, Pending, Scope, InProperty);
-                break;
-            }
             if (IsMemberWord(Kind) && !InVariant && (InProperty || StartsMemberByLookAhead(Parser))) {
                 const std::string Name = Parser.GetText();
                 THelpProperty* Member = AddProperty(Name, Pending, Scope);
@@ -528,8 +537,6 @@ void THelpType::ParseComplexType(TmPasParser& Parser)
             }
             break;
         }
-        if (!IsJunk(Kind))
-            AfterClass = Kind == tokClass;
         if ((Parser.Kind() == tokEnd && !InVariant) || Parser.Kind() == tokEndOfText)
             return;
     }
@@ -582,6 +589,8 @@ THelpItem* THelpType::FindItem(const std::string& Name, const TBuildContext* Bui
     THelpItem* Result = FindProperty(Name);
     if (!Result)
         Result = FindMethod(Name);
+    if (!Result)
+        Result = FindNestedType(Name);
     if (Result)
         return Result;
     // Another type of that name first offers its own members of that name. The
@@ -597,14 +606,17 @@ THelpItem* THelpType::FindItem(const std::string& Name, const TBuildContext* Bui
 THelpItem* THelpType::FindLinkTarget(const std::string& Name, const TBuildContext* Build)
 {
     THelpItem* Result = nullptr;
-    // Only class-like types write topics for their members.
-    if (IsClassLike()) {
-        Result = FindProperty(Name);
+    // Only the members that have topics: none of most types', no field of a record's.
+    if (WritesMemberTopics()) {
+        THelpProperty* Member = FindProperty(Name);
+        Result = Member && ListsMember(*Member) ? Member : nullptr;
         if (!Result)
             Result = FindMethod(Name);
-        if (Result)
-            return Result;
     }
+    if (!Result)
+        Result = FindNestedType(Name);
+    if (Result)
+        return Result;
     THelpItem* Declared = THelpItem::FindItem(Name, Build);
     if (Declared && Declared != this) {
         auto* DeclaredType = dynamic_cast<THelpType*>(Declared);
@@ -614,3 +626,19 @@ THelpItem* THelpType::FindLinkTarget(const std::string& Name, const TBuildContex
         Result = Declared;
     return Result;
 }
+
+THelpType* THelpType::FindNestedType(const std::string& Name)
+{
+    THelpUnit* Unit = OwnerUnit();
+    if (!Unit)
+        return nullptr;
+    for (THelpType* T = this; T; T = T->FEnclosing)
+        if (T->FHasNestedTypes)
+            if (THelpType* Nested = Unit->FindType(T->FTypeName + "." + Name))
+                return Nested;
+    return nullptr;
+}
+
+bool THelpType::ListsMember(const THelpProperty& Member) const { return !(FRecordMembers && Member.FIsField); }
+
+bool THelpType::IsVisible() { return THelpItem::IsVisible() && (!FEnclosing || FEnclosing->IsVisible()); }

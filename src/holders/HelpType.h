@@ -3,6 +3,7 @@
 #include "holders/HelpItem.h"
 #include "platform/SortedNameList.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,7 +28,8 @@ public:
     std::string FResultType;
     std::string FDeclaration;
     /// Class-like kinds: the keyword that decided the kind, lower case ("class", "object",
-    /// "interface" or "dispinterface"), written in place of "class" on the type's page.
+    /// "interface" or "dispinterface"; for a helper "class helper", "record helper" or
+    /// "type helper"), written in place of "class" on the type's page.
     std::string FKindWord;
     /// A generic type's type parameters, written after its name ("<K, V: class>"); empty
     /// for others.
@@ -47,6 +49,34 @@ public:
         };
         std::vector<TEnumValue> Values;
     };
+    /// A helper (extended reading): the type it helps, as written after "for".
+    std::string FHelperFor;
+    /// A nested type (extended reading): the type whose body declares it; its name is
+    /// that type's name, a period and its own (TOuter.TInner). Null for a type of the unit.
+    THelpType* FEnclosing = nullptr;
+    /// A line of a record's page in the extended reading, in source order, Depth tabs in: a
+    /// field or constant (Member), or a line of a variant part as written, FRecordLines[Line]
+    /// ("case Tag: Word of", "0, 1: (", ")"; with Member, the named tag). Most lines are
+    /// fields, which hold no text of their own.
+    struct TRecordRow {
+        static constexpr uint32_t NoLine = UINT32_MAX;
+        THelpProperty* Member;
+        uint32_t Line;
+        uint32_t Depth;
+    };
+    struct TRecordLayout {
+        std::vector<TRecordRow> Rows;
+        std::vector<std::string> Lines;
+    };
+    /// Made for the records of the extended reading only: most types are none.
+    std::unique_ptr<TRecordLayout> FRecordLayout;
+    /// Whether the body declares nested types (extended reading), which its members'
+    /// texts link to by their own names.
+    bool FHasNestedTypes = false;
+    /// A record that declares methods or properties (extended reading): its page keeps
+    /// its fields and gains the banner, the lists and the member topics of a class,
+    /// which hold its methods and properties.
+    bool FRecordMembers = false;
     /// Null for the types that have none of it, which are most.
     std::unique_ptr<TAsWritten> FAsWritten;
     /// As for routines: which declaration of its name in its unit this is, in source order
@@ -93,6 +123,17 @@ public:
     /// FAsWritten, made when first asked for.
     TAsWritten& AsWritten();
 
+    /// A nested type is shown only with the type that declares it.
+    bool IsVisible() override;
+
     /// True for the kinds written like classes: class, object and interface.
     bool IsClassLike() const { return FTypeKind == 1 || FTypeKind == 5 || FTypeKind == 6; }
+    /// Whether the type writes the banner, the lists and the topics of its members.
+    bool WritesMemberTopics() const { return IsClassLike() || FRecordMembers; }
+    /// Whether Member has a topic and a place in the lists: not a field of a record,
+    /// which its page shows instead.
+    bool ListsMember(const THelpProperty& Member) const;
+    /// The nested type of that name declared in this type's body or in the bodies around
+    /// it, innermost first; null when there is none.
+    THelpType* FindNestedType(const std::string& Name);
 };

@@ -38,10 +38,12 @@ int VisibleCount(THelpType& T, TListKind Kind)
     return 0;
 }
 
-/// A member as a list entry shows it: its name, and the name its jump id is built from.
+/// A member as a list entry shows it: its name, and the name its jump id is built from;
+/// and for a method, the method, whose parameters tell it from an overload.
 struct TListedMember {
     std::string Name;
     std::string JumpName;
+    THelpMethod* Method;
 };
 
 /// The visible members of T that belong in the list, in T's list order.
@@ -51,16 +53,26 @@ std::vector<TListedMember> ListedMembers(THelpType& T, TListKind Kind)
     if (Kind == TListKind::Methods) {
         for (int I = 0; I < T.MethodCount(); ++I)
             if (T.GetMethod(I)->IsVisible())
-                Members.push_back({T.GetMethod(I)->FMethodName, T.GetMethod(I)->JumpName()});
+                Members.push_back({T.GetMethod(I)->FMethodName, T.GetMethod(I)->JumpName(), T.GetMethod(I)});
         return Members;
     }
     const bool Events = Kind == TListKind::Events;
     for (int I = 0; I < T.PropertyCount(); ++I) {
         THelpProperty* P = T.GetProperty(I);
-        if (P->FIsEvent == Events && P->IsVisible())
-            Members.push_back({P->FPropertyName, P->FPropertyName});
+        if (P->FIsEvent == Events && T.ListsMember(*P) && P->IsVisible())
+            Members.push_back({P->FPropertyName, P->FPropertyName, nullptr});
     }
     return Members;
+}
+
+/// What a redeclaration of a member shares with it: the name, and for a method the
+/// parameter list too, so that an overload with other parameters is a member of its own.
+std::string RedeclarationKey(const TListedMember& Member)
+{
+    std::string Key = UpperCase(Member.Name);
+    if (Member.Method)
+        Key.append("(").append(ParameterSignature(Member.Method->FParameters));
+    return Key;
 }
 
 /// VisibleCount of an ancestor: the same for every descendant while a build runs, so it
@@ -96,11 +108,13 @@ const TListTopic ListTopics[] = {
     {TListKind::Events, "Building events list: ", "EventsList", "##Events##", "Property"},
 };
 
-/// Appends the header and member entries of chain member T to Entries: T's own
-/// ("InheritLocal") when Local, else as an ancestor ("InheritRemote").
-void AppendChainEntries(TBuildContext& Build, THelpType& T, bool Local, const TListTopic& List, TLineList& Entries)
+/// Appends the header and the entries of Members, members of chain member T, to Entries:
+/// T's own ("InheritLocal") when Local, else as an ancestor ("InheritRemote"). Nothing
+/// when there are no members.
+void AppendChainEntries(TBuildContext& Build, THelpType& T, bool Local, const TListTopic& List,
+                        const std::vector<TListedMember>& Members, TLineList& Entries)
 {
-    if (VisibleCount(T, List.Kind) <= 0)
+    if (Members.empty())
         return;
     // Jumps to an ancestor's members must name the unit that declares it.
     const std::string UnitName = UnitNameOf(T);
@@ -108,13 +122,34 @@ void AppendChainEntries(TBuildContext& Build, THelpType& T, bool Local, const TL
     Entries.push_back(JoinedText(Build.FillTemplate(
         Local ? "InheritLocal" : "InheritRemote",
         {{"##UnitName##", UnitName}, {"##TypeName##", T.FTypeName}, {"##TypeJumpName##", TypeJumpName}})));
-    for (const TListedMember& Member : ListedMembers(T, List.Kind))
+    for (const TListedMember& Member : Members)
         Entries.push_back(JoinedText(Build.FillTemplate("TypeListItem", {{"##ItemName##", Member.Name},
                                                                          {"##ItemArea##", List.ItemArea},
                                                                          {"##UnitName##", UnitName},
                                                                          {"##TypeName##", T.FTypeName},
                                                                          {"##TypeJumpName##", TypeJumpName},
                                                                          {"##ItemJumpName##", Member.JumpName}})));
+}
+
+/// The members of T for the list, less those that a type before T in the chain redeclares
+/// (Listed holds their keys, and gains those of T's); true when none was left out.
+bool MembersNotRedeclared(std::vector<TListedMember>& Members, std::set<std::string>& Listed)
+{
+    // T's own keys join Listed only after T: overloads of one type never hide each other.
+    std::vector<std::string> Keys;
+    Keys.reserve(Members.size());
+    const size_t Before = Members.size();
+    Members.erase(std::remove_if(Members.begin(), Members.end(),
+                                 [&](const TListedMember& Member) {
+                                     std::string Key = RedeclarationKey(Member);
+                                     if (Listed.count(Key))
+                                         return true;
+                                     Keys.push_back(std::move(Key));
+                                     return false;
+                                 }),
+                  Members.end());
+    Listed.insert(Keys.begin(), Keys.end());
+    return Members.size() == Before;
 }
 
 void WriteListTopic(TBuildContext& Build, THelpType& Type, const TListTopic& List, TTextFile& F)
@@ -127,6 +162,9 @@ void WriteListTopic(TBuildContext& Build, THelpType& Type, const TListTopic& Lis
     // An ancestor's entries are the same in every descendant's list, so a build fills them
     // once; not when a template is missing, whose message is due at every request.
     const bool Reuse = Build.HasTemplate("InheritRemote") && Build.HasTemplate("TypeListItem");
+    // The extended reading lists a member that a type redeclares once, as that type's own.
+    const bool Redeclared = Type.ExtendedReading();
+    std::set<std::string> Listed;
     // Each name is resolved by the chain member that carries it. A copy: the entries below
     // may ask for other chains.
     const std::vector<THelpType*> Chain = Build.AncestorChain(Type, false);
@@ -137,18 +175,29 @@ void WriteListTopic(TBuildContext& Build, THelpType& Type, const TListTopic& Lis
     std::vector<const TLineList*> Entries;
     Entries.reserve(Chain.size());
     for (THelpType* T : Chain) {
-        if (T == &Type || !Reuse) {
+        const bool Cacheable = Reuse && T != &Type;
+        std::vector<TListedMember> Members;
+        bool Whole = true;
+        // The specified reading asks for an ancestor's members only to fill its entries.
+        if (Redeclared || !Cacheable) {
+            Members = ListedMembers(*T, List.Kind);
+            Whole = !Redeclared || MembersNotRedeclared(Members, Listed);
+        }
+        if (!Cacheable || !Whole) {
             Filled.emplace_back();
-            AppendChainEntries(Build, *T, T == &Type, List, Filled.back());
+            AppendChainEntries(Build, *T, T == &Type, List, Members, Filled.back());
             Entries.push_back(&Filled.back());
             continue;
         }
+        // The entries of all its members, which every descendant that redeclares none of
+        // them shares.
         Entries.push_back(&Build.AncestorEntries(*T, static_cast<int>(List.Kind), [&](TLineList& Made) {
-            AppendChainEntries(Build, *T, false, List, Made);
+            AppendChainEntries(Build, *T, false, List, ListedMembers(*T, List.Kind), Made);
         }));
     }
     WriteLinesExpanding(Page, List.Placeholder, Entries, F);
 }
+
 
 /// An enumeration's values for its page: each on a line of its own, the name (and value)
 /// followed by a tab and the description when it has one; empty for other types.
@@ -168,13 +217,44 @@ std::string ValuesText(TBuildContext& Build, THelpType& Type, bool LinkSearch)
     return Text;
 }
 
+/// A record's fields and constants in source order, each on a line with its description
+/// after it, and its variant part as written; hidden members are left out.
+std::string RecordRowsRtf(TBuildContext& Build, THelpType& Type)
+{
+    const TOptions& Options = Type.ProjectOptions();
+    std::string Rows;
+    if (!Type.FRecordLayout)
+        return Rows;
+    for (const THelpType::TRecordRow& Row : Type.FRecordLayout->Rows) {
+        const bool Line = Row.Line != THelpType::TRecordRow::NoLine;
+        if (!Line && (!Row.Member || !Row.Member->IsVisible()))
+            continue;
+        for (uint32_t I = 0; I < Row.Depth; ++I)
+            Rows += "{\\plain\\fs16\\tab }";
+        if (Line) {
+            Rows += Type.DeclarationToRtf(Build, Type.FRecordLayout->Lines[Row.Line]);
+        } else {
+            const THelpProperty& Member = *Row.Member;
+            Rows += Member.FPropertyName;
+            Rows += Member.TypeSeparator();
+            Rows += Type.DeclarationToRtf(Build, Member.FPropertyType);
+        }
+        if (Row.Member && !Row.Member->FDescription.empty() && Row.Member->IsVisible())
+            Rows += "{\\plain\\fs16\\tab }{\\i " +
+                    Row.Member->DescriptionToRtf(Build, Row.Member->FDescription, Options.TypeLinkSearchProperties) +
+                    "}";
+        Rows += "\\par ";
+    }
+    return Rows;
+}
+
 } // namespace
 
 int THelpType::VisibleEventCount()
 {
     int Count = 0;
     for (int I = 0; I < PropertyCount(); ++I)
-        if (GetProperty(I)->FIsEvent && GetProperty(I)->IsVisible())
+        if (GetProperty(I)->FIsEvent && ListsMember(*GetProperty(I)) && GetProperty(I)->IsVisible())
             ++Count;
     return Count;
 }
@@ -192,7 +272,7 @@ int THelpType::VisiblePropertyCount()
 {
     int Count = 0;
     for (int I = 0; I < PropertyCount(); ++I)
-        if (!GetProperty(I)->FIsEvent && GetProperty(I)->IsVisible())
+        if (!GetProperty(I)->FIsEvent && ListsMember(*GetProperty(I)) && GetProperty(I)->IsVisible())
             ++Count;
     return Count;
 }
@@ -240,9 +320,15 @@ void THelpType::WriteTopic(TBuildContext& Build, TTextFile& F)
             Declaration += "(" + DeclarationToRtf(Build, FAsWritten->AncestorList) + ")";
         else if (!FAncestor.empty())
             Declaration += "(" + DeclarationToRtf(Build, FAncestor) + ")";
+        if (!FHelperFor.empty())
+            Declaration += " for " + DeclarationToRtf(Build, FHelperFor);
         Declaration += ";";
         break;
     case 2:
+        if (ExtendedReading()) {
+            Declaration += "record \\par\r\n" + RecordRowsRtf(Build, *this) + "end;\\par ";
+            break;
+        }
         // Only the first line ends with a line break; the member lines run on.
         Declaration += "record \\par\r\n";
         for (int I = 0; I < PropertyCount(); ++I) {
@@ -291,7 +377,7 @@ void THelpType::WriteTopic(TBuildContext& Build, TTextFile& F)
     const std::string TypeJumpName = JumpName();
     // The totals walk the ancestor chain; the banner and the list topics share them.
     int Totals[] = {0, 0, 0};
-    if (IsClassLike()) {
+    if (WritesMemberTopics()) {
         Totals[0] = TotalPropertyCount(Build);
         Totals[1] = TotalMethodCount(Build);
         Totals[2] = TotalEventCount(Build);
@@ -321,13 +407,13 @@ void THelpType::WriteTopic(TBuildContext& Build, TTextFile& F)
     WriteLines(Page, F);
     THelpItem::WriteTopic(Build, F);
 
-    if (!IsClassLike())
+    if (!WritesMemberTopics())
         return;
     for (int I = 0; I < 3; ++I)
         if (Totals[I] > 0)
             WriteListTopic(Build, *this, ListTopics[I], F);
     for (int I = 0; I < PropertyCount(); ++I)
-        if (GetProperty(I)->IsVisible())
+        if (ListsMember(*GetProperty(I)) && GetProperty(I)->IsVisible())
             GetProperty(I)->WriteTopic(Build, F);
     for (int I = 0; I < MethodCount(); ++I)
         if (GetMethod(I)->IsVisible())

@@ -1,5 +1,6 @@
 #include "holders/HelpUnit.h"
 
+#include "holders/Attributes.h"
 #include "holders/DeclarationSyntax.h"
 #include "holders/HelpConst.h"
 #include "holders/HelpMethod.h"
@@ -217,6 +218,25 @@ THelpType* THelpUnit::AddType(const std::string& Name, const std::string& Commen
     return Item;
 }
 
+THelpType* THelpUnit::AddNestedType(THelpType& Enclosing, const std::string& Name, const std::string& Comment,
+                                     TLevel Scope)
+{
+    const std::string FullName = Enclosing.FTypeName + "." + Trim(Name);
+    // A nested forward declaration and the full one make one type, as at unit level.
+    THelpType* Item = FindType(FullName);
+    if (!Item) {
+        Item = new THelpType(this);
+        FTypes.Add(FullName, Item);
+    }
+    Item->FTypeName = FullName;
+    Item->FEnclosing = &Enclosing;
+    // Before the comment's directive words, which may give another scope.
+    Item->FScope = Scope;
+    TakeComment(*Item, Comment, &TOptions::TypeRequireComment);
+    Enclosing.FHasNestedTypes = true;
+    return Item;
+}
+
 THelpVar* THelpUnit::AddVar(const std::string& Name, const std::string& Comment)
 {
     auto* Item = new THelpVar(this);
@@ -330,6 +350,10 @@ void THelpUnit::ParseSection(TmPasParser& Parser, int Section)
 
 bool THelpUnit::ParseDeclaration(TmPasParser& Parser, int Section, const std::string& Pending)
 {
+    // An attribute in front of a declaration names nothing; its comment stays pending. One
+    // never closed spoils what it stands in front of.
+    if (Parser.Kind() == tokSquareOpen)
+        return !SkipAttributes(Parser);
     const bool Escaped = ReadEscapedName(Parser);
     if (Section == SectionType) {
         if (!Escaped && !StartsDeclaration(Parser))
@@ -484,7 +508,19 @@ void THelpUnit::ParseRoutineName(TmPasParser& Parser, const std::string& Name, T
         Parser.NextNonJunk();
         if (!IsNameToken(Parser.Kind()) && !(ExtendedReading() && ReadEscapedName(Parser)))
             return;
-        const std::string MethodName = Parser.GetText();
+        std::string MethodName = Parser.GetText();
+        // A method of a nested type: TOuter.TInner.Name.
+        while (ExtendedReading() && !Type->FindMethod(MethodName) && PeekSignificant(Parser) == tokPoint) {
+            THelpType* Nested = FindType(Type->FTypeName + "." + MethodName);
+            if (!Nested)
+                break;
+            Type = Nested;
+            Parser.NextNonJunk();
+            Parser.NextNonJunk();
+            if (!IsNameToken(Parser.Kind()) && !ReadEscapedName(Parser))
+                return;
+            MethodName = Parser.GetText();
+        }
         if (THelpMethod* Method = Type->FindMethod(MethodName)) {
             if (Extended) {
                 // A generic method's type parameters stand between its name and its list.
@@ -598,6 +634,11 @@ void THelpUnit::Parse(TmPasParser& Parser)
         }
         case tokImplementation:
             FInImplementation = true;
+            break;
+        case tokSquareOpen:
+            // An attribute in front of a routine names nothing; the routine's comment stays.
+            if (ExtendedReading() && !FInImplementation && Kind == 0)
+                KeepsPending = SkipAttributes(Parser);
             break;
         case tokUnit:
             if (ExtendedReading() && FIncludeChain.size() <= 1 && !FInImplementation) {

@@ -13,6 +13,7 @@ class THelpConst;
 class THelpMethod;
 class THelpType;
 class THelpVar;
+class TTypeBodyReader;
 
 /// One unit source file and the declarations of its interface.
 class THelpUnit : public THelpItem {
@@ -57,6 +58,9 @@ public:
 
     /// A message of reading this unit: into FParseLog, or to the project.
     void NotifyReading(int32_t Level, const std::string& Message);
+    /// The type body that the extended reading is reading right now, innermost (not
+    /// owned): an include file met in it is read as part of it. Null otherwise.
+    TTypeBodyReader* FBodyReader = nullptr;
 
     virtual THelpConst* GetConst(int Index);
     virtual int ConstCount();
@@ -75,6 +79,11 @@ public:
     virtual THelpMethod* AddMethod(const std::string& Name, const std::string& Comment);
     virtual THelpType* AddType(const std::string& Name, const std::string& Comment);
     virtual THelpVar* AddVar(const std::string& Name, const std::string& Comment);
+    /// Registers the type Name that the body of Enclosing declares (extended reading) as
+    /// Enclosing's name, a period and Name, with the scope of the section it stands in;
+    /// the caller parses it.
+    THelpType* AddNestedType(THelpType& Enclosing, const std::string& Name, const std::string& Comment,
+                             TLevel Scope);
     virtual THelpConst* FindConst(const std::string& Name);
     virtual THelpMethod* FindMethod(const std::string& Name);
     virtual THelpType* FindType(const std::string& Name);

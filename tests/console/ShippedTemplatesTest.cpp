@@ -55,7 +55,8 @@ TEST(ShippedTemplatesTest, ConfigurationNamesEveryTemplateOfTheCatalogue)
 TEST(ShippedTemplatesTest, ExampleGivesSoundHelpSourceWhoseJumpsAllLand)
 {
     ShippedTool T;
-    ASSERT_EQ(T.Run({"\\uGeometry.pas", "\\uShapes.pas", "\\uShapeLists.pas", "\\hout\\DEMO", "\\v0"}), 0) << T.Out;
+    ASSERT_EQ(T.Run({"\\uGeometry.pas", "\\uShapes.pas", "\\uShapeLists.pas", "\\uVectors.pas", "\\hout\\DEMO", "\\v0"}), 0)
+        << T.Out;
     EXPECT_EQ(T.Out.find("Unable to"), std::string::npos) << T.Out;
     const std::string Rtf = T.Dir.Read("examples/out/DEMO.RTF");
     const auto Report = CheckRtf(Rtf);
@@ -72,8 +73,15 @@ TEST(ShippedTemplatesTest, ExampleGivesSoundHelpSourceWhoseJumpsAllLand)
           "TPoint type", "MaxCoordinate constant", "UnitsPerInch constant", "LastShape variable", "Distance",
           "TShapeEvent type", "TShapeClass type", "TSquare.SetSide", "ShapeLists unit", "TShapeList type",
           "TShapeList.Items", "TShapeList.Clear", "TShapeList.Single", "TCircleList type", "TFillStyle type",
-          "operator +", "operator =", "Larger", "HatchSpacing constant"})
+          "operator +", "operator =", "Larger", "HatchSpacing constant",
+          // The constructs of today's Pascal (the shipped configuration reads the extended way).
+          "Vectors unit", "TVector type", "TVector.Add", "TVector.Implicit", "TVector.Tag", "TVector.TAxis type",
+          "TVectorParts type", "TVectorHelper type", "TVectorHelper.Length", "TAngleHelper.ToDegrees",
+          "TPath.TEnumerator type", "TPath.TEnumerator.MoveNext", "TPath.TPoints type", "TPath.MaxPoints",
+          "TPath.Created", "TClosedPath methods"})
         EXPECT_TRUE(Titles.count(Expected)) << "no topic titled " << Expected;
+    EXPECT_FALSE(Titles.count("TPath.Grow")) << "a strict protected method has a topic at the public scope";
+    EXPECT_FALSE(Titles.count("TVector.X")) << "a record's field has a topic of its own";
     EXPECT_FALSE(Titles.count("ResetCounters")) << "a routine hidden by its comment has a topic";
 
     // What the extended reading shows of the constructs of ShapeLists.
@@ -121,13 +129,13 @@ TEST(ShippedTemplatesTest, RtfReaderOpensTheExample)
     if (std::system("command -v unrtf >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "unrtf is not installed";
     ShippedTool T;
-    ASSERT_EQ(T.Run({"\\uGeometry.pas", "\\uShapes.pas", "\\hout\\DEMO", "\\v0"}), 0) << T.Out;
+    ASSERT_EQ(T.Run({"\\uGeometry.pas", "\\uShapes.pas", "\\uShapeLists.pas", "\\uVectors.pas", "\\hout\\DEMO", "\\v0"}), 0) << T.Out;
     std::string Text;
     const int Status = testsupport::RunExecutable("/bin/sh", T.Dir.Path(),
                                                   {"-c", "unrtf --text examples/out/DEMO.RTF 2>unrtf.err"}, "", Text);
     EXPECT_EQ(Status, 0);
     EXPECT_EQ(T.Dir.Read("unrtf.err"), "");
-    for (const char* Expected : {"TShape type", "TCircle properties", "Geometry unit", "Distance"})
+    for (const char* Expected : {"TShape type", "TCircle properties", "Geometry unit", "Distance", "TVector type"})
         EXPECT_NE(Text.find(Expected), std::string::npos) << "unrtf text lacks " << Expected;
 }
 
@@ -138,12 +146,15 @@ TEST(ShippedTemplatesTest, ExampleCompilesWithAPascalCompiler)
     if (std::system("command -v fpc >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "no Pascal compiler (fpc) is installed";
     ShippedTool T;
-    std::string Out;
-    const int Status = testsupport::RunExecutable(
-        "/bin/sh", T.Dir.Path() + "examples/", {"-c", "fpc -l- -vw -FUout -FEout ShapeLists.pas 2>&1"}, "", Out);
-    EXPECT_EQ(Status, 0) << Out;
-    EXPECT_EQ(Out.find("Warning"), std::string::npos) << Out;
-    EXPECT_NE(Out.find("lines compiled"), std::string::npos) << Out;
+    for (const char* Unit : {"Shapes.pas", "ShapeLists.pas", "Vectors.pas"}) {
+        std::string Out;
+        const int Status = testsupport::RunExecutable("/bin/sh", T.Dir.Path() + "examples/",
+                                                      {"-c", std::string("fpc -l- -vw -FUout -FEout ") + Unit + " 2>&1"},
+                                                      "", Out);
+        EXPECT_EQ(Status, 0) << Unit << "\n" << Out;
+        EXPECT_EQ(Out.find("Warning"), std::string::npos) << Unit << "\n" << Out;
+        EXPECT_NE(Out.find("lines compiled"), std::string::npos) << Unit << "\n" << Out;
+    }
 }
 
 TEST(ShippedTemplatesTest, EveryJumpLandsForUnitsWhoseAncestorsAreDocumented)
@@ -151,7 +162,7 @@ TEST(ShippedTemplatesTest, EveryJumpLandsForUnitsWhoseAncestorsAreDocumented)
     ShippedTool T;
     for (const char* Name : {"Lists.pas", "Sorted.pas", "listtypes.inc"})
         fs::copy_file(Source + "/tests/holders/fixtures/golden/" + Name, T.Dir.Path() + "examples/" + Name);
-    ASSERT_EQ(T.Run({"\\uSorted.pas", "\\uLists.pas", "\\uGeometry.pas", "\\uShapes.pas", "\\uShapeLists.pas", "\\hout\\ALL",
+    ASSERT_EQ(T.Run({"\\uSorted.pas", "\\uLists.pas", "\\uGeometry.pas", "\\uShapes.pas", "\\uShapeLists.pas", "\\uVectors.pas", "\\hout\\ALL",
                      "\\s0", "\\v0"}),
               0)
         << T.Out;
