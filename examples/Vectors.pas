@@ -25,9 +25,9 @@ type
   strict private
     FTag: Integer;
   public
-    { Horizontal part. }
+    { Horizontal coordinate. }
     X: Double;
-    { Vertical part. }
+    { Vertical coordinate. }
     Y: Double;
     { Makes a vector from its two parts. }
     constructor Create(AX, AY: Double);
