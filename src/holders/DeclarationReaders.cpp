@@ -1,6 +1,5 @@
 #include "holders/HelpItem.h"
 #include "holders/BuildContext.h"
-#include "holders/RtfText.h"
 
 #include "tokenizer/PasParser.h"
 #include "tokenizer/TokenKind.h"
@@ -123,7 +122,7 @@ std::string THelpItem::LinkDeclaration(TBuildContext& Build, const std::string& 
                 Result += ";";
         } else {
             // A comment in a parameter list may hold braces and backslashes of its own.
-            AppendRtfEscaped(Result, Parser.FToken.Data(), Parser.FToken.Size());
+            Build.Format().AppendEscaped(Result, Parser.FToken.Data(), Parser.FToken.Size());
         }
     } while (Parser.Kind() != tokEndOfText);
     return Result;

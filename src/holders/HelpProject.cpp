@@ -1,6 +1,7 @@
 #include "holders/HelpProject.h"
 
 #include "holders/BuildContext.h"
+#include "holders/FormatText.h"
 #include "holders/HelpConst.h"
 #include "holders/HelpMethod.h"
 #include "holders/HelpType.h"
@@ -53,10 +54,17 @@ THelpProject::~THelpProject()
 
 void THelpProject::ReadConfiguration(const std::string& ExecutableFileName)
 {
-    std::string Dir = ExtractFilePath(ExecutableFileName);
-    if (Dir.empty() || (Dir.back() != '\\' && Dir.back() != '/'))
+    ReadConfigurationFile(ChangeFileExt(ExecutableFileName, ".ini"));
+}
+
+void THelpProject::ReadConfigurationFile(const std::string& IniFileName)
+{
+    // The executable's folder always has a path; an INI named without one lies in the
+    // current folder, where its templates are then found too.
+    std::string Dir = ExtractFilePath(IniFileName);
+    if (!Dir.empty() && Dir.back() != '\\' && Dir.back() != '/')
         Dir += '\\';
-    FConfigFileName = ChangeFileExt(ExecutableFileName, ".ini");
+    FConfigFileName = IniFileName;
     const TIniFile Ini(FConfigFileName);
     FConfigFound = Ini.Found();
 
@@ -99,6 +107,11 @@ void THelpProject::ReadConfiguration(const std::string& ExecutableFileName)
     O.CompilerRemove = Text("CompilerRemove", "#CR");
     O.Extended = Ini.ReadBool("Parsing", "Extended", false);
     O.Defines = Ini.ReadString("Parsing", "Defines", "");
+    const std::string Format = Ini.ReadString("Output", "Format", "");
+    if (SameText(Format, "HtmlHelp"))
+        O.Format = TOutputFormat::HtmlHelp;
+    else if (!Format.empty() && !SameText(Format, "WinHelp"))
+        FUnknownFormat = Format;
 }
 
 void THelpProject::AddTemplate(const std::string& Name, const TLineList& Lines)
@@ -129,7 +142,7 @@ THelpUnit* THelpProject::AddUnit(const std::string& FileName)
 THelpUnit* THelpProject::NewUnit(const std::string& FileName)
 {
     auto* Unit = new THelpUnit(this);
-    Unit->FUnitName = ChangeFileExt(ExtractFileName(FileName), "");
+    Unit->FUnitName = TFormatText::Of(Format()).UnitName(ChangeFileExt(ExtractFileName(FileName), ""));
     Unit->FPath = ExtractFilePath(FileName);
     if (!Unit->FPath.empty() && Unit->FPath.back() != '\\' && Unit->FPath.back() != '/')
         Unit->FPath += '\\';

@@ -211,14 +211,13 @@ void THelpType::WriteTopic(TBuildContext& Build, TTextFile& F)
         Declaration += ";";
         break;
     case 2:
-        // Only the first line ends with a line break; the member lines run on.
-        Declaration += "record \\par\r\n";
+        Build.Format().AppendRecordStart(Declaration);
         for (int I = 0; I < PropertyCount(); ++I) {
             THelpProperty* P = GetProperty(I);
-            Declaration += "{\\plain\\fs16\\tab }" + P->FPropertyName + ": " +
-                           DescriptionToRtf(Build, P->FPropertyType, true) + "\\par ";
+            Build.Format().AppendRecordField(Declaration, P->FPropertyName,
+                                             DescriptionToRtf(Build, P->FPropertyType, true));
         }
-        Declaration += "end;\\par ";
+        Build.Format().AppendRecordEnd(Declaration);
         break;
     case 3:
     case 4:
