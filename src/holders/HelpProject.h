@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+class TBuildContext;
 class THelpItem;
 class THelpUnit;
 
@@ -64,7 +65,9 @@ public:
     THelpUnit* NewUnit(const std::string& FileName);
     void ReadUnit(THelpUnit& Unit, const std::string& FileName) const;
     void RegisterUnit(THelpUnit* Unit);
-    /// Writes the RTF file (OutputName with ".RTF") and then the HPJ file.
+    /// WinHelp: writes the RTF file (OutputName with ".RTF") and then the HPJ file.
+    /// HTML Help: writes the contents page, the stylesheet, a file per unit and the HHC,
+    /// HHK and HHP files, in OutputName's folder (BuildHtmlHelp).
     virtual void Build(const std::string& OutputName);
     /// Dest := a copy of the template's lines, or empty (with a message) when missing.
     virtual void GetTemplate(const std::string& Name, TLineList& Dest);
@@ -107,3 +110,6 @@ private:
     int FWorkers = 1;
 };
 
+/// The contents topic as both formats write it: "Contents" with its "##UnitList##" made of
+/// one filled "UnitJump" per registered unit, in registry order.
+TLineList ContentsPage(TBuildContext& Build);
