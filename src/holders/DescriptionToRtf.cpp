@@ -1,4 +1,5 @@
 #include "holders/BuildContext.h"
+#include "holders/FormatText.h"
 #include "holders/HelpConst.h"
 #include "holders/HelpItem.h"
 #include "holders/HelpMethod.h"
@@ -8,7 +9,6 @@
 #include "holders/HelpUnit.h"
 #include "holders/HelpVar.h"
 #include "holders/JumpId.h"
-#include "holders/FormatText.h"
 #include "holders/TagFillPlan.h"
 #include "holders/Templates.h"
 #include "platform/LineList.h"
@@ -214,11 +214,11 @@ std::string THelpItem::DescriptionToRtf(TBuildContext& Build, const std::string&
                 const std::string Id = JumpId(Found);
                 // Only a link of HTML Help names a file: there every unit has its own.
                 const TLineList& Link =
-                    Format.Html() ? Build.FillTemplate("InternalJump", {{"##InternalName##", Name},
-                                                                        {"##InternalJump##", Id},
-                                                                        {"##InternalFile##", Format.UnitFile(
-                                                                                                 UnitNameRef(Found))}})
-                                  : Build.FillTemplate("InternalJump", {{"##InternalName##", Name}, {"##InternalJump##", Id}});
+                    Format.Html()
+                        ? Build.FillTemplate("InternalJump", {{"##InternalName##", Name},
+                                                              {"##InternalJump##", Id},
+                                                              {"##InternalFile##", Format.UnitFile(UnitNameRef(Found))}})
+                        : Build.FillTemplate("InternalJump", {{"##InternalName##", Name}, {"##InternalJump##", Id}});
                 Format.AppendLink(Result, Link);
             } else {
                 Result += Name;
