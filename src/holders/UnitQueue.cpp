@@ -156,8 +156,10 @@ void TUnitQueue::HandOver(TReaders& Readers, const std::vector<std::unique_ptr<T
             continue;
         }
         FProject.Notify(0, "Adding unit: " + Entry->FileName);
-        FProject.RegisterUnit(Entry->Unit);
+        // Registered once read: reading may give the unit the letter case its unit clause
+        // declares, and the registry reads the name.
         Readers.Await(*Entry);
+        FProject.RegisterUnit(Entry->Unit);
         for (const TMessageLog::TMessage& M : Entry->Log.Messages())
             FProject.Notify(M.Level, M.Text);
         Entry->Log.Clear();
