@@ -4,6 +4,7 @@
 
 #include "holders/ProductInfo.h"
 #include "support/CodeBase.h"
+#include "support/HostSystem.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -11,12 +12,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <utility>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
-
-#include <sys/stat.h>
 
 using testsupport::TempDir;
 
@@ -43,7 +42,7 @@ public:
     TCodeBaseFolder()
     {
         const std::string Source = TOLMAR_SOURCE_DIR;
-        fs::copy_file(testsupport::TolmarExe(), Dir.Path() + "tolmar");
+        fs::copy_file(testsupport::TolmarExe(), Dir.Path() + testsupport::ExecutableName("tolmar"));
         fs::copy_file(Source + "/config/tolmar.ini", Dir.Path() + "tolmar.ini");
         fs::copy(Source + "/config/templates", Dir.Path() + "templates", fs::copy_options::recursive);
         fs::copy(Source + "/config/htmlhelp", Dir.Path() + "htmlhelp", fs::copy_options::recursive);
@@ -66,7 +65,8 @@ public:
     TRun Run(const std::vector<std::string>& Args)
     {
         TRun R;
-        R.Status = testsupport::RunExecutable(Dir.Path() + "tolmar", Dir.Path(), Args, "", R.Out);
+        R.Status =
+            testsupport::RunExecutable(Dir.Path() + testsupport::ExecutableName("tolmar"), Dir.Path(), Args, "", R.Out);
         R.Rtf = Dir.Read("OUT.RTF");
         R.Hpj = Dir.Read("OUT.HPJ");
         return R;
@@ -166,7 +166,8 @@ TEST(ParallelRunTest, HtmlHelpIsTheSameForEveryWorkerCount)
 TEST(ParallelRunTest, AUnitThatCannotBeReadEndsTheRunWhereTheSequentialRunEnds)
 {
     TCodeBaseFolder T;
-    ASSERT_EQ(::mkfifo((T.Dir.Path() + "GEN/Pipe.pas").c_str(), 0644), 0);
+    if (!testsupport::MakePipe(T.Dir.Path() + "GEN/Pipe.pas"))
+        GTEST_SKIP() << "no named pipes on this system";
     T.Dir.Write("OUT.RTF", "the help built before");
     std::vector<std::string> Args = {"\\v2"};
     for (int I = 0; I < TCodeBaseFolder::Generated; ++I) {
