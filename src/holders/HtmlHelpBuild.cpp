@@ -81,15 +81,13 @@ void BuildHtmlHelp(THelpProject& Project, const std::string& OutputName)
 
     const std::string ContentsFile = ChangeFileExt(OutputName, ".hhc");
     WriteFile(Project, ContentsFile, [&](TTextFile& F) {
-        TLineList Lines = Context.FillTemplate("HHC", {});
-        ExpandTagLine("##ContentsEntries##", ContentsTree(Context), Lines);
-        WriteLines(Lines, F);
+        const TLineList Lines = Context.FillTemplate("HHC", {});
+        WriteLinesExpanding(Lines, "##ContentsEntries##", [&](TTextFile& To) { WriteContentsTree(Context, To); }, F);
     });
     const std::string IndexFile = ChangeFileExt(OutputName, ".hhk");
     WriteFile(Project, IndexFile, [&](TTextFile& F) {
-        TLineList Lines = Context.FillTemplate("HHK", {});
-        ExpandTagLine("##IndexEntries##", IndexEntries(Context), Lines);
-        WriteLines(Lines, F);
+        const TLineList Lines = Context.FillTemplate("HHK", {});
+        WriteLinesExpanding(Lines, "##IndexEntries##", [&](TTextFile& To) { WriteIndexEntries(Context, To); }, F);
     });
 
     // Last, as the WinHelp project file after its topic file: a project file names a

@@ -19,110 +19,113 @@
 
 namespace {
 
-/// The topics besides those of single declarations.
-enum class TTopicKind : uint8_t { Item, PropertiesList, MethodsList, EventsList, Contents };
+/// What a topic is about.
+enum class TTopicKind : uint8_t {
+    Contents,
+    Unit,
+    Type,
+    Constant,
+    Variable,
+    Routine,
+    Property,
+    PropertiesList,
+    MethodsList,
+    EventsList
+};
 
-/// A topic the build writes: a declaration's (or unit's) own, a class's member list, or
-/// the contents page.
+/// A topic the build writes: the contents page, a unit's page, a declaration's topic, or
+/// one of a class's member lists (Item the class).
 struct TTopic {
     THelpItem* Item = nullptr;
-    TTopicKind Kind = TTopicKind::Item;
+    TTopicKind Kind = TTopicKind::Contents;
 };
 
-/// How a topic stands in the contents: alone, as the first or the end of a branch that
-/// holds the topics visited in between, or not at all (a member list, found in the index).
-enum class TStep : uint8_t { Leaf, Open, Close, Unlisted };
+template <class TList, class TVisit>
+bool VisitVisible(const TList& List, TTopicKind Kind, const TVisit& Visit)
+{
+    for (int I = 0; I < List.Count(); ++I)
+        if (auto* Item = List.Object(I); Item->IsVisible() && !Visit(TTopic{Item, Kind}))
+            return false;
+    return true;
+}
 
-/// Calls Visit(topic, step) for every topic the build writes, in the order of the
-/// contents: the contents page, then per unit in registry order the unit (Open), its
-/// visible types, constants, variables and routines, and the unit again (Close); a class,
-/// object or interface opens a branch of its member lists (Unlisted) and its visible
-/// properties and methods. The tree and the index walk the same topics.
-class TTopicWalk {
-public:
-    explicit TTopicWalk(TBuildContext& Build) : FBuild(Build) {}
-
-    template <class TVisit>
-    void Run(const TVisit& Visit)
-    {
-        THelpProject& Project = *FBuild.Project();
-        Visit(TTopic{nullptr, TTopicKind::Contents}, TStep::Unlisted);
-        for (int U = 0; U < Project.UnitCount(); ++U) {
-            THelpUnit& Unit = *Project.GetUnit(U);
-            Visit(TTopic{&Unit, TTopicKind::Item}, TStep::Open);
-            Declarations(Unit.FTypes, Visit);
-            Declarations(Unit.FConsts, Visit);
-            Declarations(Unit.FVars, Visit);
-            Declarations(Unit.FMethods, Visit);
-            Visit(TTopic{&Unit, TTopicKind::Item}, TStep::Close);
-        }
+/// Calls Visit for each topic right below Topic in the contents, in order, while Visit
+/// gives true: below the contents page the units in registry order; below a unit its
+/// visible types, constants, variables and routines, in the order of its page; below a
+/// class, object or interface its member lists when Lists (those the type's writer
+/// writes) and its visible properties, events and fields, then its methods. The same
+/// topics as the writers write, for the tree and the index alike.
+template <class TVisit>
+void ForEachBelow(TBuildContext& Build, const TTopic& Topic, bool Lists, const TVisit& Visit)
+{
+    switch (Topic.Kind) {
+    case TTopicKind::Contents: {
+        THelpProject& Project = *Build.Project();
+        for (int U = 0; U < Project.UnitCount(); ++U)
+            if (!Visit(TTopic{Project.GetUnit(U), TTopicKind::Unit}))
+                return;
+        return;
     }
-
-private:
-    template <class TList, class TVisit>
-    void Declarations(const TList& List, const TVisit& Visit)
-    {
-        for (int I = 0; I < List.Count(); ++I)
-            if (auto* Item = List.Object(I); Item->IsVisible())
-                Declaration(*Item, Visit);
+    case TTopicKind::Unit: {
+        auto& Unit = static_cast<THelpUnit&>(*Topic.Item);
+        VisitVisible(Unit.FTypes, TTopicKind::Type, Visit) && VisitVisible(Unit.FConsts, TTopicKind::Constant, Visit) &&
+            VisitVisible(Unit.FVars, TTopicKind::Variable, Visit) &&
+            VisitVisible(Unit.FMethods, TTopicKind::Routine, Visit);
+        return;
     }
-
-    template <class TItem, class TVisit>
-    void Declaration(TItem& Item, const TVisit& Visit)
-    {
-        Visit(TTopic{&Item, TTopicKind::Item}, TStep::Leaf);
-    }
-
-    template <class TVisit>
-    void Declaration(THelpType& Type, const TVisit& Visit)
-    {
-        // The same topics as the type's writer: members and lists of class-like types only.
-        if (!Type.IsClassLike()) {
-            Visit(TTopic{&Type, TTopicKind::Item}, TStep::Leaf);
+    case TTopicKind::Type: {
+        auto& Type = static_cast<THelpType&>(*Topic.Item);
+        if (!Type.IsClassLike())
             return;
+        if (Lists) {
+            if (Type.TotalPropertyCount(Build) > 0 && !Visit(TTopic{&Type, TTopicKind::PropertiesList}))
+                return;
+            if (Type.TotalMethodCount(Build) > 0 && !Visit(TTopic{&Type, TTopicKind::MethodsList}))
+                return;
+            if (Type.TotalEventCount(Build) > 0 && !Visit(TTopic{&Type, TTopicKind::EventsList}))
+                return;
         }
-        Visit(TTopic{&Type, TTopicKind::Item}, TStep::Open);
-        if (Type.TotalPropertyCount(FBuild) > 0)
-            Visit(TTopic{&Type, TTopicKind::PropertiesList}, TStep::Unlisted);
-        if (Type.TotalMethodCount(FBuild) > 0)
-            Visit(TTopic{&Type, TTopicKind::MethodsList}, TStep::Unlisted);
-        if (Type.TotalEventCount(FBuild) > 0)
-            Visit(TTopic{&Type, TTopicKind::EventsList}, TStep::Unlisted);
-        Declarations(Type.FProperties, Visit);
-        Declarations(Type.FMethods, Visit);
-        Visit(TTopic{&Type, TTopicKind::Item}, TStep::Close);
+        VisitVisible(Type.FProperties, TTopicKind::Property, Visit) &&
+            VisitVisible(Type.FMethods, TTopicKind::Routine, Visit);
+        return;
     }
-
-    TBuildContext& FBuild;
-};
+    default:
+        return;
+    }
+}
 
 const std::string NoName;
+
+/// The declared name of the topic's item ("Contents" for the contents page).
+const std::string& NameOf(const TTopic& Topic)
+{
+    static const std::string Contents = ContentsPageId;
+    switch (Topic.Kind) {
+    case TTopicKind::Contents:
+        return Contents;
+    case TTopicKind::Unit:
+        return static_cast<THelpUnit*>(Topic.Item)->FUnitName;
+    case TTopicKind::Type:
+    case TTopicKind::PropertiesList:
+    case TTopicKind::MethodsList:
+    case TTopicKind::EventsList:
+        return static_cast<THelpType*>(Topic.Item)->FTypeName;
+    case TTopicKind::Constant:
+        return static_cast<THelpConst*>(Topic.Item)->FConstName;
+    case TTopicKind::Variable:
+        return static_cast<THelpVar*>(Topic.Item)->FVarName;
+    case TTopicKind::Routine:
+        return static_cast<THelpMethod*>(Topic.Item)->FMethodName;
+    case TTopicKind::Property:
+        return static_cast<THelpProperty*>(Topic.Item)->FPropertyName;
+    }
+    return NoName;
+}
 
 const std::string& UnitNameOf(THelpItem& Item)
 {
     THelpUnit* Unit = Item.OwnerUnit();
     return Unit ? Unit->FUnitName : NoName;
-}
-
-/// The name a topic has in the tree: the declared name.
-std::string EntryName(const TTopic& Topic)
-{
-    THelpItem* Item = Topic.Item;
-    if (!Item)
-        return ContentsPageId;
-    if (auto* U = dynamic_cast<THelpUnit*>(Item))
-        return U->FUnitName;
-    if (auto* T = dynamic_cast<THelpType*>(Item))
-        return T->FTypeName;
-    if (auto* C = dynamic_cast<THelpConst*>(Item))
-        return C->FConstName;
-    if (auto* V = dynamic_cast<THelpVar*>(Item))
-        return V->FVarName;
-    if (auto* M = dynamic_cast<THelpMethod*>(Item))
-        return M->FMethodName;
-    if (auto* P = dynamic_cast<THelpProperty*>(Item))
-        return P->FPropertyName;
-    return std::string();
 }
 
 /// The name of the type that owns a member, or empty.
@@ -132,31 +135,7 @@ const std::string& OwnerTypeName(THelpItem& Item)
     return Type && Type != &Item ? Type->FTypeName : NoName;
 }
 
-const char* ListWord(TTopicKind Kind)
-{
-    switch (Kind) {
-    case TTopicKind::PropertiesList:
-        return "properties";
-    case TTopicKind::MethodsList:
-        return "methods";
-    default:
-        return "events";
-    }
-}
-
-const char* ListIdPrefix(TTopicKind Kind)
-{
-    switch (Kind) {
-    case TTopicKind::PropertiesList:
-        return "Properties_";
-    case TTopicKind::MethodsList:
-        return "Methods_";
-    default:
-        return "Events_";
-    }
-}
-
-/// Where a topic is: its file and its id.
+/// Where a topic is: its file and its id, as the shipped templates give them.
 struct TPlace {
     std::string File;
     std::string Jump;
@@ -164,143 +143,170 @@ struct TPlace {
 
 TPlace PlaceOf(const TFormatText& Format, const TTopic& Topic)
 {
-    if (!Topic.Item)
+    if (Topic.Kind == TTopicKind::Contents)
         return {ContentsPageFile, ContentsPageId};
     THelpItem& Item = *Topic.Item;
-    TPlace Place{Format.UnitFile(UnitNameOf(Item)), std::string()};
-    if (Topic.Kind == TTopicKind::Item)
-        Place.Jump = JumpId(&Item);
-    else
-        Place.Jump = ListIdPrefix(Topic.Kind) + UnitNameOf(Item) + "_" + EntryName(Topic);
-    return Place;
-}
-
-/// The title and the keywords of a topic, as the "$" and "K" footnotes of the shipped
-/// WinHelp templates give them.
-struct TLabels {
-    std::string Title;
-    std::vector<std::string> Keywords;
-};
-
-TLabels LabelsOf(const TTopic& Topic)
-{
-    const std::string Name = EntryName(Topic);
-    if (!Topic.Item)
-        return {Name, {Name}};
-    THelpItem& Item = *Topic.Item;
-    if (Topic.Kind != TTopicKind::Item) {
-        std::string Label = Name + " " + ListWord(Topic.Kind);
-        return {Label, {Label}};
+    const std::string& Unit = UnitNameOf(Item);
+    switch (Topic.Kind) {
+    case TTopicKind::PropertiesList:
+        return {Format.UnitFile(Unit), "Properties_" + Unit + "_" + NameOf(Topic)};
+    case TTopicKind::MethodsList:
+        return {Format.UnitFile(Unit), "Methods_" + Unit + "_" + NameOf(Topic)};
+    case TTopicKind::EventsList:
+        return {Format.UnitFile(Unit), "Events_" + Unit + "_" + NameOf(Topic)};
+    default:
+        return {Format.UnitFile(Unit), JumpId(&Item)};
     }
-    if (dynamic_cast<THelpUnit*>(&Item))
-        return {Name + " unit", {Name, Name + " unit"}};
-    if (dynamic_cast<THelpType*>(&Item))
-        return {Name + " type", {Name}};
-    if (dynamic_cast<THelpConst*>(&Item))
-        return {Name + " constant", {Name}};
-    if (dynamic_cast<THelpVar*>(&Item))
-        return {Name + " variable", {Name}};
-    // Members of a type: the name and the full name; a free routine's full name is its name.
-    const std::string& TypeName = OwnerTypeName(Item);
-    if (TypeName.empty())
-        return {Name, {Name}};
-    std::string FullName = TypeName + "." + Name;
-    return {FullName, {Name, FullName}};
 }
 
-/// Appends a filled entry template's lines to Entries.
-void AppendEntry(TBuildContext& Build, const char* Template, const TTopic& Topic, TLineList& Entries)
+const char* ListWord(TTopicKind Kind)
+{
+    switch (Kind) {
+    case TTopicKind::PropertiesList:
+        return " properties";
+    case TTopicKind::MethodsList:
+        return " methods";
+    default:
+        return " events";
+    }
+}
+
+/// The topic's title, as the "$" footnotes of the shipped WinHelp templates give it.
+std::string TitleOf(const TTopic& Topic)
+{
+    const std::string& Name = NameOf(Topic);
+    switch (Topic.Kind) {
+    case TTopicKind::Contents:
+        return Name;
+    case TTopicKind::Unit:
+        return Name + " unit";
+    case TTopicKind::Type:
+        return Name + " type";
+    case TTopicKind::Constant:
+        return Name + " constant";
+    case TTopicKind::Variable:
+        return Name + " variable";
+    case TTopicKind::Routine:
+    case TTopicKind::Property: {
+        // Members of a type by their full name; a free routine's full name is its name.
+        const std::string& TypeName = OwnerTypeName(*Topic.Item);
+        return TypeName.empty() ? Name : TypeName + "." + Name;
+    }
+    default:
+        return Name + ListWord(Topic.Kind);
+    }
+}
+
+/// The keywords of the topic, as the "K" footnotes of the shipped WinHelp templates give
+/// them, each once: the name, and for a unit "U unit" and for a member "T.M" besides.
+int KeywordsOf(const TTopic& Topic, std::string (&Keywords)[2])
+{
+    switch (Topic.Kind) {
+    case TTopicKind::Unit:
+    case TTopicKind::Routine:
+    case TTopicKind::Property:
+        Keywords[0] = NameOf(Topic);
+        Keywords[1] = TitleOf(Topic);
+        return SameText(Keywords[0], Keywords[1]) ? 1 : 2;
+    case TTopicKind::Type:
+    case TTopicKind::Constant:
+    case TTopicKind::Variable:
+        Keywords[0] = NameOf(Topic);
+        return 1;
+    default:
+        Keywords[0] = TitleOf(Topic);
+        return 1;
+    }
+}
+
+/// The entry template Name filled for Topic, with Shown as "##EntryName##".
+const TLineList& FillEntry(TBuildContext& Build, const char* Name, const TTopic& Topic, const std::string& Shown)
 {
     const TPlace Place = PlaceOf(Build.Format(), Topic);
-    const TLineList& Lines = Build.FillTemplate(
-        Template, {{"##EntryName##", EntryName(Topic)}, {"##EntryFile##", Place.File}, {"##EntryJump##", Place.Jump}});
-    Entries.insert(Entries.end(), Lines.begin(), Lines.end());
+    return Build.FillTemplate(Name,
+                              {{"##EntryName##", Shown}, {"##EntryFile##", Place.File}, {"##EntryJump##", Place.Jump}});
+}
+
+/// Writes Topic's entry of the contents tree, with the entries below it.
+void WriteContentsEntry(TBuildContext& Build, const TTopic& Topic, TTextFile& F)
+{
+    bool Branch = false;
+    ForEachBelow(Build, Topic, false, [&](const TTopic&) { return !(Branch = true); });
+    if (!Branch) {
+        WriteLines(FillEntry(Build, "ContentsEntry", Topic, NameOf(Topic)), F);
+        return;
+    }
+    // A copy: the entries below fill the same template.
+    const TLineList Lines = FillEntry(Build, "ContentsBranch", Topic, NameOf(Topic));
+    WriteLinesExpanding(
+        Lines, "##ContentsChildren##",
+        [&](TTextFile& To) {
+            ForEachBelow(Build, Topic, false, [&](const TTopic& Below) {
+                WriteContentsEntry(Build, Below, To);
+                return true;
+            });
+        },
+        F);
+}
+
+/// A keyword of a topic, by the key it is ordered by.
+struct TKeyword {
+    std::string Key;
+    uint32_t Topic;
+    /// Which of the topic's keywords.
+    uint8_t Slot;
+};
+
+void CollectKeywords(TBuildContext& Build, const TTopic& Topic, std::vector<TTopic>& Topics,
+                     std::vector<TKeyword>& Keywords)
+{
+    const auto Index = static_cast<uint32_t>(Topics.size());
+    Topics.push_back(Topic);
+    std::string Texts[2];
+    const int Count = KeywordsOf(Topic, Texts);
+    for (int K = 0; K < Count; ++K)
+        Keywords.push_back({NameSortKey(Texts[K]), Index, static_cast<uint8_t>(K)});
+    ForEachBelow(Build, Topic, true, [&](const TTopic& Below) {
+        CollectKeywords(Build, Below, Topics, Keywords);
+        return true;
+    });
 }
 
 } // namespace
 
-TLineList ContentsTree(TBuildContext& Build)
+void WriteContentsTree(TBuildContext& Build, TTextFile& F)
 {
-    // One list of entries per open branch; the branch's own entry is made when it closes,
-    // once it is known whether anything lies below it.
-    struct TBranch {
-        TTopic Topic;
-        TLineList Children;
-    };
-    std::vector<TBranch> Open(1);
-    TTopicWalk(Build).Run([&](const TTopic& Topic, TStep Step) {
-        switch (Step) {
-        case TStep::Unlisted:
-            return;
-        case TStep::Open:
-            Open.push_back({Topic, {}});
-            return;
-        case TStep::Leaf:
-            AppendEntry(Build, "ContentsEntry", Topic, Open.back().Children);
-            return;
-        case TStep::Close:
-            break;
-        }
-        TBranch Branch = std::move(Open.back());
-        Open.pop_back();
-        TLineList& Into = Open.back().Children;
-        if (Branch.Children.empty()) {
-            AppendEntry(Build, "ContentsEntry", Branch.Topic, Into);
-            return;
-        }
-        TLineList Lines;
-        AppendEntry(Build, "ContentsBranch", Branch.Topic, Lines);
-        ExpandTagLine("##ContentsChildren##", Branch.Children, Lines);
-        Into.insert(Into.end(), Lines.begin(), Lines.end());
+    ForEachBelow(Build, TTopic{}, false, [&](const TTopic& Unit) {
+        WriteContentsEntry(Build, Unit, F);
+        return true;
     });
-    return std::move(Open.front().Children);
 }
 
-TLineList IndexEntries(TBuildContext& Build)
+void WriteIndexEntries(TBuildContext& Build, TTextFile& F)
 {
-    struct TKeyword {
-        std::string Text;
-        uint32_t Topic;
-    };
     std::vector<TTopic> Topics;
-    std::vector<std::string> Titles;
     std::vector<TKeyword> Keywords;
-    TTopicWalk(Build).Run([&](const TTopic& Topic, TStep Step) {
-        if (Step == TStep::Close)
-            return;
-        TLabels Labels = LabelsOf(Topic);
-        const auto Index = static_cast<uint32_t>(Topics.size());
-        Topics.push_back(Topic);
-        Titles.push_back(std::move(Labels.Title));
-        for (size_t K = 0; K < Labels.Keywords.size(); ++K) {
-            // A topic is listed once under a keyword that it carries twice.
-            if (K > 0 && SameText(Labels.Keywords[K], Labels.Keywords[0]))
-                continue;
-            Keywords.push_back({std::move(Labels.Keywords[K]), Index});
-        }
-    });
+    CollectKeywords(Build, TTopic{}, Topics, Keywords);
+    // Keywords that are the same text list their topics in the order of the contents.
     std::stable_sort(Keywords.begin(), Keywords.end(),
-                     [](const TKeyword& A, const TKeyword& B) { return CompareNames(A.Text, B.Text) < 0; });
+                     [](const TKeyword& A, const TKeyword& B) { return A.Key < B.Key; });
 
-    TLineList Entries;
-    TLineList Targets;
+    std::string Texts[2];
     for (size_t First = 0; First < Keywords.size();) {
         size_t Last = First + 1;
-        while (Last < Keywords.size() && SameText(Keywords[Last].Text, Keywords[First].Text))
+        while (Last < Keywords.size() && Keywords[Last].Key == Keywords[First].Key)
             ++Last;
-        Targets.clear();
-        for (size_t K = First; K < Last; ++K) {
-            const TTopic& Topic = Topics[Keywords[K].Topic];
-            const TPlace Place = PlaceOf(Build.Format(), Topic);
-            const TLineList& Lines = Build.FillTemplate("IndexTarget", {{"##EntryName##", Titles[Keywords[K].Topic]},
-                                                                        {"##EntryFile##", Place.File},
-                                                                        {"##EntryJump##", Place.Jump}});
-            Targets.insert(Targets.end(), Lines.begin(), Lines.end());
-        }
-        TLineList Entry = Build.FillTemplate("IndexEntry", {{"##Keyword##", Keywords[First].Text}});
-        ExpandTagLine("##IndexTargets##", Targets, Entry);
-        Entries.insert(Entries.end(), Entry.begin(), Entry.end());
+        KeywordsOf(Topics[Keywords[First].Topic], Texts);
+        const TLineList& Entry = Build.FillTemplate("IndexEntry", {{"##Keyword##", Texts[Keywords[First].Slot]}});
+        WriteLinesExpanding(
+            Entry, "##IndexTargets##",
+            [&](TTextFile& To) {
+                for (size_t K = First; K < Last; ++K) {
+                    const TTopic& Topic = Topics[Keywords[K].Topic];
+                    WriteLines(FillEntry(Build, "IndexTarget", Topic, TitleOf(Topic)), To);
+                }
+            },
+            F);
         First = Last;
     }
-    return Entries;
 }

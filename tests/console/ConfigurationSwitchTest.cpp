@@ -97,21 +97,16 @@ TEST(ConfigurationSwitch, HtmlHelpIsWrittenBesideTheOutputName)
     T.WriteIni("work/html.ini", "<html>", "Footer=t\\footer.txt\n[Output]\nFormat=HtmlHelp\n");
     T.Dir.Write("work/t/footer.txt", "</html>\r\n");
     std::filesystem::create_directory(T.Dir.Path() + "work/help");
-    // The index's three keywords: Contents, U and "U unit", each missing both templates.
-    std::string Keywords;
-    for (int I = 0; I < 3; ++I)
-        Keywords += "Unable to locate template: IndexTarget\r\nUnable to locate template: IndexEntry\r\n";
     EXPECT_EQ(T.Run({"\\xhtml.ini", "\\uu.pas", "\\hhelp\\lib", "\\v0"}), 0) << T.Out;
+    // Without "HHC" and "HHK" no entry of the contents or the index is asked for.
     EXPECT_EQ(T.Out, Banner + "Adding unit: U.PAS\r\n"
                               "Building to file: HELP\\index.html\r\n"
                               "Unable to locate template: Contents\r\nUnable to locate template: UnitJump\r\n"
                               "Building to file: HELP\\LIB.css\r\nUnable to locate template: StyleSheet\r\n"
                               "Unable to locate template: UnitPage\r\n"
                               "Building to file: HELP\\LIB.hhc\r\nUnable to locate template: HHC\r\n"
-                              "Unable to locate template: ContentsEntry\r\n"
-                              "Building to file: HELP\\LIB.hhk\r\nUnable to locate template: HHK\r\n" +
-                         Keywords +
-                         "Building to file: HELP\\LIB.hhp\r\nUnable to locate template: HHP\r\n");
+                              "Building to file: HELP\\LIB.hhk\r\nUnable to locate template: HHK\r\n"
+                              "Building to file: HELP\\LIB.hhp\r\nUnable to locate template: HHP\r\n");
     EXPECT_EQ(T.Dir.Read("work/help/U.html"),
               Crlf("<html>\n<p class=\"credit\">") + ProductInfo::CreditText + Crlf("</p>\n</html>\n"));
     for (const char* Name : {"index.html", "LIB.css", "LIB.hhc", "LIB.hhk", "LIB.hhp"})
