@@ -1,4 +1,5 @@
 # Thin front over CMake: `make demo` builds and runs the tool on the shipped example,
+# `make demo-html` writes the example as HTML Help and `make chm` compiles that with chmcmd,
 # `make test` builds and runs every test, `make windows` cross-builds tolmar.exe and the
 # tests for Windows into their own folder and packs dist/tolmar-windows-x64.zip.
 # `make build` and `make demo` build the tool alone; the tests and benchmarks are built by
@@ -8,7 +9,7 @@ WINDOWS_BUILD ?= build-windows
 GTEST_SOURCE ?= /usr/src/googletest
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build demo test bench windows windows-test clean
+.PHONY: all build demo demo-html chm test bench windows windows-test clean
 
 all: build
 
@@ -20,6 +21,16 @@ demo: build
 	mkdir -p examples/out
 	cd examples && $(abspath $(BUILD))/tolmar '\uGeometry.pas' '\uShapes.pas' '\uShapeLists.pas' '\uVectors.pas' '\hout\DEMO'
 	@echo "Output: examples/out/DEMO.RTF and examples/out/DEMO.HPJ"
+
+# The shipped HTML Help configuration lies beside the tool, where \x finds it.
+demo-html: build
+	mkdir -p examples/out/html
+	cd examples && $(abspath $(BUILD))/tolmar '\xhtmlhelp\tolmar.ini' '\uGeometry.pas' '\uShapes.pas' '\uShapeLists.pas' '\uVectors.pas' '\hout\html\DEMO'
+	@echo "Output: examples/out/html/index.html (open it in a browser) and examples/out/html/DEMO.hhp"
+
+chm: demo-html
+	cd examples/out/html && chmcmd DEMO.hhp
+	@echo "Output: examples/out/html/DEMO.chm"
 
 test:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DTOLMAR_TESTS=ON -DTOLMAR_BENCH=ON

@@ -3,6 +3,9 @@
 // shows every placeholder of every template, each inline value in a group of its own. The build ends, the RTF stays one
 // balanced group (a value that broke out of its group, or swallowed the group's closing
 // brace with a trailing backslash, unbalances it), and every jump target is a plain id.
+// Built once more as HTML Help with a template set that puts every value in an element of
+// its own, no text of the unit becomes markup: every "<" of every file starts a tag of the
+// templates or of the tool, every "&" an escape, and every link's target is a plain id.
 // With the probe templates the unit is also read under three names and built with one
 // worker and with several, in one reading or the other: the files and the messages must be
 // the same.
@@ -18,6 +21,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -163,6 +167,93 @@ void Build(const std::string& Unit, const std::string& Include, bool Grouped, bo
             Fail("jump target is no plain id: '" + Target + "'", Rtf);
 }
 
+void AddHtmlTemplates(THelpProject& P)
+{
+    P.AddTemplate("Header", {"<html><body><i>##PageTitle##</i><i>##StyleSheet##</i>"});
+    P.AddTemplate("Footer", {"</body></html>"});
+    P.AddTemplate("StyleSheet", {"<i>css</i>"});
+    P.AddTemplate("Contents", {"<div class=\"contents\">", "##UnitList##", "</div>"});
+    P.AddTemplate("InternalJump", {"<a href=\"##InternalFile#####InternalJump##\">##InternalName##</a>"});
+    P.AddTemplate("HHP", {"<i>##HelpFileName##</i><i>##ContentsFile##</i><i>##IndexFile##</i>", "##UnitFiles##"});
+    P.AddTemplate("HHC", {"<html>", "##ContentsEntries##", "</html>"});
+    P.AddTemplate("ContentsEntry", {"<a href=\"##EntryFile#####EntryJump##\">##EntryName##</a>"});
+    P.AddTemplate("ContentsBranch",
+                  {"<a href=\"##EntryFile#####EntryJump##\">##EntryName##</a><i>", "##ContentsChildren##", "</i>"});
+    P.AddTemplate("HHK", {"<html>", "##IndexEntries##", "</html>"});
+    P.AddTemplate("IndexEntry", {"<i>##Keyword##</i>", "##IndexTargets##"});
+    P.AddTemplate("IndexTarget", {"<a href=\"##EntryFile#####EntryJump##\">##EntryName##</a>"});
+    for (const TTemplateShape& T : Shapes()) {
+        std::string First = std::string("<div class=\"") + T.Name + "\">";
+        for (const char* Tag : T.Inline)
+            First += std::string("<i>##") + Tag + "##</i>";
+        TLineList Lines = {First};
+        for (const char* Tag : T.Lines)
+            Lines.push_back(std::string("##") + Tag + "##");
+        Lines.push_back("</div>");
+        P.AddTemplate(T.Name, Lines);
+    }
+}
+
+/// Fails unless every "<" of Html starts a tag of the HTML templates or of the tool's own
+/// text, every "&" one of the tool's escapes, and every link a file and a plain id.
+void CheckHtml(const std::string& Name, const std::string& Html)
+{
+    static const char* const Tags[] = {
+        "<html>", "</html>", "<body>", "</body>", "<div class=\"", "</div>", "<i>", "</i>", "</a>", "<br>",
+        "<span class=\"tab\"></span>", "<table class=\"fields\">", "</table>", "<tr>", "</tr>", "<td>", "</td>",
+        "<p class=\"credit\">", "</p>", "<p>"};
+    static const char* const Escapes[] = {"&amp;", "&lt;", "&gt;", "&quot;"};
+    auto At = [&](size_t Pos, const char* Text) { return Html.compare(Pos, std::strlen(Text), Text) == 0; };
+    for (size_t Pos = 0; Pos < Html.size(); ++Pos) {
+        if (Html[Pos] == '&') {
+            bool Known = false;
+            for (const char* E : Escapes)
+                Known = Known || At(Pos, E);
+            if (!Known)
+                Fail(Name + ": an '&' that is no escape at byte " + std::to_string(Pos), Html);
+        } else if (Html[Pos] == '<') {
+            if (At(Pos, "<a href=\"")) {
+                const size_t Start = Pos + 9;
+                const size_t End = Html.find('"', Start);
+                const std::string Target = Html.substr(Start, End - Start);
+                const bool Unit = Target.compare(0, 7, "U.html#") == 0 && PlainId(Target.substr(7));
+                if (End == std::string::npos || !(Unit || Target == "index.html#Contents"))
+                    Fail(Name + ": a link to no file and plain id: '" + Target + "'", Html);
+                continue;
+            }
+            size_t Length = 0;
+            for (const char* T : Tags)
+                if (At(Pos, T))
+                    Length = std::strlen(T);
+            if (Length == 0)
+                Fail(Name + ": a '<' that starts no tag of the templates or the tool at byte " + std::to_string(Pos),
+                     Html);
+            Pos += Length - 1;
+        }
+    }
+}
+
+void BuildHtml(const std::string& Unit, const std::string& Include, bool Extended)
+{
+    TMemoryFileSystem FS;
+    FS.AddFile("U.PAS", Unit);
+    FS.AddFile("INC.INC", Include);
+    TFileSystemOverride Guard(FS);
+    TQuietProject P;
+    testsupport::SetDefaultOptions(P);
+    P.FOptions.Extended = Extended;
+    P.FOptions.Format = TOutputFormat::HtmlHelp;
+    AddHtmlTemplates(P);
+    P.SetScope(lvPrivate);
+    P.AddUnit("U.PAS");
+    P.Build("OUT");
+    for (const char* Name : {"index.html", "OUT.css", "U.html", "OUT.hhc", "OUT.hhk", "OUT.hhp"}) {
+        if (!FS.IsClosed(Name))
+            Fail(std::string(Name) + " was not written", "");
+        CheckHtml(Name, FS.Content(Name));
+    }
+}
+
 /// The messages and files of the three units built with Workers, and how the run ended.
 std::string BuildThree(const std::string& Unit, const std::string& Include, int Workers, bool Extended)
 {
@@ -202,6 +293,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     Build(Unit, Include, false, false);
     Build(Unit, Include, true, false);
     Build(Unit, Include, true, true);
+    BuildHtml(Unit, Include, Size % 3 == 0);
     // Either reading, as the input's length says, with one worker and with several.
     const bool Extended = Size % 2 == 1;
     const std::string One = BuildThree(Unit, Include, 1, Extended);

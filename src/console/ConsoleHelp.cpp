@@ -8,10 +8,19 @@ THelpConsoleProject::THelpConsoleProject(TComponent* AOwner)
 }
 
 THelpConsoleProject::THelpConsoleProject(TComponent* AOwner, const std::string& ExecutableFileName)
-    : THelpProject(AOwner, false)
+    : THelpConsoleProject(AOwner, TUnread{})
 {
-    // Read here, not in the base, so that this Notify reports the construction messages.
     ReadConfiguration(ExecutableFileName);
+}
+
+// Read here, not in the base, so that this Notify reports the construction messages.
+THelpConsoleProject::THelpConsoleProject(TComponent* AOwner, TUnread) : THelpProject(AOwner, false) {}
+
+std::unique_ptr<THelpConsoleProject> THelpConsoleProject::WithConfigurationFile(const std::string& IniFileName)
+{
+    std::unique_ptr<THelpConsoleProject> Project(new THelpConsoleProject(nullptr, TUnread{}));
+    Project->ReadConfigurationFile(IniFileName);
+    return Project;
 }
 
 void THelpConsoleProject::Notify(int32_t Level, const std::string& Message)

@@ -13,6 +13,7 @@
 #include <exception>
 #include <memory>
 #include <new>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -34,10 +35,30 @@ bool StartsWith(const std::string& Text, const char* Prefix)
 /// The switches that take a value right behind their letter.
 bool IsKnownSwitch(const std::string& Current)
 {
-    for (const char* Prefix : {"\\U", "\\S", "\\C", "\\V", "\\H", "\\I", "\\J"})
+    for (const char* Prefix : {"\\U", "\\S", "\\C", "\\V", "\\H", "\\I", "\\J", "\\X"})
         if (StartsWith(Current, Prefix))
             return true;
     return false;
+}
+
+/// The INI file that the first "\\X" argument names, or nothing without one. A name with no
+/// drive or root is taken from the current folder and, when no file is there, from the
+/// executable's folder, so that the configurations shipped beside it are found from
+/// anywhere.
+std::optional<std::string> ConfigurationNamed(const std::vector<std::string>& Arguments)
+{
+    for (const std::string& Arg : Arguments) {
+        const std::string Current = UpperCase(Arg);
+        if (!StartsWith(Current, "\\X"))
+            continue;
+        const std::string Name = Current.substr(2);
+        const bool Rooted = !Name.empty() && (IsPathDelimiter(Name[0]) || (Name.size() > 1 && Name[1] == ':'));
+        if (Name.empty() || Rooted || FileSystem().ProbeFile(Name) != TFileState::Missing)
+            return Name;
+        const std::string BesideTool = ExtractFilePath(ExecutablePath()) + Name;
+        return FileSystem().ProbeFile(BesideTool) == TFileState::Missing ? Name : BesideTool;
+    }
+    return std::nullopt;
 }
 
 /// What the passes found wrong; any of it makes the run end with status 1.
@@ -161,10 +182,15 @@ int RunTolmar(const std::vector<std::string>& Arguments)
     bool Wait = false;
     TRunFailures Failures;
     try {
-        auto Project = std::make_unique<THelpConsoleProject>(nullptr);
+        const std::optional<std::string> Configuration = ConfigurationNamed(Arguments);
+        std::unique_ptr<THelpConsoleProject> Project = Configuration
+                                                           ? THelpConsoleProject::WithConfigurationFile(*Configuration)
+                                                           : std::make_unique<THelpConsoleProject>(nullptr);
         // Without its configuration the tool has no templates: say where it looked.
         if (!Project->ConfigFound())
             ReportError(Failures, "ERROR: Configuration file not found: " + Project->ConfigFileName());
+        if (!Project->UnknownFormat().empty())
+            ReportError(Failures, "ERROR: Unknown output format: " + Project->UnknownFormat());
         Project->SetScope(lvPublic);
         Project->SetNotifyLevel(1);
         RunPasses(*Project, Arguments, Wait, Failures);

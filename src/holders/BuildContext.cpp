@@ -100,7 +100,8 @@ TBuildShared::TAncestor* TBuildShared::Ancestor(const THelpType& Type) const
 }
 
 TBuildContext::TBuildContext(THelpProject* Project, const TBuildShared* Shared)
-    : FProject(Project), FShared(Shared)
+    : FProject(Project), FShared(Shared),
+      FFormat(&TFormatText::Of(Project ? Project->Format() : TOutputFormat::WinHelp))
 {
     // The first template of a name is the one found, as the project's own lookup does.
     if (Project)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "holders/FormatText.h"
 #include "holders/MessageLog.h"
 #include "holders/TagFillPlan.h"
 #include "holders/Templates.h"
@@ -93,6 +94,8 @@ public:
     TBuildContext& operator=(const TBuildContext&) = delete;
 
     THelpProject* Project() const { return FProject; }
+    /// The text of the project's output format (WinHelp's without a project).
+    const TFormatText& Format() const { return *FFormat; }
 
     /// The project-wide lookup of the base FindItem: the first unit in registry order that
     /// declares Name.
@@ -139,6 +142,7 @@ private:
 
     THelpProject* FProject;
     const TBuildShared* FShared;
+    const TFormatText* FFormat;
     std::unordered_map<std::string_view, TTemplateFill, TNameHash, TNameEqual> FSlots;
     /// What a missing template gives: nothing, whatever is filled in.
     TTemplateFill FMissing;

@@ -135,7 +135,7 @@ std::string THelpItem::LinkDeclaration(TBuildContext& Build, const std::string& 
                 Result += ";";
         } else {
             // A comment in a parameter list may hold braces and backslashes of its own.
-            AppendRtfEscaped(Result, Parser.FToken.Data(), Parser.FToken.Size());
+            Build.Format().AppendEscaped(Result, Parser.FToken.Data(), Parser.FToken.Size());
         }
     } while (Parser.Kind() != tokEndOfText);
     return Result;

@@ -1,4 +1,5 @@
 #include "holders/BuildContext.h"
+#include "holders/FormatText.h"
 #include "holders/HelpConst.h"
 #include "holders/HelpItem.h"
 #include "holders/HelpMethod.h"
@@ -8,8 +9,6 @@
 #include "holders/HelpUnit.h"
 #include "holders/HelpVar.h"
 #include "holders/JumpId.h"
-#include "holders/ProductInfo.h"
-#include "holders/RtfText.h"
 #include "holders/TagFillPlan.h"
 #include "holders/Templates.h"
 #include "platform/LineList.h"
@@ -194,6 +193,7 @@ std::string THelpItem::ConvertToRtf(TBuildContext& Build, const std::string& Tex
     // project-wide lookup does, so a member can still link to its own type.
     THelpType* Type = OwnerType();
     const bool MemberOfType = Type && Type != this;
+    const TFormatText& Format = Build.Format();
 
     bool TagOpen = false;
     std::string TagText;
@@ -210,7 +210,7 @@ std::string THelpItem::ConvertToRtf(TBuildContext& Build, const std::string& Tex
         switch (Kind) {
         case tokLess:
             if (NextIs(Parser, tokLess)) {
-                Result += "<";
+                Format.AppendEscaped(Result, "<", 1);
             } else {
                 TagOpen = true;
                 TagText.clear();
@@ -218,17 +218,17 @@ std::string THelpItem::ConvertToRtf(TBuildContext& Build, const std::string& Tex
             break;
         case tokGreater:
             if (NextIs(Parser, tokGreater)) {
-                Result += ">";
+                Format.AppendEscaped(Result, ">", 1);
             } else if (TagOpen) {
                 const std::string Tag = UpperCase(TagText);
                 if (Tag == "IDENT")
                     LinkNext = true;
                 else if (Tag == "TAB")
-                    Result += "\\tab ";
+                    Result += Format.Tab();
                 else if (Tag == "BR")
-                    Result += "\\line ";
+                    Result += Format.LineBreak();
                 else if (Tag == "P")
-                    Result += "\\par ";
+                    Result += Format.Paragraph();
                 else if (Tag == "NOIDENT")
                     LinkNext = false;
                 TagOpen = false;
@@ -257,26 +257,29 @@ std::string THelpItem::ConvertToRtf(TBuildContext& Build, const std::string& Tex
             if (Found && Found != this) {
                 if (JumpMissing)
                     break;
-                const TLineList& Link = Build.FillTemplate(
-                    "InternalJump", {{"##InternalName##", Name}, {"##InternalJump##", JumpId(Found)}});
-                for (const std::string& Entry : Link) {
-                    Result += Entry;
-                    Result += "\r\n";
-                }
+                const std::string Id = JumpId(Found);
+                // Only a link of HTML Help names a file: there every unit has its own.
+                const TLineList& Link =
+                    Format.Html()
+                        ? Build.FillTemplate("InternalJump", {{"##InternalName##", Name},
+                                                              {"##InternalJump##", Id},
+                                                              {"##InternalFile##", Format.UnitFile(UnitNameRef(Found))}})
+                        : Build.FillTemplate("InternalJump", {{"##InternalName##", Name}, {"##InternalJump##", Id}});
+                Format.AppendLink(Result, Link);
             } else {
                 Result += Name;
             }
             break;
         }
         case tokStringLiteral:
-            AppendRtfEscaped(Result, Parser.FToken.Data(), Parser.FToken.Size());
+            Format.AppendEscaped(Result, Parser.FToken.Data(), Parser.FToken.Size());
             break;
         default:
             // Read from the text in place: a copy per token costs more than the append.
             if (TagOpen)
                 Parser.FToken.AppendTo(TagText);
             else
-                AppendRtfEscaped(Result, Parser.FToken.Data(), Parser.FToken.Size());
+                Format.AppendEscaped(Result, Parser.FToken.Data(), Parser.FToken.Size());
             break;
         }
     }
@@ -289,10 +292,7 @@ void THelpItem::WriteTopic(TTextFile& F)
     WriteTopic(Build, F);
 }
 
-void THelpItem::WriteTopic(TBuildContext&, TTextFile& F)
+void THelpItem::WriteTopic(TBuildContext& Build, TTextFile& F)
 {
-    F.WriteLine("\\par");
-    // The same line ends every topic: put together once.
-    static const std::string Credit = std::string("\\s2 \\par ") + ProductInfo::CreditText + " \\par\\pard\\plain";
-    F.WriteLine(Credit);
+    Build.Format().WriteCredit(F);
 }

@@ -1,11 +1,13 @@
 #include "holders/HelpProject.h"
 
 #include "holders/BuildContext.h"
+#include "holders/FormatText.h"
 #include "holders/HelpConst.h"
 #include "holders/HelpMethod.h"
 #include "holders/HelpType.h"
 #include "holders/HelpUnit.h"
 #include "holders/HelpVar.h"
+#include "holders/HtmlHelpBuild.h"
 #include "holders/SourceText.h"
 #include "holders/Templates.h"
 #include "holders/UnitTopicWriters.h"
@@ -53,10 +55,17 @@ THelpProject::~THelpProject()
 
 void THelpProject::ReadConfiguration(const std::string& ExecutableFileName)
 {
-    std::string Dir = ExtractFilePath(ExecutableFileName);
-    if (Dir.empty() || (Dir.back() != '\\' && Dir.back() != '/'))
+    ReadConfigurationFile(ChangeFileExt(ExecutableFileName, ".ini"));
+}
+
+void THelpProject::ReadConfigurationFile(const std::string& IniFileName)
+{
+    // The executable's folder always has a path; an INI named without one lies in the
+    // current folder, where its templates are then found too.
+    std::string Dir = ExtractFilePath(IniFileName);
+    if (!Dir.empty() && Dir.back() != '\\' && Dir.back() != '/')
         Dir += '\\';
-    FConfigFileName = ChangeFileExt(ExecutableFileName, ".ini");
+    FConfigFileName = IniFileName;
     const TIniFile Ini(FConfigFileName);
     FConfigFound = Ini.Found();
 
@@ -99,6 +108,11 @@ void THelpProject::ReadConfiguration(const std::string& ExecutableFileName)
     O.CompilerRemove = Text("CompilerRemove", "#CR");
     O.Extended = Ini.ReadBool("Parsing", "Extended", false);
     O.Defines = Ini.ReadString("Parsing", "Defines", "");
+    const std::string Format = Ini.ReadString("Output", "Format", "");
+    if (SameText(Format, "HtmlHelp"))
+        O.Format = TOutputFormat::HtmlHelp;
+    else if (!Format.empty() && !SameText(Format, "WinHelp"))
+        FUnknownFormat = Format;
 }
 
 void THelpProject::AddTemplate(const std::string& Name, const TLineList& Lines)
@@ -129,7 +143,7 @@ THelpUnit* THelpProject::AddUnit(const std::string& FileName)
 THelpUnit* THelpProject::NewUnit(const std::string& FileName)
 {
     auto* Unit = new THelpUnit(this);
-    Unit->FUnitName = ChangeFileExt(ExtractFileName(FileName), "");
+    Unit->FUnitName = TFormatText::Of(Format()).UnitName(ChangeFileExt(ExtractFileName(FileName), ""));
     Unit->FPath = ExtractFilePath(FileName);
     if (!Unit->FPath.empty() && Unit->FPath.back() != '\\' && Unit->FPath.back() != '/')
         Unit->FPath += '\\';
@@ -192,41 +206,33 @@ THelpItem* THelpProject::FindInUnits(const std::string& Name)
     return nullptr;
 }
 
-namespace {
-
-// Puts the file in place when every step succeeded; otherwise gives up what was written,
-// so that an earlier file of the name stays as it was, and lets the error go on.
-template <class Steps>
-void WriteGuarded(TTextFile& F, Steps&& Run)
+TLineList ContentsPage(TBuildContext& Build)
 {
-    try {
-        Run();
-    } catch (...) {
-        F.Discard();
-        throw;
-    }
-    F.Close();
+    THelpProject& Project = *Build.Project();
+    TLineList Page = Build.FillTemplate("Contents", {});
+    TLineList Entries;
+    for (int I = 0; I < Project.UnitCount(); ++I)
+        Entries.push_back(
+            JoinedText(Build.FillTemplate("UnitJump", {{"##UnitName##", Project.GetUnit(I)->FUnitName}})));
+    ExpandTagLine("##UnitList##", Entries, Page);
+    return Page;
 }
-
-} // namespace
 
 void THelpProject::Build(const std::string& OutputName)
 {
+    if (Format() == TOutputFormat::HtmlHelp) {
+        BuildHtmlHelp(*this, OutputName);
+        return;
+    }
     const std::string RtfName = ChangeFileExt(OutputName, ".RTF");
     Notify(0, "Building to file: " + RtfName);
     // What the build works out once lives as long as the build and no longer.
     TBuildShared Shared(*this, FUseNameIndex);
     TBuildContext Context(this, &Shared);
     std::unique_ptr<TTextFile> Rtf = FileSystem().CreateTextFile(RtfName);
-    WriteGuarded(*Rtf, [&] {
+    WriteWhole(*Rtf, [&] {
         WriteLines(Context.FillTemplate("Header", {}), *Rtf);
-
-        TLineList Page = Context.FillTemplate("Contents", {});
-        TLineList Entries;
-        for (int I = 0; I < UnitCount(); ++I)
-            Entries.push_back(JoinedText(Context.FillTemplate("UnitJump", {{"##UnitName##", GetUnit(I)->FUnitName}})));
-        ExpandTagLine("##UnitList##", Entries, Page);
-        WriteLines(Page, *Rtf);
+        WriteLines(ContentsPage(Context), *Rtf);
 
         WriteUnitTopics(*this, Context, Shared, *Rtf);
         Rtf->WriteLine("}");
@@ -236,7 +242,7 @@ void THelpProject::Build(const std::string& OutputName)
     const std::string HpjName = ChangeFileExt(RtfName, ".HPJ");
     Notify(0, "Building to file: " + HpjName);
     std::unique_ptr<TTextFile> Hpj = FileSystem().CreateTextFile(HpjName);
-    WriteGuarded(*Hpj, [&] {
+    WriteWhole(*Hpj, [&] {
         const std::string FileName = ExtractFileName(RtfName);
         const std::string HelpFileName = ChangeFileExt(FileName, ".HLP");
         TLineList Lines = Context.FillTemplate("HPJ", {});

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+class TBuildContext;
 class THelpItem;
 class THelpUnit;
 
@@ -31,9 +32,14 @@ public:
     /// Reads the INI file (ExecutableFileName with ".ini"), loads the templates of its
     /// section "Templates" from the executable's directory and fills FOptions.
     void ReadConfiguration(const std::string& ExecutableFileName);
+    /// The same for the INI file IniFileName, whose templates are named relative to its
+    /// own folder (the current folder when the name has none).
+    void ReadConfigurationFile(const std::string& IniFileName);
     /// The INI file that ReadConfiguration looked for, and whether it was there.
     const std::string& ConfigFileName() const { return FConfigFileName; }
     bool ConfigFound() const { return FConfigFound; }
+    /// The value of [Output] Format when it names no format (which leaves WinHelp), else empty.
+    const std::string& UnknownFormat() const { return FUnknownFormat; }
 
     // Published properties.
     TNameSet& CompOptions() { return FCompOptions; }
@@ -43,6 +49,9 @@ public:
     void SetScope(TLevel Value) { FScope = Value; }
     /// The one place that decides how Pascal is read; every reader asks it.
     TReading Reading() const { return FOptions.Extended ? TReading::Extended : TReading::Specified; }
+    /// The one place that decides which help is written; every writer asks it (through
+    /// its build's format text).
+    TOutputFormat Format() const { return FOptions.Format; }
 
     virtual THelpUnit* GetUnit(int Index);
     virtual int UnitCount();
@@ -56,7 +65,9 @@ public:
     THelpUnit* NewUnit(const std::string& FileName);
     void ReadUnit(THelpUnit& Unit, const std::string& FileName) const;
     void RegisterUnit(THelpUnit* Unit);
-    /// Writes the RTF file (OutputName with ".RTF") and then the HPJ file.
+    /// WinHelp: writes the RTF file (OutputName with ".RTF") and then the HPJ file.
+    /// HTML Help: writes the contents page, the stylesheet, a file per unit and the HHC,
+    /// HHK and HHP files, in OutputName's folder (BuildHtmlHelp).
     virtual void Build(const std::string& OutputName);
     /// Dest := a copy of the template's lines, or empty (with a message) when missing.
     virtual void GetTemplate(const std::string& Name, TLineList& Dest);
@@ -93,7 +104,12 @@ public:
 private:
     std::string FConfigFileName;
     bool FConfigFound = false;
+    std::string FUnknownFormat;
 
     std::unordered_map<std::string, size_t, TNameHash, TNameEqual> FTemplateIndex;
     int FWorkers = 1;
 };
+
+/// The contents topic as both formats write it: "Contents" with its "##UnitList##" made of
+/// one filled "UnitJump" per registered unit, in registry order.
+TLineList ContentsPage(TBuildContext& Build);

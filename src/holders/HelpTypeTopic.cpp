@@ -207,12 +207,10 @@ std::string ValuesText(TBuildContext& Build, THelpType& Type, bool LinkSearch)
     if (!Type.FAsWritten)
         return Text;
     for (const THelpType::TAsWritten::TEnumValue& Value : Type.FAsWritten->Values) {
-        if (!Text.empty())
-            Text += "\r\n";
-        Text += Type.DeclarationToRtf(Build, Value.Declaration);
-        if (!Value.Description.empty())
-            Text += "\\tab " + Type.DescriptionToRtf(Build, Value.Description, LinkSearch);
-        Text += "\\par ";
+        const std::string Declaration = Type.DeclarationToRtf(Build, Value.Declaration);
+        const std::string Description =
+            Value.Description.empty() ? std::string() : Type.DescriptionToRtf(Build, Value.Description, LinkSearch);
+        Build.Format().AppendValue(Text, Declaration, Description);
     }
     return Text;
 }
@@ -225,25 +223,25 @@ std::string RecordRowsRtf(TBuildContext& Build, THelpType& Type)
     std::string Rows;
     if (!Type.FRecordLayout)
         return Rows;
+    std::string Text;
     for (const THelpType::TRecordRow& Row : Type.FRecordLayout->Rows) {
         const bool Line = Row.Line != THelpType::TRecordRow::NoLine;
         if (!Line && (!Row.Member || !Row.Member->IsVisible()))
             continue;
-        for (uint32_t I = 0; I < Row.Depth; ++I)
-            Rows += "{\\plain\\fs16\\tab }";
+        Text.clear();
         if (Line) {
-            Rows += Type.DeclarationToRtf(Build, Type.FRecordLayout->Lines[Row.Line]);
+            Text = Type.DeclarationToRtf(Build, Type.FRecordLayout->Lines[Row.Line]);
         } else {
             const THelpProperty& Member = *Row.Member;
-            Rows += Member.FPropertyName;
-            Rows += Member.TypeSeparator();
-            Rows += Type.DeclarationToRtf(Build, Member.FPropertyType);
+            Build.Format().AppendEscaped(Text, Member.FPropertyName);
+            Text += Member.TypeSeparator();
+            Text += Type.DeclarationToRtf(Build, Member.FPropertyType);
         }
-        if (Row.Member && !Row.Member->FDescription.empty() && Row.Member->IsVisible())
-            Rows += "{\\plain\\fs16\\tab }{\\i " +
-                    Row.Member->DescriptionToRtf(Build, Row.Member->FDescription, Options.TypeLinkSearchProperties) +
-                    "}";
-        Rows += "\\par ";
+        const bool Described = Row.Member && !Row.Member->FDescription.empty() && Row.Member->IsVisible();
+        const std::string Description =
+            Described ? Row.Member->DescriptionToRtf(Build, Row.Member->FDescription, Options.TypeLinkSearchProperties)
+                      : std::string();
+        Build.Format().AppendRecordRow(Rows, Row.Depth, Text, Description);
     }
     return Rows;
 }
@@ -325,18 +323,18 @@ void THelpType::WriteTopic(TBuildContext& Build, TTextFile& F)
         Declaration += ";";
         break;
     case 2:
+        Build.Format().AppendRecordStart(Declaration);
         if (ExtendedReading()) {
-            Declaration += "record \\par\r\n" + RecordRowsRtf(Build, *this) + "end;\\par ";
+            Declaration += RecordRowsRtf(Build, *this);
+            Build.Format().AppendRecordEnd(Declaration);
             break;
         }
-        // Only the first line ends with a line break; the member lines run on.
-        Declaration += "record \\par\r\n";
         for (int I = 0; I < PropertyCount(); ++I) {
             THelpProperty* P = GetProperty(I);
-            Declaration += "{\\plain\\fs16\\tab }" + P->FPropertyName + ": " +
-                           DescriptionToRtf(Build, P->FPropertyType, true) + "\\par ";
+            Build.Format().AppendRecordField(Declaration, P->FPropertyName,
+                                             DescriptionToRtf(Build, P->FPropertyType, true));
         }
-        Declaration += "end;\\par ";
+        Build.Format().AppendRecordEnd(Declaration);
         break;
     case 3:
     case 4: {

@@ -8,6 +8,12 @@
 /// code declares. The project decides (its configuration's [Parsing] Extended); readers ask.
 enum class TReading : uint8_t { Specified, Extended };
 
+/// Which help the build writes: the source of a WinHelp file (one RTF topic file and an HPJ
+/// project) or of an HTML Help file (an HTML file per unit, a contents page, a stylesheet
+/// and the HHP, HHC and HHK project files). The project decides (its configuration's
+/// [Output] Format); writers ask the build's format text.
+enum class TOutputFormat : uint8_t { WinHelp, HtmlHelp };
+
 /// Scope of a declaration; compared by value.
 enum TLevel : uint8_t { lvPrivate = 0, lvProtected = 1, lvPublic = 2, lvPublished = 3 };
 
@@ -42,4 +48,6 @@ struct TOptions {
     /// [Parsing] Defines: symbols defined for conditional compilation, separated by
     /// commas or blanks, as written.
     std::string Defines;
+    /// [Output] Format: WinHelp, or HtmlHelp.
+    TOutputFormat Format = TOutputFormat::WinHelp;
 };

@@ -291,3 +291,15 @@ void WriteLinesExpanding(const TLineList& Lines, const std::string& Tag, const s
             WriteLines(*Insert, F);
     }
 }
+
+void WriteLinesExpanding(const TLineList& Lines, const std::string& Tag, const std::function<void(TTextFile&)>& WriteInsert,
+                         TTextFile& F)
+{
+    const std::string UpperTag = UpperCase(Tag);
+    for (const std::string& Entry : Lines) {
+        if (HoldsOnlyTag(Entry, UpperTag))
+            WriteInsert(F);
+        else
+            F.WriteLine(Entry);
+    }
+}

@@ -3,6 +3,7 @@
 #include "platform/FileSystem.h"
 #include "platform/LineList.h"
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -37,4 +38,9 @@ void WriteLines(const TLineList& Lines, TTextFile& F);
 /// Writes what ExpandTagLine(Tag, the entries of Inserts one list after the other, Lines)
 /// and then WriteLines would, without copying the inserted entries.
 void WriteLinesExpanding(const TLineList& Lines, const std::string& Tag, const std::vector<const TLineList*>& Inserts,
+                         TTextFile& F);
+
+/// Writes what WriteLines(Lines) would, with every entry that holds only Tag replaced by
+/// what WriteInsert writes to F: for inserts too large to be held as a list.
+void WriteLinesExpanding(const TLineList& Lines, const std::string& Tag, const std::function<void(TTextFile&)>& WriteInsert,
                          TTextFile& F);

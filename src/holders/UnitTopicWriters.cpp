@@ -158,8 +158,8 @@ void HandOver(THelpProject& Project, const TUnitOutput& Output, TTextFile& F)
 /// takes long holds up no other, near enough that the output held stays small.
 class TParallelWriter {
 public:
-    TParallelWriter(THelpProject& Project, const TBuildShared& Shared, int Workers)
-        : FProject(Project), FShared(Shared), FOutputs(static_cast<size_t>(Project.UnitCount()))
+    TParallelWriter(THelpProject& Project, const TBuildShared& Shared, TUnitFiles& Files, int Workers)
+        : FProject(Project), FShared(Shared), FFiles(Files), FOutputs(static_cast<size_t>(Project.UnitCount()))
     {
         try {
             for (int W = 0; W < Workers; ++W)
@@ -171,7 +171,7 @@ public:
     }
     ~TParallelWriter() { Stop(); }
 
-    void Run(TTextFile& F)
+    void Run()
     {
         for (size_t I = 0; I < FOutputs.size(); ++I) {
             std::unique_ptr<TUnitOutput> Output;
@@ -183,9 +183,11 @@ public:
                 FWaiting -= Output->Size;
             }
             FRoom.notify_all();
-            HandOver(FProject, *Output, F);
+            THelpUnit& Unit = *FProject.GetUnit(static_cast<int>(I));
+            HandOver(FProject, *Output, FFiles.Open(Unit));
             if (Output->Error)
                 std::rethrow_exception(Output->Error);
+            FFiles.Complete(Unit);
             FBlocks.Give(Output->Blocks);
         }
     }
@@ -214,7 +216,7 @@ private:
                 TBlockFile Buffer(FBlocks, Output->Blocks, Output->Size);
                 Output->Log = TMessageLog(FProject.NotifyLevel());
                 Context.Capture(&Output->Log, &Output->Size);
-                FProject.GetUnit(static_cast<int>(I))->WriteTopic(Context, Buffer);
+                FFiles.WriteUnit(Context, *FProject.GetUnit(static_cast<int>(I)), Buffer);
             } catch (...) {
                 Output->Error = std::current_exception();
             }
@@ -250,6 +252,7 @@ private:
 
     THelpProject& FProject;
     const TBuildShared& FShared;
+    TUnitFiles& FFiles;
     TBlockPool FBlocks;
     /// Per unit, from when it is done until it is written.
     std::vector<std::unique_ptr<TUnitOutput>> FOutputs;
@@ -264,17 +267,40 @@ private:
     std::vector<std::thread> FThreads;
 };
 
+/// Every unit's topics to one file.
+class TOneFile : public TUnitFiles {
+public:
+    explicit TOneFile(TTextFile& F) : FFile(F) {}
+    TTextFile& Open(THelpUnit&) override { return FFile; }
+
+private:
+    TTextFile& FFile;
+};
+
 } // namespace
 
-void WriteUnitTopics(THelpProject& Project, TBuildContext& Context, const TBuildShared& Shared, TTextFile& F)
+void TUnitFiles::WriteUnit(TBuildContext& Build, THelpUnit& Unit, TTextFile& F) { Unit.WriteTopic(Build, F); }
+
+void TUnitFiles::Complete(THelpUnit&) {}
+
+void WriteUnitTopics(THelpProject& Project, TBuildContext& Context, const TBuildShared& Shared, TUnitFiles& Files)
 {
     const int Workers = std::min(Project.Workers(), Project.UnitCount());
     if (Workers <= 1) {
-        for (int I = 0; I < Project.UnitCount(); ++I)
-            Project.GetUnit(I)->WriteTopic(Context, F);
+        for (int I = 0; I < Project.UnitCount(); ++I) {
+            THelpUnit& Unit = *Project.GetUnit(I);
+            Files.WriteUnit(Context, Unit, Files.Open(Unit));
+            Files.Complete(Unit);
+        }
         return;
     }
     PrepareForReaders(Project);
-    TParallelWriter Writer(Project, Shared, Workers);
-    Writer.Run(F);
+    TParallelWriter Writer(Project, Shared, Files, Workers);
+    Writer.Run();
+}
+
+void WriteUnitTopics(THelpProject& Project, TBuildContext& Context, const TBuildShared& Shared, TTextFile& F)
+{
+    TOneFile Files(F);
+    WriteUnitTopics(Project, Context, Shared, Files);
 }

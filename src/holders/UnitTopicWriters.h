@@ -5,12 +5,30 @@
 class TBuildContext;
 class TBuildShared;
 class THelpProject;
+class THelpUnit;
 
-/// Writes every registered unit's topics to F in registry order, with their messages in the
-/// same order. With more than one worker (THelpProject::Workers) each unit is written into
-/// a buffer of its own on a worker thread, with a context of the worker's own that shares
-/// Shared, and the buffers go to F in registry order, each unit's messages where they fell
-/// in its output; otherwise Context writes them all on this thread. A unit whose topics
-/// fail ends the run where the sequential run would: what it wrote and told before the
-/// error is handed on, nothing of a later unit, and no worker is left running.
+/// Where each unit's output goes and what it is: one file for all units (WinHelp's topic
+/// file) or a file of each unit's own (HTML Help).
+class TUnitFiles {
+public:
+    virtual ~TUnitFiles() = default;
+    /// Writes everything of Unit that its file receives; with several workers on a worker
+    /// thread, into a buffer of the unit's own. The base writes the unit's topics.
+    virtual void WriteUnit(TBuildContext& Build, THelpUnit& Unit, TTextFile& F);
+    /// The file that receives Unit's output; asked on the build's thread, in registry order.
+    virtual TTextFile& Open(THelpUnit& Unit) = 0;
+    /// Unit's output is complete in the file Open gave; not called when it failed.
+    virtual void Complete(THelpUnit& Unit);
+};
+
+/// Writes every registered unit's output (TUnitFiles::WriteUnit) to its file in registry
+/// order, with the messages in the same order. With more than one worker
+/// (THelpProject::Workers) each unit is written into a buffer of its own on a worker
+/// thread, with a context of the worker's own that shares Shared, and the buffers go to
+/// their files in registry order, each unit's messages where they fell in its output;
+/// otherwise Context writes them all on this thread. A unit whose output fails ends the
+/// run where the sequential run would: what it wrote and told before the error is handed
+/// on, nothing of a later unit, and no worker is left running.
+void WriteUnitTopics(THelpProject& Project, TBuildContext& Context, const TBuildShared& Shared, TUnitFiles& Files);
+/// The same with every unit's topics going to F.
 void WriteUnitTopics(THelpProject& Project, TBuildContext& Context, const TBuildShared& Shared, TTextFile& F);

@@ -48,6 +48,21 @@ public:
     virtual void Discard() = 0;
 };
 
+/// Runs Steps, which write F, and puts F in place when every step succeeded; otherwise gives
+/// up what was written, so that an earlier file of the name stays as it was, and lets the
+/// error go on.
+template <class TSteps>
+void WriteWhole(TTextFile& F, TSteps&& Steps)
+{
+    try {
+        Steps();
+    } catch (...) {
+        F.Discard();
+        throw;
+    }
+    F.Close();
+}
+
 /// Where the model tests, reads and creates files. Names are given as the system keeps
 /// them (backslashes); only an implementation knows how they map onto the host.
 class TFileSystem {

@@ -59,6 +59,14 @@ int CompareNames(std::string_view A, std::string_view B)
     return A.size() < B.size() ? -1 : 1;
 }
 
+std::string NameSortKey(std::string_view Name)
+{
+    std::string Key(Name.size(), '\0');
+    for (size_t I = 0; I < Name.size(); ++I)
+        Key[I] = static_cast<char>(RankTable.Rank[static_cast<unsigned char>(Name[I])]);
+    return Key;
+}
+
 namespace {
 
 uint64_t LoadWord(const char* P)

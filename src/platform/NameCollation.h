@@ -29,6 +29,10 @@ inline uint64_t LetterCaseBits(uint64_t Word)
 /// above (by code); a key that is a prefix of another comes first. Returns <0, 0, >0.
 int CompareNames(std::string_view A, std::string_view B);
 
+/// The name as bytes whose plain byte order is the order of CompareNames, and which are
+/// equal exactly when the names are SameText: for sorting many names by a key made once.
+std::string NameSortKey(std::string_view Name);
+
 /// True when the two names are equal without regard to ASCII letter case.
 bool SameText(std::string_view A, std::string_view B);
 

@@ -11,8 +11,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 
@@ -41,9 +43,10 @@ public:
     TCodeBaseFolder()
     {
         const std::string Source = TOLMAR_SOURCE_DIR;
-        fs::copy_file(testsupport::TolmarExe(), Dir.Path() + "tolmar");
+        fs::copy_file(testsupport::TolmarExe(), Dir.Path() + testsupport::ExecutableName("tolmar"));
         fs::copy_file(Source + "/config/tolmar.ini", Dir.Path() + "tolmar.ini");
         fs::copy(Source + "/config/templates", Dir.Path() + "templates", fs::copy_options::recursive);
+        fs::copy(Source + "/config/htmlhelp", Dir.Path() + "htmlhelp", fs::copy_options::recursive);
         testsupport::TRandom Random(11);
         for (int I = 0; I < Generated; ++I)
             Dir.Write("GEN/Gen" + testsupport::Num(I) + ".pas", testsupport::UnitText(I, Random));
@@ -63,7 +66,8 @@ public:
     TRun Run(const std::vector<std::string>& Args)
     {
         TRun R;
-        R.Status = testsupport::RunExecutable(Dir.Path() + "tolmar", Dir.Path(), Args, "", R.Out);
+        R.Status =
+            testsupport::RunExecutable(Dir.Path() + testsupport::ExecutableName("tolmar"), Dir.Path(), Args, "", R.Out);
         R.Rtf = Dir.Read("OUT.RTF");
         R.Hpj = Dir.Read("OUT.HPJ");
         return R;
@@ -123,6 +127,41 @@ TEST(ParallelRunTest, EveryWorkerCountWritesTheBytesOfTheSequentialRun)
     }
     // Without \J the tool takes every core, with the same result.
     ExpectSameRun(One, T.Run(Args));
+}
+
+TEST(ParallelRunTest, HtmlHelpIsTheSameForEveryWorkerCount)
+{
+    TCodeBaseFolder T;
+    std::vector<std::string> Args = {"\\xhtmlhelp\\tolmar.ini", "\\v4", "\\uREAL\\Shapes.pas", "\\s1"};
+    for (int I = TCodeBaseFolder::Generated - 1; I >= 0; --I)
+        Args.push_back("\\uGEN\\Gen" + testsupport::Num(I) + ".pas");
+    Args.insert(Args.end(), {"\\uREAL\\Sorted.pas", "\\uREAL\\Lists.pas", "\\uREAL\\Geometry.pas", "\\hHTML\\OUT"});
+    // Every file of the help folder, by name.
+    auto Run = [&](const char* Workers) {
+        fs::remove_all(T.Dir.Path() + "HTML");
+        fs::create_directory(T.Dir.Path() + "HTML");
+        std::vector<std::string> With = Args;
+        With.push_back(Workers);
+        TCodeBaseFolder::TRun R = T.Run(With);
+        std::map<std::string, std::string> Files;
+        for (const auto& Entry : fs::directory_iterator(T.Dir.Path() + "HTML"))
+            Files[Entry.path().filename().string()] = T.Dir.Read("HTML/" + Entry.path().filename().string());
+        return std::make_pair(R, Files);
+    };
+    const auto One = Run("\\j1");
+    EXPECT_EQ(One.first.Status, 0) << One.first.Out;
+    EXPECT_EQ(One.second.size(), TCodeBaseFolder::Generated + 4u + 5u);
+    EXPECT_NE(One.first.Out.find("\r\nBuilding to file: HTML\\OUT.hhp\r\n"), std::string::npos) << One.first.Out;
+    for (const char* Workers : {"\\j2", "\\j8"}) {
+        SCOPED_TRACE(Workers);
+        const auto Many = Run(Workers);
+        EXPECT_EQ(Many.first.Status, One.first.Status);
+        EXPECT_TRUE(Many.first.Out == One.first.Out) << FirstDifference(One.first.Out, Many.first.Out);
+        ASSERT_EQ(Many.second.size(), One.second.size());
+        for (const auto& File : One.second)
+            EXPECT_TRUE(Many.second.at(File.first) == File.second)
+                << File.first << " " << FirstDifference(File.second, Many.second.at(File.first));
+    }
 }
 
 TEST(ParallelRunTest, AUnitThatCannotBeReadEndsTheRunWhereTheSequentialRunEnds)

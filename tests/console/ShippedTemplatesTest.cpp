@@ -30,6 +30,7 @@ public:
         fs::copy_file(testsupport::TolmarExe(), Dir.Path() + ExecutableName("tolmar"));
         fs::copy_file(Source + "/config/tolmar.ini", Dir.Path() + "tolmar.ini");
         fs::copy(Source + "/config/templates", Dir.Path() + "templates", fs::copy_options::recursive);
+        fs::copy(Source + "/config/htmlhelp", Dir.Path() + "htmlhelp", fs::copy_options::recursive);
         fs::copy(Source + "/examples", Dir.Path() + "examples", fs::copy_options::recursive);
         fs::remove_all(Dir.Path() + "examples/out");
         fs::create_directory(Dir.Path() + "examples/out");
@@ -50,6 +51,19 @@ TEST(ShippedTemplatesTest, ConfigurationNamesEveryTemplateOfTheCatalogue)
     ShippedTool T;
     EXPECT_EQ(T.Run({"\\hout\\EMPTY", "\\v0"}), 0);
     EXPECT_EQ(T.Out.find("Unable to"), std::string::npos) << T.Out;
+}
+
+TEST(ShippedTemplatesTest, HtmlHelpConfigurationNamesEveryTemplateItAsksFor)
+{
+    ShippedTool T;
+    ASSERT_EQ(T.Run({"\\xhtmlhelp\\tolmar.ini", "\\uGeometry.pas", "\\uShapes.pas", "\\hout\\DEMO", "\\v0"}), 0)
+        << T.Out;
+    EXPECT_EQ(T.Out.find("Unable to"), std::string::npos) << T.Out;
+    for (const char* Name : {"index.html", "DEMO.css", "Geometry.html", "Shapes.html", "DEMO.hhc", "DEMO.hhk",
+                             "DEMO.hhp"})
+        EXPECT_TRUE(T.Dir.Exists(std::string("examples/out/") + Name)) << Name;
+    // The shipped WinHelp configuration writes no HTML.
+    EXPECT_FALSE(T.Dir.Exists("examples/out/DEMO.RTF"));
 }
 
 TEST(ShippedTemplatesTest, ExampleGivesSoundHelpSourceWhoseJumpsAllLand)
@@ -243,6 +257,14 @@ TEST(ShippedTemplatesTest, InstalledToolFindsItsConfiguration)
         << Out;
     EXPECT_EQ(Out.find("Unable to"), std::string::npos) << Out;
     EXPECT_TRUE(CheckRtf(T.Dir.Read("examples/out/DEMO.RTF")).Problems.empty());
+    // The HTML Help configuration is installed beside the tool, where "\X" finds it.
+    ASSERT_EQ(testsupport::RunExecutable(Prefix.Path() + "inst/bin/tolmar", T.Dir.Path() + "examples/",
+                                         {"\\xhtmlhelp\\tolmar.ini", "\\uGeometry.pas", "\\hout\\DEMO", "\\v0"},
+                                         "", Out),
+              0)
+        << Out;
+    EXPECT_EQ(Out.find("Unable to"), std::string::npos) << Out;
+    EXPECT_TRUE(T.Dir.Exists("examples/out/Geometry.html"));
 }
 
 } // namespace

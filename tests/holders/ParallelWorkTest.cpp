@@ -89,6 +89,29 @@ TEST(ParallelWorkTest, QueuedUnitsAreHandedOverInQueueOrder)
     }
 }
 
+TEST(ParallelWorkTest, UnitsTakeTheNameTheirClauseDeclaresOnEveryWorkerCount)
+{
+    // The extended reading names a unit as its unit clause does, while the queue registers it.
+    TMemoryFileSystem Files;
+    for (int I = 0; I < 12; ++I)
+        Files.AddFile("MONEY" + std::to_string(I) + ".PAS",
+                      "unit Money" + std::to_string(I) + ";\ninterface\nconst\n  C = 1;\nimplementation\nend.\n");
+    TFileSystemOverride Guard(Files);
+    for (int Workers : {1, 4}) {
+        TRecordingProject P;
+        testsupport::SetDefaultOptions(P);
+        P.FOptions.Extended = true;
+        P.SetWorkers(Workers);
+        TUnitQueue Queue(P);
+        for (int I = 0; I < 12; ++I)
+            ASSERT_TRUE(Queue.Add("MONEY" + std::to_string(I) + ".PAS"));
+        Queue.Finish();
+        ASSERT_EQ(P.UnitCount(), 12) << Workers;
+        for (int I = 0; I < 12; ++I)
+            EXPECT_EQ(P.FUnits.Find("MONEY" + std::to_string(I))->FUnitName, "Money" + std::to_string(I)) << Workers;
+    }
+}
+
 TEST(ParallelWorkTest, AUnitThatCannotBeReadEndsTheQueueThere)
 {
     TMemoryFileSystem Files;

@@ -50,7 +50,21 @@ TEST(PlatformNameCollation, CompareNamesOrdersSymbolsDigitsLettersHighBytes)
     for (const auto& Case : Cases) {
         EXPECT_EQ(Sign(CompareNames(Case.A, Case.B)), Case.Order) << Case.A << " vs " << Case.B;
         EXPECT_EQ(Sign(CompareNames(Case.B, Case.A)), -Case.Order) << Case.B << " vs " << Case.A;
+        // Sort keys order (unsigned bytes) as the names do.
+        EXPECT_EQ(Sign(NameSortKey(Case.A).compare(NameSortKey(Case.B))), Case.Order) << Case.A << " vs " << Case.B;
     }
+}
+
+TEST(PlatformNameCollation, SortKeysOrderEveryPairOfBytesAsCompareNames)
+{
+    for (int A = 0; A < 256; ++A)
+        for (int B = 0; B < 256; ++B) {
+            const std::string NameA = {'x', static_cast<char>(A)};
+            const std::string NameB = {'x', static_cast<char>(B)};
+            ASSERT_EQ(Sign(NameSortKey(NameA).compare(NameSortKey(NameB))), Sign(CompareNames(NameA, NameB)))
+                << A << " vs " << B;
+            ASSERT_EQ(NameSortKey(NameA) == NameSortKey(NameB), SameText(NameA, NameB)) << A << " vs " << B;
+        }
 }
 
 TEST(PlatformNameCollation, UpperCaseAndSameTextTouchOnlyAsciiLetters)

@@ -1,0 +1,286 @@
+"""The tool's HTML Help end to end, with the shipped HTML Help configuration: every link
+lands (read with a real HTML parser), the help compiler chmcmd compiles the example and
+extract_chmLib unpacks the same files from the .chm, a headless browser shows the contents
+page and a class page, and odd input leaves the HTML well formed.
+
+    python3 htmlhelp_test.py --tool EXE --source DIR --artifacts DIR [TEST ...]
+
+Exits 0 when the tests pass, 1 when one fails, and 77 when every test that ran was skipped
+(a program it needs is not installed), which CTest reports as skipped.
+"""
+
+import argparse
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import htmlcheck  # noqa: E402
+
+ARGS = None
+
+
+class ToolFolder:
+    """A folder with the executable, the HTML Help configuration beside it as it is
+    shipped, and the example units in examples/, with examples/out/ for the output."""
+
+    def __init__(self):
+        self.root = tempfile.mkdtemp(prefix='tolmar-html-')
+        self.tool = os.path.join(self.root, 'tolmar')
+        shutil.copy(ARGS.tool, self.tool)
+        shutil.copytree(os.path.join(ARGS.source, 'config', 'htmlhelp'), os.path.join(self.root, 'htmlhelp'))
+        self.examples = os.path.join(self.root, 'examples')
+        os.mkdir(self.examples)
+        for name in os.listdir(os.path.join(ARGS.source, 'examples')):
+            if name.lower().endswith(('.pas', '.inc')):
+                shutil.copy(os.path.join(ARGS.source, 'examples', name), self.examples)
+        self.out = os.path.join(self.examples, 'out')
+        os.mkdir(self.out)
+
+    def add_golden_units(self):
+        golden = os.path.join(ARGS.source, 'tests', 'holders', 'fixtures', 'golden')
+        for name in ('Lists.pas', 'Sorted.pas', 'listtypes.inc'):
+            shutil.copy(os.path.join(golden, name), self.examples)
+
+    def run(self, *switches):
+        """Runs the tool in examples/ with the HTML Help configuration; returns the status
+        and the console output."""
+        done = subprocess.run([self.tool, '\\xhtmlhelp\\tolmar.ini'] + list(switches), cwd=self.examples,
+                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
+        return done.returncode, done.stdout.decode('windows-1252')
+
+    def read(self, name):
+        with open(os.path.join(self.out, name), 'rb') as f:
+            return f.read().decode('windows-1252')
+
+    def remove(self):
+        shutil.rmtree(self.root, ignore_errors=True)
+
+
+def needs(program):
+    path = shutil.which(program)
+    if not path:
+        raise unittest.SkipTest(program + ' is not installed')
+    return path
+
+
+class HtmlHelpTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = ToolFolder()
+        self.addCleanup(self.folder.remove)
+
+    def build_example(self, *more):
+        status, console = self.folder.run('\\uGeometry.pas', '\\uShapes.pas', *more, '\\hout\\DEMO', '\\v0')
+        self.assertEqual(status, 0, console)
+        self.assertNotIn('Unable to', console)
+        return console
+
+    def test_every_link_lands(self):
+        self.folder.add_golden_units()
+        self.build_example('\\uSorted.pas', '\\uLists.pas', '\\s0')
+        problems, links = htmlcheck.check_folder(self.folder.out)
+        self.assertEqual(problems, [])
+        self.assertGreater(links, 500)
+        ids = ''.join(self.folder.read(n) for n in os.listdir(self.folder.out) if n.endswith('.html'))
+        for kind in ('Contents', 'Unit_', 'Type_', 'Constant_', 'Variable_', 'Method_', 'Property_', 'Properties_',
+                     'Methods_', 'Events_'):
+            self.assertIn('id="' + kind, ids)
+
+    def test_link_checker_finds_what_is_wrong(self):
+        # The checker itself, on a folder with one fault of each kind.
+        bad = os.path.join(self.folder.root, 'bad')
+        os.mkdir(bad)
+        with open(os.path.join(bad, 'x.html'), 'w') as f:
+            f.write('<html><body><div id="a b"><b>x</div><p id="ok"><a href="gone.html">m</a>'
+                    '<a href="#nope">n</a><a href="x.html#ok">y</a></p></span><div id="ok"></div>\n'
+                    '<ul><li>a<li>b</ul></body></html>\n')
+        with open(os.path.join(bad, 'x.hhp'), 'w') as f:
+            f.write('[OPTIONS]\nContents file=x.hhc\n[FILES]\nx.html\n')
+        problems, links = htmlcheck.check_folder(bad)
+        self.assertEqual(links, 3)
+        expected = ["id 'a b' holds", '<b> is not closed', '</span> closes no open element', "id 'ok' given twice",
+                    "'gone.html' names a file", "'#nope' names an id", 'x.hhp names x.hhc']
+        self.assertEqual(len(problems), len(expected), problems)
+        for text, problem in zip(expected, problems):
+            self.assertIn(text, problem)
+
+    def test_odd_input_stays_well_formed(self):
+        # A file name that is no id, and descriptions and values with every character that
+        # HTML gives a meaning of its own.
+        with open(os.path.join(self.folder.examples, 'Odd Unit&.pas'), 'w', newline='\r\n') as f:
+            f.write('unit Odd;\ninterface\nconst\n'
+                    '  { Compares a << b and b >> c, x & y, "quoted" <P>and <BR>more<TAB>text. }\n'
+                    "  Markup = '<script>alert(\"&\")</script>';\n"
+                    'type\n'
+                    '  { A record: <B>bold</B> is no tag here. }\n'
+                    "  TRec = record\n    Name: string[10];\n    Tag: array[0..1] of Char;\n  end;\n"
+                    '  { Its < and > swallow the text between. }\n'
+                    '  TSet = set of Char;\n'
+                    'implementation\nend.\n')
+        status, console = self.folder.run('\\uOdd Unit&.pas', '\\uGeometry.pas', '\\hout\\ODD', '\\v0')
+        self.assertEqual(status, 0, console)
+        problems, _ = htmlcheck.check_folder(self.folder.out)
+        self.assertEqual(problems, [])
+        page = self.folder.read('ODD_UNIT_.html')
+        self.assertIn('id="Unit_ODD_UNIT_"', page)
+        self.assertIn("'&lt;script&gt;alert(&quot;&amp;&quot;)&lt;/script&gt;';", page)
+        self.assertIn('Compares a &lt; b and b &gt; c, x &amp; y, &quot;quoted&quot; <p>and <br>more'
+                      '<span class="tab"></span>text.', page)
+        self.assertIn('A record: bold is no tag here.', page)
+        self.assertIn('Its  swallow the text between.', page)
+        self.assertNotIn('<script', page)
+
+    def test_templates_go_out_as_written(self):
+        # A template with broken HTML: its text reaches the output unchanged.
+        page = os.path.join(self.folder.root, 'htmlhelp', 'templates', 'TypePage.html')
+        with open(page, 'rb') as f:
+            text = f.read()
+        with open(page, 'wb') as f:
+            f.write(text.replace(b'<h1>##TypeName## type</h1>', b'<h1>##TypeName## <b type</h1><i>& "raw"'))
+        self.build_example()
+        shapes = self.folder.read('Geometry.html')
+        self.assertIn('<h1>TShape <b type</h1><i>& "raw"\r\n', shapes)
+        self.assertIn('</div>\r\n<p class="credit">', shapes)
+
+    def test_chmcmd_compiles_the_example_and_the_chm_holds_its_files(self):
+        chmcmd = needs('chmcmd')
+        extract = needs('extract_chmLib')
+        self.build_example()
+        done = subprocess.run([chmcmd, 'DEMO.hhp'], cwd=self.folder.out, stdout=subprocess.PIPE,
+                              stderr=subprocess.STDOUT, timeout=120)
+        log = done.stdout.decode('latin-1')
+        self.assertEqual(done.returncode, 0, log)
+        for word in ('Error', 'Warning', 'error', 'warning'):
+            self.assertNotIn(word, log)
+        unpacked = os.path.join(self.folder.root, 'unpacked')
+        done = subprocess.run([extract, os.path.join(self.folder.out, 'DEMO.chm'), unpacked], stdout=subprocess.PIPE,
+                              stderr=subprocess.STDOUT, timeout=120)
+        self.assertEqual(done.returncode, 0, done.stdout)
+        # The compiler's own files (#SYSTEM, $FIftiMain, ...) aside, the .chm holds what the
+        # project names, byte for byte.
+        found = set()
+        for top, _, files in os.walk(unpacked):
+            for name in files:
+                relative = os.path.relpath(os.path.join(top, name), unpacked)
+                if not relative.startswith(('#', '$', '_#_')):
+                    found.add(relative)
+        written = {'index.html', 'DEMO.css', 'Geometry.html', 'Shapes.html', 'DEMO.hhc', 'DEMO.hhk'}
+        self.assertEqual(found, written)
+        for name in written:
+            with open(os.path.join(unpacked, name), 'rb') as a, open(os.path.join(self.folder.out, name), 'rb') as b:
+                self.assertEqual(a.read(), b.read(), name)
+
+    def test_a_browser_shows_the_contents_and_a_class_page(self):
+        browser = shutil.which('chromium') or shutil.which('chromium-browser')
+        if not browser:
+            raise unittest.SkipTest('chromium is not installed')
+        self.build_example()
+        os.makedirs(ARGS.artifacts, exist_ok=True)
+        pages = [('contents-page.png', 'index.html', 'Units'),
+                 ('class-page.png', 'Shapes.html#Type_Shapes_TCircle', 'TCircle type')]
+        shots = []
+        for shot, page, heading in pages:
+            url = 'file://' + os.path.join(self.folder.out, page)
+            dom = run_browser(browser, ['--dump-dom', url]).decode('utf-8', 'replace')
+            self.assertIn(heading, dom)
+            path = os.path.join(ARGS.artifacts, shot)
+            if os.path.exists(path):
+                os.remove(path)
+            run_browser(browser, ['--hide-scrollbars', '--window-size=900,600', '--screenshot=' + path, url])
+            self.assertTrue(os.path.exists(path), 'no screenshot of ' + page)
+            print('Screenshot saved: %s (%s)' % (path, page))
+            shots.append(png_rows(path, 300))
+        # Text is drawn in the top of each, and the two pages differ.
+        for (shot, page, _), rows in zip(pages, shots):
+            self.assertGreater(ink(rows), 0.004, shot + ' shows next to nothing of ' + page)
+        self.assertNotEqual(shots[0], shots[1])
+
+
+def run_browser(browser, arguments):
+    """Runs the headless browser with a profile of its own; returns its standard output."""
+    profile = tempfile.mkdtemp(prefix='tolmar-browser-')
+    try:
+        command = [browser, '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+                   '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                   '--user-data-dir=' + profile]
+        if hasattr(os, 'geteuid') and os.geteuid() == 0:
+            command.append('--no-sandbox')
+        done = subprocess.run(command + arguments, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=120)
+        return done.stdout
+    finally:
+        shutil.rmtree(profile, ignore_errors=True)
+
+
+def png_rows(path, count):
+    """The first count rows of an 8-bit RGB or RGBA PNG, each as a list of (r, g, b)."""
+    with open(path, 'rb') as f:
+        data = f.read()
+    assert data[:8] == b'\x89PNG\r\n\x1a\n', path
+    pos, idat = 8, b''
+    while pos < len(data):
+        length, kind = struct.unpack('>I4s', data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        pos += 12 + length
+        if kind == b'IHDR':
+            width, height, depth, colour = struct.unpack('>IIBB', body[:10])
+        elif kind == b'IDAT':
+            idat += body
+    assert depth == 8 and colour in (2, 6), (depth, colour)
+    channels = 3 if colour == 2 else 4
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(min(count, height)):
+        start = y * (stride + 1)
+        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        for x in range(stride):
+            a = line[x - channels] if x >= channels else 0
+            b = previous[x]
+            c = previous[x - channels] if x >= channels else 0
+            if kind == 1:
+                line[x] = (line[x] + a) & 255
+            elif kind == 2:
+                line[x] = (line[x] + b) & 255
+            elif kind == 3:
+                line[x] = (line[x] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append([tuple(line[i:i + 3]) for i in range(0, stride, channels)])
+        previous = line
+    return rows
+
+
+def ink(rows):
+    """The share of pixels that are not near white."""
+    pixels = [p for row in rows for p in row]
+    return sum(1 for p in pixels if min(p) < 200) / max(1, len(pixels))
+
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser()
+    parser.add_argument('--tool', required=True)
+    parser.add_argument('--source', required=True)
+    parser.add_argument('--artifacts', required=True)
+    parser.add_argument('tests', nargs='*')
+    ARGS = parser.parse_args()
+    loader = unittest.TestLoader()
+    if ARGS.tests:
+        suite = unittest.TestSuite(loader.loadTestsFromName(name, sys.modules[__name__]) for name in ARGS.tests)
+    else:
+        suite = loader.loadTestsFromTestCase(HtmlHelpTest)
+    result = unittest.TextTestRunner(verbosity=2, stream=sys.stdout).run(suite)
+    if not result.wasSuccessful():
+        return 1
+    return 77 if result.skipped and len(result.skipped) == result.testsRun else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
