@@ -204,7 +204,7 @@ std::string THelpItem::ConvertToRtf(TBuildContext& Build, const std::string& Tex
         if (Kind == tokEndOfText)
             break;
         if (!Tags && (Kind == tokLess || Kind == tokGreater)) {
-            Result += Kind == tokLess ? '<' : '>';
+            Format.AppendEscaped(Result, Kind == tokLess ? "<" : ">", 1);
             continue;
         }
         switch (Kind) {

@@ -147,13 +147,14 @@ TPlace PlaceOf(const TFormatText& Format, const TTopic& Topic)
         return {ContentsPageFile, ContentsPageId};
     THelpItem& Item = *Topic.Item;
     const std::string& Unit = UnitNameOf(Item);
+    // A list topic's id carries its type's overload number, as the type's own id does.
     switch (Topic.Kind) {
     case TTopicKind::PropertiesList:
-        return {Format.UnitFile(Unit), "Properties_" + Unit + "_" + NameOf(Topic)};
+        return {Format.UnitFile(Unit), "Properties_" + Unit + "_" + static_cast<THelpType*>(Topic.Item)->JumpName()};
     case TTopicKind::MethodsList:
-        return {Format.UnitFile(Unit), "Methods_" + Unit + "_" + NameOf(Topic)};
+        return {Format.UnitFile(Unit), "Methods_" + Unit + "_" + static_cast<THelpType*>(Topic.Item)->JumpName()};
     case TTopicKind::EventsList:
-        return {Format.UnitFile(Unit), "Events_" + Unit + "_" + NameOf(Topic)};
+        return {Format.UnitFile(Unit), "Events_" + Unit + "_" + static_cast<THelpType*>(Topic.Item)->JumpName()};
     default:
         return {Format.UnitFile(Unit), JumpId(&Item)};
     }

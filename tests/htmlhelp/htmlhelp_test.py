@@ -82,10 +82,21 @@ class HtmlHelpTest(unittest.TestCase):
 
     def test_every_link_lands(self):
         self.folder.add_golden_units()
-        self.build_example('\\uSorted.pas', '\\uLists.pas', '\\s0')
+        # A generic type declared again with other type parameters: its topics and lists
+        # carry the number of the declaration in their ids.
+        with open(os.path.join(self.folder.examples, 'Gen.pas'), 'w', newline='\r\n') as f:
+            f.write('{$MODE DELPHI}\nunit Gen;\ninterface\ntype\n'
+                    '  TPair = class\n    procedure Clear;\n  end;\n'
+                    '  TPair<K> = class\n    procedure Clear;\n    property Key: K read FKey;\n  end;\n'
+                    '  TPair<K, V> = class(TPair<K>)\n    procedure Clear; overload;\n'
+                    '    procedure Clear(X: Integer); overload;\n  end;\nimplementation\nend.\n')
+        self.build_example('\\uShapeLists.pas', '\\uVectors.pas', '\\uSorted.pas', '\\uLists.pas', '\\uGen.pas', '\\s0')
         problems, links = htmlcheck.check_folder(self.folder.out)
         self.assertEqual(problems, [])
         self.assertGreater(links, 500)
+        gen = self.folder.read('Gen.html')
+        for id in ('Type_Gen_TPair.2', 'Methods_Gen_TPair.3', 'Method_Gen_TPair.3_Clear.2', 'Property_Gen_TPair.2_Key'):
+            self.assertIn('id="' + id + '"', gen)
         ids = ''.join(self.folder.read(n) for n in os.listdir(self.folder.out) if n.endswith('.html'))
         for kind in ('Contents', 'Unit_', 'Type_', 'Constant_', 'Variable_', 'Method_', 'Property_', 'Properties_',
                      'Methods_', 'Events_'):
