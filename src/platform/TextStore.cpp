@@ -6,9 +6,10 @@
 namespace {
 
 // Blocks grow from small, so that a unit of a few declarations takes little, to a bound
-// that keeps what the last block of a unit leaves unused small.
-constexpr size_t FirstBlock = 512;
-constexpr size_t LargestBlock = 32 * 1024;
+// that keeps what the last block of a unit leaves unused small: thousands of units each
+// leave one.
+constexpr size_t FirstBlock = 256;
+constexpr size_t LargestBlock = 4 * 1024;
 
 /// What a text of Size characters takes: the tag, the length in front of a long one, the
 /// characters and the NUL.
