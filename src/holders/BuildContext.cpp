@@ -152,9 +152,9 @@ const std::vector<THelpType*>& TBuildContext::AncestorChain(THelpType& Start, bo
         return Kept.Chain;
     Kept.Start = nullptr;
     if (ByStart)
-        MakeChain(&Start, [&](THelpType* Current) { return Start.FindItem(Current->FAncestor, this); }, Kept.Chain);
+        MakeChain(&Start, [&](THelpType* Current) { return Start.FindItem(Current->FAncestor.str(), this); }, Kept.Chain);
     else
-        MakeChain(&Start, [&](THelpType* Current) { return Current->FindItem(Current->FAncestor, this); },
+        MakeChain(&Start, [&](THelpType* Current) { return Current->FindItem(Current->FAncestor.str(), this); },
                   Kept.Chain);
     Kept.Start = &Start;
     return Kept.Chain;

@@ -113,13 +113,13 @@ bool THelpItem::IsSectionKeyword(TmPasParser& Parser)
     }
 }
 
-std::string THelpItem::LinkDeclaration(const std::string& Declaration)
+std::string THelpItem::LinkDeclaration(TTextRef Declaration)
 {
     TBuildContext Build(Project(), nullptr);
     return LinkDeclaration(Build, Declaration);
 }
 
-std::string THelpItem::LinkDeclaration(TBuildContext& Build, const std::string& Declaration)
+std::string THelpItem::LinkDeclaration(TBuildContext& Build, TTextRef Declaration)
 {
     std::string Result;
     // Nothing changes Declaration during the call, and its own NUL ends the text for the tokenizer.

@@ -37,17 +37,15 @@ bool NextIs(TmPasParser& P, TTokenKind Kind)
 
 namespace {
 
-const std::string NoName;
-
-const std::string& UnitNameRef(THelpItem* Item)
+std::string_view UnitNameRef(THelpItem* Item)
 {
     THelpUnit* Unit = Item->OwnerUnit();
-    return Unit ? Unit->FUnitName : NoName;
+    return Unit ? std::string_view(Unit->FUnitName) : std::string_view();
 }
 
 // The names as ids carry them, put together in Room only when they are not the declared
 // name: every link asks for one.
-const std::string& JumpNameRef(THelpType& Type, std::string& Room)
+std::string_view JumpNameRef(THelpType& Type, std::string& Room)
 {
     if (Type.FOverload <= 1)
         return Type.FTypeName;
@@ -55,7 +53,7 @@ const std::string& JumpNameRef(THelpType& Type, std::string& Room)
     return Room;
 }
 
-const std::string& JumpNameRef(THelpMethod& Method, std::string& Room)
+std::string_view JumpNameRef(THelpMethod& Method, std::string& Room)
 {
     if (Method.FOverload <= 1 && Method.FMethodKind != mkOperator)
         return Method.FMethodName;
@@ -63,26 +61,26 @@ const std::string& JumpNameRef(THelpMethod& Method, std::string& Room)
     return Room;
 }
 
-const std::string& TypeJumpNameRef(THelpItem* Item, std::string& Room)
+std::string_view TypeJumpNameRef(THelpItem* Item, std::string& Room)
 {
     THelpType* Type = Item->OwnerType();
-    return Type ? JumpNameRef(*Type, Room) : NoName;
+    return Type ? JumpNameRef(*Type, Room) : std::string_view();
 }
 
 // Prefix and the parts joined by "_", put together in one buffer: every link asks for one.
-std::string JoinedId(const char* Prefix, std::initializer_list<const std::string*> Parts)
+std::string JoinedId(const char* Prefix, std::initializer_list<std::string_view> Parts)
 {
     size_t Size = std::char_traits<char>::length(Prefix);
-    for (const std::string* Part : Parts)
-        Size += Part->size() + 1;
+    for (const std::string_view Part : Parts)
+        Size += Part.size() + 1;
     std::string Id;
     Id.reserve(Size);
     Id += Prefix;
     bool First = true;
-    for (const std::string* Part : Parts) {
+    for (const std::string_view Part : Parts) {
         if (!First)
             Id += '_';
-        Id += *Part;
+        Id += Part;
         First = false;
     }
     return Id;
@@ -92,29 +90,29 @@ std::string JoinedId(const char* Prefix, std::initializer_list<const std::string
 
 namespace {
 
-std::string JumpIdOf(THelpConst& C) { return JoinedId("Constant_", {&UnitNameRef(&C), &C.FConstName}); }
-std::string JumpIdOf(THelpVar& V) { return JoinedId("Variable_", {&UnitNameRef(&V), &V.FVarName}); }
+std::string JumpIdOf(THelpConst& C) { return JoinedId("Constant_", {UnitNameRef(&C), C.FConstName}); }
+std::string JumpIdOf(THelpVar& V) { return JoinedId("Variable_", {UnitNameRef(&V), V.FVarName}); }
 std::string JumpIdOf(THelpType& T)
 {
     std::string Room;
-    return JoinedId("Type_", {&UnitNameRef(&T), &JumpNameRef(T, Room)});
+    return JoinedId("Type_", {UnitNameRef(&T), JumpNameRef(T, Room)});
 }
 std::string JumpIdOf(THelpMethod& M)
 {
     // A later overload has a topic of its own, and an operator an id made of a word.
     std::string Room;
-    const std::string& Name = JumpNameRef(M, Room);
+    const std::string_view Name = JumpNameRef(M, Room);
     if (!M.OwnerType())
-        return JoinedId("Method_", {&UnitNameRef(&M), &Name});
+        return JoinedId("Method_", {UnitNameRef(&M), Name});
     std::string TypeRoom;
-    return JoinedId("Method_", {&UnitNameRef(&M), &TypeJumpNameRef(&M, TypeRoom), &Name});
+    return JoinedId("Method_", {UnitNameRef(&M), TypeJumpNameRef(&M, TypeRoom), Name});
 }
 std::string JumpIdOf(THelpProperty& P)
 {
     std::string Room;
-    return JoinedId("Property_", {&UnitNameRef(&P), &TypeJumpNameRef(&P, Room), &P.FPropertyName});
+    return JoinedId("Property_", {UnitNameRef(&P), TypeJumpNameRef(&P, Room), P.FPropertyName});
 }
-std::string JumpIdOf(THelpUnit& U) { return JoinedId("Unit_", {&U.FUnitName}); }
+std::string JumpIdOf(THelpUnit& U) { return JoinedId("Unit_", {U.FUnitName}); }
 
 } // namespace
 
@@ -153,31 +151,31 @@ std::string JumpId(THelpItem* Item)
     return std::string();
 }
 
-std::string THelpItem::DescriptionToRtf(const std::string& Text, bool AutoLink)
+std::string THelpItem::DescriptionToRtf(TTextRef Text, bool AutoLink)
 {
     TBuildContext Build(Project(), nullptr);
     return DescriptionToRtf(Build, Text, AutoLink);
 }
 
-std::string THelpItem::DescriptionToRtf(TBuildContext& Build, const std::string& Text, bool AutoLink)
+std::string THelpItem::DescriptionToRtf(TBuildContext& Build, TTextRef Text, bool AutoLink)
 {
     return ConvertToRtf(Build, Text, AutoLink, true);
 }
 
-std::string THelpItem::DeclarationToRtf(TBuildContext& Build, const std::string& Text)
+std::string THelpItem::DeclarationToRtf(TBuildContext& Build, TTextRef Text)
 {
     // Declarations are written with "<" and ">" of their own (TList<Integer>, A < B), which
     // the extended reading shows as written instead of taking them for tags.
     return ConvertToRtf(Build, Text, true, !ExtendedReading());
 }
 
-std::string THelpItem::DeclarationToRtf(const std::string& Text)
+std::string THelpItem::DeclarationToRtf(TTextRef Text)
 {
     TBuildContext Build(Project(), nullptr);
     return DeclarationToRtf(Build, Text);
 }
 
-std::string THelpItem::ConvertToRtf(TBuildContext& Build, const std::string& Text, bool AutoLink, bool Tags)
+std::string THelpItem::ConvertToRtf(TBuildContext& Build, TTextRef Text, bool AutoLink, bool Tags)
 {
     std::string Result;
     Result.reserve(Text.size() + Text.size() / 8);

@@ -55,11 +55,11 @@ void TFormatText::AppendRecordStart(std::string& Declaration) const
     Declaration += Html() ? "record\r\n<table class=\"fields\">" : "record \\par\r\n";
 }
 
-void TFormatText::AppendRecordField(std::string& Declaration, const std::string& Name, const std::string& Type) const
+void TFormatText::AppendRecordField(std::string& Declaration, std::string_view Name, const std::string& Type) const
 {
     if (Html()) {
         Declaration += "<tr><td>";
-        AppendHtmlEscaped(Declaration, Name);
+        AppendHtmlEscaped(Declaration, Name.data(), Name.size());
         Declaration += ":</td><td>";
         Declaration += Type;
         Declaration += "</td></tr>";
@@ -136,7 +136,7 @@ std::string TFormatText::UnitName(const std::string& FileBaseName) const
     return Name;
 }
 
-std::string TFormatText::UnitFile(const std::string& UnitName) const
+std::string TFormatText::UnitFile(std::string_view UnitName) const
 {
-    return Html() ? UnitName + ".html" : std::string();
+    return Html() ? std::string(UnitName) + ".html" : std::string();
 }

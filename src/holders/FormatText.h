@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class TTextFile;
 
@@ -33,7 +34,7 @@ public:
         else
             AppendRtfEscaped(Result, Text, Length);
     }
-    void AppendEscaped(std::string& Result, const std::string& Text) const
+    void AppendEscaped(std::string& Result, std::string_view Text) const
     {
         AppendEscaped(Result, Text.data(), Text.size());
     }
@@ -51,7 +52,7 @@ public:
     /// A record's declaration after "type Name = ": its first line, then one line per
     /// field (Type already converted), then its end.
     void AppendRecordStart(std::string& Declaration) const;
-    void AppendRecordField(std::string& Declaration, const std::string& Name, const std::string& Type) const;
+    void AppendRecordField(std::string& Declaration, std::string_view Name, const std::string& Type) const;
     void AppendRecordEnd(std::string& Declaration) const;
     /// A line of a record's declaration as the extended reading shows it: Depth levels in
     /// (1 for a field of the record itself), Text (converted already: a field, a constant
@@ -71,7 +72,7 @@ public:
     std::string UnitName(const std::string& FileBaseName) const;
     /// The file a link to a topic of the unit names: HTML Help writes each unit to a file
     /// of its own (the name and ".html"); the one topic file of WinHelp is named by none.
-    std::string UnitFile(const std::string& UnitName) const;
+    std::string UnitFile(std::string_view UnitName) const;
 
 private:
     explicit TFormatText(TOutputFormat Format);

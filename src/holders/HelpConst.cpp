@@ -27,7 +27,7 @@ void THelpConst::Parse(TmPasParser& Parser)
                 break;
             Parser.FToken.AppendTo(Type);
         }
-        FConstType = OnOneLine(Type);
+        SetText(FConstType, OnOneLine(Type));
     }
     while (Parser.Kind() != tokEqual && Parser.Kind() != tokEndOfText)
         Parser.Next();
@@ -37,23 +37,23 @@ void THelpConst::Parse(TmPasParser& Parser)
     // A record or array value holds semicolons of its own; only one at the depth of the
     // "=" ends the declaration.
     const uint8_t Depth = Parser.FRoundCount;
+    // Put together here, and kept with the unit's texts once complete.
+    std::string Value = FValue.str();
     for (;;) {
         const TTokenKind Before = Parser.Kind();
         Parser.Next();
         if (Parser.Kind() == tokEndOfText)
-            return;
+            break;
         if (Parser.Kind() != tokSpace)
-            Parser.FToken.AppendTo(FValue);
-        else if (Before != tokSpace && !FValue.empty())
-            FValue += ' ';
+            Parser.FToken.AppendTo(Value);
+        else if (Before != tokSpace && !Value.empty())
+            Value += ' ';
         // A ")" of a list that was already open (a default value inside a procedural
         // type) leaves the value shallower than it began, which also ends it.
-        if (Parser.Kind() == tokSemicolon && static_cast<int8_t>(Parser.FRoundCount - Depth) <= 0) {
-            // Kept until the end of the run: the room left by appending is given back.
-            FValue.shrink_to_fit();
-            return;
-        }
+        if (Parser.Kind() == tokSemicolon && static_cast<int8_t>(Parser.FRoundCount - Depth) <= 0)
+            break;
     }
+    SetText(FValue, Value);
 }
 
 void THelpConst::WriteTopic(TBuildContext& Build, TTextFile& F)

@@ -7,12 +7,12 @@ class THelpConst : public THelpItem {
 public:
     explicit THelpConst(TComponent* AOwner);
 
-    std::string FDescription;
-    std::string FConstName;
+    TText FDescription;
+    TText FConstName;
     /// The text after "=", up to and including the closing ";".
-    std::string FValue;
+    TText FValue;
     /// A typed constant's type, on one line, in the extended reading; empty for others.
-    std::string FConstType;
+    TText FConstType;
 
     using THelpItem::WriteTopic;
     void WriteTopic(TBuildContext& Build, TTextFile& F) override;

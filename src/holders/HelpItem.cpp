@@ -46,6 +46,14 @@ bool THelpItem::ExtendedReading()
     return P && P->Reading() == TReading::Extended;
 }
 
+void THelpItem::SetText(TText& Field, std::string_view Text)
+{
+    if (FUnitLink)
+        Field.Assign(FUnitLink->FTexts, Text);
+    else
+        Field = Text;
+}
+
 THelpType* THelpItem::OwnerType() { return FTypeLink; }
 
 THelpUnit* THelpItem::OwnerUnit() { return FUnitLink; }

@@ -4,9 +4,11 @@
 #include "platform/Component.h"
 #include "platform/FileSystem.h"
 #include "platform/SortedNameList.h"
+#include "platform/TextStore.h"
 #include "tokenizer/PasParser.h"
 
 #include <string>
+#include <string_view>
 
 class TBuildContext;
 class THelpProject;
@@ -32,15 +34,15 @@ public:
     /// named file as part of the owning unit.
     virtual void AddComment(const std::string& Piece, std::string& Pending);
     /// Re-reads a parameter list, linking the type after each colon.
-    virtual std::string LinkDeclaration(TBuildContext& Build, const std::string& Declaration);
-    std::string LinkDeclaration(const std::string& Declaration);
+    virtual std::string LinkDeclaration(TBuildContext& Build, TTextRef Declaration);
+    std::string LinkDeclaration(TTextRef Declaration);
     /// Description or declaration text to RTF, with tags and cross-reference jumps.
-    virtual std::string DescriptionToRtf(TBuildContext& Build, const std::string& Text, bool AutoLink);
-    std::string DescriptionToRtf(const std::string& Text, bool AutoLink);
+    virtual std::string DescriptionToRtf(TBuildContext& Build, TTextRef Text, bool AutoLink);
+    std::string DescriptionToRtf(TTextRef Text, bool AutoLink);
     /// Declaration text to RTF: DescriptionToRtf with AutoLink, except that the extended
     /// reading shows "<" and ">" as written (TList<Integer>) rather than as tags.
-    std::string DeclarationToRtf(TBuildContext& Build, const std::string& Text);
-    std::string DeclarationToRtf(const std::string& Text);
+    std::string DeclarationToRtf(TBuildContext& Build, TTextRef Text);
+    std::string DeclarationToRtf(TTextRef Text);
     /// Splits a pending comment into first-line directive words and a one-line description.
     virtual void SplitComment(const std::string& Comment, std::string& Directives, std::string& Description);
     /// Copies the project's options into Options; leaves it untouched without a project.
@@ -50,6 +52,9 @@ public:
     const TOptions& ProjectOptions();
     /// Whether the project reads Pascal the extended way (false without a project).
     bool ExtendedReading();
+    /// Field := Text, kept with the texts of the item's unit, or in a block of its own for
+    /// an item of no unit.
+    void SetText(TText& Field, std::string_view Text);
     /// Nearest THelpType from the item itself upwards, or null.
     virtual THelpType* OwnerType();
     /// Nearest THelpUnit from the item itself upwards, or null.
@@ -85,7 +90,7 @@ public:
 protected:
     /// The conversion behind DescriptionToRtf and DeclarationToRtf; Tags: whether "<...>"
     /// is a tag.
-    std::string ConvertToRtf(TBuildContext& Build, const std::string& Text, bool AutoLink, bool Tags);
+    std::string ConvertToRtf(TBuildContext& Build, TTextRef Text, bool AutoLink, bool Tags);
 
     // Owners never change, so the walks up the owner tree are done once, at construction;
     // a unit or type sets its own link in its constructor.

@@ -33,7 +33,7 @@ THelpMethod::THelpMethod(TComponent* AOwner) : THelpItem(AOwner) {}
 
 std::string THelpMethod::JumpName() const
 {
-    std::string Name = FMethodName;
+    std::string Name = FMethodName.str();
     // "operator +": the name of the operator follows the word and its blank.
     if (FMethodKind == mkOperator && Name.size() > 9)
         if (const char* Word = OperatorIdWord(std::string_view(Name).substr(9)))
@@ -93,23 +93,24 @@ void THelpMethod::Parse(TmPasParser& Parser)
 
     Parser.NextNonJunk();
     if (Parser.Kind() == tokColon) {
-        FResultType = ReadToSemicolon(Parser);
+        SetText(FResultType, ReadToSemicolon(Parser));
     } else if (Parser.Kind() == tokRoundOpen) {
-        FParameters = ReadParenthesized(Parser);
+        SetText(FParameters, ReadParenthesized(Parser));
         Parser.NextNonJunk();
         if (FMethodKind == mkOperator) {
             // The result may be named: operator + (const A, B: TVec) R: TVec;
             const bool Named = Parser.Kind() != tokColon && Parser.Kind() != tokSemicolon;
-            FResultType = Named ? Parser.GetText() : std::string(Parser.Kind() == tokColon ? ": " : "");
-            FResultType += ReadToSemicolon(Parser);
+            std::string Result = Named ? Parser.GetText() : std::string(Parser.Kind() == tokColon ? ": " : "");
+            Result += ReadToSemicolon(Parser);
+            SetText(FResultType, Result);
         } else {
-            FResultType = ReadToSemicolon(Parser);
+            SetText(FResultType, ReadToSemicolon(Parser));
         }
     }
     if (Parser.Kind() == tokEndOfText)
         return;
     if (ExtendedReading()) {
-        FDirectives = ReadHeadingDirectives(*this, Parser);
+        SetText(FDirectives, ReadHeadingDirectives(*this, Parser));
         return;
     }
 
@@ -125,7 +126,7 @@ void THelpMethod::Parse(TmPasParser& Parser)
         Parser.SetRunPos(AfterHeading);
         Parser.FRoundCount = Round;
         Parser.FSquareCount = Square;
-        FDirectives = ReadToSemicolon(Parser);
+        SetText(FDirectives, ReadToSemicolon(Parser));
     } else {
         // A comment left open at the end of the text must not swallow the heading's ";".
         Parser.FCommentState = Comment;
@@ -191,7 +192,7 @@ void THelpMethod::WriteTopic(TBuildContext& Build, TTextFile& F)
              {"##MethodDeclaration##", Declaration},
              {"##MethodArea##", T ? std::string_view(T->FTypeName) : std::string_view("Method")},
              {"##MethodJumpName##", T ? T->JumpName() + "_" + JumpName() : JumpName()},
-             {"##MethodFullName##", T ? T->FTypeName + "." + FMethodName : FMethodName},
+             {"##MethodFullName##", T ? T->FTypeName + "." + FMethodName : FMethodName.str()},
              {"##MethodDescription##",
               DescriptionToRtf(Build, FDescription, T ? Options.TypeLinkSearchMethods : Options.MethodLinkSearch)}});
 

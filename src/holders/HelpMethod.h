@@ -16,22 +16,22 @@ class THelpMethod : public THelpItem {
 public:
     explicit THelpMethod(TComponent* AOwner);
 
-    std::string FDescription;
+    TText FDescription;
     /// The first directive after the heading, without its ";"; in the extended reading every
     /// directive up to the last one, each but the last with its ";" ("virtual; overload").
-    std::string FDirectives;
+    TText FDirectives;
     /// The name as declared; for an operator "operator" and the operator ("operator +").
-    std::string FMethodName;
+    TText FMethodName;
     /// The parameter list without the outer brackets.
-    std::string FParameters;
+    TText FParameters;
     /// The text after the colon of a function heading, without the ";"; for an operator what
     /// stands between the parameter list and the ";" ("R: TVec" or ": TVec").
-    std::string FResultType;
+    TText FResultType;
     /// A generic routine's type parameters, written after its name ("<T>"); empty for others.
-    std::string FTypeParameters;
+    TText FTypeParameters;
     /// A class operator's symbol or word as written (+ for the operator named Add), when it
     /// is declared by one (extended reading); empty for others.
-    std::string FShownName;
+    TText FShownName;
     /// Which declaration of its name in its unit or type this is, in source order: 1 for
     /// the first (and the only one in the specified reading), n for the n-th overload.
     uint32_t FOverload = 1;

@@ -20,7 +20,7 @@ void THelpProperty::Parse(TmPasParser& Parser)
 
     Parser.NextNonJunk();
     if (Parser.Kind() == tokSquareOpen)
-        FParameters = ReadParenthesized(Parser);
+        SetText(FParameters, ReadParenthesized(Parser));
     // A property declared again without its type (property Color default clRed;) has its
     // specifiers all the same, which the extended reading keeps.
     const bool Extended = ExtendedReading();
@@ -36,7 +36,7 @@ void THelpProperty::Parse(TmPasParser& Parser)
     if (Parser.Kind() == tokColon) {
         // The extended reading also ends a member at the end or ")" around it, and reads a
         // field's inline record or procedural type whole.
-        FPropertyType = Extended ? ReadMemberText(Parser, !FIsField) : ReadToKeyword(Parser);
+        SetText(FPropertyType, Extended ? ReadMemberText(Parser, !FIsField) : ReadToKeyword(Parser));
         if (Parser.Kind() == tokSemicolon || Parser.Kind() == tokEndOfText) {
             ReadDirectives(Parser);
             return;
@@ -52,7 +52,7 @@ void THelpProperty::Parse(TmPasParser& Parser)
     Parser.SetRunPos(Parser.FToken.FStart - 1);
     Parser.FRoundCount = Round;
     Parser.FSquareCount = Square;
-    FSpecifiers = Extended ? ReadMemberText(Parser, false) : ReadToSemicolon(Parser);
+    SetText(FSpecifiers, Extended ? ReadMemberText(Parser, false) : ReadToSemicolon(Parser));
     ReadDirectives(Parser);
 }
 
@@ -60,12 +60,12 @@ void THelpProperty::ReadDirectives(TmPasParser& Parser)
 {
     // Fields have theirs read by the type, with the rules of variables.
     if (Parser.Kind() == tokSemicolon && !FIsField && ExtendedReading())
-        FDirectives = ReadHeadingDirectives(*this, Parser);
+        SetText(FDirectives, ReadHeadingDirectives(*this, Parser));
 }
 
 std::string THelpProperty::SpecifiedDeclaration(TBuildContext& Build)
 {
-    std::string Declaration = FPropertyName;
+    std::string Declaration = FPropertyName.str();
     if (!FParameters.empty())
         Declaration += "[" + LinkDeclaration(Build, FParameters) + "]";
     // A constant of a type body shows its value: "Max = 10".

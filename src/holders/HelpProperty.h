@@ -7,15 +7,15 @@ class THelpProperty : public THelpItem {
 public:
     explicit THelpProperty(TComponent* AOwner);
 
-    std::string FDescription;
+    TText FDescription;
     /// Access and storage part after the type, without the final ";".
-    std::string FSpecifiers;
+    TText FSpecifiers;
     /// Between the square brackets of an indexed property.
-    std::string FParameters;
-    std::string FPropertyName;
-    std::string FPropertyType;
+    TText FParameters;
+    TText FPropertyName;
+    TText FPropertyType;
     /// A property's directives after its ";" (default, deprecated), in the extended reading.
-    std::string FDirectives;
+    TText FDirectives;
     // Side by side at the end, where they take no padding.
     bool FIsEvent = false;
     bool FIsField = false;

@@ -132,7 +132,7 @@ void ReadAncestorList(THelpType& Type, TmPasParser& Parser)
         do {
             Parser.NextNonJunk();
             if (Parser.Kind() == tokIdentifier)
-                Type.FAncestor = Parser.GetText();
+                Type.SetText(Type.FAncestor, Parser.FToken.View());
         } while (Parser.Kind() != tokRoundClose && Parser.Kind() != tokEndOfText);
         return;
     }
@@ -158,7 +158,7 @@ void ReadAncestorList(THelpType& Type, TmPasParser& Parser)
         else if (Kind == tokGreater && Angle > 0)
             --Angle;
         else if (Kind == tokIdentifier && Angle == 0 && !IsWord(Parser, "specialize"))
-            Type.FAncestor = Parser.GetText();
+            Type.SetText(Type.FAncestor, Parser.FToken.View());
         Parser.FToken.AppendTo(List);
     }
     if (!List.empty() || Type.FAsWritten)
@@ -263,7 +263,7 @@ THelpType::TAsWritten& THelpType::AsWritten()
 std::string THelpType::JumpName() const
 {
     if (FOverload <= 1)
-        return FTypeName;
+        return FTypeName.str();
     return FTypeName + "." + std::to_string(FOverload);
 }
 THelpMethod* THelpType::GetMethod(int Index) { return FMethods.Object(Index); }
@@ -276,9 +276,11 @@ void THelpType::Parse(TmPasParser& Parser)
     NotifyParsing(*this, "Parsing type: ", FTypeName);
     Parser.NextNonJunk();
     const bool Extended = ExtendedReading();
+    // Put together here, and kept with the unit's texts once complete.
+    std::string Declaration = FDeclaration.str();
     if (Extended && PeekSignificant(Parser) == tokRoundOpen) {
         std::vector<TAsWritten::TEnumValue> Values;
-        if (ReadEnumeration(*this, Parser, Values, FDeclaration)) {
+        if (ReadEnumeration(*this, Parser, Values, Declaration)) {
             Values.shrink_to_fit();
             AsWritten().Values = std::move(Values);
         }
@@ -291,23 +293,23 @@ void THelpType::Parse(TmPasParser& Parser)
         case tokClass:
             // A class-reference type (class of TFoo) is text like any other type.
             if (PeekSignificant(Parser) == tokOf) {
-                Parser.FToken.AppendTo(FDeclaration);
+                Parser.FToken.AppendTo(Declaration);
                 Complex = false;
             } else {
                 FTypeKind = 1;
-                FKindWord = "class";
+                SetText(FKindWord, "class");
                 ParseComplexType(Parser);
             }
             break;
         case tokObject:
             FTypeKind = 5;
-            FKindWord = "object";
+            SetText(FKindWord, "object");
             ParseComplexType(Parser);
             break;
         case tokInterface:
         case tokDispinterface:
             FTypeKind = 6;
-            FKindWord = Parser.Kind() == tokInterface ? "interface" : "dispinterface";
+            SetText(FKindWord, Parser.Kind() == tokInterface ? "interface" : "dispinterface");
             ParseComplexType(Parser);
             break;
         case tokRecord:
@@ -318,10 +320,10 @@ void THelpType::Parse(TmPasParser& Parser)
             // A type helper (type helper for Integer); else a type of its own (type Integer).
             if (Extended && StartsHelperAfter(Parser)) {
                 FTypeKind = 1;
-                FKindWord = "type";
+                SetText(FKindWord, "type");
                 ParseComplexType(Parser);
             } else {
-                Parser.FToken.AppendTo(FDeclaration);
+                Parser.FToken.AppendTo(Declaration);
                 Complex = false;
             }
             break;
@@ -337,29 +339,28 @@ void THelpType::Parse(TmPasParser& Parser)
             break;
         case tokSemicolon:
             Complex = false;
-            if (Parser.FRoundCount == 0) {
-                FDeclaration = JoinLines(FDeclaration);
-                // Kept until the end of the run: no room left over from appending.
-                FDeclaration.shrink_to_fit();
-            }
+            if (Parser.FRoundCount == 0)
+                Declaration = JoinLines(Declaration);
             break;
         case tokSpace:
             Complex = false;
-            if (Previous != tokSpace && !FDeclaration.empty())
-                FDeclaration += ' ';
+            if (Previous != tokSpace && !Declaration.empty())
+                Declaration += ' ';
             break;
         default:
             Complex = false;
-            Parser.FToken.AppendTo(FDeclaration);
+            Parser.FToken.AppendTo(Declaration);
             break;
         }
         // The extended reading ends the declaration with its body; what follows the end
         // without the ";" is read as what it is.
         if (Complex && Extended) {
+            SetText(FDeclaration, Declaration);
             ReadAfterBody(*this, Parser);
             return;
         }
     } while (Parser.Kind() != tokSemicolon && Parser.Kind() != tokEndOfText);
+    SetText(FDeclaration, Declaration);
 }
 
 void THelpType::ParseProcedureType(TmPasParser& Parser)
@@ -367,14 +368,14 @@ void THelpType::ParseProcedureType(TmPasParser& Parser)
     FParameters.clear();
     if (PeekSignificant(Parser) == tokRoundOpen) {
         Parser.NextNonJunk();
-        FParameters = ReadParenthesized(Parser);
+        SetText(FParameters, ReadParenthesized(Parser));
     }
     if (FTypeKind == 4) {
         do
             Parser.Next();
         while (Parser.Kind() != tokColon && Parser.Kind() != tokEndOfText);
     }
-    FResultType = Trim(ReadToSemicolon(Parser));
+    SetText(FResultType, Trim(ReadToSemicolon(Parser)));
     if (Parser.Kind() != tokSemicolon)
         return;
 
@@ -429,12 +430,12 @@ void THelpType::ParseComplexType(TmPasParser& Parser)
         // A helper (class helper(TBase) for T) is documented as a class is.
         if (Extended && !Helper && StartsHelper(Parser)) {
             Helper = true;
-            FKindWord = (FTypeKind == 2 ? std::string("record") : FKindWord) + " helper";
+            SetText(FKindWord, (FTypeKind == 2 ? std::string("record") : FKindWord.str()) + " helper");
             FTypeKind = 1;
             continue;
         }
         if (Extended && Helper && Kind == tokFor && FHelperFor.empty()) {
-            FHelperFor = ReadHelpedType(Parser);
+            SetText(FHelperFor, ReadHelpedType(Parser));
             continue;
         }
         bool BodyBegins = false;
@@ -547,11 +548,11 @@ THelpMethod* THelpType::AddMethod(const std::string& Name, const std::string& Co
     auto* Method = new THelpMethod(this);
     // The list upper-cases its keys itself.
     AddRoutine(FMethods, Name, *Method, ExtendedReading());
-    Method->FMethodName = Name;
+    Method->SetText(Method->FMethodName, Name);
     std::string Directives;
     std::string Description;
     Method->SplitComment(Comment, Directives, Description);
-    Method->FDescription = std::move(Description);
+    Method->SetText(Method->FDescription, Description);
     Method->FScope = Scope;
     if (Method->FDescription.empty()) {
         const TOptions& Options = Method->ProjectOptions();
@@ -566,11 +567,11 @@ THelpProperty* THelpType::AddProperty(const std::string& Name, const std::string
 {
     auto* Member = new THelpProperty(this);
     FProperties.Add(Name, Member);
-    Member->FPropertyName = Name;
+    Member->SetText(Member->FPropertyName, Name);
     std::string Directives;
     std::string Description;
     Member->SplitComment(Comment, Directives, Description);
-    Member->FDescription = std::move(Description);
+    Member->SetText(Member->FDescription, Description);
     Member->FScope = Scope;
     if (Member->FDescription.empty()) {
         const TOptions& Options = Member->ProjectOptions();

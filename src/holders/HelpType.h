@@ -16,24 +16,24 @@ class THelpType : public THelpItem {
 public:
     explicit THelpType(TComponent* AOwner);
 
-    std::string FDescription;
-    std::string FAncestor;
+    TText FDescription;
+    TText FAncestor;
     /// 0 other, 1 class, 2 record, 3 procedure type, 4 function type, 5 object,
     /// 6 interface or dispinterface.
     int FTypeKind = 0;
     TSortedNameList<THelpMethod> FMethods;
     TSortedNameList<THelpProperty> FProperties;
-    std::string FTypeName;
-    std::string FParameters;
-    std::string FResultType;
-    std::string FDeclaration;
+    TText FTypeName;
+    TText FParameters;
+    TText FResultType;
+    TText FDeclaration;
     /// Class-like kinds: the keyword that decided the kind, lower case ("class", "object",
     /// "interface" or "dispinterface"; for a helper "class helper", "record helper" or
     /// "type helper"), written in place of "class" on the type's page.
-    std::string FKindWord;
+    TText FKindWord;
     /// A generic type's type parameters, written after its name ("<K, V: class>"); empty
     /// for others.
-    std::string FTypeParameters;
+    TText FTypeParameters;
     /// What the extended reading shows of a type as it is written, where it has any.
     struct TAsWritten {
         /// A class-like type's ancestor list, without its brackets.
@@ -50,7 +50,7 @@ public:
         std::vector<TEnumValue> Values;
     };
     /// A helper (extended reading): the type it helps, as written after "for".
-    std::string FHelperFor;
+    TText FHelperFor;
     /// A nested type (extended reading): the type whose body declares it; its name is
     /// that type's name, a period and its own (TOuter.TInner). Null for a type of the unit.
     THelpType* FEnclosing = nullptr;

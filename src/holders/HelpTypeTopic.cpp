@@ -41,7 +41,7 @@ int VisibleCount(THelpType& T, TListKind Kind)
 /// A member as a list entry shows it: its name, and the name its jump id is built from;
 /// and for a method, the method, whose parameters tell it from an overload.
 struct TListedMember {
-    std::string Name;
+    std::string_view Name;
     std::string JumpName;
     THelpMethod* Method;
 };
@@ -60,7 +60,7 @@ std::vector<TListedMember> ListedMembers(THelpType& T, TListKind Kind)
     for (int I = 0; I < T.PropertyCount(); ++I) {
         THelpProperty* P = T.GetProperty(I);
         if (P->FIsEvent == Events && T.ListsMember(*P) && P->IsVisible())
-            Members.push_back({P->FPropertyName, P->FPropertyName, nullptr});
+            Members.push_back({P->FPropertyName, P->FPropertyName.str(), nullptr});
     }
     return Members;
 }
@@ -69,7 +69,7 @@ std::vector<TListedMember> ListedMembers(THelpType& T, TListKind Kind)
 /// parameter list too, so that an overload with other parameters is a member of its own.
 std::string RedeclarationKey(const TListedMember& Member)
 {
-    std::string Key = UpperCase(Member.Name);
+    std::string Key = UpperCase(std::string(Member.Name));
     if (Member.Method)
         Key.append("(").append(ParameterSignature(Member.Method->FParameters));
     return Key;
@@ -311,7 +311,7 @@ void THelpType::WriteTopic(TBuildContext& Build, TTextFile& F)
     case 1:
     case 5:
     case 6:
-        Declaration += FKindWord.empty() ? std::string("class") : FKindWord;
+        Declaration += FKindWord.empty() ? std::string_view("class") : FKindWord.View();
         // The extended reading shows the list as written: TInterfacedObject, IStream, or
         // specialize TFPGList<TShape>.
         if (Extended && FAsWritten && !FAsWritten->AncestorList.empty())
@@ -340,7 +340,7 @@ void THelpType::WriteTopic(TBuildContext& Build, TTextFile& F)
     case 4: {
         // The extended reading shows it as written: reference to, of object, is nested, and
         // the calling convention.
-        const std::string Prefix = Extended ? Trim(JoinLines(FDeclaration)) : std::string();
+        const std::string Prefix = Extended ? Trim(JoinLines(FDeclaration.str())) : std::string();
         if (!Prefix.empty())
             Declaration += DeclarationToRtf(Build, Prefix) + " ";
         Declaration += FTypeKind == 3 ? "procedure" : "function";

@@ -29,9 +29,7 @@ void TakeComment(TItem& Item, const std::string& Comment, bool TOptions::*Requir
     std::string Directives;
     std::string Description;
     Item.SplitComment(Comment, Directives, Description);
-    Item.FDescription = std::move(Description);
-    // Kept for the whole run: the room taken while the comment was put together goes back.
-    Item.FDescription.shrink_to_fit();
+    Item.SetText(Item.FDescription, Description);
     if (Item.FDescription.empty()) {
         const TOptions& Options = Item.ProjectOptions();
         if (Options.*RequireComment)
@@ -47,10 +45,8 @@ void AddToDocumentation(THelpMethod& Method, const std::string& Comment)
     std::string Directives;
     std::string Description;
     Method.SplitComment(Comment, Directives, Description);
-    if (!Description.empty()) {
-        Method.FDescription = std::move(Description);
-        Method.FDescription.shrink_to_fit();
-    }
+    if (!Description.empty())
+        Method.SetText(Method.FDescription, Description);
     Method.ParseDirectives(Directives);
 }
 
@@ -139,7 +135,7 @@ bool StartsDeclaration(TmPasParser& Parser)
 
 } // namespace
 
-void NotifyParsing(THelpItem& Item, const char* Prefix, const std::string& Name)
+void NotifyParsing(THelpItem& Item, const char* Prefix, std::string_view Name)
 {
     THelpProject* Project = Item.Project();
     if (!Project)
@@ -147,10 +143,11 @@ void NotifyParsing(THelpItem& Item, const char* Prefix, const std::string& Name)
     THelpUnit* Unit = Item.OwnerUnit();
     // The room stays taken while a message is out, in case its receiver parses again.
     if (!Unit || !Unit->FNoticeText.empty()) {
+        const std::string Message = std::string(Prefix).append(Name);
         if (Unit)
-            Unit->NotifyReading(4, Prefix + Name);
+            Unit->NotifyReading(4, Message);
         else
-            Project->Notify(4, Prefix + Name);
+            Project->Notify(4, Message);
         return;
     }
     struct TRelease {
@@ -174,6 +171,12 @@ THelpUnit::THelpUnit(TComponent* AOwner) : THelpItem(AOwner)
     FUnitLink = this;
 }
 
+THelpUnit::~THelpUnit()
+{
+    // The declarations go before the store that holds their texts.
+    DestroyOwned();
+}
+
 THelpConst* THelpUnit::GetConst(int Index) { return FConsts.Object(Index); }
 int THelpUnit::ConstCount() { return FConsts.Count(); }
 THelpMethod* THelpUnit::GetMethod(int Index) { return FMethods.Object(Index); }
@@ -191,7 +194,7 @@ THelpConst* THelpUnit::AddConst(const std::string& Name, const std::string& Comm
 {
     auto* Item = new THelpConst(this);
     FConsts.Add(Name, Item);
-    Item->FConstName = Trim(Name);
+    Item->SetText(Item->FConstName, Trim(Name));
     TakeComment(*Item, Comment, &TOptions::ConstRequireComment);
     return Item;
 }
@@ -200,7 +203,7 @@ THelpMethod* THelpUnit::AddMethod(const std::string& Name, const std::string& Co
 {
     auto* Item = new THelpMethod(this);
     AddRoutine(FMethods, Name, *Item, ExtendedReading());
-    Item->FMethodName = Trim(Name);
+    Item->SetText(Item->FMethodName, Trim(Name));
     TakeComment(*Item, Comment, &TOptions::MethodRequireComment);
     return Item;
 }
@@ -213,7 +216,7 @@ THelpType* THelpUnit::AddType(const std::string& Name, const std::string& Commen
         Item = new THelpType(this);
         FTypes.Add(Name, Item);
     }
-    Item->FTypeName = Trim(Name);
+    Item->SetText(Item->FTypeName, Trim(Name));
     TakeComment(*Item, Comment, &TOptions::TypeRequireComment);
     return Item;
 }
@@ -228,7 +231,7 @@ THelpType* THelpUnit::AddNestedType(THelpType& Enclosing, const std::string& Nam
         Item = new THelpType(this);
         FTypes.Add(FullName, Item);
     }
-    Item->FTypeName = FullName;
+    Item->SetText(Item->FTypeName, FullName);
     Item->FEnclosing = &Enclosing;
     // Before the comment's directive words, which may give another scope.
     Item->FScope = Scope;
@@ -241,7 +244,7 @@ THelpVar* THelpUnit::AddVar(const std::string& Name, const std::string& Comment)
 {
     auto* Item = new THelpVar(this);
     FVars.Add(Name, Item);
-    Item->FVarName = Trim(Name);
+    Item->SetText(Item->FVarName, Trim(Name));
     TakeComment(*Item, Comment, &TOptions::VarRequireComment);
     return Item;
 }
@@ -278,8 +281,8 @@ THelpType* THelpUnit::AddTypeDeclaration(const std::string& Name, const std::str
             FTypes.Add(Name, Item);
         }
     }
-    Item->FTypeName = Trim(Name);
-    Item->FTypeParameters = TypeParameters;
+    Item->SetText(Item->FTypeName, Trim(Name));
+    Item->SetText(Item->FTypeParameters, TypeParameters);
     TakeComment(*Item, Comment, &TOptions::TypeRequireComment);
     return Item;
 }
@@ -376,14 +379,17 @@ bool THelpUnit::ParseDeclaration(TmPasParser& Parser, int Section, const std::st
 
     THelpItem* First = AddSectionItem(Section, Names.front(), Pending);
     First->Parse(Parser);
-    std::string* Text = Section == SectionConst ? &static_cast<THelpConst*>(First)->FValue
-                                                : &static_cast<THelpVar*>(First)->FVarType;
-    if (Parser.Kind() == tokSemicolon)
-        Text->append(ReadTrailingDirectives(*this, Parser, false));
+    TText* Text = Section == SectionConst ? &static_cast<THelpConst*>(First)->FValue
+                                          : &static_cast<THelpVar*>(First)->FVarType;
+    if (Parser.Kind() == tokSemicolon) {
+        const std::string Directives = ReadTrailingDirectives(*this, Parser, false);
+        if (!Directives.empty())
+            First->SetText(*Text, *Text + Directives);
+    }
     for (size_t I = 1; I < Names.size(); ++I) {
         auto* Var = static_cast<THelpVar*>(AddSectionItem(Section, Names[I], Pending));
         NotifyParsing(*Var, "Parsing variable: ", Var->FVarName);
-        Var->FVarType = *Text;
+        Var->SetText(Var->FVarType, *Text);
     }
     return true;
 }
@@ -429,7 +435,7 @@ void THelpUnit::PassSpoiledType(TmPasParser& Parser, const std::string& Name)
             Before.Restore(Parser);
             // Destroyed at once, which takes it out of the unit's components.
             const std::unique_ptr<THelpType> Spoiled(new THelpType(this));
-            Spoiled->FTypeName = Name;
+            Spoiled->SetText(Spoiled->FTypeName, Name);
             Spoiled->Parse(Parser);
             return;
         }
@@ -453,7 +459,7 @@ void THelpUnit::ParseOperator(TmPasParser& Parser, const std::string& Pending)
     }
     THelpMethod* Method = AddMethod(Word, Pending);
     Method->FMethodKind = mkOperator;
-    Method->FMethodName = Shown;
+    Method->SetText(Method->FMethodName, Shown);
     Method->Parse(Parser);
 }
 
@@ -477,7 +483,7 @@ void THelpUnit::ParseRoutineName(TmPasParser& Parser, const std::string& Name, T
         if (!FInImplementation) {
             THelpMethod* Overload = AddMethod(Name, Pending);
             Overload->FMethodKind = Kind;
-            Overload->FTypeParameters = TypeParameters;
+            Overload->SetText(Overload->FTypeParameters, TypeParameters);
             Overload->Parse(Parser);
             return;
         }
@@ -537,7 +543,7 @@ void THelpUnit::ParseRoutineName(TmPasParser& Parser, const std::string& Name, T
     if (!FInImplementation) {
         THelpMethod* Method = AddMethod(Name, Pending);
         Method->FMethodKind = Kind;
-        Method->FTypeParameters = TypeParameters;
+        Method->SetText(Method->FTypeParameters, TypeParameters);
         Method->Parse(Parser);
     }
 }

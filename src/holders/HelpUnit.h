@@ -19,6 +19,10 @@ class TTypeBodyReader;
 class THelpUnit : public THelpItem {
 public:
     explicit THelpUnit(TComponent* AOwner);
+    ~THelpUnit() override;
+
+    /// The texts of the unit's declarations (SetText); it outlives them.
+    TTextStore FTexts;
 
     std::string FDescription;
     TSortedNameList<THelpConst> FConsts;
@@ -139,4 +143,4 @@ private:
 
 /// Hands Prefix + Name to Item's project as a parsing message (level 4). One goes out for
 /// every declaration, so the text is put together in room the owning unit keeps.
-void NotifyParsing(THelpItem& Item, const char* Prefix, const std::string& Name);
+void NotifyParsing(THelpItem& Item, const char* Prefix, std::string_view Name);

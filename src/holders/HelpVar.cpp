@@ -23,6 +23,8 @@ void THelpVar::Parse(TmPasParser& Parser)
     // So does an inline record type up to its end, in the extended reading.
     const bool Extended = ExtendedReading();
     int Records = 0;
+    // Put together here, and kept with the unit's texts once complete.
+    std::string Type = FVarType.str();
     for (;;) {
         const TTokenKind Before = Parser.Kind();
         if (Records > 0) {
@@ -31,7 +33,7 @@ void THelpVar::Parse(TmPasParser& Parser)
             // A record never closed ends at the next section, which is left to be read.
             if (IsSectionKeyword(Parser) && Parser.Kind() != tokProcedure && Parser.Kind() != tokFunction) {
                 BeforeToken.Restore(Parser);
-                return;
+                break;
             }
             if (Parser.Kind() == tokEnd)
                 --Records;
@@ -39,22 +41,20 @@ void THelpVar::Parse(TmPasParser& Parser)
             Parser.Next();
         }
         if (Parser.Kind() == tokEndOfText)
-            return;
+            break;
         if (Extended && Parser.Kind() == tokRecord)
             ++Records;
         // Unlike a constant's value, the type keeps the one blank written after the ":".
         if (Parser.Kind() != tokSpace)
-            Parser.FToken.AppendTo(FVarType);
+            Parser.FToken.AppendTo(Type);
         else if (Before != tokSpace)
-            FVarType += ' ';
+            Type += ' ';
         // A stray ")" leaves the text shallower than it began, which also ends it, so the
         // rest of the section is not swallowed.
-        if (Parser.Kind() == tokSemicolon && Records == 0 && static_cast<int8_t>(Parser.FRoundCount - Depth) <= 0) {
-            // Kept until the end of the run: the room left by appending is given back.
-            FVarType.shrink_to_fit();
-            return;
-        }
+        if (Parser.Kind() == tokSemicolon && Records == 0 && static_cast<int8_t>(Parser.FRoundCount - Depth) <= 0)
+            break;
     }
+    SetText(FVarType, Type);
 }
 
 void THelpVar::WriteTopic(TBuildContext& Build, TTextFile& F)

@@ -7,10 +7,10 @@ class THelpVar : public THelpItem {
 public:
     explicit THelpVar(TComponent* AOwner);
 
-    std::string FDescription;
-    std::string FVarName;
+    TText FDescription;
+    TText FVarName;
     /// The text after ":", up to and including the closing ";".
-    std::string FVarType;
+    TText FVarType;
 
     using THelpItem::WriteTopic;
     void WriteTopic(TBuildContext& Build, TTextFile& F) override;

@@ -97,7 +97,7 @@ void ForEachBelow(TBuildContext& Build, const TTopic& Topic, bool Lists, const T
 const std::string NoName;
 
 /// The declared name of the topic's item ("Contents" for the contents page).
-const std::string& NameOf(const TTopic& Topic)
+std::string_view NameOf(const TTopic& Topic)
 {
     static const std::string Contents = ContentsPageId;
     switch (Topic.Kind) {
@@ -122,17 +122,17 @@ const std::string& NameOf(const TTopic& Topic)
     return NoName;
 }
 
-const std::string& UnitNameOf(THelpItem& Item)
+std::string_view UnitNameOf(THelpItem& Item)
 {
     THelpUnit* Unit = Item.OwnerUnit();
     return Unit ? Unit->FUnitName : NoName;
 }
 
 /// The name of the type that owns a member, or empty.
-const std::string& OwnerTypeName(THelpItem& Item)
+std::string_view OwnerTypeName(THelpItem& Item)
 {
     THelpType* Type = Item.OwnerType();
-    return Type && Type != &Item ? Type->FTypeName : NoName;
+    return Type && Type != &Item ? Type->FTypeName.View() : std::string_view();
 }
 
 /// Where a topic is: its file and its id, as the shipped templates give them.
@@ -146,7 +146,7 @@ TPlace PlaceOf(const TFormatText& Format, const TTopic& Topic)
     if (Topic.Kind == TTopicKind::Contents)
         return {ContentsPageFile, ContentsPageId};
     THelpItem& Item = *Topic.Item;
-    const std::string& Unit = UnitNameOf(Item);
+    const std::string Unit(UnitNameOf(Item));
     // A list topic's id carries its type's overload number, as the type's own id does.
     switch (Topic.Kind) {
     case TTopicKind::PropertiesList:
@@ -175,7 +175,7 @@ const char* ListWord(TTopicKind Kind)
 /// The topic's title, as the "$" footnotes of the shipped WinHelp templates give it.
 std::string TitleOf(const TTopic& Topic)
 {
-    const std::string& Name = NameOf(Topic);
+    const std::string Name(NameOf(Topic));
     switch (Topic.Kind) {
     case TTopicKind::Contents:
         return Name;
@@ -190,8 +190,8 @@ std::string TitleOf(const TTopic& Topic)
     case TTopicKind::Routine:
     case TTopicKind::Property: {
         // Members of a type by their full name; a free routine's full name is its name.
-        const std::string& TypeName = OwnerTypeName(*Topic.Item);
-        return TypeName.empty() ? Name : TypeName + "." + Name;
+        const std::string_view TypeName = OwnerTypeName(*Topic.Item);
+        return TypeName.empty() ? Name : std::string(TypeName) + "." + Name;
     }
     default:
         return Name + ListWord(Topic.Kind);
@@ -221,7 +221,7 @@ int KeywordsOf(const TTopic& Topic, std::string (&Keywords)[2])
 }
 
 /// The entry template Name filled for Topic, with Shown as "##EntryName##".
-const TLineList& FillEntry(TBuildContext& Build, const char* Name, const TTopic& Topic, const std::string& Shown)
+const TLineList& FillEntry(TBuildContext& Build, const char* Name, const TTopic& Topic, std::string_view Shown)
 {
     const TPlace Place = PlaceOf(Build.Format(), Topic);
     return Build.FillTemplate(Name,

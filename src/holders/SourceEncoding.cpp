@@ -65,6 +65,23 @@ char Windows1252Code(uint32_t Code)
     return '?';
 }
 
+/// Where the first byte of the high half stands in Size bytes from Text, or Size when all
+/// are ASCII. Looked at eight bytes at a time: most units are ASCII throughout.
+size_t FirstHighByte(const unsigned char* Text, size_t Size)
+{
+    constexpr uint64_t High = 0x8080808080808080ULL;
+    size_t I = 0;
+    for (; I + 8 <= Size; I += 8) {
+        uint64_t Word;
+        std::memcpy(&Word, Text + I, 8);
+        if ((Word & High) != 0)
+            break;
+    }
+    while (I < Size && Text[I] < 0x80)
+        ++I;
+    return I;
+}
+
 } // namespace
 
 std::string ToWindows1252(std::string Text)
@@ -73,27 +90,31 @@ std::string ToWindows1252(std::string Text)
     const unsigned char* const End = Begin + Text.size();
     const bool Marked = Text.size() >= 3 && std::memcmp(Begin, "\xEF\xBB\xBF", 3) == 0;
     const unsigned char* const First = Begin + (Marked ? 3 : 0);
+    // What comes before the first byte of the high half is ASCII, which stays as it is.
+    const size_t Ascii = FirstHighByte(First, static_cast<size_t>(End - First));
     if (!Marked) {
         // Without a mark only a text that is UTF-8 throughout is taken for UTF-8; one that
         // is plain ASCII needs no change.
-        bool MultiByte = false;
+        if (First + Ascii == End)
+            return Text;
         uint32_t Code;
-        for (const unsigned char* P = First; P < End;) {
+        for (const unsigned char* P = First + Ascii; P < End;) {
             const size_t Length = DecodeUtf8(P, End, Code);
             if (Length == 0)
                 return Text;
-            MultiByte = MultiByte || Length > 1;
             P += Length;
         }
-        if (!MultiByte)
-            return Text;
     }
     // Each character takes one byte at most as many as it took, so the text is converted
     // in place.
-    size_t Out = 0;
-    for (const unsigned char* P = First; P < End;) {
+    if (Marked)
+        Text.erase(0, 3);
+    size_t Out = Ascii;
+    const unsigned char* const Data = reinterpret_cast<const unsigned char*>(Text.data());
+    const unsigned char* const DataEnd = Data + Text.size();
+    for (const unsigned char* P = Data + Ascii; P < DataEnd;) {
         uint32_t Code;
-        const size_t Length = DecodeUtf8(P, End, Code);
+        const size_t Length = DecodeUtf8(P, DataEnd, Code);
         if (Length == 0) {
             Text[Out++] = static_cast<char>(*P++);
             continue;

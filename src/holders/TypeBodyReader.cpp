@@ -377,14 +377,15 @@ void TTypeBodyReader::ReadMember()
         // Shown after the type: "Pointer; deprecated" and the topic's own ";".
         const std::string Directives = ReadTrailingDirectives(FType, *FParser, true);
         if (!Directives.empty())
-            First->FPropertyType.append(";").append(Directives, 0, Directives.size() - 1);
+            First->SetText(First->FPropertyType,
+                           First->FPropertyType + (";" + Directives.substr(0, Directives.size() - 1)));
     }
     AddRow(First, std::string(), Depth);
     for (size_t I = 1; I < Names.size(); ++I) {
         THelpProperty* Member = FType.AddProperty(Names[I], FPending, FScope);
         NotifyParsing(*Member, "Parsing property: ", Member->FPropertyName);
         Member->FIsField = true;
-        Member->FPropertyType = First->FPropertyType;
+        Member->SetText(Member->FPropertyType, First->FPropertyType);
         AddRow(Member, std::string(), Depth);
     }
     FPending.clear();
@@ -429,12 +430,13 @@ void TTypeBodyReader::ReadNestedConstant()
     Constant->FIsConstant = true;
     FParser->NextNonJunk();
     const std::string Text = ReadMemberText(*FParser, false);
-    Constant->FPropertyType = After == tokColon ? Text : "= " + Text;
+    std::string Type = After == tokColon ? Text : "= " + Text;
     if (FParser->Kind() == tokSemicolon) {
         const std::string Directives = ReadTrailingDirectives(FType, *FParser, true);
         if (!Directives.empty())
-            Constant->FPropertyType.append(";").append(Directives, 0, Directives.size() - 1);
+            Type.append(";").append(Directives, 0, Directives.size() - 1);
     }
+    Constant->SetText(Constant->FPropertyType, Type);
     AddRow(Constant, std::string(), Depth);
     FPending.clear();
 }
@@ -451,8 +453,8 @@ void TTypeBodyReader::ReadRoutine(TMethodKind Kind)
     }
     THelpMethod* Method = FType.AddMethod(Name.Key, FPending, FScope);
     Method->FMethodKind = Kind;
-    Method->FShownName = std::move(Name.Shown);
-    Method->FTypeParameters = std::move(Name.TypeParameters);
+    Method->SetText(Method->FShownName, Name.Shown);
+    Method->SetText(Method->FTypeParameters, Name.TypeParameters);
     Method->FClassMethod = FClassMethod;
     Method->Parse(*FParser);
     FPending.clear();
@@ -515,7 +517,7 @@ bool TTypeBodyReader::ReadVariantTag()
         Member = FType.AddProperty(Tag, FPending, FScope);
         NotifyParsing(*Member, "Parsing property: ", Member->FPropertyName);
         Member->FIsField = true;
-        Member->FPropertyType = TagType;
+        Member->SetText(Member->FPropertyType, TagType);
     }
     std::string Line = "case ";
     if (!Tag.empty())

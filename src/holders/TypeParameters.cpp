@@ -99,7 +99,7 @@ bool ReadTypeParameters(TmPasParser& Parser, std::string& Text)
     return false;
 }
 
-int TypeParameterCount(const std::string& Text)
+int TypeParameterCount(TTextRef Text)
 {
     TmPasParser Parser;
     Parser.SetText(Text.c_str());

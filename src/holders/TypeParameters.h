@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/NameCollation.h"
+#include "platform/TextStore.h"
 #include "tokenizer/PasParser.h"
 
 #include <string>
@@ -29,4 +30,4 @@ bool ReadTypeParameters(TmPasParser& Parser, std::string& Text);
 
 /// How many type parameters a list read by ReadTypeParameters declares: 2 for
 /// "<K, V: class>", 1 for "<T: class, constructor>", 0 for an empty text.
-int TypeParameterCount(const std::string& Text);
+int TypeParameterCount(TTextRef Text);

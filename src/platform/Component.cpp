@@ -19,6 +19,11 @@ TComponent::~TComponent()
             *Link = FNextSibling;
         FOwner = nullptr;
     }
+    DestroyOwned();
+}
+
+void TComponent::DestroyOwned()
+{
     // Each owned component unlinks itself while it is destroyed.
     while (FFirstOwned)
         delete FFirstOwned;

@@ -21,6 +21,11 @@ public:
     /// caller releases them, each with what it owns.
     std::vector<TComponent*> DetachOwned();
 
+protected:
+    /// Releases every owned component now, newest first, as the destructor would: for an
+    /// owner whose own members must outlive its components.
+    void DestroyOwned();
+
 private:
     // An intrusive list, newest first: a vector per component cost more than a million
     // declarations can afford, and destruction (last created first) only pops the head.

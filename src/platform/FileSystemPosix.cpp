@@ -365,10 +365,37 @@ int CreateTemporaryBeside(const std::string& Target, std::string& TempPath)
 
 namespace {
 
+// JoinComponents without looking anything up: every run of separators becomes one "/",
+// put together in place. Every file the run reads or probes is named this way first.
+std::string JoinAsWritten(const std::string& Name)
+{
+    std::string Path;
+    Path.reserve(Name.size());
+    if (!Name.empty() && IsSeparator(Name[0]))
+        Path += '/';
+    bool NewComponent = true;
+    for (const char C : Name) {
+        if (IsSeparator(C)) {
+            NewComponent = true;
+            continue;
+        }
+        if (NewComponent && !Path.empty() && Path.back() != '/')
+            Path += '/';
+        NewComponent = false;
+        Path += C;
+    }
+    // The trailing "/" stays only when the name itself ended in a separator.
+    if (!Name.empty() && IsSeparator(Name.back()) && Path.back() != '/')
+        Path += '/';
+    return Path;
+}
+
 // The host path of Name with each component as ResolveComponent gives it, or, without
 // Resolve, as written.
 std::string JoinComponents(const std::string& Name, bool Resolve)
 {
+    if (!Resolve)
+        return JoinAsWritten(Name);
     const bool Absolute = !Name.empty() && IsSeparator(Name[0]);
     std::string Path = Absolute ? "/" : "";
     bool Missing = !Resolve;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -42,10 +43,13 @@ public:
             return;
         }
         const size_t Offset = D.Keys.size();
+        // Entries place their keys in 32 bits.
+        if (Key.size() > UINT32_MAX - Offset)
+            throw std::bad_alloc();
         D.Keys.append(Key.data(), Key.size());
         for (size_t I = Offset; I < D.Keys.size(); ++I)
             D.Keys[I] = UpperChar(D.Keys[I]);
-        D.Entries.push_back({Offset, Key.size(), Object});
+        D.Entries.push_back({static_cast<uint32_t>(Offset), static_cast<uint32_t>(Key.size()), Object});
         D.Compact = false;
         const size_t N = D.Entries.size();
         D.Sorted = D.Sorted && (N == 1 || CompareNames(D.KeyOf(N - 2), D.KeyOf(N - 1)) < 0);
@@ -86,8 +90,8 @@ private:
     // A million declarations each carry an entry: the keys live one after the other in one
     // text per list instead of in a string (and often a heap block) each.
     struct TEntry {
-        size_t Offset;
-        size_t Size;
+        uint32_t Offset;
+        uint32_t Size;
         T* Object;
     };
 

@@ -5,6 +5,7 @@
 #include "tokenizer/PasParser.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -32,7 +33,122 @@ std::string_view FirstWord(const char* Text, const TCompilerDirective& D)
     return std::string_view(Text + Start, static_cast<size_t>(End - Start));
 }
 
+// The bytes at which a scan outside comments and strings has something to look at: what
+// may open a comment or a string, and the NUL that ends the text. Every other token of the
+// tokenizer is made of bytes that cannot, so passing over them one by one ends where it does.
+struct TScanStops {
+    bool Stop[256];
+};
+
+constexpr TScanStops MakeScanStops()
+{
+    TScanStops T{};
+    T.Stop[0] = true;
+    T.Stop[static_cast<unsigned char>('{')] = true;
+    T.Stop[static_cast<unsigned char>('(')] = true;
+    T.Stop[static_cast<unsigned char>('/')] = true;
+    T.Stop[static_cast<unsigned char>('\'')] = true;
+    return T;
+}
+
+constexpr TScanStops ScanStops = MakeScanStops();
+
+/// Where the tokenizer goes on after the string literal that opens at Start.
+int32_t StringEnd(const char* B, int32_t Start)
+{
+    // As the tokenizer scans it: three quotes open a literal that ends at the next quote,
+    // and a CR or LF cuts one off (and is taken in).
+    int32_t Pos = (B[Start + 1] == '\'' && B[Start + 2] == '\'') ? Start + 2 : Start;
+    for (;;) {
+        const char C = B[Pos];
+        if (C == 0 || C == '\r' || C == '\n')
+            break;
+        ++Pos;
+        if (B[Pos] == '\'')
+            break;
+    }
+    return B[Pos] != 0 ? Pos + 1 : Pos;
+}
+
+/// Where the first piece of the comment that opens at Pos starts, as the tokenizer cuts it:
+/// after the last LF that comes before the first CR, closer or the end of the text; -1
+/// when that piece is no comment text but the line break at a CR.
+int32_t FirstPieceStart(const char* B, int32_t Pos, bool Paren)
+{
+    int32_t Start = Pos;
+    for (;;) {
+        const char C = B[Pos];
+        if (C == 0)
+            return Start;
+        if (C == '\n') {
+            Start = ++Pos;
+            continue;
+        }
+        if (C == '\r')
+            return Pos == Start ? -1 : Start;
+        if (!Paren && C == '}')
+            return Start;
+        if (Paren && C == '*') {
+            int32_t Star = Pos;
+            while (B[Star + 1] == '*')
+                ++Star;
+            if (B[Star + 1] == ')')
+                return Start;
+            Pos = Star + 1;
+            continue;
+        }
+        ++Pos;
+    }
+}
+
 } // namespace
+
+std::vector<TPlacedDirective> FindConditionalDirectives(const char* Text, int32_t From)
+{
+    std::vector<TPlacedDirective> Found;
+    const char* const B = Text;
+    int32_t Pos = From;
+    for (;;) {
+        while (!ScanStops.Stop[static_cast<unsigned char>(B[Pos])])
+            ++Pos;
+        const char C = B[Pos];
+        if (C == 0)
+            break;
+        if (C == '\'') {
+            Pos = StringEnd(B, Pos);
+            continue;
+        }
+        if (C == '/') {
+            if (B[Pos + 1] != '/') {
+                ++Pos;
+                continue;
+            }
+            // A line comment ends before the next CR.
+            Pos += static_cast<int32_t>(std::strcspn(B + Pos, "\r"));
+            continue;
+        }
+        const bool Paren = C == '(';
+        if (Paren && B[Pos + 1] != '*') {
+            ++Pos;
+            continue;
+        }
+        const int32_t Piece = FirstPieceStart(B, Pos, Paren);
+        if (Piece >= 0) {
+            const TCompilerDirective D = ReadConditionalDirective(Text, Piece);
+            if (D.Kind != TDirectiveKind::None) {
+                Found.push_back({Piece, D});
+                Pos = D.End;
+                continue;
+            }
+        }
+        // The comment ends at its first closer: "}", or "*)" after the opening "(".
+        const char* const Closer = Paren ? std::strstr(B + Pos + 1, "*)") : std::strchr(B + Pos + 1, '}');
+        if (!Closer)
+            break;
+        Pos = static_cast<int32_t>(Closer - B) + (Paren ? 2 : 1);
+    }
+    return Found;
+}
 
 int32_t TConditionalFilter::Pass(int32_t Pos)
 {
@@ -57,32 +173,16 @@ void TConditionalFilter::BuildIndex(int32_t From)
 {
     // Scanned apart from the reader's tokenizer, whose position and bracket counters the
     // text left out must not touch.
-    TmPasParser Scanner;
-    Scanner.SetText(FText);
-    Scanner.FRunPos = From;
+    const std::vector<TPlacedDirective> Found = FindConditionalDirectives(FText, From);
+    FEntries.reserve(Found.size());
     // Per open group: its first and its latest directive.
     std::vector<std::pair<int32_t, int32_t>> Open;
-    for (;;) {
-        const bool NewToken = Scanner.FCommentState == csNoComment;
-        Scanner.Next();
-        const TTokenKind Kind = Scanner.Kind();
-        if (Kind == tokEndOfText)
-            break;
-        // A later line of a comment may start with "{$" too: only a comment's first piece
-        // can open a directive.
-        if (!NewToken || (Kind != tokBraceComment && Kind != tokParenComment))
-            continue;
-        const int32_t Pos = Scanner.FToken.FStart;
-        const TCompilerDirective D = ReadConditionalDirective(FText, Pos);
-        if (D.Kind == TDirectiveKind::None)
-            continue;
-        Scanner.FRunPos = D.End;
-        Scanner.FCommentState = csNoComment;
-
+    for (const TPlacedDirective& Placed : Found) {
+        const TCompilerDirective& D = Placed.Directive;
         const int32_t Index = static_cast<int32_t>(FEntries.size());
         TEntry Entry;
         Entry.Directive = D;
-        Entry.Pos = Pos;
+        Entry.Pos = Placed.Pos;
         FEntries.push_back(Entry);
         if (OpensGroup(D.Kind)) {
             Open.emplace_back(Index, Index);

@@ -8,6 +8,18 @@
 
 class TDefinedSymbols;
 
+/// A conditional directive and where its comment opens.
+struct TPlacedDirective {
+    int32_t Pos;
+    TCompilerDirective Directive;
+};
+
+/// The conditional directives from From to the end of a NUL-terminated Text, in order, as
+/// a tokenizer that starts there outside any comment meets them: only the first piece of
+/// a comment can open one, and the text of a directive's comment is passed over whole.
+/// Scans the bytes for what can open a comment or a string, not token by token.
+std::vector<TPlacedDirective> FindConditionalDirectives(const char* Text, int32_t From);
+
 /// Conditional compilation over one text that a tokenizer reads: which directive comments
 /// it passes over, and which text between them it leaves out. The symbols are shared with
 /// the filters of the other files of the same unit, so a {$DEFINE} in an include file

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class TConditionalFilter;
 
@@ -22,6 +23,7 @@ public:
     /// from Data(), none when GetText would be empty.
     size_t Size() const { return FBuffer != nullptr && FLength > 0 ? static_cast<size_t>(FLength) : 0; }
     const char* Data() const { return FBuffer != nullptr ? FBuffer + FStart : ""; }
+    std::string_view View() const { return std::string_view(Data(), Size()); }
     void AppendTo(std::string& Text) const
     {
         // Most tokens of a declaration are one character long; push_back is inline.

@@ -343,7 +343,7 @@ protected:
     {
         std::vector<std::string> Result;
         for (int I = 0; I < Unit->ConstCount(); ++I)
-            Result.push_back(Unit->GetConst(I)->FConstName);
+            Result.push_back(Unit->GetConst(I)->FConstName.str());
         return Result;
     }
 

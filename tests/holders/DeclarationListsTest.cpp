@@ -13,10 +13,10 @@ using namespace testsupport;
 
 namespace {
 
-std::string Described(std::string Line, const std::string& Description)
+std::string Described(std::string Line, std::string_view Description)
 {
     if (!Description.empty())
-        Line += " {" + Description + "}";
+        Line.append(" {").append(Description).append("}");
     return Line + "\n";
 }
 

@@ -16,10 +16,10 @@ using namespace testsupport;
 
 namespace {
 
-std::string Described(std::string Line, const std::string& Description)
+std::string Described(std::string Line, std::string_view Description)
 {
     if (!Description.empty())
-        Line += " {" + Description + "}";
+        Line.append(" {").append(Description).append("}");
     return Line + "\n";
 }
 

@@ -127,11 +127,11 @@ std::vector<MemberRow> Members(THelpType& T)
     std::vector<MemberRow> Rows;
     for (int I = 0; I < T.PropertyCount(); ++I) {
         THelpProperty* P = T.GetProperty(I);
-        Rows.push_back({P->FPropertyName, false, P->FScope, P->FIsField, P->FIsEvent, P->FDescription});
+        Rows.push_back({P->FPropertyName.str(), false, P->FScope, P->FIsField, P->FIsEvent, P->FDescription.str()});
     }
     for (int I = 0; I < T.MethodCount(); ++I) {
         THelpMethod* M = T.GetMethod(I);
-        Rows.push_back({M->FMethodName, true, M->FScope, false, false, M->FDescription});
+        Rows.push_back({M->FMethodName.str(), true, M->FScope, false, false, M->FDescription.str()});
     }
     return Rows;
 }

@@ -54,12 +54,12 @@ struct TUnitFixture {
         if (!I)
             return "<none>";
         if (auto* C = dynamic_cast<THelpConst*>(I))
-            return C->FDescription;
+            return C->FDescription.str();
         if (auto* V = dynamic_cast<THelpVar*>(I))
-            return V->FDescription;
+            return V->FDescription.str();
         if (auto* M = dynamic_cast<THelpMethod*>(I))
-            return M->FDescription;
-        return dynamic_cast<THelpType*>(I)->FDescription;
+            return M->FDescription.str();
+        return dynamic_cast<THelpType*>(I)->FDescription.str();
     }
 
     TempDir Dir;

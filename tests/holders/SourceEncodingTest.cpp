@@ -33,8 +33,12 @@ INSTANTIATE_TEST_SUITE_P(
         TEncodingCase{"EuroAndQuotes", "\xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D \xE2\x80\x94", "\x80 \x93x\x94 \x97"},
         TEncodingCase{"NoCodeBecomesAQuestionMark", "\xE4\xB8\xAD \xF0\x9F\x98\x80 \xCE\xA9", "? ? ?"},
         TEncodingCase{"ControlCodesOfTheHighHalf", "\xC2\x80\xC2\x81\xC2\x9D", "?\x81\x9D"},
+        TEncodingCase{"AsciiRunThenUtf8", "unit LongerThanAWord; { \xC3\xA9 }", "unit LongerThanAWord; { \xE9 }"},
+        TEncodingCase{"MarkThenAsciiRun", "\xEF\xBB\xBFunit LongerThanAWord;\xC3\xA9", "unit LongerThanAWord;\xE9"},
         TEncodingCase{"NulKept", std::string("a\0\xC3\xA9", 4), std::string("a\0\xE9", 3)},
         // Without a mark, a text that is not UTF-8 throughout is taken for Windows-1252.
+        TEncodingCase{"Windows1252AfterAsciiRunStays", "unit LongerThanAWord; caf\xE9 \xC3\xA9",
+                      "unit LongerThanAWord; caf\xE9 \xC3\xA9"},
         TEncodingCase{"Windows1252Stays", "caf\xE9 \xC3\xA9", "caf\xE9 \xC3\xA9"},
         TEncodingCase{"OverlongFormStays", "\xC0\xAF \xC3\xA9", "\xC0\xAF \xC3\xA9"},
         TEncodingCase{"SurrogateStays", "\xED\xA0\x80 \xC3\xA9", "\xED\xA0\x80 \xC3\xA9"},

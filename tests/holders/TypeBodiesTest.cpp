@@ -16,12 +16,12 @@ using namespace testsupport;
 
 namespace {
 
-std::string Described(std::string Line, const THelpItem& Item, const std::string& Description)
+std::string Described(std::string Line, const THelpItem& Item, std::string_view Description)
 {
     if (Item.FScope != lvPublic)
         Line += Item.FScope == lvPrivate ? " #private" : Item.FScope == lvProtected ? " #protected" : " #published";
     if (!Description.empty())
-        Line += " {" + Description + "}";
+        Line.append(" {").append(Description).append("}");
     return Line + "\n";
 }
 
@@ -57,7 +57,8 @@ std::string Dump(THelpUnit& U)
     for (int I = 0; I < U.TypeCount(); ++I) {
         THelpType& T = *U.GetType(I);
         const char* Kinds[] = {"=", "class", "record", "procedure", "function", "object", "interface"};
-        std::string Line = "type " + T.FTypeName + " " + (T.FKindWord.empty() ? Kinds[T.FTypeKind] : T.FKindWord);
+        std::string Line = "type " + T.FTypeName + " ";
+        Line += T.FKindWord.empty() ? std::string_view(Kinds[T.FTypeKind]) : T.FKindWord.View();
         if (!T.FAncestor.empty())
             Line += "(" + T.FAncestor + ")";
         if (!T.FHelperFor.empty())

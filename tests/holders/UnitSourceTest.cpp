@@ -26,7 +26,7 @@ struct TUnitSource {
     std::string Declarations() const
     {
         std::vector<std::string> Names;
-        auto Add = [&](const std::string& Name, const std::string& Description) {
+        auto Add = [&](const std::string& Name, const TText& Description) {
             Names.push_back(Description.empty() ? Name : Name + "=" + Description);
         };
         for (int I = 0; I < Unit->ConstCount(); ++I)

@@ -93,6 +93,9 @@ TEST_F(PlatformFileSystem, MapNameFindsEachComponentWithoutRegardToCase)
         {"Src\\Foo.pas", "Src/Foo.pas"},
         {"SRC/FOO.PAS", "Src/Foo.pas"},
         {"SRC\\\\FOO.PAS", "Src/Foo.pas"},
+        // Written as on disk, with separators doubled or at the end.
+        {"Src\\\\Foo.pas", "Src/Foo.pas"},
+        {"Data/\\Sub\\\\", "Data/Sub/"},
         {"SRC\\.\\FOO.PAS", "Src/./Foo.pas"},
         {"SRC\\..\\SRC\\FOO.PAS", "Src/../Src/Foo.pas"},
         // An exact spelling wins; else the first match in byte order ("ABC.TXT" < "abc.txt").

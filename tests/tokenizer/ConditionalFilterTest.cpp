@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -192,6 +194,83 @@ TEST(ConditionalFilter, SteppingBackReplaysEveryDecision)
     Start.Restore(Parser);
     EXPECT_EQ(Significant(), "xw");
     EXPECT_FALSE(Symbols.IsDefined("A"));
+}
+
+/// The directives as the tokenizer meets them, token by token from From: what the scan of
+/// FindConditionalDirectives must find without the tokens.
+std::vector<TPlacedDirective> DirectivesByTokens(const std::string& Text, int32_t From)
+{
+    std::vector<TPlacedDirective> Found;
+    TmPasParser Scanner;
+    Scanner.SetText(Text.c_str());
+    Scanner.FRunPos = From;
+    for (;;) {
+        const bool NewToken = Scanner.FCommentState == csNoComment;
+        Scanner.Next();
+        const TTokenKind Kind = Scanner.Kind();
+        if (Kind == tokEndOfText)
+            break;
+        if (!NewToken || (Kind != tokBraceComment && Kind != tokParenComment))
+            continue;
+        const TCompilerDirective D = ReadConditionalDirective(Text.c_str(), Scanner.FToken.FStart);
+        if (D.Kind == TDirectiveKind::None)
+            continue;
+        Found.push_back({Scanner.FToken.FStart, D});
+        Scanner.FRunPos = D.End;
+        Scanner.FCommentState = csNoComment;
+    }
+    return Found;
+}
+
+std::string Described(const std::vector<TPlacedDirective>& Found)
+{
+    std::string Text;
+    for (const TPlacedDirective& P : Found)
+        Text += std::to_string(P.Pos) + ":" + std::to_string(static_cast<int>(P.Directive.Kind)) + ":" +
+                std::to_string(P.Directive.ArgStart) + "-" + std::to_string(P.Directive.ArgEnd) + "-" +
+                std::to_string(P.Directive.End) + " ";
+    return Text;
+}
+
+TEST(ConditionalFilter, DirectivesAreFoundWhereTheTokenizerMeetsThem)
+{
+    const std::vector<std::string> Texts = {
+        "{$IFDEF A} x {$ELSE} y {$ENDIF}",
+        "'{$IFDEF A}' {$IFDEF B}",
+        "// {$IFDEF A}\r\n{$IFDEF B}",
+        "{ {$IFDEF A} } {$IFDEF B}",
+        "(* {$IFDEF A} *) (*$IFDEF B*) (*) {$IFDEF C}",
+        "(**) (***) (**$IFDEF A*) (*$IFDEF B**)",
+        // A bare LF in a comment's first piece moves the piece's start.
+        "{\n{$IFDEF A} x} {$ENDIF}",
+        "{ a\n(*$IFDEF A*) b } {$ENDIF}",
+        "(*\n{$IFDEF A} *) {$ENDIF}",
+        "{\n\r\n{$IFDEF A}} {$ENDIF}",
+        "'''{$IFDEF A}' {$IFDEF B}",
+        "'it''s' {$IFDEF A} 'cut\r\n{$IFDEF B}",
+        "#39{$IFDEF A} $FF{$ELSE} 1.(*$ENDIF*)",
+        "{$IFDEF A",
+        "(*$IFDEF A",
+        "{$IFDEFINED A} {$IF2} {$I+} {$IFOPT R+}",
+    };
+    for (const std::string& Text : Texts)
+        EXPECT_EQ(Described(FindConditionalDirectives(Text.c_str(), 0)), Described(DirectivesByTokens(Text, 0)))
+            << Text;
+
+    // Texts put together from the pieces that open, close and cut comments and strings.
+    const char* const Pieces[] = {"{", "}", "(*", "*)", "*", "(", ")", "(.", ".)", "//", "/", "'", "''", "'''",
+                                  "\r\n", "\n", "\r", " ", "x", "1.", "#39", "$F", "{$IFDEF A}", "{$ELSE}",
+                                  "{$ENDIF}", "(*$IF B*)", "{$DEFINE C}", "{$I x}", "{$"};
+    std::mt19937 Random(20240611);
+    for (int N = 0; N < 20000; ++N) {
+        std::string Text;
+        const int Count = 1 + static_cast<int>(Random() % 30);
+        for (int I = 0; I < Count; ++I)
+            Text += Pieces[Random() % (sizeof(Pieces) / sizeof(Pieces[0]))];
+        const int32_t From = static_cast<int32_t>(Random() % (Text.size() + 1));
+        ASSERT_EQ(Described(FindConditionalDirectives(Text.c_str(), From)), Described(DirectivesByTokens(Text, From)))
+            << "from " << From << " in " << Text;
+    }
 }
 
 // Each of these would take minutes if a directive scanned the rest of the text again.
