@@ -21,11 +21,13 @@ public:
     {
     }
 
-    void WriteUnit(TBuildContext& Build, THelpUnit& Unit, TTextFile& F) override
+    void BeginUnit(TBuildContext& Build, THelpUnit& Unit, TTextFile& F) override
     {
         WriteLines(Build.FillTemplate("Header", {{"##PageTitle##", Unit.FUnitName}, {"##StyleSheet##", FStyleSheet}}),
                    F);
-        Unit.WriteTopic(Build, F);
+    }
+    void EndUnit(TBuildContext& Build, THelpUnit&, TTextFile& F) override
+    {
         WriteLines(Build.FillTemplate("Footer", {}), F);
     }
 

@@ -14,6 +14,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <exception>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -119,15 +120,76 @@ private:
     size_t& FSize;
 };
 
-/// What one unit's topics came to: the text in blocks, the messages with where they fell
-/// in it, and the error that ended them, if one did.
+/// What one piece of the topics came to: the text in blocks, the messages with where they
+/// fell in it, the error that ended them, if one did, and for a run of a unit's declarations
+/// its jump lines (and the unit's page, filled by its first run).
 struct TUnitOutput {
     std::vector<TBlockPool::TBlock> Blocks;
     size_t Size = 0;
     TMessageLog Log;
     std::exception_ptr Error;
+    TUnitPage Page;
     bool Done = false;
 };
+
+/// A piece of the topics, in the order of the output: a whole unit's output, or a run of
+/// the declarations First to Last of a large unit, whose runs workers write side by side.
+struct TPiece {
+    int Unit = 0;
+    bool Whole = true;
+    int First = 0;
+    int Last = 0;
+    /// Whether the piece opens its unit's file, and whether the unit is complete after it.
+    bool Begins = true;
+    bool Ends = true;
+};
+
+/// About how many topics a run of a large unit holds: a unit that writes more than twice as
+/// many is cut into runs, so that it holds no worker up for long while the others wait for
+/// it to be written, and one run is still well worth a worker's turn.
+constexpr size_t RunWeight = 500;
+
+std::vector<TPiece> CutIntoPieces(THelpProject& Project)
+{
+    std::vector<TPiece> Pieces;
+    for (int U = 0; U < Project.UnitCount(); ++U) {
+        THelpUnit& Unit = *Project.GetUnit(U);
+        const int Count = Unit.DeclarationCount();
+        size_t Total = 0;
+        for (int I = 0; I < Count && Total <= 2 * RunWeight; ++I)
+            Total += Unit.DeclarationWeight(I);
+        TPiece Piece;
+        Piece.Unit = U;
+        if (Total <= 2 * RunWeight) {
+            Pieces.push_back(Piece);
+            continue;
+        }
+        Piece.Whole = false;
+        size_t Weight = 0;
+        for (int I = 0; I < Count; ++I) {
+            Weight += Unit.DeclarationWeight(I);
+            if (Weight < RunWeight && I + 1 < Count)
+                continue;
+            Piece.Last = I + 1;
+            Piece.Ends = Piece.Last == Count;
+            Pieces.push_back(Piece);
+            Piece.First = Piece.Last;
+            Piece.Begins = false;
+            Weight = 0;
+        }
+    }
+    return Pieces;
+}
+
+/// Adds the jump lines of a later run of the same unit to Joined.
+void JoinRun(TUnitPage& Run, TUnitPage& Joined)
+{
+    for (int Kind = 0; Kind < TUnitPage::Kinds; ++Kind) {
+        TLineList& To = Joined.Entries[Kind];
+        To.insert(To.end(), std::make_move_iterator(Run.Entries[Kind].begin()),
+                  std::make_move_iterator(Run.Entries[Kind].end()));
+    }
+}
 
 /// Writes bytes From to To of the output to F.
 void WriteRange(const TUnitOutput& Output, size_t From, size_t To, TTextFile& F)
@@ -153,13 +215,16 @@ void HandOver(THelpProject& Project, const TUnitOutput& Output, TTextFile& F)
     WriteRange(Output, Written, Output.Size, F);
 }
 
-/// Units are taken in registry order by the workers, which may run ahead of the unit being
-/// written while what waits to be written stays below a bound: far enough that a unit that
-/// takes long holds up no other, near enough that the output held stays small.
+/// Pieces are taken in the order of the output by the workers, which may run ahead of the
+/// piece being written while what waits to be written stays below a bound: far enough that
+/// a piece that takes long holds up no other, near enough that the output held stays small.
 class TParallelWriter {
 public:
-    TParallelWriter(THelpProject& Project, const TBuildShared& Shared, TUnitFiles& Files, int Workers)
-        : FProject(Project), FShared(Shared), FFiles(Files), FOutputs(static_cast<size_t>(Project.UnitCount()))
+    /// Context: the build thread's own, which ends the units written in runs.
+    TParallelWriter(THelpProject& Project, TBuildContext& Context, const TBuildShared& Shared, TUnitFiles& Files,
+                    int Workers)
+        : FProject(Project), FContext(Context), FShared(Shared), FFiles(Files), FPieces(CutIntoPieces(Project)),
+          FOutputs(FPieces.size())
     {
         try {
             for (int W = 0; W < Workers; ++W)
@@ -173,6 +238,9 @@ public:
 
     void Run()
     {
+        TTextFile* File = nullptr;
+        // The page and jump lines of the unit whose runs are being written.
+        TUnitPage Joined;
         for (size_t I = 0; I < FOutputs.size(); ++I) {
             std::unique_ptr<TUnitOutput> Output;
             {
@@ -183,11 +251,26 @@ public:
                 FWaiting -= Output->Size;
             }
             FRoom.notify_all();
-            THelpUnit& Unit = *FProject.GetUnit(static_cast<int>(I));
-            HandOver(FProject, *Output, FFiles.Open(Unit));
+            const TPiece& Piece = FPieces[I];
+            THelpUnit& Unit = *FProject.GetUnit(Piece.Unit);
+            if (Piece.Begins)
+                File = &FFiles.Open(Unit);
+            HandOver(FProject, *Output, *File);
             if (Output->Error)
                 std::rethrow_exception(Output->Error);
-            FFiles.Complete(Unit);
+            if (!Piece.Whole) {
+                if (Piece.Begins)
+                    Joined = std::move(Output->Page);
+                else
+                    JoinRun(Output->Page, Joined);
+                if (Piece.Ends) {
+                    Unit.EndTopic(FContext, Joined, *File);
+                    FFiles.EndUnit(FContext, Unit, *File);
+                    Joined = TUnitPage();
+                }
+            }
+            if (Piece.Ends)
+                FFiles.Complete(Unit);
             FBlocks.Give(Output->Blocks);
         }
     }
@@ -216,7 +299,17 @@ private:
                 TBlockFile Buffer(FBlocks, Output->Blocks, Output->Size);
                 Output->Log = TMessageLog(FProject.NotifyLevel());
                 Context.Capture(&Output->Log, &Output->Size);
-                FFiles.WriteUnit(Context, *FProject.GetUnit(static_cast<int>(I)), Buffer);
+                const TPiece& Piece = FPieces[I];
+                THelpUnit& Unit = *FProject.GetUnit(Piece.Unit);
+                if (Piece.Whole) {
+                    FFiles.WriteUnit(Context, Unit, Buffer);
+                } else {
+                    if (Piece.Begins) {
+                        FFiles.BeginUnit(Context, Unit, Buffer);
+                        Unit.BeginTopic(Context, Output->Page);
+                    }
+                    Unit.WriteDeclarations(Context, Piece.First, Piece.Last, Output->Page, Buffer);
+                }
             } catch (...) {
                 Output->Error = std::current_exception();
             }
@@ -251,10 +344,12 @@ private:
     }
 
     THelpProject& FProject;
+    TBuildContext& FContext;
     const TBuildShared& FShared;
     TUnitFiles& FFiles;
     TBlockPool FBlocks;
-    /// Per unit, from when it is done until it is written.
+    const std::vector<TPiece> FPieces;
+    /// Per piece, from when it is done until it is written.
     std::vector<std::unique_ptr<TUnitOutput>> FOutputs;
     std::mutex FMutex;
     std::condition_variable FDone;
@@ -279,7 +374,16 @@ private:
 
 } // namespace
 
-void TUnitFiles::WriteUnit(TBuildContext& Build, THelpUnit& Unit, TTextFile& F) { Unit.WriteTopic(Build, F); }
+void TUnitFiles::WriteUnit(TBuildContext& Build, THelpUnit& Unit, TTextFile& F)
+{
+    BeginUnit(Build, Unit, F);
+    Unit.WriteTopic(Build, F);
+    EndUnit(Build, Unit, F);
+}
+
+void TUnitFiles::BeginUnit(TBuildContext&, THelpUnit&, TTextFile&) {}
+
+void TUnitFiles::EndUnit(TBuildContext&, THelpUnit&, TTextFile&) {}
 
 void TUnitFiles::Complete(THelpUnit&) {}
 
@@ -295,7 +399,7 @@ void WriteUnitTopics(THelpProject& Project, TBuildContext& Context, const TBuild
         return;
     }
     PrepareForReaders(Project);
-    TParallelWriter Writer(Project, Shared, Files, Workers);
+    TParallelWriter Writer(Project, Context, Shared, Files, Workers);
     Writer.Run();
 }
 

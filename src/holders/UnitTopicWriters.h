@@ -12,9 +12,14 @@ class THelpUnit;
 class TUnitFiles {
 public:
     virtual ~TUnitFiles() = default;
-    /// Writes everything of Unit that its file receives; with several workers on a worker
-    /// thread, into a buffer of the unit's own. The base writes the unit's topics.
-    virtual void WriteUnit(TBuildContext& Build, THelpUnit& Unit, TTextFile& F);
+    /// Writes everything of Unit that its file receives: BeginUnit, the unit's topics and
+    /// EndUnit. With several workers on worker threads, into buffers of the unit's own; the
+    /// topics of a large unit may be written in runs side by side (THelpUnit::BeginTopic),
+    /// the unit's EndTopic and EndUnit then on the build's thread.
+    void WriteUnit(TBuildContext& Build, THelpUnit& Unit, TTextFile& F);
+    /// What the unit's file receives before and after its topics; the base writes nothing.
+    virtual void BeginUnit(TBuildContext& Build, THelpUnit& Unit, TTextFile& F);
+    virtual void EndUnit(TBuildContext& Build, THelpUnit& Unit, TTextFile& F);
     /// The file that receives Unit's output; asked on the build's thread, in registry order.
     virtual TTextFile& Open(THelpUnit& Unit) = 0;
     /// Unit's output is complete in the file Open gave; not called when it failed.

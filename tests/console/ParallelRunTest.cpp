@@ -34,8 +34,28 @@ std::string ReadSource(const std::string& Relative)
     return S.str();
 }
 
+/// A unit of thousands of topics, which the workers write in runs side by side.
+std::string LargeUnitText()
+{
+    std::string S = "unit Big;\n\ninterface\n\nconst\n";
+    for (int I = 0; I < 1200; ++I)
+        S += "  { Limit " + std::to_string(I) + " of TBig" + std::to_string(I % 40) + ". }\n  Limit" +
+             std::to_string(I) + " = " + std::to_string(I) + ";\n";
+    S += "\ntype\n";
+    for (int I = 0; I < 40; ++I)
+        S += "  { A shape of Limit" + std::to_string(I) + ". }\n  TBig" + std::to_string(I) + " = class(TBig" +
+             std::to_string(I > 0 ? I - 1 : 0) + ")\n  public\n    { Its size. }\n    property Size: Integer read F;\n" +
+             "    { Draws it. }\n    procedure Draw" + std::to_string(I) + ";\n  end;\n";
+    S += "\nvar\n";
+    for (int I = 0; I < 300; ++I)
+        S += "  { Count " + std::to_string(I) + ". }\n  Count" + std::to_string(I) + ": Integer;\n";
+    for (int I = 0; I < 300; ++I)
+        S += "\n{ Runs " + std::to_string(I) + " with TBig3. }\nprocedure Run" + std::to_string(I) + ";\n";
+    return S + "\nimplementation\n\nend.\n";
+}
+
 /// A folder with the executable, the shipped configuration, a generated code base in GEN/
-/// and the example and golden units in REAL/.
+/// (a large unit among them) and the example and golden units in REAL/.
 class TCodeBaseFolder {
 public:
     static constexpr int Generated = 40;
@@ -50,6 +70,7 @@ public:
         testsupport::TRandom Random(11);
         for (int I = 0; I < Generated; ++I)
             Dir.Write("GEN/Gen" + testsupport::Num(I) + ".pas", testsupport::UnitText(I, Random));
+        Dir.Write("GEN/Big.pas", LargeUnitText());
         for (const char* Name : {"examples/Geometry.pas", "examples/Shapes.pas", "examples/geodefs.inc",
                                  "tests/holders/fixtures/golden/Lists.pas", "tests/holders/fixtures/golden/Sorted.pas",
                                  "tests/holders/fixtures/golden/listtypes.inc"})
@@ -104,7 +125,7 @@ TEST(ParallelRunTest, EveryWorkerCountWritesTheBytesOfTheSequentialRun)
     for (int I = TCodeBaseFolder::Generated - 1; I >= 0; --I) {
         Args.push_back("\\uGEN\\Gen" + testsupport::Num(I) + ".pas");
         if (I == 20)
-            Args.insert(Args.end(), {"\\uREAL\\Missing.pas", "\\s1", "\\cWIN32", "Q"});
+            Args.insert(Args.end(), {"\\uREAL\\Missing.pas", "\\s1", "\\cWIN32", "Q", "\\uGEN\\Big.pas"});
     }
     Args.insert(Args.end(), {"\\uREAL\\Sorted.pas", "\\uREAL\\Lists.pas", "\\uREAL\\Geometry.pas",
                              "\\uGEN\\Gen005.pas", "\\hOUT"});
@@ -133,8 +154,11 @@ TEST(ParallelRunTest, HtmlHelpIsTheSameForEveryWorkerCount)
 {
     TCodeBaseFolder T;
     std::vector<std::string> Args = {"\\xhtmlhelp\\tolmar.ini", "\\v4", "\\uREAL\\Shapes.pas", "\\s1"};
-    for (int I = TCodeBaseFolder::Generated - 1; I >= 0; --I)
+    for (int I = TCodeBaseFolder::Generated - 1; I >= 0; --I) {
         Args.push_back("\\uGEN\\Gen" + testsupport::Num(I) + ".pas");
+        if (I == 20)
+            Args.push_back("\\uGEN\\Big.pas");
+    }
     Args.insert(Args.end(), {"\\uREAL\\Sorted.pas", "\\uREAL\\Lists.pas", "\\uREAL\\Geometry.pas", "\\hHTML\\OUT"});
     // Every file of the help folder, by name.
     auto Run = [&](const char* Workers) {
@@ -150,7 +174,7 @@ TEST(ParallelRunTest, HtmlHelpIsTheSameForEveryWorkerCount)
     };
     const auto One = Run("\\j1");
     EXPECT_EQ(One.first.Status, 0) << One.first.Out;
-    EXPECT_EQ(One.second.size(), TCodeBaseFolder::Generated + 4u + 5u);
+    EXPECT_EQ(One.second.size(), TCodeBaseFolder::Generated + 1u + 4u + 5u);
     EXPECT_NE(One.first.Out.find("\r\nBuilding to file: HTML\\OUT.hhp\r\n"), std::string::npos) << One.first.Out;
     for (const char* Workers : {"\\j2", "\\j8"}) {
         SCOPED_TRACE(Workers);

@@ -27,6 +27,26 @@ std::string UnitSource(int I)
            ")\n  public\n    { Its value. }\n    property Value: Integer read F;\n  end;\nimplementation\nend.\n";
 }
 
+/// A unit that writes thousands of topics: a build on several workers cuts it into runs.
+std::string LargeUnitSource()
+{
+    std::string S = "unit UBIG;\ninterface\nconst\n";
+    for (int I = 0; I < 1500; ++I)
+        S += "  { Limit " + std::to_string(I) + ", below TBig" + std::to_string(I % 50) + ". }\n  C" +
+             std::to_string(10000 + I) + " = " + std::to_string(I) + ";\n";
+    S += "type\n";
+    for (int I = 0; I < 50; ++I)
+        S += "  { A class with C" + std::to_string(10000 + I) + ". }\n  TBig" + std::to_string(I) +
+             " = class\n  public\n    { Its value. }\n    property Value: Integer read F;\n"
+             "    { Runs it. }\n    procedure Run;\n  end;\n";
+    S += "var\n";
+    for (int I = 0; I < 400; ++I)
+        S += "  { Count " + std::to_string(I) + ". }\n  V" + std::to_string(10000 + I) + ": Integer;\n";
+    for (int I = 0; I < 400; ++I)
+        S += "{ Does " + std::to_string(I) + " with TBig1. }\nprocedure Do" + std::to_string(10000 + I) + ";\n";
+    return S + "implementation\nend.\n";
+}
+
 /// A memory file system with units U0.PAS to U<Count-1>.PAS, each naming an include file
 /// that exists only for even units.
 void AddUnits(TMemoryFileSystem& Files, int Count)
@@ -175,6 +195,19 @@ private:
     bool FOutOfMemory;
 };
 
+/// A constant whose topic ends in an error after some output and a message of its own.
+class TFailingConst : public THelpConst {
+public:
+    explicit TFailingConst(TComponent* AOwner) : THelpConst(AOwner) {}
+    using THelpConst::WriteTopic;
+    void WriteTopic(TBuildContext& Build, TTextFile& F) override
+    {
+        F.WriteLine("part of " + FConstName);
+        Build.Notify(1, "about to fail: " + FConstName);
+        throw std::runtime_error("topic failed: " + FConstName);
+    }
+};
+
 struct TBuildRun {
     std::vector<std::pair<int32_t, std::string>> Messages;
     std::string Error;
@@ -184,10 +217,11 @@ struct TBuildRun {
     bool HpjWritten = false;
 };
 
-TBuildRun BuildWith(int Workers, bool Fail, size_t Capacity = 0, bool OutOfMemory = false)
+TBuildRun BuildWith(int Workers, bool Fail, size_t Capacity = 0, bool OutOfMemory = false, bool Large = false)
 {
     TMemoryFileSystem Files;
     AddUnits(Files, 30);
+    Files.AddFile("UBIG.PAS", LargeUnitSource());
     Files.AddFile("OUT.RTF", "the help built before");
     if (Capacity > 0)
         Files.SetCapacity("OUT.RTF", Capacity);
@@ -196,9 +230,18 @@ TBuildRun BuildWith(int Workers, bool Fail, size_t Capacity = 0, bool OutOfMemor
     P.SetNotifyLevel(3);
     testsupport::SetDefaultOptions(P);
     testsupport::AddProbeTemplates(P);
-    for (int I = 0; I < 30; ++I)
+    for (int I = 0; I < 30; ++I) {
         P.AddUnit("U" + std::to_string(I) + ".PAS");
-    if (Fail) {
+        if (Large && I == 14)
+            P.AddUnit("UBIG.PAS");
+    }
+    if (Large && Fail) {
+        // Among the constants, so that the runs before it are written and the ones after not.
+        THelpUnit* Big = P.FUnits.Find("UBIG");
+        auto* Bad = new TFailingConst(Big);
+        Bad->FConstName = "C10900X";
+        Big->FConsts.Add("C10900X", Bad);
+    } else if (Fail) {
         auto* Bad = new TFailingUnit(&P, OutOfMemory);
         Bad->FUnitName = "U17A";
         P.RegisterUnit(Bad);
@@ -260,6 +303,42 @@ TEST(ParallelWorkTest, AUnitWhoseTopicsFailEndsTheBuildWhereTheSequentialBuildEn
     EXPECT_TRUE(Short.OutOfMemory);
     EXPECT_EQ(Short.Messages, One.Messages);
     ExpectSameBuild(Short, BuildWith(4, true, 0, true));
+}
+
+TEST(ParallelWorkTest, ALargeUnitWrittenInRunsComesOutAsTheSequentialBuildWritesIt)
+{
+    const TBuildRun One = BuildWith(1, false, 0, false, true);
+    EXPECT_EQ(One.Error, "");
+    EXPECT_TRUE(One.HpjWritten);
+    EXPECT_GT(One.Messages.size(), 2000u);
+    // The large unit's page lists what its runs wrote, and the unit after it follows its credit.
+    EXPECT_NE(One.Written.find("[TypeJump UBIG TBig49"), std::string::npos);
+    EXPECT_NE(One.Written.find("[MethodJump UBIG Do10399"), std::string::npos);
+    for (int Workers : {2, 7, 16})
+        ExpectSameBuild(One, BuildWith(Workers, false, 0, false, true));
+
+    // An error in one of its runs ends the build there.
+    const TBuildRun Failed = BuildWith(1, true, 0, false, true);
+    EXPECT_EQ(Failed.Error, "topic failed: C10900X");
+    EXPECT_EQ(Failed.Kept, "the help built before");
+    ASSERT_FALSE(Failed.Messages.empty());
+    EXPECT_EQ(Failed.Messages.back().second, "about to fail: C10900X");
+    EXPECT_EQ(Failed.Written.substr(Failed.Written.size() - 17), "part of C10900X\r\n");
+    for (int Workers : {3, 16})
+        ExpectSameBuild(Failed, BuildWith(Workers, true, 0, false, true));
+
+    // A full device in the middle of the large unit, and in its last lines.
+    const size_t Whole = One.Written.size();
+    const size_t Start = One.Written.find("[UnitPage UBIG");
+    ASSERT_NE(Start, std::string::npos);
+    ASSERT_LT(One.Written.find("[UnitPage U14]"), Whole / 2);
+    ASSERT_GT(Start, Whole / 2);
+    for (size_t Capacity : {Whole / 2, Start + 10, Whole - 1}) {
+        SCOPED_TRACE(Capacity);
+        const TBuildRun Cut = BuildWith(1, false, Capacity, false, true);
+        EXPECT_EQ(Cut.Written.size(), Capacity);
+        ExpectSameBuild(Cut, BuildWith(5, false, Capacity, false, true));
+    }
 }
 
 TEST(ParallelWorkTest, AFullDeviceEndsTheBuildAtTheSameByte)
