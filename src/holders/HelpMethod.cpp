@@ -29,6 +29,16 @@ const char* KindWord(TMethodKind Kind)
 
 } // namespace
 
+TMethodKind RoutineKind(TTokenKind Keyword)
+{
+    switch (Keyword) {
+    case tokFunction: return mkFunction;
+    case tokConstructor: return mkConstructor;
+    case tokDestructor: return mkDestructor;
+    default: return mkProcedure;
+    }
+}
+
 THelpMethod::THelpMethod(TComponent* AOwner) : THelpItem(AOwner) {}
 
 std::string THelpMethod::JumpName() const

@@ -105,16 +105,6 @@ bool IsDirectiveComment(const std::string& Comment)
     return Last - First >= 2 && Comment[First] == '{' && Comment[First + 1] == '$';
 }
 
-TMethodKind RoutineKind(TTokenKind Keyword)
-{
-    switch (Keyword) {
-    case tokFunction: return mkFunction;
-    case tokConstructor: return mkConstructor;
-    case tokDestructor: return mkDestructor;
-    default: return mkProcedure;
-    }
-}
-
 // Directive words are ordinary identifiers to the language, so they can name things.
 bool IsNameToken(TTokenKind Kind)
 {
@@ -474,6 +464,12 @@ void THelpUnit::ParseRoutineName(TmPasParser& Parser, const std::string& Name, T
             SkipSpoiledDeclaration(*this, Parser);
         return;
     }
+    auto DeclareRoutine = [&] {
+        THelpMethod* Method = AddMethod(Name, Pending);
+        Method->FMethodKind = Kind;
+        Method->SetText(Method->FTypeParameters, TypeParameters);
+        Method->Parse(Parser);
+    };
     if (THelpMethod* Method = FindMethod(Name)) {
         if (!Extended) {
             AddToDocumentation(*Method, Pending);
@@ -481,10 +477,7 @@ void THelpUnit::ParseRoutineName(TmPasParser& Parser, const std::string& Name, T
         }
         // A name declared again in the interface is an overload of its own.
         if (!FInImplementation) {
-            THelpMethod* Overload = AddMethod(Name, Pending);
-            Overload->FMethodKind = Kind;
-            Overload->SetText(Overload->FTypeParameters, TypeParameters);
-            Overload->Parse(Parser);
+            DeclareRoutine();
             return;
         }
         if (THelpMethod* Implemented = ImplementedOfSort(Parser, FMethods, *Method, Name, false))
@@ -540,12 +533,8 @@ void THelpUnit::ParseRoutineName(TmPasParser& Parser, const std::string& Name, T
         }
         return;
     }
-    if (!FInImplementation) {
-        THelpMethod* Method = AddMethod(Name, Pending);
-        Method->FMethodKind = Kind;
-        Method->SetText(Method->FTypeParameters, TypeParameters);
-        Method->Parse(Parser);
-    }
+    if (!FInImplementation)
+        DeclareRoutine();
 }
 
 void THelpUnit::ReadUnitClause(TmPasParser& Parser)

@@ -54,16 +54,6 @@ bool EndsUnitPart(TTokenKind Kind)
     }
 }
 
-TMethodKind RoutineKind(TTokenKind Keyword)
-{
-    switch (Keyword) {
-    case tokFunction: return mkFunction;
-    case tokConstructor: return mkConstructor;
-    case tokDestructor: return mkDestructor;
-    default: return mkProcedure;
-    }
-}
-
 } // namespace
 
 class TTypeBodyReader {

@@ -20,29 +20,14 @@ using testsupport::TempDir;
 
 namespace fs = std::filesystem;
 
+using testsupport::Ansi;
+using testsupport::Wide;
+
 namespace {
 
 const std::string Banner = std::string("TOLMAR ") + ProductInfo::MakerNotice + "  " + ProductInfo::Version + "\r\n";
 const char* const EmptyUnit = "unit X;\r\ninterface\r\nimplementation\r\nend.\r\n";
 
-// Text in the ANSI code page, or "" when a character of Wide is not in it.
-std::string Ansi(const std::wstring& Wide)
-{
-    char Buffer[1024];
-    BOOL Lost = FALSE;
-    const int Length = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, Wide.data(), static_cast<int>(Wide.size()),
-                                           Buffer, sizeof Buffer, "?", &Lost);
-    return Length > 0 && !Lost ? std::string(Buffer, static_cast<size_t>(Length)) : std::string();
-}
-
-std::wstring Wide(const std::string& Ansi)
-{
-    std::wstring W(Ansi.size() + 1, L'\0');
-    const int Length =
-        MultiByteToWideChar(CP_ACP, 0, Ansi.data(), static_cast<int>(Ansi.size()), &W[0], static_cast<int>(W.size()));
-    W.resize(static_cast<size_t>(Length));
-    return W;
-}
 
 /// A folder with tolmar.exe, a frame-only configuration and its templates.
 class WindowsTool {

@@ -13,13 +13,6 @@ using namespace testsupport;
 
 namespace {
 
-std::string Described(std::string Line, std::string_view Description)
-{
-    if (!Description.empty())
-        Line.append(" {").append(Description).append("}");
-    return Line + "\n";
-}
-
 std::string MethodLine(const char* Kind, THelpMethod& M)
 {
     std::string Line = std::string(Kind) + " " + M.JumpName();
@@ -67,26 +60,7 @@ std::string Dump(THelpUnit& U)
 }
 
 /// The dump of U.PAS with Source after "unit U; interface", read the extended way or not.
-std::string Read(const std::string& Source, bool Extended)
-{
-    TempDir Dir;
-    ScopedChdir Chdir(Dir.Path());
-    Dir.Write("U.PAS", "unit U;\ninterface\n" + Source);
-    TRecordingProject Project;
-    SetDefaultOptions(Project);
-    Project.FOptions.Extended = Extended;
-    THelpUnit* Unit = Project.AddUnit("U.PAS");
-    return Unit ? Dump(*Unit) : "<no unit>";
-}
-
-struct TReadingCase {
-    const char* Name;
-    const char* Source;
-    const char* Specified;
-    const char* Extended;
-};
-
-void PrintTo(const TReadingCase& C, std::ostream* Os) { *Os << C.Name; }
+std::string Read(const std::string& Source, bool Extended) { return ReadUnitDump(Source, Extended, Dump); }
 
 const TReadingCase ReadingCases[] = {
     // Comma lists in a var section: one item per name, with the type and the comment of the list.

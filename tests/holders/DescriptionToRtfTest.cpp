@@ -27,10 +27,10 @@ public:
         SetDefaultOptions(Project);
         if (ProbeTemplates)
             AddProbeTemplates(Project);
-        Unit = AddUnit("GEOM");
-        MaxSize = AddConst(Unit, "MaxSize");
-        AddConst(Unit, "Index");
-        AddConst(Unit, "Secret")->MakeInvisible();
+        Unit = testsupport::AddEmptyUnit(Project, "GEOM");
+        MaxSize = testsupport::AddBareConst(Unit, "MaxSize");
+        testsupport::AddBareConst(Unit, "Index");
+        testsupport::AddBareConst(Unit, "Secret")->MakeInvisible();
         auto* Var = new THelpVar(Unit);
         Var->FVarName = "Count";
         Unit->FVars.Add(Var->FVarName, Var);
@@ -57,22 +57,6 @@ public:
         Record->FTypeKind = 2;
         Unit->FTypes.Add(Record->FTypeName, Record);
         return Record;
-    }
-
-    THelpUnit* AddUnit(const std::string& Name)
-    {
-        auto* U = new THelpUnit(&Project);
-        U->FUnitName = Name;
-        Project.FUnits.Add(Name, U);
-        return U;
-    }
-
-    static THelpConst* AddConst(THelpUnit* U, const std::string& Name)
-    {
-        auto* C = new THelpConst(U);
-        C->FConstName = Name;
-        U->FConsts.Add(Name, C);
-        return C;
     }
 
     THelpItem* Converter(const std::string& Which) const
@@ -247,8 +231,8 @@ TEST(DescriptionToRtfLookup, ANameThatIsAlsoARecordFieldLinksTheType)
 TEST(DescriptionToRtfLookup, SameNameInTwoUnitsLinksTheFirstUnit)
 {
     DescriptionToRtfModel Model;
-    THelpUnit* Aux = Model.AddUnit("AUX");
-    DescriptionToRtfModel::AddConst(Aux, "MaxSize");
+    THelpUnit* Aux = testsupport::AddEmptyUnit(Model.Project, "AUX");
+    testsupport::AddBareConst(Aux, "MaxSize");
     EXPECT_EQ(Model.Area->DescriptionToRtf("MaxSize", true), "<MaxSize|Constant_AUX_MaxSize>\r\n");
 }
 
@@ -260,8 +244,8 @@ TEST(DescriptionToRtfLookup, MissingJumpTemplateWritesLinksAsNothing)
     auto* Unit = new THelpUnit(&Project);
     Unit->FUnitName = "U";
     Project.FUnits.Add("U", Unit);
-    DescriptionToRtfModel::AddConst(Unit, "A");
-    DescriptionToRtfModel::AddConst(Unit, "B");
+    testsupport::AddBareConst(Unit, "A");
+    testsupport::AddBareConst(Unit, "B");
 
     EXPECT_EQ(Unit->DescriptionToRtf("A, B and C", true), ",  and C");
     // Fetched once per conversion, not once per link.

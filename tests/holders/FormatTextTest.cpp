@@ -29,8 +29,8 @@ public:
         SetDefaultOptions(Project);
         Project.FOptions.Format = TOutputFormat::HtmlHelp;
         Project.AddTemplate("InternalJump", InternalJump);
-        Unit = AddUnit("GEOM");
-        MaxSize = AddConst(Unit, "MaxSize");
+        Unit = testsupport::AddEmptyUnit(Project, "GEOM");
+        MaxSize = testsupport::AddBareConst(Unit, "MaxSize");
         Shape = new THelpType(Unit);
         Shape->FTypeName = "TShape";
         Shape->FTypeKind = 1;
@@ -38,23 +38,7 @@ public:
         Color = new THelpProperty(Shape);
         Color->FPropertyName = "Color";
         Shape->FProperties.Add(Color->FPropertyName, Color);
-        AddConst(AddUnit("AUX"), "Limit");
-    }
-
-    THelpUnit* AddUnit(const std::string& Name)
-    {
-        auto* U = new THelpUnit(&Project);
-        U->FUnitName = Name;
-        Project.FUnits.Add(Name, U);
-        return U;
-    }
-
-    static THelpConst* AddConst(THelpUnit* U, const std::string& Name)
-    {
-        auto* C = new THelpConst(U);
-        C->FConstName = Name;
-        U->FConsts.Add(Name, C);
-        return C;
+        testsupport::AddBareConst(testsupport::AddEmptyUnit(Project, "AUX"), "Limit");
     }
 
     TRecordingProject Project;

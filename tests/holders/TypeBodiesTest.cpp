@@ -89,27 +89,10 @@ std::string Dump(THelpUnit& U)
 /// beside an include file INC.INC with Include.
 std::string Read(const std::string& Source, bool Extended, const std::string& Include = std::string())
 {
-    TempDir Dir;
-    ScopedChdir Chdir(Dir.Path());
-    Dir.Write("U.PAS", "unit U;\ninterface\n" + Source);
-    Dir.Write("INC.INC", Include);
-    TRecordingProject Project;
-    SetDefaultOptions(Project);
-    Project.FOptions.Extended = Extended;
-    THelpUnit* Unit = Project.AddUnit("U.PAS");
-    return Unit ? Dump(*Unit) : "<no unit>";
+    return ReadUnitDump(Source, Extended, Dump, Include);
 }
 
-struct TBodyCase {
-    const char* Name;
-    const char* Source;
-    const char* Specified;
-    const char* Extended;
-};
-
-void PrintTo(const TBodyCase& C, std::ostream* Os) { *Os << C.Name; }
-
-const TBodyCase BodyCases[] = {
+const TReadingCase BodyCases[] = {
     // Nested sections: the body goes on to its own end; nested types are types of the unit
     // under their outer type's name, constants and variables members of the outer type.
     {"NestedSectionsInAClass",
@@ -241,7 +224,7 @@ const TBodyCase BodyCases[] = {
      "type TOuter class\n  const Good = 1\n  procedure Kept\ntype TOuter.TGood = Byte in TOuter\n"},
 };
 
-class TypeBodyReading : public ::testing::TestWithParam<TBodyCase> {};
+class TypeBodyReading : public ::testing::TestWithParam<TReadingCase> {};
 
 TEST_P(TypeBodyReading, DocumentsWhatTheReadingUnderstands)
 {
@@ -250,7 +233,7 @@ TEST_P(TypeBodyReading, DocumentsWhatTheReadingUnderstands)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TypeBodyReading, ::testing::ValuesIn(BodyCases),
-                         [](const ::testing::TestParamInfo<TBodyCase>& I) { return std::string(I.param.Name); });
+                         [](const ::testing::TestParamInfo<TReadingCase>& I) { return std::string(I.param.Name); });
 
 TEST(TypeBodyReading, IncludeFileInABodyIsPartOfTheBody)
 {

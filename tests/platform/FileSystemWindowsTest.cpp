@@ -6,6 +6,7 @@
 #include "platform/FileSystem.h"
 
 #include "platform/TempFolder.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,9 @@
 #include <string>
 
 #include <windows.h>
+
+using testsupport::Ansi;
+using testsupport::Wide;
 
 namespace {
 
@@ -33,22 +37,6 @@ template <class F> std::string ErrorOf(F Action)
     return "<no error>";
 }
 
-// Text in the ANSI code page, or "" when a character of Wide is not in it.
-std::string Ansi(const std::wstring& Wide)
-{
-    char Buffer[256];
-    BOOL Lost = FALSE;
-    const int Length = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, Wide.data(), static_cast<int>(Wide.size()),
-                                           Buffer, sizeof Buffer, "?", &Lost);
-    return Length > 0 && !Lost ? std::string(Buffer, static_cast<size_t>(Length)) : std::string();
-}
-
-std::wstring Wide(const std::string& Ansi)
-{
-    wchar_t Buffer[1024];
-    const int Length = MultiByteToWideChar(CP_ACP, 0, Ansi.data(), static_cast<int>(Ansi.size()), Buffer, 1024);
-    return std::wstring(Buffer, static_cast<size_t>(Length));
-}
 
 bool WriteWide(const std::wstring& Path, const std::string& Content)
 {

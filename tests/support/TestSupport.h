@@ -2,7 +2,9 @@
 
 #include "holders/Holders.h"
 
+#include <iosfwd>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -52,6 +54,11 @@ public:
     std::string MessageText() const;
 };
 
+/// A unit registered under Name with nothing read into it.
+THelpUnit* AddEmptyUnit(THelpProject& Project, const std::string& Name);
+/// A constant Name of Unit, without a value or a description.
+THelpConst* AddBareConst(THelpUnit* Unit, const std::string& Name);
+
 /// Gives the project the defaults of the configuration file as if no INI existed.
 void SetDefaultOptions(THelpProject& Project);
 
@@ -66,6 +73,10 @@ int RunExecutable(const std::string& Exe, const std::string& Dir, const std::vec
                   const std::string& Input, std::string& Output);
 
 #ifdef _WIN32
+/// Text of the ANSI code page as the system's wide names take it.
+std::wstring Wide(const std::string& Ansi);
+/// Wide text in the ANSI code page, or "" when a character of it is not in the page.
+std::string Ansi(const std::wstring& Wide);
 /// Argument quoted so that the system's split of a command line gives it back as it is.
 std::wstring QuoteArgument(const std::wstring& Argument);
 /// RunExecutable for a whole command line in UTF-16; without input the program starts with
@@ -79,5 +90,24 @@ std::string TolmarExe();
 
 /// Replaces every "\n" not preceded by "\r" with "\r\n" (to write expected texts tidily).
 std::string Crlf(const std::string& Text);
+
+/// A line of a unit's dump: Line, the description in braces when there is one, a line end.
+std::string Described(std::string Line, std::string_view Description);
+
+/// Dump of the unit that a file U.PAS of "unit U; interface" and Source comes to, beside an
+/// include file INC.INC of Include, read the extended way or not; "<no unit>" when it is not
+/// read.
+std::string ReadUnitDump(const std::string& Source, bool Extended, std::string (*Dump)(THelpUnit&),
+                         const std::string& Include = std::string());
+
+/// A unit's text and what each reading documents of it, for a table of cases.
+struct TReadingCase {
+    const char* Name;
+    const char* Source;
+    const char* Specified;
+    const char* Extended;
+};
+
+void PrintTo(const TReadingCase& C, std::ostream* Os);
 
 } // namespace testsupport

@@ -15,18 +15,31 @@ namespace fs = std::filesystem;
 
 namespace testsupport {
 
-namespace {
-
-// Test names are ASCII; the tool reads its arguments in the ANSI code page.
-std::wstring Wide(const std::string& Text)
+std::wstring Wide(const std::string& Ansi)
 {
-    if (Text.empty())
+    if (Ansi.empty())
         return std::wstring();
-    const int Length = MultiByteToWideChar(CP_ACP, 0, Text.data(), static_cast<int>(Text.size()), nullptr, 0);
+    const int Length = MultiByteToWideChar(CP_ACP, 0, Ansi.data(), static_cast<int>(Ansi.size()), nullptr, 0);
     std::wstring W(static_cast<size_t>(Length), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, Text.data(), static_cast<int>(Text.size()), &W[0], Length);
+    MultiByteToWideChar(CP_ACP, 0, Ansi.data(), static_cast<int>(Ansi.size()), &W[0], Length);
     return W;
 }
+
+std::string Ansi(const std::wstring& Wide)
+{
+    if (Wide.empty())
+        return std::string();
+    BOOL Lost = FALSE;
+    const int Size = static_cast<int>(Wide.size());
+    const int Length = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, Wide.data(), Size, nullptr, 0, "?", &Lost);
+    std::string Text(static_cast<size_t>(Length > 0 ? Length : 0), '\0');
+    if (Length <= 0 || Lost)
+        return std::string();
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, Wide.data(), Size, &Text[0], Length, "?", &Lost);
+    return Lost ? std::string() : Text;
+}
+
+namespace {
 
 // Removes Path and everything in it, read-only files too.
 void RemoveAll(const fs::path& Path)
