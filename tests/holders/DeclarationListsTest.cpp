@@ -3,6 +3,7 @@
 // way of reading them.
 
 #include "support/TestSupport.h"
+#include "support/UnitDump.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "holders/OperatorNames.h"
 #include "holders/TypeParameters.h"
 #include "support/TestSupport.h"
+#include "support/UnitDump.h"
 #include "tokenizer/ParserMark.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 
 #include "holders/HelpTypeFixture.h"
 #include "support/TestSupport.h"
+#include "support/UnitDump.h"
 
 #include <gtest/gtest.h>
 
