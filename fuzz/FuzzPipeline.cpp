@@ -10,8 +10,8 @@
 // worker and with several, in one reading or the other: the files and the messages must be
 // the same.
 
-#include "holders/Holders.h"
-#include "holders/UnitQueue.h"
+#include "console/Holders.h"
+#include "console/UnitQueue.h"
 #include "platform/FileSystem.h"
 #include "platform/LineList.h"
 #include "platform/MemoryFileSystem.h"

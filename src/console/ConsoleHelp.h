@@ -1,6 +1,6 @@
 #pragma once
 
-#include "holders/HelpProject.h"
+#include "console/HelpProject.h"
 
 #include <memory>
 #include <string>

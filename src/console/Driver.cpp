@@ -1,8 +1,8 @@
 #include "console/Driver.h"
 
 #include "console/ConsoleHelp.h"
-#include "holders/ProductInfo.h"
-#include "holders/UnitQueue.h"
+#include "platform/ProductInfo.h"
+#include "console/UnitQueue.h"
 #include "platform/Console.h"
 #include "platform/FileNames.h"
 #include "platform/FileSystem.h"

@@ -1,7 +1,7 @@
 // The tool end to end with "\X", which names the INI file to read instead of the one
 // beside the executable, and with the output format that an INI chooses.
 
-#include "holders/ProductInfo.h"
+#include "platform/ProductInfo.h"
 #include "support/HostSystem.h"
 #include "support/TestSupport.h"
 

@@ -2,7 +2,7 @@
 // executable, its own INI and templates and the input files, runs it, and checks the exact
 // bytes of standard output, the exit status and the files written.
 
-#include "holders/ProductInfo.h"
+#include "platform/ProductInfo.h"
 #include "support/HostSystem.h"
 #include "support/TestSupport.h"
 

@@ -3,7 +3,7 @@
 // or missing outputs), standard input, and runs side by side. Each case checks the exact
 // bytes of standard output, the exit status and the files written.
 
-#include "holders/ProductInfo.h"
+#include "platform/ProductInfo.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

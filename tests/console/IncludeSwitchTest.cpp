@@ -1,7 +1,7 @@
 // The tool end to end with include folders (\I) and conditional compilation: a folder
 // with a copy of the executable, an INI that chooses the reading, and unit files.
 
-#include "holders/ProductInfo.h"
+#include "platform/ProductInfo.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // in the RTF and in the HPJ, the same exit status, and the same end when a unit cannot be
 // read while other workers run.
 
-#include "holders/ProductInfo.h"
+#include "platform/ProductInfo.h"
 #include "support/CodeBase.h"
 #include "support/HostSystem.h"
 #include "support/TestSupport.h"
@@ -72,8 +72,8 @@ public:
             Dir.Write("GEN/Gen" + testsupport::Num(I) + ".pas", testsupport::UnitText(I, Random));
         Dir.Write("GEN/Big.pas", LargeUnitText());
         for (const char* Name : {"examples/Geometry.pas", "examples/Shapes.pas", "examples/geodefs.inc",
-                                 "tests/holders/fixtures/golden/Lists.pas", "tests/holders/fixtures/golden/Sorted.pas",
-                                 "tests/holders/fixtures/golden/listtypes.inc"})
+                                 "tests/writer/fixtures/golden/Lists.pas", "tests/writer/fixtures/golden/Sorted.pas",
+                                 "tests/writer/fixtures/golden/listtypes.inc"})
             Dir.Write("REAL/" + fs::path(Name).filename().string(), ReadSource(Name));
     }
 

@@ -175,7 +175,7 @@ TEST(ShippedTemplatesTest, EveryJumpLandsForUnitsWhoseAncestorsAreDocumented)
 {
     ShippedTool T;
     for (const char* Name : {"Lists.pas", "Sorted.pas", "listtypes.inc"})
-        fs::copy_file(Source + "/tests/holders/fixtures/golden/" + Name, T.Dir.Path() + "examples/" + Name);
+        fs::copy_file(Source + "/tests/writer/fixtures/golden/" + Name, T.Dir.Path() + "examples/" + Name);
     ASSERT_EQ(T.Run({"\\uSorted.pas", "\\uLists.pas", "\\uGeometry.pas", "\\uShapes.pas", "\\uShapeLists.pas", "\\uVectors.pas", "\\hout\\ALL",
                      "\\s0", "\\v0"}),
               0)

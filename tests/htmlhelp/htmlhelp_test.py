@@ -43,7 +43,7 @@ class ToolFolder:
         os.mkdir(self.out)
 
     def add_golden_units(self):
-        golden = os.path.join(ARGS.source, 'tests', 'holders', 'fixtures', 'golden')
+        golden = os.path.join(ARGS.source, 'tests', 'writer', 'fixtures', 'golden')
         for name in ('Lists.pas', 'Sorted.pas', 'listtypes.inc'):
             shutil.copy(os.path.join(golden, name), self.examples)
 

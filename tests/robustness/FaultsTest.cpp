@@ -2,7 +2,7 @@
 // cannot be read, standard input that is closed. The tool ends with a clear line and
 // status 1 where it fails, and a failed output leaves an earlier file of its name as it was.
 
-#include "holders/ProductInfo.h"
+#include "platform/ProductInfo.h"
 #include "platform/Unprivileged.h"
 #include "robustness/RobustBuild.h"
 #include "robustness/ShippedTool.h"

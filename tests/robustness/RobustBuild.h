@@ -4,7 +4,7 @@
 // include files) go into a memory file system, the RTF comes back with what a help
 // compiler would object to.
 
-#include "holders/Holders.h"
+#include "console/Holders.h"
 #include "platform/MemoryFileSystem.h"
 #include "support/RtfCheck.h"
 

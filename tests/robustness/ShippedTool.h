@@ -3,7 +3,7 @@
 // The real executable in a folder of its own, with the shipped configuration beside it, as
 // a user runs it.
 
-#include "holders/ProductInfo.h"
+#include "platform/ProductInfo.h"
 #include "support/HostSystem.h"
 #include "support/TestSupport.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "holders/Holders.h"
+#include "console/Holders.h"
 
 #include <string>
 #include <utility>

@@ -3,7 +3,7 @@
 // Reading a small unit and writing what it documents as text, for the tables of cases that
 // compare the two readings of Pascal.
 
-#include "holders/Holders.h"
+#include "console/Holders.h"
 
 #include <iosfwd>
 #include <string>

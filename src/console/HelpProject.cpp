@@ -1,0 +1,252 @@
+#include "console/HelpProject.h"
+
+#include "writer/BuildContext.h"
+#include "writer/FormatText.h"
+#include "model/HelpConst.h"
+#include "model/HelpMethod.h"
+#include "model/HelpType.h"
+#include "model/HelpUnit.h"
+#include "model/HelpVar.h"
+#include "writer/HtmlHelpBuild.h"
+#include "reader/SourceText.h"
+#include "writer/Templates.h"
+#include "writer/UnitTopicWriters.h"
+#include "platform/FileNames.h"
+#include "platform/IniFile.h"
+#include "platform/NameCollation.h"
+#include "tokenizer/ConditionalFilter.h"
+#include "tokenizer/DefinedSymbols.h"
+#include "tokenizer/PasParser.h"
+
+#include <atomic>
+#include <optional>
+#include <thread>
+#include <vector>
+
+THelpProject::THelpProject(TComponent* AOwner, bool ReadConfig) : TComponent(AOwner)
+{
+    if (ReadConfig)
+        ReadConfiguration(ExecutablePath());
+}
+
+THelpProject::~THelpProject()
+{
+    // Each unit is a tree of its own, which takes a while to release when the units are
+    // many: with several workers the trees go side by side.
+    if (FWorkers <= 1 || ComponentCount() < 2)
+        return;
+    std::vector<TComponent*> Owned = DetachOwned();
+    std::atomic<size_t> Next{0};
+    auto Release = [&] {
+        for (size_t I; (I = Next++) < Owned.size();)
+            delete Owned[I];
+    };
+    std::vector<std::thread> Threads;
+    try {
+        for (int W = 1; W < FWorkers && static_cast<size_t>(W) < Owned.size(); ++W)
+            Threads.emplace_back(Release);
+    } catch (...) {
+        // Fewer threads release the rest.
+    }
+    Release();
+    for (std::thread& T : Threads)
+        T.join();
+}
+
+void THelpProject::ReadConfiguration(const std::string& ExecutableFileName)
+{
+    ReadConfigurationFile(ChangeFileExt(ExecutableFileName, ".ini"));
+}
+
+void THelpProject::ReadConfigurationFile(const std::string& IniFileName)
+{
+    // The executable's folder always has a path; an INI named without one lies in the
+    // current folder, where its templates are then found too.
+    std::string Dir = ExtractFilePath(IniFileName);
+    if (!Dir.empty() && Dir.back() != '\\' && Dir.back() != '/')
+        Dir += '\\';
+    FConfigFileName = IniFileName;
+    const TIniFile Ini(FConfigFileName);
+    FConfigFound = Ini.Found();
+
+    for (const std::string& Key : Ini.ReadSection("Templates")) {
+        const std::string FileName = Dir + Ini.ReadString("Templates", Key, "");
+        // A file that exists but cannot be looked at is read, so that its error is reported.
+        const TFileState State = FileSystem().ProbeFile(FileName);
+        if (State == TFileState::Regular || State == TFileState::Inaccessible)
+            AddTemplate(Key, SplitLines(FileSystem().ReadFile(FileName)));
+        else
+            Notify(0, "Unable to load template file: " + Key);
+    }
+
+    TOptions& O = FOptions;
+    O.ConstRequireComment = Ini.ReadBool("ConstantOptions", "RequireComment", false);
+    O.ConstLinkSearch = Ini.ReadBool("ConstantOptions", "LinkSearch", true);
+    O.MethodRequireComment = Ini.ReadBool("MethodOptions", "RequireComment", false);
+    O.MethodLinkSearch = Ini.ReadBool("MethodOptions", "LinkSearch", true);
+    O.VarRequireComment = Ini.ReadBool("VariableOptions", "RequireComment", false);
+    O.VarLinkSearch = Ini.ReadBool("VariableOptions", "LinkSearch", true);
+    O.TypeRequireComment = Ini.ReadBool("TypeOptions", "RequireComment", false);
+    O.TypeRequireCommentOnMethods = Ini.ReadBool("TypeOptions", "RequireCommentOnMethods", false);
+    O.TypeRequireCommentOnProperties = Ini.ReadBool("TypeOptions", "RequireCommentOnProperties", false);
+    O.TypeLinkSearch = Ini.ReadBool("TypeOptions", "LinkSearch", true);
+    O.TypeLinkSearchProperties = Ini.ReadBool("TypeOptions", "LinkSearchProperties", true);
+    O.TypeLinkSearchMethods = Ini.ReadBool("TypeOptions", "LinkSearchMethods", true);
+    O.MaxElementsInColumn = Ini.ReadInteger("TypeOptions", "MaxElementsInColumn", 20);
+    auto Text = [&](const char* Key, const char* Default) {
+        return UpperCase(Ini.ReadString("FirstLine", Key, Default));
+    };
+    O.UseFirstLine = Text("UseFirstLine", "!");
+    O.ForceInvisible = Text("ForceInvisible", "#NV");
+    O.ForceVisible = Text("ForceVisible", "#V");
+    O.ScopePrivate = Text("ScopePrivate", "#0");
+    O.ScopeProtected = Text("ScopeProtected", "#1");
+    O.ScopePublic = Text("ScopePublic", "#2");
+    O.ScopePublished = Text("ScopePublished", "#3");
+    O.Storage = Text("Storage", "#S");
+    O.CompilerAdd = Text("CompilerAdd", "#CA");
+    O.CompilerRemove = Text("CompilerRemove", "#CR");
+    O.Extended = Ini.ReadBool("Parsing", "Extended", false);
+    O.Defines = Ini.ReadString("Parsing", "Defines", "");
+    const std::string Format = Ini.ReadString("Output", "Format", "");
+    if (SameText(Format, "HtmlHelp"))
+        O.Format = TOutputFormat::HtmlHelp;
+    else if (!Format.empty() && !SameText(Format, "WinHelp"))
+        FUnknownFormat = Format;
+}
+
+void THelpProject::AddTemplate(const std::string& Name, const TLineList& Lines)
+{
+    const std::string Key = UpperCase(Name);
+    FTemplates.emplace_back(Key, std::make_unique<TLineList>(Lines));
+    FTemplateIndex.emplace(Key, FTemplates.size() - 1);
+}
+
+THelpUnit* THelpProject::GetUnit(int Index) { return FUnits.Object(Index); }
+
+int THelpProject::UnitCount() { return FUnits.Count(); }
+
+THelpUnit* THelpProject::AddUnit(const std::string& FileName)
+{
+    // A folder is no unit file; a pipe or a file that cannot be looked at is one that
+    // cannot be read, which the read reports.
+    const TFileState State = FileSystem().ProbeFile(FileName);
+    if (State == TFileState::Missing || State == TFileState::Directory)
+        return nullptr;
+    Notify(0, "Adding unit: " + FileName);
+    THelpUnit* Unit = NewUnit(FileName);
+    RegisterUnit(Unit);
+    ReadUnit(*Unit, FileName);
+    return Unit;
+}
+
+THelpUnit* THelpProject::NewUnit(const std::string& FileName)
+{
+    auto* Unit = new THelpUnit(this);
+    Unit->FUnitName = TFormatText::Of(Format()).UnitName(ChangeFileExt(ExtractFileName(FileName), ""));
+    Unit->FPath = ExtractFilePath(FileName);
+    if (!Unit->FPath.empty() && Unit->FPath.back() != '\\' && Unit->FPath.back() != '/')
+        Unit->FPath += '\\';
+    Unit->FParseOptions = FCompOptions;
+    return Unit;
+}
+
+void THelpProject::RegisterUnit(THelpUnit* Unit)
+{
+    FUnits.Add(Unit->FUnitName, Unit);
+}
+
+void THelpProject::ReadUnit(THelpUnit& Unit, const std::string& FileName) const
+{
+    const std::string Text = LoadSourceText(FileName, Reading());
+    TmPasParser Parser;
+    Parser.SetText(Text.c_str());
+    Unit.FIncludeChain.assign(1, FileSystem().FileIdentity(FileName));
+    // Conditional compilation starts from the options before the unit and the defines of
+    // the configuration; the unit's own directives add to them as it is read.
+    TDefinedSymbols Symbols;
+    std::optional<TConditionalFilter> Filter;
+    if (Reading() == TReading::Extended) {
+        for (int I = 0; I < Unit.FParseOptions.Count(); ++I)
+            Symbols.Define(Unit.FParseOptions.Key(I));
+        Symbols.DefineList(FOptions.Defines);
+        Filter.emplace(Text.c_str(), Symbols);
+        Parser.FFilter = &*Filter;
+        Unit.FDefinedSymbols = &Symbols;
+    }
+    struct TSymbolsScope {
+        THelpUnit& Unit;
+        ~TSymbolsScope() { Unit.FDefinedSymbols = nullptr; }
+    } SymbolsScope{Unit};
+    Unit.Parse(Parser);
+    Unit.FIncludeChain.clear();
+    // The unit is complete: the room its lists took while growing serves the next unit.
+    Unit.CompactLists();
+}
+
+void THelpProject::GetTemplate(const std::string& Name, TLineList& Dest)
+{
+    // Assigned over the old entries, so that a list used again keeps its buffers.
+    auto It = FTemplateIndex.find(Name);
+    if (It != FTemplateIndex.end()) {
+        Dest = *FTemplates[It->second].second;
+    } else {
+        Dest.clear();
+        Notify(0, "Unable to locate template: " + Name);
+    }
+}
+
+void THelpProject::Notify(int32_t, const std::string&) {}
+
+THelpItem* THelpProject::FindInUnits(const std::string& Name)
+{
+    for (int I = 0; I < UnitCount(); ++I)
+        if (THelpItem* Item = GetUnit(I)->FindItem(Name))
+            return Item;
+    return nullptr;
+}
+
+TLineList ContentsPage(TBuildContext& Build)
+{
+    THelpProject& Project = *Build.Project();
+    TLineList Page = Build.FillTemplate("Contents", {});
+    TLineList Entries;
+    for (int I = 0; I < Project.UnitCount(); ++I)
+        Entries.push_back(
+            JoinedText(Build.FillTemplate("UnitJump", {{"##UnitName##", Project.GetUnit(I)->FUnitName}})));
+    ExpandTagLine("##UnitList##", Entries, Page);
+    return Page;
+}
+
+void THelpProject::Build(const std::string& OutputName)
+{
+    if (Format() == TOutputFormat::HtmlHelp) {
+        BuildHtmlHelp(*this, OutputName);
+        return;
+    }
+    const std::string RtfName = ChangeFileExt(OutputName, ".RTF");
+    Notify(0, "Building to file: " + RtfName);
+    // What the build works out once lives as long as the build and no longer.
+    TBuildShared Shared(*this, FUseNameIndex);
+    TBuildContext Context(this, &Shared);
+    std::unique_ptr<TTextFile> Rtf = FileSystem().CreateTextFile(RtfName);
+    WriteWhole(*Rtf, [&] {
+        WriteLines(Context.FillTemplate("Header", {}), *Rtf);
+        WriteLines(ContentsPage(Context), *Rtf);
+
+        WriteUnitTopics(*this, Context, Shared, *Rtf);
+        Rtf->WriteLine("}");
+    });
+    Rtf.reset();
+
+    const std::string HpjName = ChangeFileExt(RtfName, ".HPJ");
+    Notify(0, "Building to file: " + HpjName);
+    std::unique_ptr<TTextFile> Hpj = FileSystem().CreateTextFile(HpjName);
+    WriteWhole(*Hpj, [&] {
+        const std::string FileName = ExtractFileName(RtfName);
+        const std::string HelpFileName = ChangeFileExt(FileName, ".HLP");
+        TLineList Lines = Context.FillTemplate("HPJ", {});
+        ReplaceTags({{"##FileName##", FileName}, {"##HelpFileName##", HelpFileName}}, Lines);
+        WriteLines(Lines, *Hpj);
+    });
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "model/HelpItem.h"
+
+/// A constant of a unit's interface.
+class THelpConst : public THelpItem {
+public:
+    explicit THelpConst(TComponent* AOwner);
+
+    TText FDescription;
+    TText FConstName;
+    /// The text after "=", up to and including the closing ";".
+    TText FValue;
+    /// A typed constant's type, on one line, in the extended reading; empty for others.
+    TText FConstType;
+
+    using THelpItem::WriteTopic;
+    void WriteTopic(TBuildContext& Build, TTextFile& F) override;
+    /// Called on the declared name; leaves the parser on the closing ";".
+    void Parse(TmPasParser& Parser) override;
+};

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "model/HelpItem.h"
+#include "platform/SortedNameList.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+/// mkOperator: an operator declared as a routine of its own (operator + (...)) or as a class
+/// operator of a record or class, which the extended reading documents.
+enum TMethodKind : uint8_t { mkProcedure = 1, mkFunction = 2, mkConstructor = 3, mkDestructor = 4, mkOperator = 5 };
+
+/// The kind of routine that a keyword (function, constructor, destructor, else procedure)
+/// declares.
+TMethodKind RoutineKind(TTokenKind Keyword);
+
+/// A free routine of a unit, or a method of a class or object type.
+class THelpMethod : public THelpItem {
+public:
+    explicit THelpMethod(TComponent* AOwner);
+
+    TText FDescription;
+    /// The first directive after the heading, without its ";"; in the extended reading every
+    /// directive up to the last one, each but the last with its ";" ("virtual; overload").
+    TText FDirectives;
+    /// The name as declared; for an operator "operator" and the operator ("operator +").
+    TText FMethodName;
+    /// The parameter list without the outer brackets.
+    TText FParameters;
+    /// The text after the colon of a function heading, without the ";"; for an operator what
+    /// stands between the parameter list and the ";" ("R: TVec" or ": TVec").
+    TText FResultType;
+    /// A generic routine's type parameters, written after its name ("<T>"); empty for others.
+    TText FTypeParameters;
+    /// A class operator's symbol or word as written (+ for the operator named Add), when it
+    /// is declared by one (extended reading); empty for others.
+    TText FShownName;
+    /// Which declaration of its name in its unit or type this is, in source order: 1 for
+    /// the first (and the only one in the specified reading), n for the n-th overload.
+    uint32_t FOverload = 1;
+    /// On the first declaration of a name: how many declarations carry the name so far.
+    uint32_t FOverloadCount = 1;
+    // At the end, where they take no padding.
+    TMethodKind FMethodKind = mkProcedure;
+    /// Declared with "class" in front (class function, class operator; extended reading).
+    bool FClassMethod = false;
+
+    /// The name that jump ids are built from: the name (for an operator its word, Add for
+    /// +), and for the n-th overload "." n (a period cannot occur in a Pascal name, and a
+    /// context string allows it).
+    std::string JumpName() const;
+
+    using THelpItem::WriteTopic;
+    void WriteTopic(TBuildContext& Build, TTextFile& F) override;
+    /// The declaration its topic shows in the specified reading: kind, name, parameters,
+    /// result, and the first directive when the storage word asks for it.
+    std::string SpecifiedDeclaration(TBuildContext& Build);
+    /// The declaration its topic shows in the extended reading: the whole heading as
+    /// written, "class", type parameters and every directive included.
+    std::string HeadingAsWritten(TBuildContext& Build);
+    /// Called on the routine's name; leaves the parser on the heading's ";" (or the one
+    /// after the first directive).
+    void Parse(TmPasParser& Parser) override;
+};
+
+/// The key under which the N-th declaration (N > 1) of Name is listed: the name, a period
+/// and N in ten digits. A period orders before every character a name can hold and the
+/// digits in the order of N, so the overloads list right after the first declaration, in
+/// source order; and no lookup by a name can find them, so lookups find the first.
+std::string OverloadKey(std::string_view Name, uint32_t N);
+
+/// Lists Method under Name. A name listed already replaces the listed routine in the
+/// specified reading; with Overloads the method is the name's next overload instead, listed
+/// under its OverloadKey.
+void AddRoutine(TSortedNameList<THelpMethod>& Routines, std::string_view Name, THelpMethod& Method, bool Overloads);
+
+/// The overload of First (the first declaration of a name in Routines) whose parameter
+/// list has the given ParameterSignature; First when none has.
+THelpMethod* MatchingOverload(const TSortedNameList<THelpMethod>& Routines, THelpMethod& First,
+                              std::string_view Name, const std::string& Signature);
+
+/// A parameter list as overloads are told apart by: without blanks and ASCII letter case.
+std::string ParameterSignature(std::string_view Parameters);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "model/HelpItem.h"
+
+/// A property, event or field of a class or record.
+class THelpProperty : public THelpItem {
+public:
+    explicit THelpProperty(TComponent* AOwner);
+
+    TText FDescription;
+    /// Access and storage part after the type, without the final ";".
+    TText FSpecifiers;
+    /// Between the square brackets of an indexed property.
+    TText FParameters;
+    TText FPropertyName;
+    TText FPropertyType;
+    /// A property's directives after its ";" (default, deprecated), in the extended reading.
+    TText FDirectives;
+    // Side by side at the end, where they take no padding.
+    bool FIsEvent = false;
+    bool FIsField = false;
+    /// A constant of its type's body (extended reading), a field to lists and pages:
+    /// FPropertyType holds what follows its name, without a colon ("Integer = 5"), or
+    /// with the equals sign of an untyped constant ("= 5").
+    bool FIsConstant = false;
+
+    /// What the declaration shows between the name (and any parameters) and the type
+    /// text: ": ", or a blank in front of an untyped constant's "=".
+    const char* TypeSeparator() const;
+
+    using THelpItem::WriteTopic;
+    void WriteTopic(TBuildContext& Build, TTextFile& F) override;
+    /// The declaration its topic shows in the specified reading, and for a field: name,
+    /// parameters, type, and the specifiers when the storage word asks for them.
+    std::string SpecifiedDeclaration(TBuildContext& Build);
+    /// A property's declaration as the extended reading shows it: as written, from the word
+    /// "property" to its last directive.
+    std::string DeclarationAsWritten(TBuildContext& Build);
+    /// Called on the member's name; leaves the parser on the token that ends it.
+    void Parse(TmPasParser& Parser) override;
+
+private:
+    /// On the ";" that ends a property in the extended reading: reads its directives.
+    void ReadDirectives(TmPasParser& Parser);
+};

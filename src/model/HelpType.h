@@ -1,0 +1,139 @@
+#pragma once
+
+#include "model/HelpItem.h"
+#include "platform/SortedNameList.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class THelpMethod;
+class THelpProperty;
+
+/// One declaration of a type section: class, record, procedural type or any other type.
+class THelpType : public THelpItem {
+public:
+    explicit THelpType(TComponent* AOwner);
+
+    TText FDescription;
+    TText FAncestor;
+    /// 0 other, 1 class, 2 record, 3 procedure type, 4 function type, 5 object,
+    /// 6 interface or dispinterface.
+    int FTypeKind = 0;
+    TSortedNameList<THelpMethod> FMethods;
+    TSortedNameList<THelpProperty> FProperties;
+    TText FTypeName;
+    TText FParameters;
+    TText FResultType;
+    TText FDeclaration;
+    /// Class-like kinds: the keyword that decided the kind, lower case ("class", "object",
+    /// "interface" or "dispinterface"; for a helper "class helper", "record helper" or
+    /// "type helper"), written in place of "class" on the type's page.
+    TText FKindWord;
+    /// A generic type's type parameters, written after its name ("<K, V: class>"); empty
+    /// for others.
+    TText FTypeParameters;
+    /// What the extended reading shows of a type as it is written, where it has any.
+    struct TAsWritten {
+        /// A class-like type's ancestor list, without its brackets.
+        std::string AncestorList;
+        /// A procedural type's directives after its ";" ("cdecl").
+        std::string Directives;
+        /// An enumeration's values in source order, each with the description of the
+        /// comment in front of it.
+        struct TEnumValue {
+            /// The name, with " = " and the value when one is written.
+            std::string Declaration;
+            std::string Description;
+        };
+        std::vector<TEnumValue> Values;
+    };
+    /// A helper (extended reading): the type it helps, as written after "for".
+    TText FHelperFor;
+    /// A nested type (extended reading): the type whose body declares it; its name is
+    /// that type's name, a period and its own (TOuter.TInner). Null for a type of the unit.
+    THelpType* FEnclosing = nullptr;
+    /// A line of a record's page in the extended reading, in source order, Depth tabs in: a
+    /// field or constant (Member), or a line of a variant part as written, FRecordLines[Line]
+    /// ("case Tag: Word of", "0, 1: (", ")"; with Member, the named tag). Most lines are
+    /// fields, which hold no text of their own.
+    struct TRecordRow {
+        static constexpr uint32_t NoLine = UINT32_MAX;
+        THelpProperty* Member;
+        uint32_t Line;
+        uint32_t Depth;
+    };
+    struct TRecordLayout {
+        std::vector<TRecordRow> Rows;
+        std::vector<std::string> Lines;
+    };
+    /// Made for the records of the extended reading only: most types are none.
+    std::unique_ptr<TRecordLayout> FRecordLayout;
+    /// Whether the body declares nested types (extended reading), which its members'
+    /// texts link to by their own names.
+    bool FHasNestedTypes = false;
+    /// A record that declares methods or properties (extended reading): its page keeps
+    /// its fields and gains the banner, the lists and the member topics of a class,
+    /// which hold its methods and properties.
+    bool FRecordMembers = false;
+    /// Null for the types that have none of it, which are most.
+    std::unique_ptr<TAsWritten> FAsWritten;
+    /// As for routines: which declaration of its name in its unit this is, in source order
+    /// (a generic type declared again with another number of type parameters), and on the
+    /// first how many carry the name so far.
+    uint32_t FOverload = 1;
+    uint32_t FOverloadCount = 1;
+
+    virtual int VisibleEventCount();
+    virtual int VisibleMethodCount();
+    virtual int VisiblePropertyCount();
+    virtual THelpMethod* GetMethod(int Index);
+    virtual int MethodCount();
+    virtual THelpProperty* GetProperty(int Index);
+    virtual int PropertyCount();
+    virtual int TotalEventCount();
+    virtual int TotalMethodCount();
+    virtual int TotalPropertyCount();
+    /// The totals as a build counts them, with what it keeps of the ancestor chains.
+    int TotalEventCount(TBuildContext& Build);
+    int TotalMethodCount(TBuildContext& Build);
+    int TotalPropertyCount(TBuildContext& Build);
+    /// Called on the keyword that decided the kind; returns on the body's "end" (or ";").
+    virtual void ParseComplexType(TmPasParser& Parser);
+    /// Called on "procedure" or "function"; returns on a ";".
+    virtual void ParseProcedureType(TmPasParser& Parser);
+    virtual THelpMethod* AddMethod(const std::string& Name, const std::string& Comment, TLevel Scope);
+    virtual THelpProperty* AddProperty(const std::string& Name, const std::string& Comment, TLevel Scope);
+    virtual THelpMethod* FindMethod(const std::string& Name);
+    virtual THelpProperty* FindProperty(const std::string& Name);
+
+    THelpItem* FindItem(const std::string& Name, const TBuildContext* Build = nullptr) override;
+    /// FindItem for a jump: the members of a type that writes no topics for them (a
+    /// record's fields) are passed over, so that the lookup goes on to what has a topic.
+    THelpItem* FindLinkTarget(const std::string& Name, const TBuildContext* Build = nullptr);
+    /// Called on the type's name; returns on the ";" that ends the declaration.
+    void Parse(TmPasParser& Parser) override;
+    using THelpItem::WriteTopic;
+    void WriteTopic(TBuildContext& Build, TTextFile& F) override;
+
+    /// The name that jump ids are built from: the name, and for the n-th declaration of it
+    /// "." n.
+    std::string JumpName() const;
+    /// FAsWritten, made when first asked for.
+    TAsWritten& AsWritten();
+
+    /// A nested type is shown only with the type that declares it.
+    bool IsVisible() override;
+
+    /// True for the kinds written like classes: class, object and interface.
+    bool IsClassLike() const { return FTypeKind == 1 || FTypeKind == 5 || FTypeKind == 6; }
+    /// Whether the type writes the banner, the lists and the topics of its members.
+    bool WritesMemberTopics() const { return IsClassLike() || FRecordMembers; }
+    /// Whether Member has a topic and a place in the lists: not a field of a record,
+    /// which its page shows instead.
+    bool ListsMember(const THelpProperty& Member) const;
+    /// The nested type of that name declared in this type's body or in the bodies around
+    /// it, innermost first; null when there is none.
+    THelpType* FindNestedType(const std::string& Name);
+};

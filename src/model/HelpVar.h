@@ -1,0 +1,19 @@
+#pragma once
+
+#include "model/HelpItem.h"
+
+/// A variable of a unit's interface.
+class THelpVar : public THelpItem {
+public:
+    explicit THelpVar(TComponent* AOwner);
+
+    TText FDescription;
+    TText FVarName;
+    /// The text after ":", up to and including the closing ";".
+    TText FVarType;
+
+    using THelpItem::WriteTopic;
+    void WriteTopic(TBuildContext& Build, TTextFile& F) override;
+    /// Called on the declared name; leaves the parser on the closing ";".
+    void Parse(TmPasParser& Parser) override;
+};

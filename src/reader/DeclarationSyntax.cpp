@@ -1,0 +1,285 @@
+#include "reader/DeclarationSyntax.h"
+
+#include "model/HelpItem.h"
+#include "reader/TypeParameters.h"
+#include "platform/NameCollation.h"
+#include "platform/TextTrim.h"
+#include "tokenizer/ParserMark.h"
+
+#include <string_view>
+
+namespace {
+
+bool IsWordStart(char C) { return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_'; }
+
+// The hint and linkage words that may follow a declaration's ";". Some are keywords to the
+// tokenizer (external, export, name, public, library), the others identifiers.
+bool IsHintOrLinkageWord(const TmPasParser& Parser, bool AmongFields)
+{
+    switch (Parser.Kind()) {
+    case tokExternal:
+    case tokExport:
+    case tokName:
+    case tokLibrary:
+        return true;
+    case tokPublic:
+        return !AmongFields;
+    case tokIdentifier: {
+        const std::string_view Word(Parser.FToken.Data(), Parser.FToken.Size());
+        for (const char* Hint : {"cvar", "deprecated", "platform", "experimental"})
+            if (SameText(Word, Hint))
+                return true;
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+// Whether the current token begins a directive of the declaration before it rather than
+// a declaration of its own.
+bool StartsTrailingDirective(TmPasParser& Parser, bool AmongFields)
+{
+    if (IsHintOrLinkageWord(Parser, AmongFields)) {
+        const TTokenKind After = PeekSignificant(Parser);
+        return After != tokColon && After != tokComma && After != tokEqual;
+    }
+    return IsNameKind(Parser.Kind()) && PeekSignificant(Parser) == tokSemicolon;
+}
+
+// The directive words of routine headings that the tokenizer takes for identifiers.
+bool IsRoutineDirectiveWord(std::string_view Word)
+{
+    static const char* const Words[] = {
+        "overload", "reintroduce", "static", "deprecated", "platform", "experimental", "unimplemented", "final",
+        "varargs", "noreturn", "local", "nostackframe", "iocheck", "interrupt", "compilerproc", "internproc",
+        "internconst", "softfloat", "hardfloat", "mwpascal", "syscall", "vectorcall", "winapi", "cppdecl",
+        "oldfpccall", "saveregisters", "ms_abi_default", "ms_abi_cdecl", "sysv_abi_default", "sysv_abi_cdecl",
+        "enumerator", "weakexternal", "cblock", "far16"};
+    for (const char* Known : Words)
+        if (SameText(Word, Known))
+            return true;
+    return false;
+}
+
+// Whether the current token, after a routine heading's ";", begins a directive of that
+// routine rather than the next declaration or member.
+bool StartsRoutineDirective(TmPasParser& Parser)
+{
+    const TTokenKind Kind = Parser.Kind();
+    const bool Keyword = IsDirectiveKind(Kind) || Kind == tokInline || Kind == tokExternal || Kind == tokExport ||
+                         Kind == tokForward || Kind == tokLibrary;
+    if (!Keyword && Kind != tokIdentifier)
+        return false;
+    // A member or constant may be named like a directive.
+    const TTokenKind After = PeekSignificant(Parser);
+    if (After == tokColon || After == tokComma || After == tokEqual)
+        return false;
+    // Any word standing alone is one too: a macro such as extdecl, which the compiler
+    // replaces by a calling convention.
+    return Keyword || After == tokSemicolon ||
+           IsRoutineDirectiveWord(std::string_view(Parser.FToken.Data(), Parser.FToken.Size()));
+}
+
+} // namespace
+
+bool IsNameKind(TTokenKind Kind) { return Kind == tokIdentifier || IsDirectiveKind(Kind); }
+
+bool ReadEscapedName(TmPasParser& Parser)
+{
+    if (Parser.Kind() != tokSymbol || Parser.FToken.Size() != 1 || *Parser.FToken.Data() != '&')
+        return false;
+    const TParserMark Mark(Parser);
+    Parser.Next();
+    if (Parser.FToken.Size() > 0 && IsWordStart(*Parser.FToken.Data()))
+        return true;
+    Mark.Restore(Parser);
+    return false;
+}
+
+bool ReadRoutineName(THelpItem& Reader, TmPasParser& Parser, std::string& Name, std::string& TypeParameters)
+{
+    TypeParameters.clear();
+    const bool Extended = Reader.ExtendedReading();
+    if (!IsNameKind(Parser.Kind()) && !(Extended && ReadEscapedName(Parser)))
+        return false;
+    Name = Parser.GetText();
+    if (!Extended || ReadTypeParameters(Parser, TypeParameters))
+        return true;
+    SkipSpoiledDeclaration(Reader, Parser);
+    return false;
+}
+
+void NextNonJunkBeforeDirective(TmPasParser& Parser)
+{
+    for (;;) {
+        const bool NewToken = Parser.FCommentState == csNoComment;
+        Parser.Next();
+        switch (Parser.Kind()) {
+        case tokBraceComment:
+            if (NewToken && Parser.FToken.Size() > 1 && Parser.FToken.Data()[1] == '$')
+                return;
+            break;
+        case tokParenComment:
+        case tokSlashComment:
+        case tokLineBreak:
+        case tokCommentLineBreak:
+        case tokSpace:
+            break;
+        default:
+            return;
+        }
+    }
+}
+
+bool ReadNameList(TmPasParser& Parser, std::vector<std::string>& Names)
+{
+    for (;;) {
+        const TParserMark AtName(Parser);
+        Parser.NextNonJunk();
+        if (Parser.Kind() == tokColon) {
+            AtName.Restore(Parser);
+            return true;
+        }
+        if (Parser.Kind() != tokComma) {
+            AtName.Restore(Parser);
+            return false;
+        }
+        const TParserMark AtComma(Parser);
+        Parser.NextNonJunk();
+        if (!ReadEscapedName(Parser) && !IsNameKind(Parser.Kind())) {
+            AtComma.Restore(Parser);
+            return false;
+        }
+        Names.push_back(Parser.GetText());
+    }
+}
+
+void SkipSpoiledDeclaration(THelpItem& Reader, TmPasParser& Parser)
+{
+    const uint8_t Depth = Parser.FRoundCount;
+    for (;;) {
+        if (Parser.Kind() == tokEnd || Parser.Kind() == tokEndOfText)
+            return;
+        if (Parser.Kind() == tokSemicolon && static_cast<int8_t>(Parser.FRoundCount - Depth) <= 0)
+            return;
+        const TParserMark Before(Parser);
+        Parser.Next();
+        if (Reader.IsSectionKeyword(Parser)) {
+            Before.Restore(Parser);
+            return;
+        }
+    }
+}
+
+std::string ReadTrailingDirectives(THelpItem& Reader, TmPasParser& Parser, bool AmongFields)
+{
+    std::string Directives;
+    while (Parser.Kind() == tokSemicolon) {
+        const TParserMark AfterDeclaration(Parser);
+        NextNonJunkBeforeDirective(Parser);
+        if (!StartsTrailingDirective(Parser, AmongFields)) {
+            AfterDeclaration.Restore(Parser);
+            break;
+        }
+        Directives += ' ';
+        Parser.FToken.AppendTo(Directives);
+        const std::string Rest = Reader.ReadToSemicolon(Parser);
+        if (!Rest.empty()) {
+            Directives += ' ';
+            Directives += Trim(Rest);
+        }
+        if (Parser.Kind() == tokSemicolon)
+            Directives += ';';
+    }
+    return Directives;
+}
+
+std::string ReadHeadingDirectives(THelpItem& Reader, TmPasParser& Parser)
+{
+    std::string Directives;
+    while (Parser.Kind() == tokSemicolon) {
+        const TParserMark AfterHeading(Parser);
+        NextNonJunkBeforeDirective(Parser);
+        if (!StartsRoutineDirective(Parser)) {
+            AfterHeading.Restore(Parser);
+            break;
+        }
+        if (!Directives.empty())
+            Directives += "; ";
+        Parser.FToken.AppendTo(Directives);
+        const std::string Rest = OnOneLine(Reader.ReadToSemicolon(Parser));
+        if (!Rest.empty()) {
+            Directives += ' ';
+            Directives += Rest;
+        }
+    }
+    return Directives;
+}
+
+std::string OnOneLine(const std::string& Text)
+{
+    // Most texts are on one line already: no line break, tab, comment or second blank.
+    if (Text.find_first_of("\r\n\t{(/") == std::string::npos && Text.find("  ") == std::string::npos &&
+        (Text.empty() || (Text.front() != ' ' && Text.back() != ' ')))
+        return Text;
+    std::string Line;
+    Line.reserve(Text.size());
+    TmPasParser Parser;
+    Parser.SetText(Text.c_str());
+    bool Blank = false;
+    for (Parser.Next(); Parser.Kind() != tokEndOfText; Parser.Next()) {
+        switch (Parser.Kind()) {
+        case tokSpace:
+        case tokLineBreak:
+        case tokCommentLineBreak:
+        case tokBraceComment:
+        case tokParenComment:
+        case tokSlashComment:
+            Blank = true;
+            break;
+        default:
+            if (Blank && !Line.empty())
+                Line += ' ';
+            Blank = false;
+            Parser.FToken.AppendTo(Line);
+            break;
+        }
+    }
+    return Line;
+}
+
+std::string ReadMemberText(TmPasParser& Parser, bool StopAtDirective)
+{
+    std::string& Result = Parser.FScratch;
+    Result.clear();
+    const uint8_t Depth = Parser.FRoundCount;
+    // Inline records open and not yet closed by their end.
+    int Records = 0;
+    bool PreviousBlank = false;
+    for (;;) {
+        Parser.Next();
+        const TTokenKind Kind = Parser.Kind();
+        if (Kind == tokEndOfText)
+            break;
+        // Below zero when a ")" closed the list the member stands in.
+        const int Level = static_cast<int8_t>(Parser.FRoundCount - Depth);
+        if (Level < 0)
+            break;
+        if (Records == 0 && Level == 0 &&
+            (Kind == tokSemicolon || Kind == tokEnd || (StopAtDirective && IsDirectiveKind(Kind))))
+            break;
+        if (Kind == tokRecord)
+            ++Records;
+        else if (Kind == tokEnd && Records > 0)
+            --Records;
+        // A member is shown on one line: blanks and line breaks become one blank.
+        const bool Blank = Kind == tokSpace || Kind == tokLineBreak || Kind == tokCommentLineBreak;
+        if (!Blank)
+            Parser.FToken.AppendTo(Result);
+        else if (!Result.empty() && !PreviousBlank)
+            Result += ' ';
+        PreviousBlank = Blank;
+    }
+    return Trim(Result);
+}

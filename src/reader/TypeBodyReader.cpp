@@ -1,0 +1,593 @@
+#include "reader/TypeBodyReader.h"
+
+#include "reader/Attributes.h"
+#include "reader/DeclarationSyntax.h"
+#include "model/HelpMethod.h"
+#include "model/HelpProperty.h"
+#include "model/HelpType.h"
+#include "model/HelpUnit.h"
+#include "reader/RoutineNames.h"
+#include "platform/NameCollation.h"
+#include "platform/TextTrim.h"
+#include "tokenizer/ParserMark.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+/// Whether a property name begins with On in any letter case, which makes it an event.
+bool StartsWithOn(const std::string& Name)
+{
+    return Name.size() >= 2 && UpperChar(Name[0]) == 'O' && UpperChar(Name[1]) == 'N';
+}
+
+bool TokenIs(const TmPasParser& Parser, const char* Word)
+{
+    return Parser.Kind() == tokIdentifier &&
+           SameText(std::string_view(Parser.FToken.Data(), Parser.FToken.Size()), Word);
+}
+
+/// Blanks, line breaks and the comments that describe nothing.
+bool IsBlankKind(TTokenKind Kind)
+{
+    return Kind == tokSpace || Kind == tokLineBreak || Kind == tokCommentLineBreak || Kind == tokParenComment ||
+           Kind == tokSlashComment;
+}
+
+// Keywords that no body holds: met in one, they belong to the unit, and the body never
+// reached its end.
+bool EndsUnitPart(TTokenKind Kind)
+{
+    switch (Kind) {
+    case tokImplementation:
+    case tokInitialization:
+    case tokFinalization:
+    case tokBegin:
+    case tokUses:
+    case tokExports:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+class TTypeBodyReader {
+public:
+    TTypeBodyReader(THelpType& Type, TmPasParser& Parser, const std::string& Pending)
+        : FType(Type), FParser(&Parser), FRecord(Type.FTypeKind == 2), FBaseDepth(Parser.FRoundCount),
+          FPending(Pending), FUnit(Type.OwnerUnit())
+    {
+    }
+
+    /// Reads the body; while it does, an include file met in it is read as part of it.
+    void Read();
+    /// Reads an include file met in the body, to its end, as part of the body. False when
+    /// the body ended in it (the parser is then left where the body ended).
+    bool ReadIncluded(TmPasParser& Included);
+    /// The reader of the body around this one (a nested type's), or null.
+    TTypeBodyReader* Enclosing() const { return FEnclosing; }
+
+private:
+    /// The loop of Read: true when the body ended, false at the end of the text.
+    bool ReadTokens();
+    /// What a name in the body declares: a member (a field, or the property after
+    /// "property"), a nested type, or a nested constant.
+    enum class TSection { Members, Types, Constants };
+    /// A variant part being read: the bracket depth of its labels, and the depth of its
+    /// "case" line on the record's page.
+    struct TVariantPart {
+        uint8_t Depth;
+        int RowDepth;
+    };
+
+    /// Acts on the token just read; true when it ended the body.
+    bool Step(TTokenKind Kind);
+    /// A ")" that closes a variant's fields gives the page a line; one that closes the
+    /// list around a nested variant part also ends that part.
+    void TrackVariants();
+    bool AtVariantLabels() const
+    {
+        return !FVariants.empty() && FParser->FRoundCount == FVariants.back().Depth;
+    }
+    /// Tabs in front of a field or constant line on the record's page.
+    int FieldDepth() const { return FVariants.empty() ? 1 : FVariants.back().RowDepth + 2; }
+    void AddRow(THelpProperty* Member, std::string Text, int Depth);
+    /// A member that begins at the current token: a property, or the fields of a comma
+    /// list, each with the type and the directives after its ";".
+    void ReadMember();
+    /// A nested type's declaration that may begin at the current token. True when it
+    /// ended the body.
+    bool ReadNestedType();
+    /// A nested constant's declaration that may begin at the current token.
+    void ReadNestedConstant();
+    /// A routine after its keyword (the current token).
+    void ReadRoutine(TMethodKind Kind);
+    /// On "class": class var begins a var section, class operator an operator, and
+    /// anything else is a class member (class function, class property, ...).
+    void ReadClassPrefix();
+    /// On the "case" of a variant part: a named tag (case Tag: T of) is a field of type T.
+    /// True when the part's "of" was reached, which leaves the parser on it; false for a
+    /// part spoiled before it (the parser is left on the ";" or end that ends it).
+    bool ReadVariantTag();
+    /// Passes over what cannot be read, up to its ";" or end, documenting nothing.
+    void Spoiled();
+
+    THelpType& FType;
+    /// The unit file's parser, or an include file's while one is read.
+    TmPasParser* FParser;
+    const bool FRecord;
+    uint8_t FBaseDepth;
+    std::string FPending;
+    THelpUnit* FUnit;
+    TTypeBodyReader* FEnclosing = nullptr;
+    /// Whether the body ended in an include file, which ends it here too.
+    bool FEndedInInclude = false;
+    std::string FPiece;
+    std::string FLabel;
+    TLevel FScope = lvPublic;
+    TSection FSection = TSection::Members;
+    bool FInProperty = false;
+    bool FClassMethod = false;
+    std::vector<TVariantPart> FVariants;
+};
+
+void TTypeBodyReader::Read()
+{
+    // A record declared again (an include read twice) shows its last layout, once.
+    if (FRecord)
+        FType.FRecordLayout = std::make_unique<THelpType::TRecordLayout>();
+    if (!FUnit) {
+        ReadTokens();
+        return;
+    }
+    FEnclosing = FUnit->FBodyReader;
+    FUnit->FBodyReader = this;
+    struct TRestore {
+        THelpUnit& Unit;
+        TTypeBodyReader* Reader;
+        ~TRestore() { Unit.FBodyReader = Reader; }
+    } Restore{*FUnit, FEnclosing};
+    ReadTokens();
+}
+
+bool TTypeBodyReader::ReadTokens()
+{
+    for (;;) {
+        const TParserMark Before(*FParser);
+        FParser->Next();
+        const TTokenKind Kind = FParser->Kind();
+        if (Kind == tokEndOfText)
+            return false;
+        if (Kind == tokEnd)
+            return true;
+        if (EndsUnitPart(Kind)) {
+            Before.Restore(*FParser);
+            return true;
+        }
+        TrackVariants();
+        if (Step(Kind) || FEndedInInclude)
+            return true;
+    }
+}
+
+bool TTypeBodyReader::ReadIncluded(TmPasParser& Included)
+{
+    // The include file's brackets and variant parts are its own.
+    TmPasParser* const Outer = FParser;
+    const uint8_t OuterBase = FBaseDepth;
+    std::vector<TVariantPart> OuterVariants;
+    OuterVariants.swap(FVariants);
+    FParser = &Included;
+    FBaseDepth = Included.FRoundCount;
+    const bool Ended = ReadTokens();
+    FParser = Outer;
+    FBaseDepth = OuterBase;
+    FVariants.swap(OuterVariants);
+    FEndedInInclude = FEndedInInclude || Ended;
+    return !Ended;
+}
+
+void TTypeBodyReader::TrackVariants()
+{
+    while (!FVariants.empty() && FParser->FRoundCount < FVariants.back().Depth)
+        FVariants.pop_back();
+    if (FParser->Kind() == tokRoundClose && AtVariantLabels())
+        AddRow(nullptr, ")", FVariants.back().RowDepth + 1);
+}
+
+void TTypeBodyReader::AddRow(THelpProperty* Member, std::string Text, int Depth)
+{
+    if (!FRecord)
+        return;
+    THelpType::TRecordLayout& Layout = *FType.FRecordLayout;
+    uint32_t Line = THelpType::TRecordRow::NoLine;
+    if (!Text.empty()) {
+        Line = static_cast<uint32_t>(Layout.Lines.size());
+        Layout.Lines.push_back(std::move(Text));
+    }
+    Layout.Rows.push_back({Member, Line, static_cast<uint32_t>(Depth)});
+}
+
+bool TTypeBodyReader::Step(TTokenKind Kind)
+{
+    const bool AtBase = FParser->FRoundCount == FBaseDepth && FVariants.empty();
+    switch (Kind) {
+    case tokBraceComment:
+        FParser->FToken.AssignTo(FPiece);
+        FType.AddComment(FPiece, FPending);
+        return false;
+    case tokPrivate:
+    case tokProtected:
+    case tokPublic:
+    case tokPublished:
+        FScope = Kind == tokPrivate     ? lvPrivate
+                 : Kind == tokProtected ? lvProtected
+                 : Kind == tokPublic    ? lvPublic
+                                        : lvPublished;
+        FPending.clear();
+        FSection = TSection::Members;
+        FInProperty = false;
+        FClassMethod = false;
+        return false;
+    case tokProcedure:
+    case tokFunction:
+    case tokConstructor:
+    case tokDestructor:
+        FSection = TSection::Members;
+        ReadRoutine(RoutineKind(Kind));
+        return FParser->Kind() == tokEnd;
+    case tokProperty:
+        FSection = TSection::Members;
+        FInProperty = true;
+        FClassMethod = false;
+        return false;
+    case tokClass:
+        FSection = TSection::Members;
+        ReadClassPrefix();
+        return FParser->Kind() == tokEnd;
+    case tokCase:
+        FSection = TSection::Members;
+        if (ReadVariantTag()) {
+            const int RowDepth = FRecord ? static_cast<int>(FType.FRecordLayout->Rows.back().Depth) : 0;
+            FVariants.push_back({FParser->FRoundCount, RowDepth});
+        }
+        FPending.clear();
+        return FParser->Kind() == tokEnd;
+    case tokSquareOpen:
+        // In front of a member: an attribute, which names nothing. (Members read their own
+        // brackets.)
+        if (!SkipAttributes(*FParser)) {
+            FPending.clear();
+            return FParser->Kind() == tokEnd;
+        }
+        return false;
+    case tokType:
+    case tokConst:
+    case tokResourcestring:
+    case tokVar:
+    case tokThreadvar:
+        if (AtBase) {
+            FSection = Kind == tokType ? TSection::Types
+                       : Kind == tokConst || Kind == tokResourcestring ? TSection::Constants
+                                                                       : TSection::Members;
+            FInProperty = false;
+            FClassMethod = false;
+        }
+        return false;
+    default:
+        break;
+    }
+
+    if (!FVariants.empty()) {
+        const TVariantPart& Part = FVariants.back();
+        // A variant's label ("0, 1:") names nothing; with its "(" it is a line of the page.
+        if (Kind == tokRoundOpen && FParser->FRoundCount == Part.Depth + 1) {
+            AddRow(nullptr, Trim(FLabel) + " (", Part.RowDepth + 1);
+            FLabel.clear();
+            return false;
+        }
+        if (AtVariantLabels()) {
+            if (Kind == tokSemicolon)
+                FLabel.clear();
+            else if (!IsBlankKind(Kind))
+                FParser->FToken.AppendTo(FLabel);
+            else if (!FLabel.empty() && FLabel.back() != ' ')
+                FLabel += ' ';
+            return false;
+        }
+    }
+    // A member begins only where the body lists them, or among a variant's fields: never
+    // inside brackets that something else opened.
+    if (FParser->FRoundCount != (FVariants.empty() ? FBaseDepth : FVariants.back().Depth + 1))
+        return false;
+    // strict private and strict protected are the private and protected scopes.
+    if (TokenIs(*FParser, "strict")) {
+        const TTokenKind After = PeekSignificant(*FParser);
+        if (After == tokPrivate || After == tokProtected)
+            return false;
+    }
+    switch (FSection) {
+    case TSection::Types:
+        return ReadNestedType();
+    case TSection::Constants:
+        ReadNestedConstant();
+        break;
+    case TSection::Members:
+        ReadMember();
+        break;
+    }
+    // A ")" that ended a member's text closes the variant it stands in.
+    if (FParser->Kind() == tokRoundClose)
+        TrackVariants();
+    return FParser->Kind() == tokEnd;
+}
+
+void TTypeBodyReader::Spoiled()
+{
+    SkipSpoiledDeclaration(FType, *FParser);
+    FPending.clear();
+    FInProperty = false;
+    FClassMethod = false;
+}
+
+void TTypeBodyReader::ReadMember()
+{
+    if (!ReadEscapedName(*FParser) && !IsNameKind(FParser->Kind()))
+        return;
+    if (FInProperty) {
+        FInProperty = false;
+        const std::string Name = FParser->GetText();
+        THelpProperty* Member = FType.AddProperty(Name, FPending, FScope);
+        Member->Parse(*FParser);
+        Member->FIsEvent = StartsWithOn(Name);
+        FPending.clear();
+        if (FRecord)
+            FType.FRecordMembers = true;
+        return;
+    }
+    const TTokenKind After = PeekSignificant(*FParser);
+    if (After != tokColon && After != tokComma)
+        return;
+    FClassMethod = false;
+    std::vector<std::string> Names{FParser->GetText()};
+    if (After == tokComma && !ReadNameList(*FParser, Names)) {
+        Spoiled();
+        return;
+    }
+    const int Depth = FieldDepth();
+    THelpProperty* First = FType.AddProperty(Names.front(), FPending, FScope);
+    First->FIsField = true;
+    First->Parse(*FParser);
+    if (FParser->Kind() == tokSemicolon) {
+        // Shown after the type: "Pointer; deprecated" and the topic's own ";".
+        const std::string Directives = ReadTrailingDirectives(FType, *FParser, true);
+        if (!Directives.empty())
+            First->SetText(First->FPropertyType,
+                           First->FPropertyType + (";" + Directives.substr(0, Directives.size() - 1)));
+    }
+    AddRow(First, std::string(), Depth);
+    for (size_t I = 1; I < Names.size(); ++I) {
+        THelpProperty* Member = FType.AddProperty(Names[I], FPending, FScope);
+        NotifyParsing(*Member, "Parsing property: ", Member->FPropertyName);
+        Member->FIsField = true;
+        Member->SetText(Member->FPropertyType, First->FPropertyType);
+        AddRow(Member, std::string(), Depth);
+    }
+    FPending.clear();
+}
+
+bool TTypeBodyReader::ReadNestedType()
+{
+    if (!ReadEscapedName(*FParser) && !IsNameKind(FParser->Kind()))
+        return false;
+    const TTokenKind After = PeekSignificant(*FParser);
+    // A field written after the nested types without a var of its own.
+    if (After == tokColon || After == tokComma) {
+        FSection = TSection::Members;
+        ReadMember();
+        return FParser->Kind() == tokEnd;
+    }
+    THelpUnit* Unit = FType.OwnerUnit();
+    if ((After != tokEqual && After != tokLess) || !Unit) {
+        Spoiled();
+        return FParser->Kind() == tokEnd;
+    }
+    THelpType* Inner = Unit->AddNestedType(FType, FParser->GetText(), FPending, FScope);
+    FPending.clear();
+    Inner->Parse(*FParser);
+    // The nested type's own end, when the ";" after it is missing, ends nothing here.
+    return false;
+}
+
+void TTypeBodyReader::ReadNestedConstant()
+{
+    if (!ReadEscapedName(*FParser) && !IsNameKind(FParser->Kind()))
+        return;
+    const TTokenKind After = PeekSignificant(*FParser);
+    if (After != tokEqual && After != tokColon) {
+        Spoiled();
+        return;
+    }
+    const int Depth = FieldDepth();
+    THelpProperty* Constant = FType.AddProperty(FParser->GetText(), FPending, FScope);
+    NotifyParsing(*Constant, "Parsing property: ", Constant->FPropertyName);
+    Constant->FIsField = true;
+    Constant->FIsConstant = true;
+    FParser->NextNonJunk();
+    const std::string Text = ReadMemberText(*FParser, false);
+    std::string Type = After == tokColon ? Text : "= " + Text;
+    if (FParser->Kind() == tokSemicolon) {
+        const std::string Directives = ReadTrailingDirectives(FType, *FParser, true);
+        if (!Directives.empty())
+            Type.append(";").append(Directives, 0, Directives.size() - 1);
+    }
+    Constant->SetText(Constant->FPropertyType, Type);
+    AddRow(Constant, std::string(), Depth);
+    FPending.clear();
+}
+
+void TTypeBodyReader::ReadRoutine(TMethodKind Kind)
+{
+    FParser->NextNonJunk();
+    if (FParser->Kind() == tokEndOfText)
+        return;
+    TRoutineName Name;
+    if (!ReadRoutineName(*FParser, Kind == mkOperator, Name)) {
+        Spoiled();
+        return;
+    }
+    THelpMethod* Method = FType.AddMethod(Name.Key, FPending, FScope);
+    Method->FMethodKind = Kind;
+    Method->SetText(Method->FShownName, Name.Shown);
+    Method->SetText(Method->FTypeParameters, Name.TypeParameters);
+    Method->FClassMethod = FClassMethod;
+    Method->Parse(*FParser);
+    FPending.clear();
+    FClassMethod = false;
+    FInProperty = false;
+    if (FRecord)
+        FType.FRecordMembers = true;
+}
+
+void TTypeBodyReader::ReadClassPrefix()
+{
+    const TParserMark AtClass(*FParser);
+    FParser->NextNonJunk();
+    if (FParser->Kind() == tokVar) {
+        FInProperty = false;
+        FClassMethod = false;
+        return;
+    }
+    if (TokenIs(*FParser, "operator")) {
+        FClassMethod = true;
+        ReadRoutine(mkOperator);
+        return;
+    }
+    AtClass.Restore(*FParser);
+    FClassMethod = true;
+}
+
+bool TTypeBodyReader::ReadVariantTag()
+{
+    FParser->NextNonJunk();
+    std::string Tag;
+    if ((ReadEscapedName(*FParser) || IsNameKind(FParser->Kind())) && PeekSignificant(*FParser) == tokColon) {
+        Tag = FParser->GetText();
+        FParser->NextNonJunk();
+    }
+    // Up to the "of": the tag's type.
+    const uint8_t Depth = FParser->FRoundCount;
+    std::string TagType;
+    // An unnamed tag's type begins at the current token.
+    if (Tag.empty() && FParser->Kind() != tokOf)
+        FParser->FToken.AppendTo(TagType);
+    if (FParser->Kind() != tokOf) {
+        for (;;) {
+            FParser->Next();
+            const TTokenKind Kind = FParser->Kind();
+            if (Kind == tokOf && FParser->FRoundCount == Depth)
+                break;
+            if (Kind == tokEndOfText || Kind == tokEnd || (Kind == tokSemicolon && FParser->FRoundCount <= Depth))
+                return false;
+            // Shown on one line: each run of blanks, line breaks and comments is one blank.
+            if (!IsBlankKind(Kind) && Kind != tokBraceComment)
+                FParser->FToken.AppendTo(TagType);
+            else if (!TagType.empty() && TagType.back() != ' ')
+                TagType += ' ';
+        }
+    }
+    TagType = Trim(TagType);
+    THelpProperty* Member = nullptr;
+    if (!Tag.empty()) {
+        Member = FType.AddProperty(Tag, FPending, FScope);
+        NotifyParsing(*Member, "Parsing property: ", Member->FPropertyName);
+        Member->FIsField = true;
+        Member->SetText(Member->FPropertyType, TagType);
+    }
+    std::string Line = "case ";
+    if (!Tag.empty())
+        Line += Tag + ": ";
+    AddRow(Member, Line + TagType + " of", FieldDepth());
+    FLabel.clear();
+    return true;
+}
+
+namespace {
+
+// Whether the current token begins a declaration of its own, which a body's end without its
+// ";" leaves to be read.
+bool BeginsDeclaration(THelpType& Type, TmPasParser& Parser)
+{
+    switch (Parser.Kind()) {
+    case tokEnd:
+    case tokPrivate:
+    case tokProtected:
+    case tokPublic:
+    case tokPublished:
+    case tokProperty:
+    case tokClass:
+    case tokCase:
+    case tokConstructor:
+    case tokDestructor:
+    case tokSquareOpen:
+        return true;
+    default:
+        break;
+    }
+    if (Type.IsSectionKeyword(Parser) || EndsUnitPart(Parser.Kind()))
+        return true;
+    if (!IsNameKind(Parser.Kind()))
+        return false;
+    const TTokenKind After = PeekSignificant(Parser);
+    return After == tokEqual || After == tokColon || After == tokComma;
+}
+
+} // namespace
+
+void ReadTypeBody(THelpType& Type, TmPasParser& Parser, const std::string& Pending)
+{
+    TTypeBodyReader(Type, Parser, Pending).Read();
+    // Kept for the whole run: the room left over from growing goes back.
+    if (Type.FRecordLayout) {
+        Type.FRecordLayout->Rows.shrink_to_fit();
+        Type.FRecordLayout->Lines.shrink_to_fit();
+    }
+}
+
+void ReadIncludeInBody(THelpUnit& Unit, TmPasParser& Included)
+{
+    // A body that ends in the include file leaves the rest of it to the body around it, or
+    // to the unit.
+    TTypeBodyReader* const Reader = Unit.FBodyReader;
+    TTypeBodyReader* Body = Reader;
+    while (Body && !Body->ReadIncluded(Included)) {
+        Body = Body->Enclosing();
+        Unit.FBodyReader = Body;
+    }
+    Unit.FBodyReader = Reader;
+    if (!Body)
+        Unit.Parse(Included);
+}
+
+void ReadAfterBody(THelpType& Type, TmPasParser& Parser)
+{
+    if (Parser.Kind() != tokEnd)
+        return;
+    const uint8_t Depth = Parser.FRoundCount;
+    for (;;) {
+        const TParserMark Before(Parser);
+        Parser.Next();
+        const TTokenKind Kind = Parser.Kind();
+        if (Kind == tokEndOfText || (Kind == tokSemicolon && Parser.FRoundCount == Depth))
+            return;
+        if (BeginsDeclaration(Type, Parser)) {
+            Before.Restore(Parser);
+            return;
+        }
+    }
+}

@@ -1,0 +1,161 @@
+#include "writer/BuildContext.h"
+
+#include "model/HelpConst.h"
+#include "model/HelpMethod.h"
+#include "console/HelpProject.h"
+#include "model/HelpType.h"
+#include "model/HelpUnit.h"
+#include "model/HelpVar.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+template <class List>
+bool IndexList(List& Names, TNameIndex<THelpItem>& Index)
+{
+    for (int I = 0; I < Names.Count(); ++I)
+        if (!Index.AddFirst(Names.Key(I), Names.Object(I)))
+            return false;
+    return true;
+}
+
+/// The chain from Start as TBuildContext::AncestorChain gives it. Resolve gives the item
+/// that names the next member for the current one. The chain ends at a name that is no
+/// type, and at the first member met a second time, so a class that derives from its
+/// namesake in another unit cannot make it endless.
+template <class TResolve>
+void MakeChain(THelpType* Start, const TResolve& Resolve, std::vector<THelpType*>& Chain)
+{
+    Chain.clear();
+    // Chains are short: a look through them costs less than a set's nodes; a long one
+    // moves to the set, so that the cost stays in step with its length.
+    constexpr size_t ShortChain = 32;
+    std::set<THelpType*> Met;
+    auto FirstMeeting = [&](THelpType* T) {
+        if (Chain.size() < ShortChain)
+            return std::find(Chain.begin(), Chain.end(), T) == Chain.end();
+        if (Met.empty())
+            Met.insert(Chain.begin(), Chain.end());
+        return Met.insert(T).second;
+    };
+    for (THelpType* T = Start; T && FirstMeeting(T);) {
+        Chain.push_back(T);
+        if (T->FAncestor.empty())
+            break;
+        T = dynamic_cast<THelpType*>(Resolve(T));
+    }
+}
+
+} // namespace
+
+// The registry and the units' lists do not change while a build runs, so the first
+// declaration of every name can be found once.
+TBuildShared::TBuildShared(THelpProject& Project, bool UseNameIndex)
+{
+    size_t Count = 0;
+    size_t Classes = 0;
+    for (int I = 0; I < Project.UnitCount(); ++I) {
+        THelpUnit* Unit = Project.GetUnit(I);
+        Count += static_cast<size_t>(Unit->FConsts.Count() + Unit->FVars.Count() + Unit->FMethods.Count() +
+                                     Unit->FTypes.Count());
+        for (int T = 0; T < Unit->FTypes.Count(); ++T)
+            if (Unit->FTypes.Object(T)->IsClassLike())
+                ++Classes;
+    }
+    FAncestors.reserve(Classes);
+    for (int I = 0; I < Project.UnitCount(); ++I) {
+        THelpUnit* Unit = Project.GetUnit(I);
+        for (int T = 0; T < Unit->FTypes.Count(); ++T)
+            if (THelpType* Type = Unit->FTypes.Object(T); Type->IsClassLike())
+                FAncestors.emplace(Type, std::make_unique<TAncestor>());
+    }
+    if (!UseNameIndex)
+        return;
+    FIndex.Reserve(Count);
+    bool Complete = true;
+    for (int I = 0; I < Project.UnitCount() && Complete; ++I) {
+        THelpUnit* Unit = Project.GetUnit(I);
+        Complete = IndexList(Unit->FConsts, FIndex) && IndexList(Unit->FVars, FIndex) &&
+                   IndexList(Unit->FMethods, FIndex) && IndexList(Unit->FTypes, FIndex);
+    }
+    // A name the index cannot hold leaves the lookup to the units themselves.
+    FComplete = Complete;
+    if (!Complete)
+        FIndex.Clear();
+}
+
+TBuildShared::~TBuildShared()
+{
+    for (auto& Entry : FAncestors)
+        for (auto& Entries : Entry.second->Entries)
+            delete Entries.load();
+}
+
+TBuildShared::TAncestor* TBuildShared::Ancestor(const THelpType& Type) const
+{
+    auto It = FAncestors.find(&Type);
+    return It == FAncestors.end() ? nullptr : It->second.get();
+}
+
+TBuildContext::TBuildContext(THelpProject* Project, const TBuildShared* Shared)
+    : FProject(Project), FShared(Shared),
+      FFormat(&TFormatText::Of(Project ? Project->Format() : TOutputFormat::WinHelp))
+{
+    // The first template of a name is the one found, as the project's own lookup does.
+    if (Project)
+        for (const auto& Entry : Project->FTemplates)
+            if (auto Slot = FSlots.try_emplace(Entry.first); Slot.second)
+                Slot.first->second.FSource = Entry.second.get();
+}
+
+TBuildContext::~TBuildContext() = default;
+
+THelpItem* TBuildContext::FindInUnits(const std::string& Name) const
+{
+    if (FShared && FShared->Complete())
+        return FShared->Find(Name);
+    return FProject ? FProject->FindInUnits(Name) : nullptr;
+}
+
+TTemplateFill& TBuildContext::Template(std::string_view Name)
+{
+    auto It = FSlots.find(Name);
+    if (It == FSlots.end()) {
+        Notify(0, "Unable to locate template: " + std::string(Name));
+        return FMissing;
+    }
+    return It->second;
+}
+
+void TBuildContext::Notify(int32_t Level, const std::string& Message)
+{
+    if (FLog)
+        FLog->Add(Level, Message, FWritten ? *FWritten : 0);
+    else if (FProject)
+        FProject->Notify(Level, Message);
+}
+
+void TBuildContext::Capture(TMessageLog* Log, const size_t* Written)
+{
+    FLog = Log;
+    FWritten = Log ? Written : nullptr;
+}
+
+const std::vector<THelpType*>& TBuildContext::AncestorChain(THelpType& Start, bool ByStart)
+{
+    // A type's three totals and its three list topics come one after the other and walk
+    // the same chain.
+    TKeptChain& Kept = FChains[ByStart ? 1 : 0];
+    if (Kept.Start == &Start)
+        return Kept.Chain;
+    Kept.Start = nullptr;
+    if (ByStart)
+        MakeChain(&Start, [&](THelpType* Current) { return Start.FindItem(Current->FAncestor.str(), this); }, Kept.Chain);
+    else
+        MakeChain(&Start, [&](THelpType* Current) { return Current->FindItem(Current->FAncestor.str(), this); },
+                  Kept.Chain);
+    Kept.Start = &Start;
+    return Kept.Chain;
+}

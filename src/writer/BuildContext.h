@@ -1,0 +1,197 @@
+#pragma once
+
+#include "writer/FormatText.h"
+#include "model/MessageLog.h"
+#include "writer/TagFillPlan.h"
+#include "writer/Templates.h"
+#include "platform/LineList.h"
+#include "platform/NameCollation.h"
+#include "platform/NameIndex.h"
+
+#include <atomic>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class TBuildContext;
+class THelpItem;
+class THelpProject;
+class THelpType;
+
+/// One template as a writer fills it: the lines it was last filled into, and the plan of
+/// its fills, which works out at the first fill where the values land.
+class TTemplateFill {
+public:
+    /// The template with Pairs filled in, in lines that stay this fill's until its next use;
+    /// for a template that is filled with the same tags every time.
+    TLineList& Fill(std::initializer_list<TTagValue> Pairs)
+    {
+        if (FSource)
+            FPlan.FillFrom(*FSource, Pairs, FLines);
+        else
+            FLines.clear();
+        return FLines;
+    }
+
+private:
+    friend class TBuildContext;
+    const TLineList* FSource = nullptr;
+    TLineList FLines;
+    TTagFillPlan FPlan;
+};
+
+/// What the threads of one build share, made before any of them starts: the name index
+/// (the first declaration of every name: units in registry order, and within a unit
+/// constants, then variables, then routines, then types, as a unit's own lookup asks) and
+/// room for what each class gives its descendants' list topics. The index is only read;
+/// the room is filled by whichever thread first needs it, with what any thread would fill
+/// it with, and read from then on.
+class TBuildShared {
+public:
+    /// UseNameIndex false leaves the lookups to the units themselves.
+    TBuildShared(THelpProject& Project, bool UseNameIndex);
+    ~TBuildShared();
+    TBuildShared(const TBuildShared&) = delete;
+    TBuildShared& operator=(const TBuildShared&) = delete;
+
+    /// False when there is no index, or a name could not be held.
+    bool Complete() const { return FComplete; }
+    THelpItem* Find(std::string_view Name) const { return FIndex.Find(Name); }
+
+    /// A class's list counts and entries of each kind (0 properties, 1 methods, 2 events).
+    struct TAncestor {
+        /// -1 until counted.
+        std::atomic<int> Count[3] = {-1, -1, -1};
+        /// Null until filled; owned.
+        std::atomic<const TLineList*> Entries[3] = {nullptr, nullptr, nullptr};
+    };
+    /// The room of a class-like type of a registered unit, or null.
+    TAncestor* Ancestor(const THelpType& Type) const;
+
+private:
+    TNameIndex<THelpItem> FIndex;
+    bool FComplete = false;
+    std::unordered_map<const THelpType*, std::unique_ptr<TAncestor>> FAncestors;
+};
+
+/// What a build works out once and keeps while it runs, handed to every writer: the name
+/// index, the ancestor chains, the entries an ancestor gives its descendants' lists, and
+/// per template a list to fill and the plan of its fills. Build makes one for every thread
+/// that writes topics and drops them when it ends; nothing of it outlives the build, and
+/// the model holds none of it. A writer called outside a build makes one of its own.
+class TBuildContext {
+public:
+    /// Shared: what the build's threads share (not owned), or null for a context that
+    /// asks the units themselves and keeps all it works out to itself. Without a project
+    /// there is nothing to look up, fill or tell.
+    TBuildContext(THelpProject* Project, const TBuildShared* Shared);
+    ~TBuildContext();
+    TBuildContext(const TBuildContext&) = delete;
+    TBuildContext& operator=(const TBuildContext&) = delete;
+
+    THelpProject* Project() const { return FProject; }
+    /// The text of the project's output format (WinHelp's without a project).
+    const TFormatText& Format() const { return *FFormat; }
+
+    /// The project-wide lookup of the base FindItem: the first unit in registry order that
+    /// declares Name.
+    THelpItem* FindInUnits(const std::string& Name) const;
+
+    /// Whether a template of that name is loaded; asks quietly.
+    bool HasTemplate(std::string_view Name) const { return FSlots.count(Name) != 0; }
+    /// The fill of template Name, which stays the context's; one that fills nothing, with a
+    /// message, when there is no template of that name. The message comes before anything
+    /// the caller works out for the values of its Fill.
+    TTemplateFill& Template(std::string_view Name);
+    /// Template(Name) filled with Pairs.
+    TLineList& FillTemplate(std::string_view Name, std::initializer_list<TTagValue> Pairs)
+    {
+        return Template(Name).Fill(Pairs);
+    }
+
+    /// A message of the build: to the project's Notify at once, or, while the context
+    /// writes a unit into a buffer of its own (Capture), into that unit's log.
+    void Notify(int32_t Level, const std::string& Message);
+    /// From now on messages go to Log, each with the value *Written (how much the unit has
+    /// written) had when it was sent; null sends them to the project again.
+    void Capture(TMessageLog* Log, const size_t* Written);
+
+    /// A type's ancestor chain: Start, then the type its FAncestor names, and so on, each
+    /// name resolved from Start when ByStart, else by the chain member that carries it.
+    /// The last chain of each kind is kept for the next call; the reference is valid until
+    /// the next call.
+    const std::vector<THelpType*>& AncestorChain(THelpType& Start, bool ByStart);
+
+    /// What an ancestor gives each descendant's list topics of one kind (0 properties,
+    /// 1 methods, 2 events), the same for every descendant: Count() its visible members,
+    /// counted once per build; Fill(Entries) its entries, filled once per build.
+    template <class TCount>
+    int AncestorCount(const THelpType& Type, int Kind, const TCount& Count);
+    template <class TFill>
+    const TLineList& AncestorEntries(const THelpType& Type, int Kind, const TFill& Fill);
+
+private:
+    struct TKeptChain {
+        THelpType* Start = nullptr;
+        std::vector<THelpType*> Chain;
+    };
+
+    THelpProject* FProject;
+    const TBuildShared* FShared;
+    const TFormatText* FFormat;
+    std::unordered_map<std::string_view, TTemplateFill, TNameHash, TNameEqual> FSlots;
+    /// What a missing template gives: nothing, whatever is filled in.
+    TTemplateFill FMissing;
+    TMessageLog* FLog = nullptr;
+    const size_t* FWritten = nullptr;
+    TKeptChain FChains[2];
+    /// For a type the shared room does not hold.
+    struct TOwnAncestor {
+        int Count[3] = {-1, -1, -1};
+        std::unique_ptr<TLineList> Entries[3];
+    };
+    std::unordered_map<const THelpType*, TOwnAncestor> FOwnAncestors;
+};
+
+template <class TCount>
+int TBuildContext::AncestorCount(const THelpType& Type, int Kind, const TCount& Count)
+{
+    if (TBuildShared::TAncestor* Shared = FShared ? FShared->Ancestor(Type) : nullptr) {
+        int Kept = Shared->Count[Kind].load(std::memory_order_relaxed);
+        if (Kept < 0) {
+            Kept = Count();
+            Shared->Count[Kind].store(Kept, std::memory_order_relaxed);
+        }
+        return Kept;
+    }
+    int& Kept = FOwnAncestors[&Type].Count[Kind];
+    if (Kept < 0)
+        Kept = Count();
+    return Kept;
+}
+
+template <class TFill>
+const TLineList& TBuildContext::AncestorEntries(const THelpType& Type, int Kind, const TFill& Fill)
+{
+    if (TBuildShared::TAncestor* Shared = FShared ? FShared->Ancestor(Type) : nullptr) {
+        if (const TLineList* Kept = Shared->Entries[Kind].load(std::memory_order_acquire))
+            return *Kept;
+        auto Made = std::make_unique<TLineList>();
+        Fill(*Made);
+        // Another thread may have filled the same entries meanwhile; its are as good.
+        const TLineList* Expected = nullptr;
+        if (Shared->Entries[Kind].compare_exchange_strong(Expected, Made.get(), std::memory_order_acq_rel))
+            return *Made.release();
+        return *Expected;
+    }
+    std::unique_ptr<TLineList>& Kept = FOwnAncestors[&Type].Entries[Kind];
+    if (!Kept) {
+        Kept = std::make_unique<TLineList>();
+        Fill(*Kept);
+    }
+    return *Kept;
+}

@@ -1,0 +1,410 @@
+#include "writer/UnitTopicWriters.h"
+
+#include "writer/BuildContext.h"
+#include "model/HelpConst.h"
+#include "model/HelpMethod.h"
+#include "console/HelpProject.h"
+#include "model/HelpProperty.h"
+#include "model/HelpType.h"
+#include "model/HelpUnit.h"
+#include "model/HelpVar.h"
+#include "model/MessageLog.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstring>
+#include <exception>
+#include <iterator>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+void CompactNames(THelpItem& Item)
+{
+    Item.FCompilerAdd.Compact();
+    Item.FCompilerRemove.Compact();
+}
+
+template <class List>
+void CompactItems(const List& Items)
+{
+    for (int I = 0; I < Items.Count(); ++I)
+        if (auto* Item = Items.Object(I))
+            CompactNames(*Item);
+}
+
+// The name lists sort themselves when first read by position; done here, before several
+// threads read them, nothing changes while they do.
+void PrepareForReaders(THelpProject& Project)
+{
+    Project.FUnits.Compact();
+    for (int I = 0; I < Project.UnitCount(); ++I) {
+        THelpUnit* Unit = Project.GetUnit(I);
+        Unit->CompactLists();
+        CompactNames(*Unit);
+        CompactItems(Unit->FConsts);
+        CompactItems(Unit->FVars);
+        CompactItems(Unit->FMethods);
+        CompactItems(Unit->FTypes);
+        for (int T = 0; T < Unit->FTypes.Count(); ++T)
+            if (THelpType* Type = Unit->FTypes.Object(T)) {
+                CompactItems(Type->FMethods);
+                CompactItems(Type->FProperties);
+            }
+    }
+}
+
+/// Blocks of output of one size, handed out and taken back by the threads of a build:
+/// output held in blocks is never copied to grow, and blocks that come back serve the
+/// next units instead of going back to the system, which costs every thread.
+class TBlockPool {
+public:
+    static constexpr size_t BlockSize = 64 * 1024;
+    using TBlock = std::unique_ptr<char[]>;
+
+    TBlock Take()
+    {
+        {
+            std::lock_guard<std::mutex> Lock(FMutex);
+            if (!FFree.empty()) {
+                TBlock Block = std::move(FFree.back());
+                FFree.pop_back();
+                return Block;
+            }
+        }
+        return std::make_unique<char[]>(BlockSize);
+    }
+    void Give(std::vector<TBlock>& Blocks)
+    {
+        std::lock_guard<std::mutex> Lock(FMutex);
+        for (TBlock& Block : Blocks)
+            FFree.push_back(std::move(Block));
+        Blocks.clear();
+    }
+
+private:
+    std::mutex FMutex;
+    std::vector<TBlock> FFree;
+};
+
+/// A text file that collects what is written in blocks of a pool.
+class TBlockFile : public TTextFile {
+public:
+    TBlockFile(TBlockPool& Pool, std::vector<TBlockPool::TBlock>& Blocks, size_t& Size)
+        : FPool(Pool), FBlocks(Blocks), FSize(Size)
+    {
+    }
+    void Write(const char* Data, size_t Size) override
+    {
+        while (Size > 0) {
+            const size_t Used = FSize % TBlockPool::BlockSize;
+            if (Used == 0 && FSize / TBlockPool::BlockSize == FBlocks.size())
+                FBlocks.push_back(FPool.Take());
+            const size_t Part = std::min(Size, TBlockPool::BlockSize - Used);
+            std::memcpy(FBlocks.back().get() + Used, Data, Part);
+            FSize += Part;
+            Data += Part;
+            Size -= Part;
+        }
+    }
+    void Close() override {}
+    void Discard() override {}
+
+private:
+    TBlockPool& FPool;
+    std::vector<TBlockPool::TBlock>& FBlocks;
+    size_t& FSize;
+};
+
+/// What one piece of the topics came to: the text in blocks, the messages with where they
+/// fell in it, the error that ended them, if one did, and for a run of a unit's declarations
+/// its jump lines (and the unit's page, filled by its first run).
+struct TUnitOutput {
+    std::vector<TBlockPool::TBlock> Blocks;
+    size_t Size = 0;
+    TMessageLog Log;
+    std::exception_ptr Error;
+    TUnitPage Page;
+    bool Done = false;
+};
+
+/// A piece of the topics, in the order of the output: a whole unit's output, or a run of
+/// the declarations First to Last of a large unit, whose runs workers write side by side.
+struct TPiece {
+    int Unit = 0;
+    bool Whole = true;
+    int First = 0;
+    int Last = 0;
+    /// Whether the piece opens its unit's file, and whether the unit is complete after it.
+    bool Begins = true;
+    bool Ends = true;
+};
+
+/// About how many topics a run of a large unit holds: a unit that writes more than twice as
+/// many is cut into runs, so that it holds no worker up for long while the others wait for
+/// it to be written, and one run is still well worth a worker's turn.
+constexpr size_t RunWeight = 500;
+
+std::vector<TPiece> CutIntoPieces(THelpProject& Project)
+{
+    std::vector<TPiece> Pieces;
+    for (int U = 0; U < Project.UnitCount(); ++U) {
+        THelpUnit& Unit = *Project.GetUnit(U);
+        const int Count = Unit.DeclarationCount();
+        size_t Total = 0;
+        for (int I = 0; I < Count && Total <= 2 * RunWeight; ++I)
+            Total += Unit.DeclarationWeight(I);
+        TPiece Piece;
+        Piece.Unit = U;
+        if (Total <= 2 * RunWeight) {
+            Pieces.push_back(Piece);
+            continue;
+        }
+        Piece.Whole = false;
+        size_t Weight = 0;
+        for (int I = 0; I < Count; ++I) {
+            Weight += Unit.DeclarationWeight(I);
+            if (Weight < RunWeight && I + 1 < Count)
+                continue;
+            Piece.Last = I + 1;
+            Piece.Ends = Piece.Last == Count;
+            Pieces.push_back(Piece);
+            Piece.First = Piece.Last;
+            Piece.Begins = false;
+            Weight = 0;
+        }
+    }
+    return Pieces;
+}
+
+/// Adds the jump lines of a later run of the same unit to Joined.
+void JoinRun(TUnitPage& Run, TUnitPage& Joined)
+{
+    for (int Kind = 0; Kind < TUnitPage::Kinds; ++Kind) {
+        TLineList& To = Joined.Entries[Kind];
+        To.insert(To.end(), std::make_move_iterator(Run.Entries[Kind].begin()),
+                  std::make_move_iterator(Run.Entries[Kind].end()));
+    }
+}
+
+/// Writes bytes From to To of the output to F.
+void WriteRange(const TUnitOutput& Output, size_t From, size_t To, TTextFile& F)
+{
+    while (From < To) {
+        const size_t Block = From / TBlockPool::BlockSize;
+        const size_t Offset = From % TBlockPool::BlockSize;
+        const size_t Part = std::min(To - From, TBlockPool::BlockSize - Offset);
+        F.Write(Output.Blocks[Block].get() + Offset, Part);
+        From += Part;
+    }
+}
+
+/// Hands Output to F and the project: the text, with each message sent where it fell.
+void HandOver(THelpProject& Project, const TUnitOutput& Output, TTextFile& F)
+{
+    size_t Written = 0;
+    for (const TMessageLog::TMessage& M : Output.Log.Messages()) {
+        WriteRange(Output, Written, M.Offset, F);
+        Written = std::max(Written, M.Offset);
+        Project.Notify(M.Level, M.Text);
+    }
+    WriteRange(Output, Written, Output.Size, F);
+}
+
+/// Pieces are taken in the order of the output by the workers, which may run ahead of the
+/// piece being written while what waits to be written stays below a bound: far enough that
+/// a piece that takes long holds up no other, near enough that the output held stays small.
+class TParallelWriter {
+public:
+    /// Context: the build thread's own, which ends the units written in runs.
+    TParallelWriter(THelpProject& Project, TBuildContext& Context, const TBuildShared& Shared, TUnitFiles& Files,
+                    int Workers)
+        : FProject(Project), FContext(Context), FShared(Shared), FFiles(Files), FPieces(CutIntoPieces(Project)),
+          FOutputs(FPieces.size())
+    {
+        try {
+            for (int W = 0; W < Workers; ++W)
+                FThreads.emplace_back([this] { Work(); });
+        } catch (...) {
+            Stop();
+            throw;
+        }
+    }
+    ~TParallelWriter() { Stop(); }
+
+    void Run()
+    {
+        TTextFile* File = nullptr;
+        // The page and jump lines of the unit whose runs are being written.
+        TUnitPage Joined;
+        for (size_t I = 0; I < FOutputs.size(); ++I) {
+            std::unique_ptr<TUnitOutput> Output;
+            {
+                std::unique_lock<std::mutex> Lock(FMutex);
+                FDone.wait(Lock, [&] { return FOutputs[I] && FOutputs[I]->Done; });
+                Output = std::move(FOutputs[I]);
+                FWritten = I + 1;
+                FWaiting -= Output->Size;
+            }
+            FRoom.notify_all();
+            const TPiece& Piece = FPieces[I];
+            THelpUnit& Unit = *FProject.GetUnit(Piece.Unit);
+            if (Piece.Begins)
+                File = &FFiles.Open(Unit);
+            HandOver(FProject, *Output, *File);
+            if (Output->Error)
+                std::rethrow_exception(Output->Error);
+            if (!Piece.Whole) {
+                if (Piece.Begins)
+                    Joined = std::move(Output->Page);
+                else
+                    JoinRun(Output->Page, Joined);
+                if (Piece.Ends) {
+                    Unit.EndTopic(FContext, Joined, *File);
+                    FFiles.EndUnit(FContext, Unit, *File);
+                    Joined = TUnitPage();
+                }
+            }
+            if (Piece.Ends)
+                FFiles.Complete(Unit);
+            FBlocks.Give(Output->Blocks);
+        }
+    }
+
+private:
+    /// The output that may wait to be written while workers take further units.
+    static constexpr size_t MaxWaiting = 4 << 20;
+
+    void Work()
+    {
+        TBuildContext Context(&FProject, &FShared);
+        for (;;) {
+            size_t I;
+            {
+                std::unique_lock<std::mutex> Lock(FMutex);
+                // The unit to be written next is always taken.
+                FRoom.wait(Lock, [&] {
+                    return FStop || FNext >= FOutputs.size() || FNext == FWritten || FWaiting < MaxWaiting;
+                });
+                if (FStop || FNext >= FOutputs.size())
+                    return;
+                I = FNext++;
+            }
+            auto Output = std::make_unique<TUnitOutput>();
+            try {
+                TBlockFile Buffer(FBlocks, Output->Blocks, Output->Size);
+                Output->Log = TMessageLog(FProject.NotifyLevel());
+                Context.Capture(&Output->Log, &Output->Size);
+                const TPiece& Piece = FPieces[I];
+                THelpUnit& Unit = *FProject.GetUnit(Piece.Unit);
+                if (Piece.Whole) {
+                    FFiles.WriteUnit(Context, Unit, Buffer);
+                } else {
+                    if (Piece.Begins) {
+                        FFiles.BeginUnit(Context, Unit, Buffer);
+                        Unit.BeginTopic(Context, Output->Page);
+                    }
+                    Unit.WriteDeclarations(Context, Piece.First, Piece.Last, Output->Page, Buffer);
+                }
+            } catch (...) {
+                Output->Error = std::current_exception();
+            }
+            Context.Capture(nullptr, nullptr);
+            const bool Failed = Output->Error != nullptr;
+            {
+                std::lock_guard<std::mutex> Lock(FMutex);
+                Output->Done = true;
+                FWaiting += Output->Size;
+                FOutputs[I] = std::move(Output);
+                // A failed unit ends the run: nothing after it is needed.
+                if (Failed)
+                    FStop = true;
+            }
+            FDone.notify_one();
+            if (Failed)
+                FRoom.notify_all();
+        }
+    }
+
+    void Stop()
+    {
+        {
+            std::lock_guard<std::mutex> Lock(FMutex);
+            FStop = true;
+        }
+        FRoom.notify_all();
+        for (std::thread& T : FThreads)
+            if (T.joinable())
+                T.join();
+        FThreads.clear();
+    }
+
+    THelpProject& FProject;
+    TBuildContext& FContext;
+    const TBuildShared& FShared;
+    TUnitFiles& FFiles;
+    TBlockPool FBlocks;
+    const std::vector<TPiece> FPieces;
+    /// Per piece, from when it is done until it is written.
+    std::vector<std::unique_ptr<TUnitOutput>> FOutputs;
+    std::mutex FMutex;
+    std::condition_variable FDone;
+    std::condition_variable FRoom;
+    size_t FNext = 0;
+    size_t FWritten = 0;
+    /// The size of the outputs done and not yet written.
+    size_t FWaiting = 0;
+    bool FStop = false;
+    std::vector<std::thread> FThreads;
+};
+
+/// Every unit's topics to one file.
+class TOneFile : public TUnitFiles {
+public:
+    explicit TOneFile(TTextFile& F) : FFile(F) {}
+    TTextFile& Open(THelpUnit&) override { return FFile; }
+
+private:
+    TTextFile& FFile;
+};
+
+} // namespace
+
+void TUnitFiles::WriteUnit(TBuildContext& Build, THelpUnit& Unit, TTextFile& F)
+{
+    BeginUnit(Build, Unit, F);
+    Unit.WriteTopic(Build, F);
+    EndUnit(Build, Unit, F);
+}
+
+void TUnitFiles::BeginUnit(TBuildContext&, THelpUnit&, TTextFile&) {}
+
+void TUnitFiles::EndUnit(TBuildContext&, THelpUnit&, TTextFile&) {}
+
+void TUnitFiles::Complete(THelpUnit&) {}
+
+void WriteUnitTopics(THelpProject& Project, TBuildContext& Context, const TBuildShared& Shared, TUnitFiles& Files)
+{
+    const int Workers = std::min(Project.Workers(), Project.UnitCount());
+    if (Workers <= 1) {
+        for (int I = 0; I < Project.UnitCount(); ++I) {
+            THelpUnit& Unit = *Project.GetUnit(I);
+            Files.WriteUnit(Context, Unit, Files.Open(Unit));
+            Files.Complete(Unit);
+        }
+        return;
+    }
+    PrepareForReaders(Project);
+    TParallelWriter Writer(Project, Context, Shared, Files, Workers);
+    Writer.Run();
+}
+
+void WriteUnitTopics(THelpProject& Project, TBuildContext& Context, const TBuildShared& Shared, TTextFile& F)
+{
+    TOneFile Files(F);
+    WriteUnitTopics(Project, Context, Shared, Files);
+}

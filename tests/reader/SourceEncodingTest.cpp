@@ -1,0 +1,71 @@
+#include "reader/SourceEncoding.h"
+#include "reader/SourceText.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+namespace {
+
+struct TEncodingCase {
+    const char* Name;
+    std::string Text;
+    std::string Expected;
+};
+
+class SourceEncodingWindows1252 : public ::testing::TestWithParam<TEncodingCase> {};
+
+TEST_P(SourceEncodingWindows1252, ConvertsUtf8Only)
+{
+    EXPECT_EQ(ToWindows1252(GetParam().Text), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SourceEncodingWindows1252,
+    ::testing::Values(
+        TEncodingCase{"Empty", "", ""},
+        TEncodingCase{"AsciiStays", "unit A;\r\n", "unit A;\r\n"},
+        TEncodingCase{"MarkGoes", "\xEF\xBB\xBFunit A;", "unit A;"},
+        TEncodingCase{"OnlyTheMark", "\xEF\xBB\xBF", ""},
+        TEncodingCase{"LatinLetters", "{ Gr\xC3\xBC\xC3\x9F" "e \xC3\xA9 }", "{ Gr\xFC\xDF" "e \xE9 }"},
+        TEncodingCase{"EuroAndQuotes", "\xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D \xE2\x80\x94", "\x80 \x93x\x94 \x97"},
+        TEncodingCase{"NoCodeBecomesAQuestionMark", "\xE4\xB8\xAD \xF0\x9F\x98\x80 \xCE\xA9", "? ? ?"},
+        TEncodingCase{"ControlCodesOfTheHighHalf", "\xC2\x80\xC2\x81\xC2\x9D", "?\x81\x9D"},
+        TEncodingCase{"AsciiRunThenUtf8", "unit LongerThanAWord; { \xC3\xA9 }", "unit LongerThanAWord; { \xE9 }"},
+        TEncodingCase{"MarkThenAsciiRun", "\xEF\xBB\xBFunit LongerThanAWord;\xC3\xA9", "unit LongerThanAWord;\xE9"},
+        TEncodingCase{"NulKept", std::string("a\0\xC3\xA9", 4), std::string("a\0\xE9", 3)},
+        // Without a mark, a text that is not UTF-8 throughout is taken for Windows-1252.
+        TEncodingCase{"Windows1252AfterAsciiRunStays", "unit LongerThanAWord; caf\xE9 \xC3\xA9",
+                      "unit LongerThanAWord; caf\xE9 \xC3\xA9"},
+        TEncodingCase{"Windows1252Stays", "caf\xE9 \xC3\xA9", "caf\xE9 \xC3\xA9"},
+        TEncodingCase{"OverlongFormStays", "\xC0\xAF \xC3\xA9", "\xC0\xAF \xC3\xA9"},
+        TEncodingCase{"SurrogateStays", "\xED\xA0\x80 \xC3\xA9", "\xED\xA0\x80 \xC3\xA9"},
+        TEncodingCase{"BeyondTheLastCharacterStays", "\xF4\x90\x80\x80 \xC3\xA9", "\xF4\x90\x80\x80 \xC3\xA9"},
+        TEncodingCase{"SequenceCutOffAtTheEndStays", "\xC3\xA9\xE2\x82", "\xC3\xA9\xE2\x82"},
+        // With a mark, the bytes that are no UTF-8 are kept as they are.
+        TEncodingCase{"MarkedTextKeepsStrayBytes", "\xEF\xBB\xBF\xE9\xC3\xA9\xE2\x82", "\xE9\xE9\xE2\x82"}),
+    [](const ::testing::TestParamInfo<TEncodingCase>& I) { return std::string(I.param.Name); });
+
+TEST(SourceEncoding, LinearOnALargeText)
+{
+    std::string Text;
+    for (int I = 0; I < 2000000; ++I)
+        Text += "\xE2\x82\xAC";
+    const auto Start = std::chrono::steady_clock::now();
+    const std::string Converted = ToWindows1252(Text);
+    const double Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+    EXPECT_TRUE(Converted == std::string(2000000, '\x80'));
+    EXPECT_LT(Seconds, 5.0);
+}
+
+TEST(SourceEncoding, OnlyTheExtendedReadingConverts)
+{
+    testsupport::TempDir Dir;
+    Dir.Write("U.PAS", "\xEF\xBB\xBF{ 5 \xE2\x82\xAC }\n");
+    EXPECT_EQ(LoadSourceText(Dir.Path() + "U.PAS", TReading::Specified), "\xEF\xBB\xBF{ 5 \xE2\x82\xAC }\r\n");
+    EXPECT_EQ(LoadSourceText(Dir.Path() + "U.PAS", TReading::Extended), "{ 5 \x80 }\r\n");
+}
+
+} // namespace

@@ -1,0 +1,214 @@
+// The HTML Help build: which files it writes and in what order, what the contents tree and
+// the index hold, the same bytes for every number of workers, and what a failure leaves.
+
+#include "console/Holders.h"
+#include "platform/ProductInfo.h"
+#include "platform/MemoryFileSystem.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+using testsupport::Crlf;
+using testsupport::TRecordingProject;
+
+namespace {
+
+/// The probe templates with short ones for the files HTML Help adds, which print their
+/// placeholders.
+void AddHtmlProbes(THelpProject& P)
+{
+    testsupport::AddProbeTemplates(P);
+    const std::vector<std::pair<const char*, TLineList>> Probes = {
+        {"Footer", {"[Footer]"}},
+        {"StyleSheet", {"[StyleSheet]"}},
+        {"HHP", {"[HHP ##HelpFileName## ##ContentsFile## ##IndexFile## ##StyleSheet##]", "##UnitFiles##"}},
+        {"HHC", {"[HHC]", "##ContentsEntries##", "[/HHC]"}},
+        {"ContentsEntry", {"(entry ##EntryName## ##EntryFile## ##EntryJump##)"}},
+        {"ContentsBranch", {"(branch ##EntryName## ##EntryFile## ##EntryJump##)", "##ContentsChildren##", "(/branch)"}},
+        {"HHK", {"[HHK]", "##IndexEntries##"}},
+        {"IndexEntry", {"(keyword ##Keyword##)", "##IndexTargets##"}},
+        {"IndexTarget", {"  (target ##EntryName## ##EntryFile## ##EntryJump##)"}},
+    };
+    // "Header" of the probe set prints nothing: one of the HTML pages comes first.
+    for (auto& Entry : P.FTemplates)
+        if (Entry.first == "HEADER")
+            *Entry.second = {"[Header ##PageTitle## ##StyleSheet##]"};
+    for (const auto& Probe : Probes)
+        P.AddTemplate(Probe.first, Probe.second);
+}
+
+const char* const Geometry = "unit GEO;\ninterface\ntype\n"
+                             "  { A shape. }\n"
+                             "  TShape = class\n"
+                             "  public\n"
+                             "    procedure Draw;\n"
+                             "    property Origin: Integer read FOrigin;\n"
+                             "    property OnChange: TNotify read FOnChange;\n"
+                             "  private\n"
+                             "    FOrigin: Integer;\n"
+                             "  end;\n"
+                             "  TEmpty = class end;\n"
+                             "  TSize = Integer;\n"
+                             "const\n  Max = 10;\n  {!#NV} Hidden = 1;\n"
+                             "procedure Draw;\n"
+                             "implementation\nend.\n";
+const char* const Empty = "unit AUX;\ninterface\nimplementation\nend.\n";
+
+struct THtmlBuild {
+    std::vector<std::string> Created;
+    std::map<std::string, std::string> Files;
+    std::string Messages;
+    std::string Error;
+};
+
+THtmlBuild BuildHtml(int Workers, const std::string& BlockedFile = std::string())
+{
+    TMemoryFileSystem Files;
+    Files.AddFile("GEO.PAS", Geometry);
+    Files.AddFile("AUX.PAS", Empty);
+    Files.AddFile("H\\OUT.hhp", "the project built before");
+    if (!BlockedFile.empty())
+        Files.BlockCreate(BlockedFile);
+    TFileSystemOverride Guard(Files);
+    TRecordingProject P;
+    testsupport::SetDefaultOptions(P);
+    P.FOptions.Format = TOutputFormat::HtmlHelp;
+    AddHtmlProbes(P);
+    P.SetNotifyLevel(1);
+    P.AddUnit("GEO.PAS");
+    P.AddUnit("AUX.PAS");
+    P.Messages.clear();
+    P.SetWorkers(Workers);
+    THtmlBuild Run;
+    try {
+        P.Build("H\\OUT.RTF");
+    } catch (const std::exception& E) {
+        Run.Error = E.what();
+    }
+    Run.Created = Files.CreatedNames();
+    for (const std::string& Name : Run.Created)
+        Run.Files[Name] = Files.Content(Name);
+    Run.Files["H\\OUT.hhp"] = Files.Content("H\\OUT.hhp");
+    Run.Messages = P.MessageText();
+    return Run;
+}
+
+TEST(HtmlHelpBuild, WritesTheFilesOfAnHtmlHelpProjectInOrder)
+{
+    const THtmlBuild Run = BuildHtml(1);
+    EXPECT_EQ(Run.Error, "");
+    EXPECT_EQ(Run.Created, (std::vector<std::string>{"H\\index.html", "H\\OUT.css", "H\\AUX.html", "H\\GEO.html",
+                                                      "H\\OUT.hhc", "H\\OUT.hhk", "H\\OUT.hhp"}));
+    EXPECT_EQ(Run.Messages, "Building to file: H\\index.html\n"
+                            "Building to file: H\\OUT.css\n"
+                            "Building unit: AUX\n"
+                            "Building unit: GEO\n"
+                            "Building to file: H\\OUT.hhc\n"
+                            "Building to file: H\\OUT.hhk\n"
+                            "Building to file: H\\OUT.hhp");
+    EXPECT_EQ(Run.Files.at("H\\index.html"),
+              Crlf("[Header Contents OUT.css]\n[Contents]\n[UnitJump AUX]\n\n[UnitJump GEO]\n\n[Footer]\n"));
+    EXPECT_EQ(Run.Files.at("H\\OUT.css"), Crlf("[StyleSheet]\n"));
+    // A unit's file: its head, its topics as the writers write them, its foot.
+    const std::string& Aux = Run.Files.at("H\\AUX.html");
+    EXPECT_EQ(Aux, Crlf("[Header AUX OUT.css]\n[UnitPage AUX]\n<p class=\"credit\">") + ProductInfo::CreditText +
+                       Crlf("</p>\n[Footer]\n"));
+    EXPECT_NE(Run.Files.at("H\\GEO.html").find(Crlf("[TypePage GEO TShape]\n")), std::string::npos);
+    EXPECT_EQ(Run.Files.at("H\\OUT.hhp"), Crlf("[HHP OUT.chm OUT.hhc OUT.hhk OUT.css]\nAUX.html\nGEO.html\n"));
+}
+
+TEST(HtmlHelpBuild, ContentsTreeListsTheTopicsThatAreWritten)
+{
+    const THtmlBuild Run = BuildHtml(1);
+    // Units, then their types, constants and routines; a class with its members (the
+    // properties and events, then the methods); nothing hidden, no branch without entries.
+    EXPECT_EQ(Run.Files.at("H\\OUT.hhc"), Crlf("[HHC]\n"
+                                               "(entry AUX AUX.html Unit_AUX)\n"
+                                               "(branch GEO GEO.html Unit_GEO)\n"
+                                               "(entry TEmpty GEO.html Type_GEO_TEmpty)\n"
+                                               "(branch TShape GEO.html Type_GEO_TShape)\n"
+                                               "(entry OnChange GEO.html Property_GEO_TShape_OnChange)\n"
+                                               "(entry Origin GEO.html Property_GEO_TShape_Origin)\n"
+                                               "(entry Draw GEO.html Method_GEO_TShape_Draw)\n"
+                                               "(/branch)\n"
+                                               "(entry TSize GEO.html Type_GEO_TSize)\n"
+                                               "(entry Max GEO.html Constant_GEO_Max)\n"
+                                               "(entry Draw GEO.html Method_GEO_Draw)\n"
+                                               "(/branch)\n"
+                                               "[/HHC]\n"));
+}
+
+TEST(HtmlHelpBuild, IndexHoldsEveryKeywordOnceWithAllItsTopics)
+{
+    const THtmlBuild Run = BuildHtml(1);
+    // The keywords of the shipped WinHelp topics, in the registry's order of names; the
+    // list topics of a class only when they are written.
+    EXPECT_EQ(Run.Files.at("H\\OUT.hhk"), Crlf("[HHK]\n"
+                                               "(keyword AUX)\n"
+                                               "  (target AUX unit AUX.html Unit_AUX)\n"
+                                               "(keyword AUX unit)\n"
+                                               "  (target AUX unit AUX.html Unit_AUX)\n"
+                                               "(keyword Contents)\n"
+                                               "  (target Contents index.html Contents)\n"
+                                               "(keyword Draw)\n"
+                                               "  (target TShape.Draw GEO.html Method_GEO_TShape_Draw)\n"
+                                               "  (target Draw GEO.html Method_GEO_Draw)\n"
+                                               "(keyword GEO)\n"
+                                               "  (target GEO unit GEO.html Unit_GEO)\n"
+                                               "(keyword GEO unit)\n"
+                                               "  (target GEO unit GEO.html Unit_GEO)\n"
+                                               "(keyword Max)\n"
+                                               "  (target Max constant GEO.html Constant_GEO_Max)\n"
+                                               "(keyword OnChange)\n"
+                                               "  (target TShape.OnChange GEO.html Property_GEO_TShape_OnChange)\n"
+                                               "(keyword Origin)\n"
+                                               "  (target TShape.Origin GEO.html Property_GEO_TShape_Origin)\n"
+                                               "(keyword TEmpty)\n"
+                                               "  (target TEmpty type GEO.html Type_GEO_TEmpty)\n"
+                                               "(keyword TShape)\n"
+                                               "  (target TShape type GEO.html Type_GEO_TShape)\n"
+                                               "(keyword TShape events)\n"
+                                               "  (target TShape events GEO.html Events_GEO_TShape)\n"
+                                               "(keyword TShape methods)\n"
+                                               "  (target TShape methods GEO.html Methods_GEO_TShape)\n"
+                                               "(keyword TShape properties)\n"
+                                               "  (target TShape properties GEO.html Properties_GEO_TShape)\n"
+                                               "(keyword TShape.Draw)\n"
+                                               "  (target TShape.Draw GEO.html Method_GEO_TShape_Draw)\n"
+                                               "(keyword TShape.OnChange)\n"
+                                               "  (target TShape.OnChange GEO.html Property_GEO_TShape_OnChange)\n"
+                                               "(keyword TShape.Origin)\n"
+                                               "  (target TShape.Origin GEO.html Property_GEO_TShape_Origin)\n"
+                                               "(keyword TSize)\n"
+                                               "  (target TSize type GEO.html Type_GEO_TSize)\n"));
+}
+
+TEST(HtmlHelpBuild, EveryWorkerCountWritesTheSameFilesAndMessages)
+{
+    const THtmlBuild One = BuildHtml(1);
+    for (int Workers : {2, 8}) {
+        const THtmlBuild Many = BuildHtml(Workers);
+        EXPECT_EQ(Many.Created, One.Created) << Workers;
+        EXPECT_EQ(Many.Files, One.Files) << Workers;
+        EXPECT_EQ(Many.Messages, One.Messages) << Workers;
+    }
+}
+
+TEST(HtmlHelpBuild, AFileThatCannotBeWrittenEndsTheBuildBeforeTheProjectFile)
+{
+    for (int Workers : {1, 4}) {
+        const THtmlBuild Run = BuildHtml(Workers, "H\\GEO.html");
+        EXPECT_NE(Run.Error.find("H\\GEO.html"), std::string::npos) << Run.Error;
+        EXPECT_EQ(Run.Created,
+                  (std::vector<std::string>{"H\\index.html", "H\\OUT.css", "H\\AUX.html", "H\\GEO.html"}));
+        // No project file names an incomplete help: the earlier one stays.
+        EXPECT_EQ(Run.Files.at("H\\OUT.hhp"), "the project built before");
+    }
+}
+
+} // namespace
