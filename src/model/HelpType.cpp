@@ -296,30 +296,30 @@ void THelpType::Parse(TmPasParser& Parser)
                 Parser.FToken.AppendTo(Declaration);
                 Complex = false;
             } else {
-                FTypeKind = 1;
+                FTypeKind = tkClass;
                 SetText(FKindWord, "class");
                 ParseComplexType(Parser);
             }
             break;
         case tokObject:
-            FTypeKind = 5;
+            FTypeKind = tkObject;
             SetText(FKindWord, "object");
             ParseComplexType(Parser);
             break;
         case tokInterface:
         case tokDispinterface:
-            FTypeKind = 6;
+            FTypeKind = tkInterface;
             SetText(FKindWord, Parser.Kind() == tokInterface ? "interface" : "dispinterface");
             ParseComplexType(Parser);
             break;
         case tokRecord:
-            FTypeKind = 2;
+            FTypeKind = tkRecord;
             ParseComplexType(Parser);
             break;
         case tokType:
             // A type helper (type helper for Integer); else a type of its own (type Integer).
             if (Extended && StartsHelperAfter(Parser)) {
-                FTypeKind = 1;
+                FTypeKind = tkClass;
                 SetText(FKindWord, "type");
                 ParseComplexType(Parser);
             } else {
@@ -328,12 +328,12 @@ void THelpType::Parse(TmPasParser& Parser)
             }
             break;
         case tokProcedure:
-            FTypeKind = 3;
+            FTypeKind = tkProcedure;
             ParseProcedureType(Parser);
             Complex = false;
             break;
         case tokFunction:
-            FTypeKind = 4;
+            FTypeKind = tkFunction;
             ParseProcedureType(Parser);
             Complex = false;
             break;
@@ -370,7 +370,7 @@ void THelpType::ParseProcedureType(TmPasParser& Parser)
         Parser.NextNonJunk();
         SetText(FParameters, ReadParenthesized(Parser));
     }
-    if (FTypeKind == 4) {
+    if (FTypeKind == tkFunction) {
         do
             Parser.Next();
         while (Parser.Kind() != tokColon && Parser.Kind() != tokEndOfText);
@@ -430,8 +430,8 @@ void THelpType::ParseComplexType(TmPasParser& Parser)
         // A helper (class helper(TBase) for T) is documented as a class is.
         if (Extended && !Helper && StartsHelper(Parser)) {
             Helper = true;
-            SetText(FKindWord, (FTypeKind == 2 ? std::string("record") : FKindWord.str()) + " helper");
-            FTypeKind = 1;
+            SetText(FKindWord, (FTypeKind == tkRecord ? std::string("record") : FKindWord.str()) + " helper");
+            FTypeKind = tkClass;
             continue;
         }
         if (Extended && Helper && Kind == tokFor && FHelperFor.empty()) {

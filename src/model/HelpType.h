@@ -11,6 +11,18 @@
 class THelpMethod;
 class THelpProperty;
 
+/// What a type declaration declares; the class-like kinds are class, object and interface.
+enum TTypeKind : uint8_t {
+    tkOther = 0,
+    tkClass = 1,
+    tkRecord = 2,
+    tkProcedure = 3,
+    tkFunction = 4,
+    tkObject = 5,
+    /// An interface or dispinterface.
+    tkInterface = 6,
+};
+
 /// One declaration of a type section: class, record, procedural type or any other type.
 class THelpType : public THelpItem {
 public:
@@ -18,9 +30,7 @@ public:
 
     TText FDescription;
     TText FAncestor;
-    /// 0 other, 1 class, 2 record, 3 procedure type, 4 function type, 5 object,
-    /// 6 interface or dispinterface.
-    int FTypeKind = 0;
+    TTypeKind FTypeKind = tkOther;
     TSortedNameList<THelpMethod> FMethods;
     TSortedNameList<THelpProperty> FProperties;
     TText FTypeName;
@@ -127,7 +137,7 @@ public:
     bool IsVisible() override;
 
     /// True for the kinds written like classes: class, object and interface.
-    bool IsClassLike() const { return FTypeKind == 1 || FTypeKind == 5 || FTypeKind == 6; }
+    bool IsClassLike() const { return FTypeKind == tkClass || FTypeKind == tkObject || FTypeKind == tkInterface; }
     /// Whether the type writes the banner, the lists and the topics of its members.
     bool WritesMemberTopics() const { return IsClassLike() || FRecordMembers; }
     /// Whether Member has a topic and a place in the lists: not a field of a record,

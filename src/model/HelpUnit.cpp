@@ -19,8 +19,6 @@
 
 namespace {
 
-enum : int { SectionNone = 0, SectionType = 1, SectionConst = 2, SectionVar = 3 };
-
 // What a newly registered item takes from the comment in front of it: the description,
 // hiding when undocumented and its kind asks for a comment, then the directive words.
 template <class TItem>
@@ -176,9 +174,9 @@ int THelpUnit::TypeCount() { return FTypes.Count(); }
 THelpVar* THelpUnit::GetVar(int Index) { return FVars.Object(Index); }
 int THelpUnit::VarCount() { return FVars.Count(); }
 
-void THelpUnit::ParseConstSection(TmPasParser& Parser) { ParseSection(Parser, SectionConst); }
-void THelpUnit::ParseTypeSection(TmPasParser& Parser) { ParseSection(Parser, SectionType); }
-void THelpUnit::ParseVarSection(TmPasParser& Parser) { ParseSection(Parser, SectionVar); }
+void THelpUnit::ParseConstSection(TmPasParser& Parser) { ParseSection(Parser, scConst); }
+void THelpUnit::ParseTypeSection(TmPasParser& Parser) { ParseSection(Parser, scType); }
+void THelpUnit::ParseVarSection(TmPasParser& Parser) { ParseSection(Parser, scVar); }
 
 THelpConst* THelpUnit::AddConst(const std::string& Name, const std::string& Comment)
 {
@@ -288,26 +286,26 @@ THelpItem* THelpUnit::FindItem(const std::string& Name, const TBuildContext*)
     return FindType(Name);
 }
 
-THelpItem* THelpUnit::AddSectionItem(int Section, const std::string& Name, const std::string& Comment)
+THelpItem* THelpUnit::AddSectionItem(TUnitSection Section, const std::string& Name, const std::string& Comment)
 {
     switch (Section) {
-    case SectionType: return AddType(Name, Comment);
-    case SectionConst: return AddConst(Name, Comment);
+    case scType: return AddType(Name, Comment);
+    case scConst: return AddConst(Name, Comment);
     default: return AddVar(Name, Comment);
     }
 }
 
-void THelpUnit::RunSection(TmPasParser& Parser, int Section)
+void THelpUnit::RunSection(TmPasParser& Parser, TUnitSection Section)
 {
     switch (Section) {
-    case SectionType: ParseTypeSection(Parser); break;
-    case SectionConst: ParseConstSection(Parser); break;
-    case SectionVar: ParseVarSection(Parser); break;
+    case scType: ParseTypeSection(Parser); break;
+    case scConst: ParseConstSection(Parser); break;
+    case scVar: ParseVarSection(Parser); break;
     default: break;
     }
 }
 
-void THelpUnit::ParseSection(TmPasParser& Parser, int Section)
+void THelpUnit::ParseSection(TmPasParser& Parser, TUnitSection Section)
 {
     const bool Extended = ExtendedReading();
     std::string Pending;
@@ -341,14 +339,14 @@ void THelpUnit::ParseSection(TmPasParser& Parser, int Section)
     FSectionComment = std::move(Pending);
 }
 
-bool THelpUnit::ParseDeclaration(TmPasParser& Parser, int Section, const std::string& Pending)
+bool THelpUnit::ParseDeclaration(TmPasParser& Parser, TUnitSection Section, const std::string& Pending)
 {
     // An attribute in front of a declaration names nothing; its comment stays pending. One
     // never closed spoils what it stands in front of.
     if (Parser.Kind() == tokSquareOpen)
         return !SkipAttributes(Parser);
     const bool Escaped = ReadEscapedName(Parser);
-    if (Section == SectionType) {
+    if (Section == scType) {
         if (!Escaped && !StartsDeclaration(Parser))
             return false;
         return ParseTypeDeclaration(Parser, Pending, Escaped);
@@ -359,7 +357,7 @@ bool THelpUnit::ParseDeclaration(TmPasParser& Parser, int Section, const std::st
     // A const names one constant; a var may name several, which share the type.
     std::vector<std::string> Names{Parser.GetText()};
     const TTokenKind After = PeekSignificant(Parser);
-    const bool Sound = Section == SectionConst ? After == tokEqual || After == tokColon
+    const bool Sound = Section == scConst ? After == tokEqual || After == tokColon
                                                : After == tokComma ? ReadNameList(Parser, Names) : After == tokColon;
     if (!Sound) {
         // Nothing is documented of what cannot be read.
@@ -369,7 +367,7 @@ bool THelpUnit::ParseDeclaration(TmPasParser& Parser, int Section, const std::st
 
     THelpItem* First = AddSectionItem(Section, Names.front(), Pending);
     First->Parse(Parser);
-    TText* Text = Section == SectionConst ? &static_cast<THelpConst*>(First)->FValue
+    TText* Text = Section == scConst ? &static_cast<THelpConst*>(First)->FValue
                                           : &static_cast<THelpVar*>(First)->FVarType;
     if (Parser.Kind() == tokSemicolon) {
         const std::string Directives = ReadTrailingDirectives(*this, Parser, false);
@@ -560,11 +558,11 @@ void THelpUnit::Parse(TmPasParser& Parser)
 
     std::string Pending;
     // An include file met inside a section continues that section.
-    if (!FInImplementation && FSection != SectionNone) {
+    if (!FInImplementation && FSection != scNone) {
         RunSection(Parser, FSection);
         Pending = std::move(FSectionComment);
     }
-    FSection = SectionNone;
+    FSection = scNone;
 
     std::string Piece;
     int Kind = 0;
@@ -617,11 +615,11 @@ void THelpUnit::Parse(TmPasParser& Parser)
             const bool Enters =
                 !FInImplementation && (Token == tokType || Parser.FRoundCount == 0);
             if (Enters) {
-                FSection = Token == tokType                                  ? SectionType
-                           : Token == tokConst || Token == tokResourcestring ? SectionConst
-                                                                             : SectionVar;
+                FSection = Token == tokType                                  ? scType
+                           : Token == tokConst || Token == tokResourcestring ? scConst
+                                                                             : scVar;
                 RunSection(Parser, FSection);
-                FSection = SectionNone;
+                FSection = scNone;
                 Pending = std::move(FSectionComment);
                 KeepsPending = true;
             }

@@ -25,6 +25,9 @@ struct TUnitPage {
     TLineList Entries[Kinds];
 };
 
+/// The declaration section a unit's main loop last entered.
+enum TUnitSection : uint8_t { scNone = 0, scType = 1, scConst = 2, scVar = 3 };
+
 /// One unit source file and the declarations of its interface.
 class THelpUnit : public THelpItem {
 public:
@@ -42,8 +45,8 @@ public:
     std::string FPath;
     TSortedNameList<THelpType> FTypes;
     TSortedNameList<THelpVar> FVars;
-    /// Section last entered by the main loop: 0 none, 1 type, 2 const, 3 var.
-    int FSection = 0;
+    /// Section last entered by the main loop.
+    TUnitSection FSection = scNone;
     std::string FUnitName;
     /// Identities (FileIdentity) of the files being parsed right now, the unit file
     /// first, for include cycles.
@@ -137,12 +140,12 @@ private:
     /// After the keyword "unit" of the unit file: the unit takes the letter case of the
     /// name it declares when that is its name; current token: the name's last part.
     void ReadUnitClause(TmPasParser& Parser);
-    /// The one algorithm behind the three section parsers; Section is the FSection code.
-    void ParseSection(TmPasParser& Parser, int Section);
+    /// The one algorithm behind the three section parsers.
+    void ParseSection(TmPasParser& Parser, TUnitSection Section);
     /// The extended reading of a section's declaration that may begin at the current token:
     /// its names, its items and the directives after its ";". False when no declaration
     /// begins there; true also for one too spoiled to document, which is passed over.
-    bool ParseDeclaration(TmPasParser& Parser, int Section, const std::string& Pending);
+    bool ParseDeclaration(TmPasParser& Parser, TUnitSection Section, const std::string& Pending);
     /// The extended reading of a type declaration that may begin at its name, the current
     /// token (after "generic", or an escaped name): its type parameters, its item and its
     /// declaration. False when no declaration begins there: a name that no "=" follows.
@@ -155,9 +158,9 @@ private:
     /// in the interface part, adds the comment to it in the implementation part.
     void ParseOperator(TmPasParser& Parser, const std::string& Pending);
     /// Registers a declaration of the given section kind; the caller parses it.
-    THelpItem* AddSectionItem(int Section, const std::string& Name, const std::string& Comment);
-    /// Runs the section of the given FSection code (1 type, 2 const, 3 var).
-    void RunSection(TmPasParser& Parser, int Section);
+    THelpItem* AddSectionItem(TUnitSection Section, const std::string& Name, const std::string& Comment);
+    /// Runs the parser of the given section.
+    void RunSection(TmPasParser& Parser, TUnitSection Section);
     /// The name after a routine keyword: documents a registered routine or Type.Method,
     /// or registers a new routine in the interface part.
     void ParseRoutineName(TmPasParser& Parser, const std::string& Name, TMethodKind Kind,

@@ -98,7 +98,7 @@ public:
 
 private:
     THelpUnit& FUnit;
-    int FSection;
+    TUnitSection FSection;
     std::string FFolder;
 };
 

@@ -59,7 +59,7 @@ bool EndsUnitPart(TTokenKind Kind)
 class TTypeBodyReader {
 public:
     TTypeBodyReader(THelpType& Type, TmPasParser& Parser, const std::string& Pending)
-        : FType(Type), FParser(&Parser), FRecord(Type.FTypeKind == 2), FBaseDepth(Parser.FRoundCount),
+        : FType(Type), FParser(&Parser), FRecord(Type.FTypeKind == tkRecord), FBaseDepth(Parser.FRoundCount),
           FPending(Pending), FUnit(Type.OwnerUnit())
     {
     }

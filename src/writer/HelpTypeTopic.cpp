@@ -308,9 +308,9 @@ void THelpType::WriteTopic(TBuildContext& Build, TTextFile& F)
         Declaration += LinkDeclaration(Build, FTypeParameters);
     Declaration += " = ";
     switch (FTypeKind) {
-    case 1:
-    case 5:
-    case 6:
+    case tkClass:
+    case tkObject:
+    case tkInterface:
         Declaration += FKindWord.empty() ? std::string_view("class") : FKindWord.View();
         // The extended reading shows the list as written: TInterfacedObject, IStream, or
         // specialize TFPGList<TShape>.
@@ -322,7 +322,7 @@ void THelpType::WriteTopic(TBuildContext& Build, TTextFile& F)
             Declaration += " for " + DeclarationToRtf(Build, FHelperFor);
         Declaration += ";";
         break;
-    case 2:
+    case tkRecord:
         Build.Format().AppendRecordStart(Declaration);
         if (ExtendedReading()) {
             Declaration += RecordRowsRtf(Build, *this);
@@ -336,17 +336,17 @@ void THelpType::WriteTopic(TBuildContext& Build, TTextFile& F)
         }
         Build.Format().AppendRecordEnd(Declaration);
         break;
-    case 3:
-    case 4: {
+    case tkProcedure:
+    case tkFunction: {
         // The extended reading shows it as written: reference to, of object, is nested, and
         // the calling convention.
         const std::string Prefix = Extended ? Trim(JoinLines(FDeclaration.str())) : std::string();
         if (!Prefix.empty())
             Declaration += DeclarationToRtf(Build, Prefix) + " ";
-        Declaration += FTypeKind == 3 ? "procedure" : "function";
+        Declaration += FTypeKind == tkProcedure ? "procedure" : "function";
         if (!FParameters.empty())
             Declaration += "(" + LinkDeclaration(Build, FParameters) + ")";
-        if (FTypeKind == 4 && !FResultType.empty())
+        if (FTypeKind == tkFunction && !FResultType.empty())
             Declaration += ": " + DeclarationToRtf(Build, FResultType);
         else if (Extended && !FResultType.empty())
             Declaration += " " + DeclarationToRtf(Build, FResultType);

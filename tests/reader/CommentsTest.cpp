@@ -101,7 +101,7 @@ public:
     {
         Seen.push_back({Parser.FBuffer, FIncludeChain, FSection});
         // A nested parse may leave the section it ends in; the includer must not see it.
-        FSection = 3;
+        FSection = scVar;
         std::string Pending;
         for (Parser.Next(); Parser.Kind() != tokEndOfText; Parser.Next()) {
             if (Parser.Kind() == tokBraceComment)
@@ -120,7 +120,7 @@ protected:
         Unit = new TProbeUnit(&Project);
         Unit->FPath = "SRC\\";
         Unit->FIncludeChain = {"SRC\\U.PAS"};
-        Unit->FSection = 2;
+        Unit->FSection = scConst;
     }
 
     std::vector<std::string> Messages() const

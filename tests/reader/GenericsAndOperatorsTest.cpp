@@ -43,7 +43,7 @@ std::string Dump(THelpUnit& U)
         THelpType& T = *U.GetType(I);
         const char* Kinds[] = {"=", "class", "record", "procedure", "function", "object", "interface"};
         std::string Line = "type " + T.JumpName() + " " + T.FTypeName + T.FTypeParameters + " " + Kinds[T.FTypeKind];
-        if (T.FTypeKind == 0)
+        if (T.FTypeKind == tkOther)
             Line += " " + T.FDeclaration;
         if (!T.FAncestor.empty())
             Line += " (" + T.FAncestor + ")";

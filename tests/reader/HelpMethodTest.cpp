@@ -167,7 +167,7 @@ TEST(HelpMethodTopic, MethodOfTypeHasTypeJumpAndLinksItsType)
     TDeclarationFixture Fx;
     auto* List = new THelpType(Fx.Unit);
     List->FTypeName = "TList";
-    List->FTypeKind = 1;
+    List->FTypeKind = tkClass;
     Fx.Unit->FTypes.Add("TList", List);
     auto* Item = new THelpMethod(List);
     Item->FMethodName = "Clear";

@@ -111,7 +111,7 @@ TEST(HelpPropertyTopic, DeclarationText)
         Fx.Unit->FConsts.Add("MaxItems", MaxItems);
         auto* Box = new THelpType(Fx.Unit);
         Box->FTypeName = "TBox";
-        Box->FTypeKind = 1;
+        Box->FTypeKind = tkClass;
         Fx.Unit->FTypes.Add("TBox", Box);
         auto* Item = new THelpProperty(Box);
         Item->FPropertyName = "Foo";
@@ -132,7 +132,7 @@ TEST(HelpPropertyTopic, DescriptionFollowsLinkSearchProperties)
     TDeclarationFixture Fx;
     auto* Box = new THelpType(Fx.Unit);
     Box->FTypeName = "TBox";
-    Box->FTypeKind = 1;
+    Box->FTypeKind = tkClass;
     Fx.Unit->FTypes.Add("TBox", Box);
     auto* Item = new THelpProperty(Box);
     Item->FPropertyName = "OnClick";

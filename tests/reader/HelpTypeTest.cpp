@@ -10,7 +10,7 @@ namespace {
 struct KindCase {
     const char* Why;
     const char* Source;
-    int Kind;
+    TTypeKind Kind;
     const char* Ancestor;
     const char* Declaration;
     const char* Parameters;
@@ -19,33 +19,33 @@ struct KindCase {
 };
 
 const KindCase KindCases[] = {
-    {"alias", "TSize = Integer;\nTNext = Byte;", 0, "", "Integer", "", "", "\r\nTNext = Byte;"},
-    {"blank before the semicolon stays", "TSize =   Integer ;", 0, "", "Integer ", "", "", ""},
-    {"enumeration over two lines is one line", "TColor = (Red,\n  Green);", 0, "", "(Red,  Green)", "", "", ""},
-    {"nil is text", "TP = nil;", 0, "", "nil", "", "", ""},
-    {"class reference is text", "TFooClass = class of TFoo; X = 1;", 0, "", "class of TFoo", "", "", " X = 1;"},
-    {"forward class", "TFoo = class; TBar = Byte;", 1, "", "", "", "", " TBar = Byte;"},
-    {"class with ancestor and no body", "TFoo = class(TBase);", 1, "TBase", "", "", "", ""},
-    {"qualified ancestor gives the last name", "TFoo = class(Classes.TComponent) end;", 1, "TComponent", "", "", "",
+    {"alias", "TSize = Integer;\nTNext = Byte;", tkOther, "", "Integer", "", "", "\r\nTNext = Byte;"},
+    {"blank before the semicolon stays", "TSize =   Integer ;", tkOther, "", "Integer ", "", "", ""},
+    {"enumeration over two lines is one line", "TColor = (Red,\n  Green);", tkOther, "", "(Red,  Green)", "", "", ""},
+    {"nil is text", "TP = nil;", tkOther, "", "nil", "", "", ""},
+    {"class reference is text", "TFooClass = class of TFoo; X = 1;", tkOther, "", "class of TFoo", "", "", " X = 1;"},
+    {"forward class", "TFoo = class; TBar = Byte;", tkClass, "", "", "", "", " TBar = Byte;"},
+    {"class with ancestor and no body", "TFoo = class(TBase);", tkClass, "TBase", "", "", "", ""},
+    {"qualified ancestor gives the last name", "TFoo = class(Classes.TComponent) end;", tkClass, "TComponent", "", "", "",
      ""},
-    {"last name of the ancestor list", "TFoo = class(TInterfacedObject, IStream)\nend;\nX = 1;", 1, "IStream", "", "",
+    {"last name of the ancestor list", "TFoo = class(TInterfacedObject, IStream)\nend;\nX = 1;", tkClass, "IStream", "", "",
      "", "\r\nX = 1;"},
-    {"packed record keeps packed", "TRec = packed record X: Byte; end;", 2, "", "packed ", "", "", ""},
-    {"object type", "TOld = object(TBase) X: Integer; end; Y = 1;", 5, "TBase", "", "", "", " Y = 1;"},
-    {"interface with a guid", "IFoo = interface(IUnknown) ['{0}'] procedure Run; end; Y = 1;", 6, "IUnknown", "", "",
+    {"packed record keeps packed", "TRec = packed record X: Byte; end;", tkRecord, "", "packed ", "", "", ""},
+    {"object type", "TOld = object(TBase) X: Integer; end; Y = 1;", tkObject, "TBase", "", "", "", " Y = 1;"},
+    {"interface with a guid", "IFoo = interface(IUnknown) ['{0}'] procedure Run; end; Y = 1;", tkInterface, "IUnknown", "", "",
      "", " Y = 1;"},
-    {"dispinterface", "IDisp = dispinterface ['{1}'] end;", 6, "", "", "", "", ""},
-    {"method pointer", "TNotify = procedure(Sender: TObject) of object;", 3, "", "", "Sender: TObject", "of object", ""},
-    {"function type", "TCompare = function(A, B: Pointer): Integer; X = 1;", 4, "", "", "A, B: Pointer", "Integer",
+    {"dispinterface", "IDisp = dispinterface ['{1}'] end;", tkInterface, "", "", "", "", ""},
+    {"method pointer", "TNotify = procedure(Sender: TObject) of object;", tkProcedure, "", "", "Sender: TObject", "of object", ""},
+    {"function type", "TCompare = function(A, B: Pointer): Integer; X = 1;", tkFunction, "", "", "A, B: Pointer", "Integer",
      " X = 1;"},
-    {"function type without parameters", "TGetter = function: Integer;", 4, "", "", "", "Integer", ""},
-    {"function of object", "TF = function(X: Integer): Boolean of object;", 4, "", "", "X: Integer",
+    {"function type without parameters", "TGetter = function: Integer;", tkFunction, "", "", "", "Integer", ""},
+    {"function of object", "TF = function(X: Integer): Boolean of object;", tkFunction, "", "", "X: Integer",
      "Boolean of object", ""},
-    {"bare procedure type leaves the next declaration", "TSimple = procedure;\nTNext = Byte;", 3, "", "", "", "",
+    {"bare procedure type leaves the next declaration", "TSimple = procedure;\nTNext = Byte;", tkProcedure, "", "", "", "",
      "\r\nTNext = Byte;"},
-    {"calling convention is read and dropped", "TProc = procedure(X: Integer); stdcall;\nTNext = Byte;", 3, "", "",
+    {"calling convention is read and dropped", "TProc = procedure(X: Integer); stdcall;\nTNext = Byte;", tkProcedure, "", "",
      "X: Integer", "", "\r\nTNext = Byte;"},
-    {"comment before the parameters", "TProc = procedure {c} (X: Integer);", 3, "", "", "X: Integer", "", ""},
+    {"comment before the parameters", "TProc = procedure {c} (X: Integer);", tkProcedure, "", "", "X: Integer", "", ""},
 };
 
 TEST(HelpTypeParse, KindAndDeclarationParts)
@@ -336,7 +336,7 @@ TEST(HelpTypeMembers, ParsedTwiceFillsTheSameItem)
 {
     TTypeFixture Fx;
     THelpType* T = Fx.Parse("TFoo = class;");
-    EXPECT_EQ(1, T->FTypeKind);
+    EXPECT_EQ(tkClass, T->FTypeKind);
     EXPECT_EQ(0, T->PropertyCount());
     Fx.Parse("TFoo = class(TBase) X: Integer; procedure Run; end;", T);
     EXPECT_EQ("TBase", T->FAncestor);

@@ -64,7 +64,7 @@ std::string Dump(THelpUnit& U)
             Line += "(" + T.FAncestor + ")";
         if (!T.FHelperFor.empty())
             Line += " for " + T.FHelperFor;
-        if (T.FTypeKind == 0)
+        if (T.FTypeKind == tkOther)
             Line += " " + T.FDeclaration;
         if (T.FEnclosing)
             Line += " in " + T.FEnclosing->FTypeName;

@@ -41,7 +41,7 @@ std::string Dump(THelpUnit& U)
         THelpType& T = *U.GetType(I);
         const char* Kinds[] = {"=", "class", "record", "procedure", "function", "object", "interface"};
         std::string Line = "type " + T.FTypeName + " " + Kinds[T.FTypeKind];
-        if (T.FTypeKind == 0)
+        if (T.FTypeKind == tkOther)
             Line += " " + T.FDeclaration;
         Out += Described(Line, T.FDescription);
         for (int M = 0; M < T.PropertyCount(); ++M) {

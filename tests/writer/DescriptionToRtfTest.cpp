@@ -39,7 +39,7 @@ public:
         Unit->FMethods.Add(Area->FMethodName, Area);
         Shape = new THelpType(Unit);
         Shape->FTypeName = "TShape";
-        Shape->FTypeKind = 1;
+        Shape->FTypeKind = tkClass;
         Unit->FTypes.Add(Shape->FTypeName, Shape);
         Draw = new THelpMethod(Shape);
         Draw->FMethodName = "Draw";
@@ -54,7 +54,7 @@ public:
     {
         auto* Record = new THelpType(Unit);
         Record->FTypeName = Name;
-        Record->FTypeKind = 2;
+        Record->FTypeKind = tkRecord;
         Unit->FTypes.Add(Record->FTypeName, Record);
         return Record;
     }
@@ -214,9 +214,9 @@ TEST(DescriptionToRtfLookup, ANameThatIsAlsoARecordFieldLinksTheType)
         Font->FProperties.Add(Field->FPropertyName, Field);
     }
     THelpType* Pointer = Model.AddRecord("FontPtr");
-    Pointer->FTypeKind = 0;
+    Pointer->FTypeKind = tkOther;
     THelpType* Id = Model.AddRecord("FontID");
-    Id->FTypeKind = 0;
+    Id->FTypeKind = tkOther;
     EXPECT_EQ(Pointer->DescriptionToRtf("^FontType", true), "^<FontType|Type_GEOM_FontType>\r\n");
     EXPECT_EQ(Font->FindProperty("fontID")->DescriptionToRtf("FontID", true), "<FontID|Type_GEOM_FontID>\r\n");
     // The record's own description names its field: nothing else has that name.

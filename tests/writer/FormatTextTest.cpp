@@ -33,7 +33,7 @@ public:
         MaxSize = testsupport::AddBareConst(Unit, "MaxSize");
         Shape = new THelpType(Unit);
         Shape->FTypeName = "TShape";
-        Shape->FTypeKind = 1;
+        Shape->FTypeKind = tkClass;
         Unit->FTypes.Add(Shape->FTypeName, Shape);
         Color = new THelpProperty(Shape);
         Color->FPropertyName = "Color";
