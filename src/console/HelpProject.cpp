@@ -8,18 +8,14 @@
 #include "model/HelpUnit.h"
 #include "model/HelpVar.h"
 #include "writer/HtmlHelpBuild.h"
-#include "reader/SourceText.h"
+#include "reader/UnitReader.h"
 #include "writer/Templates.h"
 #include "writer/UnitTopicWriters.h"
 #include "platform/FileNames.h"
 #include "platform/IniFile.h"
 #include "platform/NameCollation.h"
-#include "tokenizer/ConditionalFilter.h"
-#include "tokenizer/DefinedSymbols.h"
-#include "tokenizer/PasParser.h"
 
 #include <atomic>
-#include <optional>
 #include <thread>
 #include <vector>
 
@@ -156,30 +152,25 @@ void THelpProject::RegisterUnit(THelpUnit* Unit)
     FUnits.Add(Unit->FUnitName, Unit);
 }
 
-void THelpProject::ReadUnit(THelpUnit& Unit, const std::string& FileName) const
+TReadOptions THelpProject::ReadOptions(const THelpUnit& Unit)
 {
-    const std::string Text = LoadSourceText(FileName, Reading());
-    TmPasParser Parser;
-    Parser.SetText(Text.c_str());
-    Unit.FIncludeChain.assign(1, FileSystem().FileIdentity(FileName));
-    // Conditional compilation starts from the options before the unit and the defines of
-    // the configuration; the unit's own directives add to them as it is read.
-    TDefinedSymbols Symbols;
-    std::optional<TConditionalFilter> Filter;
-    if (Reading() == TReading::Extended) {
-        for (int I = 0; I < Unit.FParseOptions.Count(); ++I)
-            Symbols.Define(Unit.FParseOptions.Key(I));
-        Symbols.DefineList(FOptions.Defines);
-        Filter.emplace(Text.c_str(), Symbols);
-        Parser.FFilter = &*Filter;
-        Unit.FDefinedSymbols = &Symbols;
-    }
-    struct TSymbolsScope {
-        THelpUnit& Unit;
-        ~TSymbolsScope() { Unit.FDefinedSymbols = nullptr; }
-    } SymbolsScope{Unit};
-    Unit.Parse(Parser);
-    Unit.FIncludeChain.clear();
+    TReadOptions Options;
+    Options.Reading = Reading();
+    Options.Defines = FOptions.Defines;
+    Options.IncludeFolders = FIncludeFolders;
+    Options.Scope = FScope;
+    Options.CompOptions = Unit.FParseOptions;
+    Options.Options = FOptions;
+    Options.Notify = [this](int32_t Level, const std::string& Message) { Notify(Level, Message); };
+    return Options;
+}
+
+void THelpProject::ReadUnit(THelpUnit& Unit, const std::string& FileName, TMessageLog* Log)
+{
+    TReadOptions Options = ReadOptions(Unit);
+    Options.Log = Log;
+    TUnitReader Reader(Unit, std::move(Options));
+    Reader.ReadFile(FileName);
     // The unit is complete: the room its lists took while growing serves the next unit.
     Unit.CompactLists();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Options.h"
+#include "reader/ReadOptions.h"
 #include "platform/Component.h"
 #include "platform/FileSystem.h"
 #include "platform/LineList.h"
@@ -60,10 +61,15 @@ public:
     /// AddUnit in its steps, for a reader that parses on other threads. NewUnit creates the
     /// unit of an existing file with its names and the compiler options defined now, and
     /// neither registers nor reads it; ReadUnit reads and parses it and touches nothing
-    /// but the unit, so units can be read side by side; RegisterUnit puts it in the
-    /// registry, where a later unit of the same name takes its place.
+    /// but the unit, so units can be read side by side (with Log, its messages go there
+    /// instead of to Notify); RegisterUnit puts it in the registry, where a later unit of
+    /// the same name takes its place.
     THelpUnit* NewUnit(const std::string& FileName);
-    void ReadUnit(THelpUnit& Unit, const std::string& FileName) const;
+    void ReadUnit(THelpUnit& Unit, const std::string& FileName, TMessageLog* Log = nullptr);
+    /// What the reader of Unit is told: the reading, the defines, the include folders, the
+    /// scope, the compiler options where the unit stands and the configuration; its
+    /// messages go to Notify.
+    TReadOptions ReadOptions(const THelpUnit& Unit);
     void RegisterUnit(THelpUnit* Unit);
     /// WinHelp: writes the RTF file (OutputName with ".RTF") and then the HPJ file.
     /// HTML Help: writes the contents page, the stylesheet, a file per unit and the HHC,

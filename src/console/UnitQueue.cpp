@@ -63,12 +63,10 @@ private:
                 Entry = FEntries[FUnits[FNext++]].get();
             }
             try {
-                Entry->Unit->FParseLog = &Entry->Log;
-                Entry->Unit->Project()->ReadUnit(*Entry->Unit, Entry->FileName);
+                Entry->Unit->Project()->ReadUnit(*Entry->Unit, Entry->FileName, &Entry->Log);
             } catch (...) {
                 Entry->Error = std::current_exception();
             }
-            Entry->Unit->FParseLog = nullptr;
             {
                 std::lock_guard<std::mutex> Lock(FMutex);
                 Entry->Done = true;

@@ -16,6 +16,4 @@ public:
 
     using THelpItem::WriteTopic;
     void WriteTopic(TBuildContext& Build, TTextFile& F) override;
-    /// Called on the declared name; leaves the parser on the closing ";".
-    void Parse(TmPasParser& Parser) override;
 };

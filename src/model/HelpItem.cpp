@@ -4,7 +4,6 @@
 #include "console/HelpProject.h"
 #include "model/HelpType.h"
 #include "model/HelpUnit.h"
-#include "platform/LineList.h"
 #include "platform/NameCollation.h"
 
 #include <vector>
@@ -68,46 +67,6 @@ THelpItem* THelpItem::FindItem(const std::string& Name, const TBuildContext* Bui
     return P ? P->FindInUnits(Name) : nullptr;
 }
 
-void THelpItem::ParseDirectives(const std::string& Directives)
-{
-    if (Directives.empty())
-        return;
-    const std::string Text = UpperCase(Directives);
-    const TOptions& Options = ProjectOptions();
-
-    // Only the blank separates words, so two blanks give an empty word; as with any
-    // line list, a blank at the end (the separator's) adds no empty last word.
-    std::string Broken = Text;
-    for (char& C : Broken)
-        if (C == ' ')
-            C = '\n';
-    const TLineList Words = SplitLines(Broken);
-
-    auto HasPrefix = [](const std::string& Word, const std::string& Prefix) {
-        return !Prefix.empty() && Word.size() > Prefix.size() && Word.compare(0, Prefix.size(), Prefix) == 0;
-    };
-    for (const std::string& Word : Words) {
-        if (Word == Options.ForceInvisible)
-            MakeInvisible();
-        else if (Word == Options.ForceVisible)
-            MakeVisible();
-        else if (Word == Options.ScopePrivate)
-            FScope = lvPrivate;
-        else if (Word == Options.ScopeProtected)
-            FScope = lvProtected;
-        else if (Word == Options.ScopePublic)
-            FScope = lvPublic;
-        else if (Word == Options.ScopePublished)
-            FScope = lvPublished;
-        else if (Word == Options.Storage)
-            FStorage = true;
-        else if (HasPrefix(Word, Options.CompilerAdd))
-            FCompilerAdd.Add(Word.substr(Options.CompilerAdd.size()));
-        else if (HasPrefix(Word, Options.CompilerRemove))
-            FCompilerRemove.Add(Word.substr(Options.CompilerRemove.size()));
-    }
-}
-
 void THelpItem::MakeInvisible()
 {
     FForceInvisible = true;
@@ -119,8 +78,6 @@ void THelpItem::MakeVisible()
     FForceInvisible = false;
     FForceVisible = true;
 }
-
-void THelpItem::Parse(TmPasParser&) {}
 
 bool THelpItem::IsVisible()
 {

@@ -5,7 +5,6 @@
 #include "platform/FileSystem.h"
 #include "platform/SortedNameList.h"
 #include "platform/TextStore.h"
-#include "tokenizer/PasParser.h"
 
 #include <string>
 #include <string_view>
@@ -16,7 +15,7 @@ class THelpType;
 class THelpUnit;
 
 /// The base of every documented declaration: place in the owner tree, directive words,
-/// visibility, comments, description text to RTF, and the declaration text readers.
+/// visibility, and description text to RTF.
 class THelpItem : public TComponent {
 public:
     explicit THelpItem(TComponent* AOwner);
@@ -30,9 +29,6 @@ public:
     TNameSet FCompilerAdd;
     TNameSet FCompilerRemove;
 
-    /// Adds one brace-comment piece to Pending; a completed include directive parses the
-    /// named file as part of the owning unit.
-    virtual void AddComment(const std::string& Piece, std::string& Pending);
     /// Re-reads a parameter list, linking the type after each colon.
     virtual std::string LinkDeclaration(TBuildContext& Build, TTextRef Declaration);
     std::string LinkDeclaration(TTextRef Declaration);
@@ -43,8 +39,6 @@ public:
     /// reading shows "<" and ">" as written (TList<Integer>) rather than as tags.
     std::string DeclarationToRtf(TBuildContext& Build, TTextRef Text);
     std::string DeclarationToRtf(TTextRef Text);
-    /// Splits a pending comment into first-line directive words and a one-line description.
-    virtual void SplitComment(const std::string& Comment, std::string& Directives, std::string& Description);
     /// Copies the project's options into Options; leaves it untouched without a project.
     virtual void GetOptions(TOptions& Options);
     /// The project's options read in place (the cleared record without a project), for
@@ -61,29 +55,15 @@ public:
     virtual THelpUnit* OwnerUnit();
     /// Nearest THelpProject from the owner upwards, or null.
     virtual THelpProject* Project();
-    /// Text of a bracketed list without the outer brackets; current token: the closer.
-    virtual std::string ReadParenthesized(TmPasParser& Parser);
-    /// Text up to the next ";" outside parentheses; current token: that ";".
-    virtual std::string ReadToSemicolon(TmPasParser& Parser);
-    /// Text up to a directive keyword or ";" outside parentheses; current token: it.
-    virtual std::string ReadToKeyword(TmPasParser& Parser);
     /// Base version: the first unit of the project that declares Name; during a build
     /// the build's lookup answers.
     virtual THelpItem* FindItem(const std::string& Name, const TBuildContext* Build = nullptr);
-    /// Whether the current token starts a new section.
-    virtual bool IsSectionKeyword(TmPasParser& Parser);
-    /// Every CR becomes a blank, every LF is dropped.
-    virtual std::string JoinLines(const std::string& Text);
-    /// Applies the first-line directive words.
-    virtual void ParseDirectives(const std::string& Directives);
     /// Base version: the closing credit paragraph.
     virtual void WriteTopic(TBuildContext& Build, TTextFile& F);
     /// WriteTopic outside a build, with a build context of its own.
     void WriteTopic(TTextFile& F);
     virtual void MakeInvisible();
     virtual void MakeVisible();
-    /// Reads the declaration; the base version does nothing.
-    virtual void Parse(TmPasParser& Parser);
     /// The visibility decision, made at build time.
     virtual bool IsVisible();
 

@@ -36,10 +36,4 @@ public:
     /// A property's declaration as the extended reading shows it: as written, from the word
     /// "property" to its last directive.
     std::string DeclarationAsWritten(TBuildContext& Build);
-    /// Called on the member's name; leaves the parser on the token that ends it.
-    void Parse(TmPasParser& Parser) override;
-
-private:
-    /// On the ";" that ends a property in the extended reading: reads its directives.
-    void ReadDirectives(TmPasParser& Parser);
 };

@@ -109,12 +109,11 @@ public:
     int TotalEventCount(TBuildContext& Build);
     int TotalMethodCount(TBuildContext& Build);
     int TotalPropertyCount(TBuildContext& Build);
-    /// Called on the keyword that decided the kind; returns on the body's "end" (or ";").
-    virtual void ParseComplexType(TmPasParser& Parser);
-    /// Called on "procedure" or "function"; returns on a ";".
-    virtual void ParseProcedureType(TmPasParser& Parser);
-    virtual THelpMethod* AddMethod(const std::string& Name, const std::string& Comment, TLevel Scope);
-    virtual THelpProperty* AddProperty(const std::string& Name, const std::string& Comment, TLevel Scope);
+    /// Registers a method of the given scope under Name; with Overloads a name listed
+    /// already gets its next overload (AddRoutine). The reader gives it its comment.
+    virtual THelpMethod* AddMethod(const std::string& Name, TLevel Scope, bool Overloads);
+    /// Registers a property, field or constant of the given scope under Name.
+    virtual THelpProperty* AddProperty(const std::string& Name, TLevel Scope);
     virtual THelpMethod* FindMethod(const std::string& Name);
     virtual THelpProperty* FindProperty(const std::string& Name);
 
@@ -122,8 +121,6 @@ public:
     /// FindItem for a jump: the members of a type that writes no topics for them (a
     /// record's fields) are passed over, so that the lookup goes on to what has a topic.
     THelpItem* FindLinkTarget(const std::string& Name, const TBuildContext* Build = nullptr);
-    /// Called on the type's name; returns on the ";" that ends the declaration.
-    void Parse(TmPasParser& Parser) override;
     using THelpItem::WriteTopic;
     void WriteTopic(TBuildContext& Build, TTextFile& F) override;
 

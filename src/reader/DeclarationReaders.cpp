@@ -1,117 +1,12 @@
 #include "model/HelpItem.h"
 #include "writer/BuildContext.h"
-#include "model/OperatorNames.h"
-#include "reader/TypeParameters.h"
 #include "writer/RtfText.h"
 
+#include "tokenizer/DeclarationText.h"
 #include "tokenizer/PasParser.h"
 #include "tokenizer/TokenKind.h"
-#include "platform/TextTrim.h"
-#include "tokenizer/ParserMark.h"
 
 #include <string>
-
-std::string THelpItem::ReadParenthesized(TmPasParser& Parser)
-{
-    std::string& Result = Parser.FScratch;
-    Result.clear();
-    if (Parser.Kind() != tokRoundOpen && Parser.Kind() != tokSquareOpen) {
-        do {
-            Parser.Next();
-            if (Parser.Kind() == tokEndOfText)
-                return Result;
-        } while (Parser.Kind() != tokRoundOpen);
-    }
-    TTokenKind Previous = Parser.Kind();
-    do {
-        Parser.Next();
-        const TTokenKind Kind = Parser.Kind();
-        if (Kind == tokRoundClose || Kind == tokSquareClose) {
-            // The bracket that closes the list is not part of the text.
-            if (Parser.FRoundCount != 0 || Parser.FSquareCount != 0)
-                Parser.FToken.AppendTo(Result);
-        } else if (Kind == tokSpace) {
-            if (Previous != tokSpace)
-                Result += ' ';
-        } else {
-            Parser.FToken.AppendTo(Result);
-        }
-        Previous = Kind;
-    } while ((Parser.FRoundCount != 0 || Parser.FSquareCount != 0) && Parser.Kind() != tokEndOfText);
-    return Result;
-}
-
-std::string THelpItem::ReadToSemicolon(TmPasParser& Parser)
-{
-    std::string& Result = Parser.FScratch;
-    Result.clear();
-    if (Parser.Kind() == tokSemicolon)
-        return Result;
-    TTokenKind Previous = Parser.Kind();
-    do {
-        Parser.Next();
-        const TTokenKind Kind = Parser.Kind();
-        if (Kind == tokSemicolon && Parser.FRoundCount == 0)
-            return Trim(Result);
-        if (Kind == tokSpace) {
-            if (!Result.empty() && Previous != tokSpace)
-                Parser.FToken.AppendTo(Result);
-        } else {
-            Parser.FToken.AppendTo(Result);
-        }
-        Previous = Kind;
-    } while (Parser.Kind() != tokEndOfText);
-    return Result;
-}
-
-std::string THelpItem::ReadToKeyword(TmPasParser& Parser)
-{
-    std::string& Result = Parser.FScratch;
-    Result.clear();
-    TTokenKind Previous = Parser.Kind();
-    do {
-        Parser.Next();
-        const TTokenKind Kind = Parser.Kind();
-        if (Kind == tokSpace) {
-            if (!Result.empty() && Previous != tokSpace)
-                Parser.FToken.AppendTo(Result);
-        } else if ((IsDirectiveKind(Kind) || Kind == tokSemicolon) && Parser.FRoundCount == 0) {
-            return Trim(Result);
-        } else {
-            Parser.FToken.AppendTo(Result);
-        }
-        Previous = Kind;
-    } while (Parser.Kind() != tokEndOfText);
-    return Result;
-}
-
-bool THelpItem::IsSectionKeyword(TmPasParser& Parser)
-{
-    switch (Parser.Kind()) {
-    case tokConst:
-    case tokFunction:
-    case tokImplementation:
-    case tokProcedure:
-    case tokType:
-    case tokVar:
-        return true;
-    // The extended reading reads them as a const and a var section.
-    case tokResourcestring:
-    case tokThreadvar:
-        return ExtendedReading();
-    // And ends a section where FPC's generic routines and free operators begin.
-    case tokIdentifier:
-        if (!ExtendedReading())
-            return false;
-        if (IsWord(Parser, "generic")) {
-            const TTokenKind Next = PeekSignificant(Parser);
-            return Next == tokProcedure || Next == tokFunction;
-        }
-        return IsWord(Parser, "operator") && StartsOperatorDeclaration(Parser);
-    default:
-        return false;
-    }
-}
 
 std::string THelpItem::LinkDeclaration(TTextRef Declaration)
 {

@@ -1,6 +1,7 @@
 #include "reader/DeclarationSyntax.h"
 
-#include "model/HelpItem.h"
+#include "reader/UnitReader.h"
+#include "tokenizer/DeclarationText.h"
 #include "reader/TypeParameters.h"
 #include "platform/NameCollation.h"
 #include "platform/TextTrim.h"
@@ -97,19 +98,6 @@ bool ReadEscapedName(TmPasParser& Parser)
     return false;
 }
 
-bool ReadRoutineName(THelpItem& Reader, TmPasParser& Parser, std::string& Name, std::string& TypeParameters)
-{
-    TypeParameters.clear();
-    const bool Extended = Reader.ExtendedReading();
-    if (!IsNameKind(Parser.Kind()) && !(Extended && ReadEscapedName(Parser)))
-        return false;
-    Name = Parser.GetText();
-    if (!Extended || ReadTypeParameters(Parser, TypeParameters))
-        return true;
-    SkipSpoiledDeclaration(Reader, Parser);
-    return false;
-}
-
 void NextNonJunkBeforeDirective(TmPasParser& Parser)
 {
     for (;;) {
@@ -155,7 +143,7 @@ bool ReadNameList(TmPasParser& Parser, std::vector<std::string>& Names)
     }
 }
 
-void SkipSpoiledDeclaration(THelpItem& Reader, TmPasParser& Parser)
+void SkipSpoiledDeclaration(const TUnitReader& Reader, TmPasParser& Parser)
 {
     const uint8_t Depth = Parser.FRoundCount;
     for (;;) {
@@ -172,7 +160,7 @@ void SkipSpoiledDeclaration(THelpItem& Reader, TmPasParser& Parser)
     }
 }
 
-std::string ReadTrailingDirectives(THelpItem& Reader, TmPasParser& Parser, bool AmongFields)
+std::string ReadTrailingDirectives(TmPasParser& Parser, bool AmongFields)
 {
     std::string Directives;
     while (Parser.Kind() == tokSemicolon) {
@@ -184,7 +172,7 @@ std::string ReadTrailingDirectives(THelpItem& Reader, TmPasParser& Parser, bool 
         }
         Directives += ' ';
         Parser.FToken.AppendTo(Directives);
-        const std::string Rest = Reader.ReadToSemicolon(Parser);
+        const std::string Rest = ReadToSemicolon(Parser);
         if (!Rest.empty()) {
             Directives += ' ';
             Directives += Trim(Rest);
@@ -195,7 +183,7 @@ std::string ReadTrailingDirectives(THelpItem& Reader, TmPasParser& Parser, bool 
     return Directives;
 }
 
-std::string ReadHeadingDirectives(THelpItem& Reader, TmPasParser& Parser)
+std::string ReadHeadingDirectives(TmPasParser& Parser)
 {
     std::string Directives;
     while (Parser.Kind() == tokSemicolon) {
@@ -208,7 +196,7 @@ std::string ReadHeadingDirectives(THelpItem& Reader, TmPasParser& Parser)
         if (!Directives.empty())
             Directives += "; ";
         Parser.FToken.AppendTo(Directives);
-        const std::string Rest = OnOneLine(Reader.ReadToSemicolon(Parser));
+        const std::string Rest = OnOneLine(ReadToSemicolon(Parser));
         if (!Rest.empty()) {
             Directives += ' ';
             Directives += Rest;

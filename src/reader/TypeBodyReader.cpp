@@ -5,7 +5,10 @@
 #include "model/HelpMethod.h"
 #include "model/HelpProperty.h"
 #include "model/HelpType.h"
-#include "model/HelpUnit.h"
+#include "reader/PropertyReader.h"
+#include "reader/RoutineReader.h"
+#include "reader/TypeReader.h"
+#include "reader/UnitReader.h"
 #include "reader/RoutineNames.h"
 #include "platform/NameCollation.h"
 #include "platform/TextTrim.h"
@@ -58,9 +61,9 @@ bool EndsUnitPart(TTokenKind Kind)
 
 class TTypeBodyReader {
 public:
-    TTypeBodyReader(THelpType& Type, TmPasParser& Parser, const std::string& Pending)
+    TTypeBodyReader(TUnitReader& Unit, THelpType& Type, TmPasParser& Parser, const std::string& Pending)
         : FType(Type), FParser(&Parser), FRecord(Type.FTypeKind == tkRecord), FBaseDepth(Parser.FRoundCount),
-          FPending(Pending), FUnit(Type.OwnerUnit())
+          FPending(Pending), FUnit(Unit)
     {
     }
 
@@ -123,7 +126,7 @@ private:
     const bool FRecord;
     uint8_t FBaseDepth;
     std::string FPending;
-    THelpUnit* FUnit;
+    TUnitReader& FUnit;
     TTypeBodyReader* FEnclosing = nullptr;
     /// Whether the body ended in an include file, which ends it here too.
     bool FEndedInInclude = false;
@@ -141,17 +144,13 @@ void TTypeBodyReader::Read()
     // A record declared again (an include read twice) shows its last layout, once.
     if (FRecord)
         FType.FRecordLayout = std::make_unique<THelpType::TRecordLayout>();
-    if (!FUnit) {
-        ReadTokens();
-        return;
-    }
-    FEnclosing = FUnit->FBodyReader;
-    FUnit->FBodyReader = this;
+    FEnclosing = FUnit.FBodyReader;
+    FUnit.FBodyReader = this;
     struct TRestore {
-        THelpUnit& Unit;
+        TUnitReader& Unit;
         TTypeBodyReader* Reader;
         ~TRestore() { Unit.FBodyReader = Reader; }
-    } Restore{*FUnit, FEnclosing};
+    } Restore{FUnit, FEnclosing};
     ReadTokens();
 }
 
@@ -219,7 +218,7 @@ bool TTypeBodyReader::Step(TTokenKind Kind)
     switch (Kind) {
     case tokBraceComment:
         FParser->FToken.AssignTo(FPiece);
-        FType.AddComment(FPiece, FPending);
+        FUnit.AddComment(FPiece, FPending);
         return false;
     case tokPrivate:
     case tokProtected:
@@ -329,7 +328,7 @@ bool TTypeBodyReader::Step(TTokenKind Kind)
 
 void TTypeBodyReader::Spoiled()
 {
-    SkipSpoiledDeclaration(FType, *FParser);
+    SkipSpoiledDeclaration(FUnit, *FParser);
     FPending.clear();
     FInProperty = false;
     FClassMethod = false;
@@ -342,8 +341,8 @@ void TTypeBodyReader::ReadMember()
     if (FInProperty) {
         FInProperty = false;
         const std::string Name = FParser->GetText();
-        THelpProperty* Member = FType.AddProperty(Name, FPending, FScope);
-        Member->Parse(*FParser);
+        THelpProperty* Member = FUnit.AddProperty(FType, Name, FPending, FScope);
+        TPropertyReader(FUnit).Parse(*Member, *FParser);
         Member->FIsEvent = StartsWithOn(Name);
         FPending.clear();
         if (FRecord)
@@ -360,20 +359,20 @@ void TTypeBodyReader::ReadMember()
         return;
     }
     const int Depth = FieldDepth();
-    THelpProperty* First = FType.AddProperty(Names.front(), FPending, FScope);
+    THelpProperty* First = FUnit.AddProperty(FType, Names.front(), FPending, FScope);
     First->FIsField = true;
-    First->Parse(*FParser);
+    TPropertyReader(FUnit).Parse(*First, *FParser);
     if (FParser->Kind() == tokSemicolon) {
         // Shown after the type: "Pointer; deprecated" and the topic's own ";".
-        const std::string Directives = ReadTrailingDirectives(FType, *FParser, true);
+        const std::string Directives = ReadTrailingDirectives(*FParser, true);
         if (!Directives.empty())
             First->SetText(First->FPropertyType,
                            First->FPropertyType + (";" + Directives.substr(0, Directives.size() - 1)));
     }
     AddRow(First, std::string(), Depth);
     for (size_t I = 1; I < Names.size(); ++I) {
-        THelpProperty* Member = FType.AddProperty(Names[I], FPending, FScope);
-        NotifyParsing(*Member, "Parsing property: ", Member->FPropertyName);
+        THelpProperty* Member = FUnit.AddProperty(FType, Names[I], FPending, FScope);
+        FUnit.NotifyParsing("Parsing property: ", Member->FPropertyName);
         Member->FIsField = true;
         Member->SetText(Member->FPropertyType, First->FPropertyType);
         AddRow(Member, std::string(), Depth);
@@ -392,14 +391,13 @@ bool TTypeBodyReader::ReadNestedType()
         ReadMember();
         return FParser->Kind() == tokEnd;
     }
-    THelpUnit* Unit = FType.OwnerUnit();
-    if ((After != tokEqual && After != tokLess) || !Unit) {
+    if (After != tokEqual && After != tokLess) {
         Spoiled();
         return FParser->Kind() == tokEnd;
     }
-    THelpType* Inner = Unit->AddNestedType(FType, FParser->GetText(), FPending, FScope);
+    THelpType* Inner = FUnit.AddNestedType(FType, FParser->GetText(), FPending, FScope);
     FPending.clear();
-    Inner->Parse(*FParser);
+    TTypeReader(FUnit).Parse(*Inner, *FParser);
     // The nested type's own end, when the ";" after it is missing, ends nothing here.
     return false;
 }
@@ -414,15 +412,15 @@ void TTypeBodyReader::ReadNestedConstant()
         return;
     }
     const int Depth = FieldDepth();
-    THelpProperty* Constant = FType.AddProperty(FParser->GetText(), FPending, FScope);
-    NotifyParsing(*Constant, "Parsing property: ", Constant->FPropertyName);
+    THelpProperty* Constant = FUnit.AddProperty(FType, FParser->GetText(), FPending, FScope);
+    FUnit.NotifyParsing("Parsing property: ", Constant->FPropertyName);
     Constant->FIsField = true;
     Constant->FIsConstant = true;
     FParser->NextNonJunk();
     const std::string Text = ReadMemberText(*FParser, false);
     std::string Type = After == tokColon ? Text : "= " + Text;
     if (FParser->Kind() == tokSemicolon) {
-        const std::string Directives = ReadTrailingDirectives(FType, *FParser, true);
+        const std::string Directives = ReadTrailingDirectives(*FParser, true);
         if (!Directives.empty())
             Type.append(";").append(Directives, 0, Directives.size() - 1);
     }
@@ -441,12 +439,12 @@ void TTypeBodyReader::ReadRoutine(TMethodKind Kind)
         Spoiled();
         return;
     }
-    THelpMethod* Method = FType.AddMethod(Name.Key, FPending, FScope);
+    THelpMethod* Method = FUnit.AddMethod(FType, Name.Key, FPending, FScope);
     Method->FMethodKind = Kind;
     Method->SetText(Method->FShownName, Name.Shown);
     Method->SetText(Method->FTypeParameters, Name.TypeParameters);
     Method->FClassMethod = FClassMethod;
-    Method->Parse(*FParser);
+    TRoutineReader(FUnit).Parse(*Method, *FParser);
     FPending.clear();
     FClassMethod = false;
     FInProperty = false;
@@ -504,8 +502,8 @@ bool TTypeBodyReader::ReadVariantTag()
     TagType = Trim(TagType);
     THelpProperty* Member = nullptr;
     if (!Tag.empty()) {
-        Member = FType.AddProperty(Tag, FPending, FScope);
-        NotifyParsing(*Member, "Parsing property: ", Member->FPropertyName);
+        Member = FUnit.AddProperty(FType, Tag, FPending, FScope);
+        FUnit.NotifyParsing("Parsing property: ", Member->FPropertyName);
         Member->FIsField = true;
         Member->SetText(Member->FPropertyType, TagType);
     }
@@ -521,7 +519,7 @@ namespace {
 
 // Whether the current token begins a declaration of its own, which a body's end without its
 // ";" leaves to be read.
-bool BeginsDeclaration(THelpType& Type, TmPasParser& Parser)
+bool BeginsDeclaration(const TUnitReader& Unit, TmPasParser& Parser)
 {
     switch (Parser.Kind()) {
     case tokEnd:
@@ -539,7 +537,7 @@ bool BeginsDeclaration(THelpType& Type, TmPasParser& Parser)
     default:
         break;
     }
-    if (Type.IsSectionKeyword(Parser) || EndsUnitPart(Parser.Kind()))
+    if (Unit.IsSectionKeyword(Parser) || EndsUnitPart(Parser.Kind()))
         return true;
     if (!IsNameKind(Parser.Kind()))
         return false;
@@ -549,9 +547,9 @@ bool BeginsDeclaration(THelpType& Type, TmPasParser& Parser)
 
 } // namespace
 
-void ReadTypeBody(THelpType& Type, TmPasParser& Parser, const std::string& Pending)
+void ReadTypeBody(TUnitReader& Unit, THelpType& Type, TmPasParser& Parser, const std::string& Pending)
 {
-    TTypeBodyReader(Type, Parser, Pending).Read();
+    TTypeBodyReader(Unit, Type, Parser, Pending).Read();
     // Kept for the whole run: the room left over from growing goes back.
     if (Type.FRecordLayout) {
         Type.FRecordLayout->Rows.shrink_to_fit();
@@ -559,7 +557,7 @@ void ReadTypeBody(THelpType& Type, TmPasParser& Parser, const std::string& Pendi
     }
 }
 
-void ReadIncludeInBody(THelpUnit& Unit, TmPasParser& Included)
+void ReadIncludeInBody(TUnitReader& Unit, TmPasParser& Included)
 {
     // A body that ends in the include file leaves the rest of it to the body around it, or
     // to the unit.
@@ -574,7 +572,7 @@ void ReadIncludeInBody(THelpUnit& Unit, TmPasParser& Included)
         Unit.Parse(Included);
 }
 
-void ReadAfterBody(THelpType& Type, TmPasParser& Parser)
+void ReadAfterBody(const TUnitReader& Unit, TmPasParser& Parser)
 {
     if (Parser.Kind() != tokEnd)
         return;
@@ -585,7 +583,7 @@ void ReadAfterBody(THelpType& Type, TmPasParser& Parser)
         const TTokenKind Kind = Parser.Kind();
         if (Kind == tokEndOfText || (Kind == tokSemicolon && Parser.FRoundCount == Depth))
             return;
-        if (BeginsDeclaration(Type, Parser)) {
+        if (BeginsDeclaration(Unit, Parser)) {
             Before.Restore(Parser);
             return;
         }

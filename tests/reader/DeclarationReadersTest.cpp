@@ -29,9 +29,6 @@ class DeclarationReadersRead : public ::testing::TestWithParam<ReaderCase> {};
 TEST_P(DeclarationReadersRead, ReturnsTextAndStopsOnTheEndingToken)
 {
     const ReaderCase& C = GetParam();
-    TRecordingProject Project;
-    auto* Unit = new THelpUnit(&Project);
-    auto* Item = new THelpConst(Unit);
     const std::string Text = C.Text;
     TmPasParser Parser;
     Parser.SetText(Text.c_str());
@@ -39,9 +36,9 @@ TEST_P(DeclarationReadersRead, ReturnsTextAndStopsOnTheEndingToken)
 
     std::string Result;
     switch (C.Reader) {
-    case rdParenthesized: Result = Item->ReadParenthesized(Parser); break;
-    case rdToSemicolon: Result = Item->ReadToSemicolon(Parser); break;
-    case rdToKeyword: Result = Item->ReadToKeyword(Parser); break;
+    case rdParenthesized: Result = ReadParenthesized(Parser); break;
+    case rdToSemicolon: Result = ReadToSemicolon(Parser); break;
+    case rdToKeyword: Result = ReadToKeyword(Parser); break;
     }
     EXPECT_EQ(Result, C.Result);
     EXPECT_EQ(static_cast<int>(Parser.Kind()), static_cast<int>(C.EndKind));
@@ -113,7 +110,7 @@ TEST_P(DeclarationReadersSectionKeyword, KnowsTheSectionWords)
     TmPasParser Parser;
     Parser.SetText(Text.c_str());
     Parser.Next();
-    EXPECT_EQ(Unit->IsSectionKeyword(Parser), GetParam().IsSection);
+    EXPECT_EQ(TUnitReader(*Unit, Project.ReadOptions(*Unit)).IsSectionKeyword(Parser), GetParam().IsSection);
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, DeclarationReadersSectionKeyword,

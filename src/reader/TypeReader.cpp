@@ -1,0 +1,526 @@
+#include "reader/TypeReader.h"
+
+#include "model/HelpMethod.h"
+#include "model/HelpProperty.h"
+#include "model/HelpType.h"
+#include "platform/LineList.h"
+#include "platform/NameCollation.h"
+#include "platform/TextTrim.h"
+#include "reader/DeclarationSyntax.h"
+#include "reader/PropertyReader.h"
+#include "reader/RoutineReader.h"
+#include "reader/TypeBodyReader.h"
+#include "reader/TypeParameters.h"
+#include "reader/UnitReader.h"
+#include "tokenizer/DeclarationText.h"
+#include "tokenizer/ParserMark.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace {
+
+/// A directive word such as Name or Index names a member only when a colon or comma
+/// follows; otherwise it is a directive (overload;, default;, strict, ...).
+bool StartsMemberByLookAhead(TmPasParser& Parser)
+{
+    const TTokenKind Next = PeekSignificant(Parser);
+    return Next == tokColon || Next == tokComma;
+}
+
+/// Whether a property name begins with On in any letter case, which makes it an event.
+bool StartsWithOn(const std::string& Name)
+{
+    return Name.size() >= 2 && UpperChar(Name[0]) == 'O' && UpperChar(Name[1]) == 'N';
+}
+
+bool IsMemberWord(TTokenKind Kind)
+{
+    return Kind == tokIdentifier || IsDirectiveKind(Kind);
+}
+
+/// On the word "helper" after class, record or type, when a helper's "for" or ancestor list
+/// follows (a member named helper is followed by neither).
+bool StartsHelper(TmPasParser& Parser)
+{
+    if (Parser.Kind() != tokIdentifier ||
+        !SameText(std::string_view(Parser.FToken.Data(), Parser.FToken.Size()), "helper"))
+        return false;
+    const TTokenKind After = PeekSignificant(Parser);
+    return After == tokFor || After == tokRoundOpen;
+}
+
+/// On "type" after a type's "=": whether "helper" follows, beginning a type helper.
+bool StartsHelperAfter(TmPasParser& Parser)
+{
+    const TParserMark AtType(Parser);
+    Parser.NextNonJunk();
+    const bool Helper = StartsHelper(Parser);
+    AtType.Restore(Parser);
+    return Helper;
+}
+
+/// After a helper's "for": the type it helps as written (T, System.TObject, TArray<Byte>),
+/// with the parser on its last token; empty, with the parser as it was, when no name follows.
+std::string ReadHelpedType(TmPasParser& Parser)
+{
+    std::string Helped;
+    for (;;) {
+        const TParserMark Before(Parser);
+        Parser.NextNonJunk();
+        if (!IsMemberWord(Parser.Kind()) && Parser.Kind() != tokStringKeyword) {
+            Before.Restore(Parser);
+            break;
+        }
+        Parser.FToken.AppendTo(Helped);
+        if (PeekSignificant(Parser) != tokPoint)
+            break;
+        Parser.NextNonJunk();
+        Helped += '.';
+    }
+    if (Helped.empty() || PeekSignificant(Parser) != tokLess)
+        return Helped;
+    // Type arguments up to the ">" that closes them; cut short where a member would begin.
+    int Depth = 0;
+    do {
+        const TParserMark Before(Parser);
+        Parser.NextNonJunk();
+        const TTokenKind Kind = Parser.Kind();
+        if (Kind == tokSemicolon || Kind == tokEnd || Kind == tokEndOfText || Kind == tokRoundOpen ||
+            (Kind != tokComma && Kind != tokLess && Kind != tokGreater && Kind != tokPoint && !IsMemberWord(Kind) &&
+             Kind != tokStringKeyword)) {
+            Before.Restore(Parser);
+            break;
+        }
+        Depth += Kind == tokLess ? 1 : Kind == tokGreater ? -1 : 0;
+        Parser.FToken.AppendTo(Helped);
+        if (Kind == tokComma)
+            Helped += ' ';
+    } while (Depth > 0);
+    return Helped;
+}
+
+/// A position to go back to, with the bracket counts that belong to it, so that a token
+/// scanned again is not counted twice.
+struct TSavedPosition {
+    int32_t RunPos;
+    uint8_t Round;
+    uint8_t Square;
+
+    explicit TSavedPosition(const TmPasParser& Parser)
+        : RunPos(Parser.FRunPos), Round(Parser.FRoundCount), Square(Parser.FSquareCount)
+    {
+    }
+
+    /// Scans the last character before the saved position again as the current token.
+    void StepBackOneCharacter(TmPasParser& Parser) const
+    {
+        Parser.SetRunPos(RunPos - 1);
+        Parser.FRoundCount = Round;
+        Parser.FSquareCount = Square;
+    }
+};
+
+bool IsJunk(TTokenKind Kind)
+{
+    return Kind == tokSpace || Kind == tokLineBreak || Kind == tokCommentLineBreak || Kind == tokBraceComment ||
+           Kind == tokParenComment || Kind == tokSlashComment;
+}
+
+// Called on the "(" of a class-like type's ancestor list; leaves the parser on its ")".
+void ReadAncestorList(THelpType& Type, TmPasParser& Parser, bool Extended)
+{
+    if (!Extended) {
+        // The last identifier inside the brackets wins.
+        do {
+            Parser.NextNonJunk();
+            if (Parser.Kind() == tokIdentifier)
+                Type.SetText(Type.FAncestor, Parser.FToken.View());
+        } while (Parser.Kind() != tokRoundClose && Parser.Kind() != tokEndOfText);
+        return;
+    }
+    // The list is kept as written; the names inside a specialization's "<...>"
+    // (specialize TFPGList<TShape>) are its type arguments, not ancestors.
+    std::string List;
+    int Angle = 0;
+    bool Blank = false;
+    for (;;) {
+        Parser.Next();
+        const TTokenKind Kind = Parser.Kind();
+        if (Kind == tokRoundClose || Kind == tokEndOfText)
+            break;
+        if (IsJunk(Kind)) {
+            Blank = true;
+            continue;
+        }
+        if (Blank && !List.empty() && Kind != tokComma)
+            List += ' ';
+        Blank = false;
+        if (Kind == tokLess)
+            ++Angle;
+        else if (Kind == tokGreater && Angle > 0)
+            --Angle;
+        else if (Kind == tokIdentifier && Angle == 0 && !IsWord(Parser, "specialize"))
+            Type.SetText(Type.FAncestor, Parser.FToken.View());
+        Parser.FToken.AppendTo(List);
+    }
+    if (!List.empty() || Type.FAsWritten)
+        Type.AsWritten().AncestorList = std::move(List);
+}
+
+// Called on the "=" of a type declaration whose next token is "(": in the extended reading,
+// reads an enumeration's values, each with the comment written in front of it, and gives
+// its declaration as a list of them, "(red, green = 2, blue)"; leaves the parser on the
+// ")". False, the parser as it was, for anything but an enumeration (a subrange that begins
+// with a bracket, a list that never closes).
+bool ReadEnumeration(const TDocComment& Comments, TmPasParser& Parser,
+                     std::vector<THelpType::TAsWritten::TEnumValue>& Values, std::string& Declaration)
+{
+    const TParserMark Start(Parser);
+    Parser.NextNonJunk();
+    const uint8_t Depth = Parser.FRoundCount;
+    Values.clear();
+    std::string Pending;
+    std::string Directives;
+    // Whether the value being read is still open: its name read, its "," or ")" not yet.
+    bool Open = false;
+    bool Blank = false;
+    for (;;) {
+        Parser.Next();
+        const TTokenKind Kind = Parser.Kind();
+        if (Kind == tokEndOfText || Kind == tokSemicolon || Kind == tokEnd) {
+            Start.Restore(Parser);
+            Values.clear();
+            return false;
+        }
+        if (Parser.FRoundCount < Depth)
+            break;
+        if (Kind == tokBraceComment && !Open) {
+            // A comment's first piece begins with its brace; its later lines add to it.
+            if (Parser.FToken.Size() > 0 && *Parser.FToken.Data() == '{')
+                Pending.clear();
+            else
+                Pending += "\r\n";
+            Parser.FToken.AppendTo(Pending);
+            continue;
+        }
+        if (IsJunk(Kind)) {
+            Blank = true;
+            continue;
+        }
+        if (Kind == tokComma && Parser.FRoundCount == Depth) {
+            Open = false;
+            Blank = false;
+            continue;
+        }
+        if (Open) {
+            // What the name is given: "= 2", ":= Ord('a')".
+            std::string& Text = Values.back().Declaration;
+            if (Blank)
+                Text += ' ';
+            Parser.FToken.AppendTo(Text);
+        } else if (Parser.FRoundCount == Depth && (IsNameKind(Kind) || ReadEscapedName(Parser))) {
+            Values.emplace_back();
+            Values.back().Declaration = Parser.GetText();
+            Comments.SplitComment(Pending, Directives, Values.back().Description);
+            Pending.clear();
+            Open = true;
+        } else {
+            Start.Restore(Parser);
+            Values.clear();
+            return false;
+        }
+        Blank = false;
+    }
+    // Only the end of the declaration, or a hint such as deprecated, may follow the list.
+    const TTokenKind After = PeekSignificant(Parser);
+    if (Values.empty() || (After != tokSemicolon && After != tokIdentifier)) {
+        Start.Restore(Parser);
+        Values.clear();
+        return false;
+    }
+    Declaration = "(";
+    for (const THelpType::TAsWritten::TEnumValue& Value : Values) {
+        if (Declaration.size() > 1)
+            Declaration += ", ";
+        Declaration += Value.Declaration;
+    }
+    Declaration += ')';
+    return true;
+}
+
+} // namespace
+
+void TTypeReader::Parse(THelpType& Type, TmPasParser& Parser)
+{
+    FUnit.NotifyParsing("Parsing type: ", Type.FTypeName);
+    Parser.NextNonJunk();
+    const bool Extended = FUnit.Extended();
+    // Put together here, and kept with the unit's texts once complete.
+    std::string Declaration = Type.FDeclaration.str();
+    if (Extended && PeekSignificant(Parser) == tokRoundOpen) {
+        std::vector<THelpType::TAsWritten::TEnumValue> Values;
+        if (ReadEnumeration(FUnit.Comments(), Parser, Values, Declaration)) {
+            Values.shrink_to_fit();
+            Type.AsWritten().Values = std::move(Values);
+        }
+    }
+    do {
+        const TTokenKind Previous = Parser.Kind();
+        Parser.Next();
+        bool Complex = true;
+        switch (Parser.Kind()) {
+        case tokClass:
+            // A class-reference type (class of TFoo) is text like any other type.
+            if (PeekSignificant(Parser) == tokOf) {
+                Parser.FToken.AppendTo(Declaration);
+                Complex = false;
+            } else {
+                Type.FTypeKind = tkClass;
+                Type.SetText(Type.FKindWord, "class");
+                ParseComplexType(Type, Parser);
+            }
+            break;
+        case tokObject:
+            Type.FTypeKind = tkObject;
+            Type.SetText(Type.FKindWord, "object");
+            ParseComplexType(Type, Parser);
+            break;
+        case tokInterface:
+        case tokDispinterface:
+            Type.FTypeKind = tkInterface;
+            Type.SetText(Type.FKindWord, Parser.Kind() == tokInterface ? "interface" : "dispinterface");
+            ParseComplexType(Type, Parser);
+            break;
+        case tokRecord:
+            Type.FTypeKind = tkRecord;
+            ParseComplexType(Type, Parser);
+            break;
+        case tokType:
+            // A type helper (type helper for Integer); else a type of its own (type Integer).
+            if (Extended && StartsHelperAfter(Parser)) {
+                Type.FTypeKind = tkClass;
+                Type.SetText(Type.FKindWord, "type");
+                ParseComplexType(Type, Parser);
+            } else {
+                Parser.FToken.AppendTo(Declaration);
+                Complex = false;
+            }
+            break;
+        case tokProcedure:
+            Type.FTypeKind = tkProcedure;
+            ParseProcedureType(Type, Parser);
+            Complex = false;
+            break;
+        case tokFunction:
+            Type.FTypeKind = tkFunction;
+            ParseProcedureType(Type, Parser);
+            Complex = false;
+            break;
+        case tokSemicolon:
+            Complex = false;
+            if (Parser.FRoundCount == 0)
+                Declaration = JoinLines(Declaration);
+            break;
+        case tokSpace:
+            Complex = false;
+            if (Previous != tokSpace && !Declaration.empty())
+                Declaration += ' ';
+            break;
+        default:
+            Complex = false;
+            Parser.FToken.AppendTo(Declaration);
+            break;
+        }
+        // The extended reading ends the declaration with its body; what follows the end
+        // without the ";" is read as what it is.
+        if (Complex && Extended) {
+            Type.SetText(Type.FDeclaration, Declaration);
+            ReadAfterBody(FUnit, Parser);
+            return;
+        }
+    } while (Parser.Kind() != tokSemicolon && Parser.Kind() != tokEndOfText);
+    Type.SetText(Type.FDeclaration, Declaration);
+}
+
+void TTypeReader::ParseProcedureType(THelpType& Type, TmPasParser& Parser)
+{
+    Type.FParameters.clear();
+    if (PeekSignificant(Parser) == tokRoundOpen) {
+        Parser.NextNonJunk();
+        Type.SetText(Type.FParameters, ReadParenthesized(Parser));
+    }
+    if (Type.FTypeKind == tkFunction) {
+        do
+            Parser.Next();
+        while (Parser.Kind() != tokColon && Parser.Kind() != tokEndOfText);
+    }
+    Type.SetText(Type.FResultType, Trim(ReadToSemicolon(Parser)));
+    if (Parser.Kind() != tokSemicolon)
+        return;
+
+    // The directives after the declaration belong to it: the extended reading shows them,
+    // a macro name such as extdecl among them, which would otherwise be taken for the next
+    // type.
+    if (FUnit.Extended()) {
+        std::string Directives = ReadHeadingDirectives(Parser);
+        if (!Directives.empty() || Type.FAsWritten)
+            Type.AsWritten().Directives = std::move(Directives);
+        return;
+    }
+    // A calling convention after the declaration belongs to it and is dropped.
+    const TSavedPosition AfterSemicolon(Parser);
+    Parser.NextNonJunk();
+    if (IsDirectiveKind(Parser.Kind()))
+        ReadToSemicolon(Parser);
+    else
+        AfterSemicolon.StepBackOneCharacter(Parser);
+}
+
+void TTypeReader::ParseComplexType(THelpType& Type, TmPasParser& Parser)
+{
+    FUnit.NotifyParsing("Parsing complex type: ", Type.FTypeName);
+    std::string Pending;
+    std::string Piece;
+    TLevel Scope = lvPublic;
+    bool InVariant = false;
+    bool InProperty = false;
+    const bool Extended = FUnit.Extended();
+    bool Helper = false;
+
+    // Header: ancestor list and whatever stands before the first member.
+    for (;;) {
+        const TSavedPosition BeforeToken(Parser);
+        Parser.Next();
+        const TTokenKind Kind = Parser.Kind();
+        if (Kind == tokEndOfText || Kind == tokSemicolon)
+            return;
+        // An empty body (class end): its end is the type's, whatever follows it.
+        if (Extended && Kind == tokEnd)
+            return;
+        if (Kind == tokRoundOpen) {
+            ReadAncestorList(Type, Parser, Extended);
+            continue;
+        }
+        if (Kind == tokBraceComment) {
+            Parser.FToken.AssignTo(Piece);
+            FUnit.AddComment(Piece, Pending);
+            continue;
+        }
+        // A helper (class helper(TBase) for T) is documented as a class is.
+        if (Extended && !Helper && StartsHelper(Parser)) {
+            Helper = true;
+            Type.SetText(Type.FKindWord, (Type.FTypeKind == tkRecord ? std::string("record") : Type.FKindWord.str()) + " helper");
+            Type.FTypeKind = tkClass;
+            continue;
+        }
+        if (Extended && Helper && Kind == tokFor && Type.FHelperFor.empty()) {
+            Type.SetText(Type.FHelperFor, ReadHelpedType(Parser));
+            continue;
+        }
+        bool BodyBegins = false;
+        switch (Kind) {
+        case tokIdentifier:
+        case tokPrivate:
+        case tokProtected:
+        case tokPublic:
+        case tokPublished:
+        case tokProcedure:
+        case tokFunction:
+        case tokConstructor:
+        case tokDestructor:
+        case tokProperty:
+        case tokCase:
+        case tokClass:
+            BodyBegins = true;
+            break;
+        default:
+            BodyBegins = IsDirectiveKind(Kind) && StartsMemberByLookAhead(Parser);
+            // So do an escaped name (&Type), an attribute and a nested section in the
+            // extended reading.
+            if (!BodyBegins && Extended)
+                BodyBegins = ReadEscapedName(Parser) || Kind == tokSquareOpen || Kind == tokType ||
+                             Kind == tokConst || Kind == tokVar || Kind == tokThreadvar ||
+                             Kind == tokResourcestring;
+            break;
+        }
+        if (BodyBegins) {
+            BeforeToken.StepBackOneCharacter(Parser);
+            break;
+        }
+    }
+
+    if (Extended) {
+        ReadTypeBody(FUnit, Type, Parser, Pending);
+        return;
+    }
+
+    // Body.
+    for (;;) {
+        Parser.Next();
+        const TTokenKind Kind = Parser.Kind();
+        switch (Kind) {
+        case tokBraceComment:
+            Parser.FToken.AssignTo(Piece);
+            FUnit.AddComment(Piece, Pending);
+            break;
+        case tokPrivate:
+        case tokProtected:
+        case tokPublic:
+        case tokPublished:
+            Scope = Kind == tokPrivate     ? lvPrivate
+                    : Kind == tokProtected ? lvProtected
+                    : Kind == tokPublic    ? lvPublic
+                                           : lvPublished;
+            Pending.clear();
+            break;
+        case tokProcedure:
+        case tokFunction:
+        case tokConstructor:
+        case tokDestructor: {
+            const TMethodKind MethodKind = Kind == tokProcedure  ? mkProcedure
+                                           : Kind == tokFunction ? mkFunction
+                                           : Kind == tokConstructor ? mkConstructor
+                                                                    : mkDestructor;
+            Parser.NextNonJunk();
+            if (Parser.Kind() == tokEndOfText)
+                return;
+            // Only a word can name a method: a stray "}" or backslash would go raw into the RTF.
+            if (!IsMemberWord(Parser.Kind())) {
+                Pending.clear();
+                break;
+            }
+            THelpMethod* Method = FUnit.AddMethod(Type, Parser.GetText(), Pending, Scope);
+            Method->FMethodKind = MethodKind;
+            TRoutineReader(FUnit).Parse(*Method, Parser);
+            Pending.clear();
+            break;
+        }
+        case tokProperty:
+            InProperty = true;
+            break;
+        case tokCase:
+            InVariant = true;
+            break;
+        case tokEnd:
+            InVariant = false;
+            break;
+        default:
+            if (IsMemberWord(Kind) && !InVariant && (InProperty || StartsMemberByLookAhead(Parser))) {
+                const std::string Name = Parser.GetText();
+                THelpProperty* Member = FUnit.AddProperty(Type, Name, Pending, Scope);
+                TPropertyReader(FUnit).Parse(*Member, Parser);
+                Pending.clear();
+                Member->FIsField = !InProperty;
+                InProperty = false;
+                if (!Member->FIsField && StartsWithOn(Name))
+                    Member->FIsEvent = true;
+            }
+            break;
+        }
+        if ((Parser.Kind() == tokEnd && !InVariant) || Parser.Kind() == tokEndOfText)
+            return;
+    }
+}
