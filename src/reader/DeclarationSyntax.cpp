@@ -217,22 +217,14 @@ std::string OnOneLine(const std::string& Text)
     Parser.SetText(Text.c_str());
     bool Blank = false;
     for (Parser.Next(); Parser.Kind() != tokEndOfText; Parser.Next()) {
-        switch (Parser.Kind()) {
-        case tokSpace:
-        case tokLineBreak:
-        case tokCommentLineBreak:
-        case tokBraceComment:
-        case tokParenComment:
-        case tokSlashComment:
+        if (IsJunkKind(Parser.Kind())) {
             Blank = true;
-            break;
-        default:
-            if (Blank && !Line.empty())
-                Line += ' ';
-            Blank = false;
-            Parser.FToken.AppendTo(Line);
-            break;
+            continue;
         }
+        if (Blank && !Line.empty())
+            Line += ' ';
+        Blank = false;
+        Parser.FToken.AppendTo(Line);
     }
     return Line;
 }

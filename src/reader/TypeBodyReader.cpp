@@ -2,6 +2,7 @@
 
 #include "reader/Attributes.h"
 #include "reader/DeclarationSyntax.h"
+#include "reader/MemberWords.h"
 #include "model/HelpMethod.h"
 #include "model/HelpProperty.h"
 #include "model/HelpType.h"
@@ -21,23 +22,10 @@
 
 namespace {
 
-/// Whether a property name begins with On in any letter case, which makes it an event.
-bool StartsWithOn(const std::string& Name)
-{
-    return Name.size() >= 2 && UpperChar(Name[0]) == 'O' && UpperChar(Name[1]) == 'N';
-}
-
 bool TokenIs(const TmPasParser& Parser, const char* Word)
 {
     return Parser.Kind() == tokIdentifier &&
            SameText(std::string_view(Parser.FToken.Data(), Parser.FToken.Size()), Word);
-}
-
-/// Blanks, line breaks and the comments that describe nothing.
-bool IsBlankKind(TTokenKind Kind)
-{
-    return Kind == tokSpace || Kind == tokLineBreak || Kind == tokCommentLineBreak || Kind == tokParenComment ||
-           Kind == tokSlashComment;
 }
 
 // Keywords that no body holds: met in one, they belong to the unit, and the body never
@@ -224,10 +212,7 @@ bool TTypeBodyReader::Step(TTokenKind Kind)
     case tokProtected:
     case tokPublic:
     case tokPublished:
-        FScope = Kind == tokPrivate     ? lvPrivate
-                 : Kind == tokProtected ? lvProtected
-                 : Kind == tokPublic    ? lvPublic
-                                        : lvPublished;
+        FScope = ScopeOf(Kind);
         FPending.clear();
         FSection = TSection::Members;
         FInProperty = false;
@@ -293,7 +278,8 @@ bool TTypeBodyReader::Step(TTokenKind Kind)
         if (AtVariantLabels()) {
             if (Kind == tokSemicolon)
                 FLabel.clear();
-            else if (!IsBlankKind(Kind))
+            // A brace comment among the labels is written with them.
+            else if (!IsJunkKind(Kind) || Kind == tokBraceComment)
                 FParser->FToken.AppendTo(FLabel);
             else if (!FLabel.empty() && FLabel.back() != ' ')
                 FLabel += ' ';
@@ -343,7 +329,7 @@ void TTypeBodyReader::ReadMember()
         const std::string Name = FParser->GetText();
         THelpProperty* Member = FUnit.AddProperty(FType, Name, FPending, FScope);
         TPropertyReader(FUnit).Parse(*Member, *FParser);
-        Member->FIsEvent = StartsWithOn(Name);
+        Member->FIsEvent = NamesEvent(Name);
         FPending.clear();
         if (FRecord)
             FType.FRecordMembers = true;
@@ -493,7 +479,7 @@ bool TTypeBodyReader::ReadVariantTag()
             if (Kind == tokEndOfText || Kind == tokEnd || (Kind == tokSemicolon && FParser->FRoundCount <= Depth))
                 return false;
             // Shown on one line: each run of blanks, line breaks and comments is one blank.
-            if (!IsBlankKind(Kind) && Kind != tokBraceComment)
+            if (!IsJunkKind(Kind))
                 FParser->FToken.AppendTo(TagType);
             else if (!TagType.empty() && TagType.back() != ' ')
                 TagType += ' ';

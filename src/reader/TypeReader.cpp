@@ -7,7 +7,9 @@
 #include "platform/NameCollation.h"
 #include "platform/TextTrim.h"
 #include "reader/DeclarationSyntax.h"
+#include "reader/MemberWords.h"
 #include "reader/PropertyReader.h"
+#include "reader/RoutineNames.h"
 #include "reader/RoutineReader.h"
 #include "reader/TypeBodyReader.h"
 #include "reader/TypeParameters.h"
@@ -28,17 +30,6 @@ bool StartsMemberByLookAhead(TmPasParser& Parser)
 {
     const TTokenKind Next = PeekSignificant(Parser);
     return Next == tokColon || Next == tokComma;
-}
-
-/// Whether a property name begins with On in any letter case, which makes it an event.
-bool StartsWithOn(const std::string& Name)
-{
-    return Name.size() >= 2 && UpperChar(Name[0]) == 'O' && UpperChar(Name[1]) == 'N';
-}
-
-bool IsMemberWord(TTokenKind Kind)
-{
-    return Kind == tokIdentifier || IsDirectiveKind(Kind);
 }
 
 /// On the word "helper" after class, record or type, when a helper's "for" or ancestor list
@@ -70,7 +61,7 @@ std::string ReadHelpedType(TmPasParser& Parser)
     for (;;) {
         const TParserMark Before(Parser);
         Parser.NextNonJunk();
-        if (!IsMemberWord(Parser.Kind()) && Parser.Kind() != tokStringKeyword) {
+        if (!IsNameKind(Parser.Kind()) && Parser.Kind() != tokStringKeyword) {
             Before.Restore(Parser);
             break;
         }
@@ -89,7 +80,7 @@ std::string ReadHelpedType(TmPasParser& Parser)
         Parser.NextNonJunk();
         const TTokenKind Kind = Parser.Kind();
         if (Kind == tokSemicolon || Kind == tokEnd || Kind == tokEndOfText || Kind == tokRoundOpen ||
-            (Kind != tokComma && Kind != tokLess && Kind != tokGreater && Kind != tokPoint && !IsMemberWord(Kind) &&
+            (Kind != tokComma && Kind != tokLess && Kind != tokGreater && Kind != tokPoint && !IsNameKind(Kind) &&
              Kind != tokStringKeyword)) {
             Before.Restore(Parser);
             break;
@@ -123,12 +114,6 @@ struct TSavedPosition {
     }
 };
 
-bool IsJunk(TTokenKind Kind)
-{
-    return Kind == tokSpace || Kind == tokLineBreak || Kind == tokCommentLineBreak || Kind == tokBraceComment ||
-           Kind == tokParenComment || Kind == tokSlashComment;
-}
-
 // Called on the "(" of a class-like type's ancestor list; leaves the parser on its ")".
 void ReadAncestorList(THelpType& Type, TmPasParser& Parser, bool Extended)
 {
@@ -151,7 +136,7 @@ void ReadAncestorList(THelpType& Type, TmPasParser& Parser, bool Extended)
         const TTokenKind Kind = Parser.Kind();
         if (Kind == tokRoundClose || Kind == tokEndOfText)
             break;
-        if (IsJunk(Kind)) {
+        if (IsJunkKind(Kind)) {
             Blank = true;
             continue;
         }
@@ -206,7 +191,7 @@ bool ReadEnumeration(const TDocComment& Comments, TmPasParser& Parser,
             Parser.FToken.AppendTo(Pending);
             continue;
         }
-        if (IsJunk(Kind)) {
+        if (IsJunkKind(Kind)) {
             Blank = true;
             continue;
         }
@@ -470,25 +455,19 @@ void TTypeReader::ParseComplexType(THelpType& Type, TmPasParser& Parser)
         case tokProtected:
         case tokPublic:
         case tokPublished:
-            Scope = Kind == tokPrivate     ? lvPrivate
-                    : Kind == tokProtected ? lvProtected
-                    : Kind == tokPublic    ? lvPublic
-                                           : lvPublished;
+            Scope = ScopeOf(Kind);
             Pending.clear();
             break;
         case tokProcedure:
         case tokFunction:
         case tokConstructor:
         case tokDestructor: {
-            const TMethodKind MethodKind = Kind == tokProcedure  ? mkProcedure
-                                           : Kind == tokFunction ? mkFunction
-                                           : Kind == tokConstructor ? mkConstructor
-                                                                    : mkDestructor;
+            const TMethodKind MethodKind = RoutineKind(Kind);
             Parser.NextNonJunk();
             if (Parser.Kind() == tokEndOfText)
                 return;
             // Only a word can name a method: a stray "}" or backslash would go raw into the RTF.
-            if (!IsMemberWord(Parser.Kind())) {
+            if (!IsNameKind(Parser.Kind())) {
                 Pending.clear();
                 break;
             }
@@ -508,14 +487,14 @@ void TTypeReader::ParseComplexType(THelpType& Type, TmPasParser& Parser)
             InVariant = false;
             break;
         default:
-            if (IsMemberWord(Kind) && !InVariant && (InProperty || StartsMemberByLookAhead(Parser))) {
+            if (IsNameKind(Kind) && !InVariant && (InProperty || StartsMemberByLookAhead(Parser))) {
                 const std::string Name = Parser.GetText();
                 THelpProperty* Member = FUnit.AddProperty(Type, Name, Pending, Scope);
                 TPropertyReader(FUnit).Parse(*Member, Parser);
                 Pending.clear();
                 Member->FIsField = !InProperty;
                 InProperty = false;
-                if (!Member->FIsField && StartsWithOn(Name))
+                if (!Member->FIsField && NamesEvent(Name))
                     Member->FIsEvent = true;
             }
             break;

@@ -86,12 +86,6 @@ bool IsDirectiveComment(const std::string& Comment)
     return Last - First >= 2 && Comment[First] == '{' && Comment[First + 1] == '$';
 }
 
-// Directive words are ordinary identifiers to the language, so they can name things.
-bool IsNameToken(TTokenKind Kind)
-{
-    return Kind == tokIdentifier || IsDirectiveKind(Kind);
-}
-
 // Whether the current token of a section is the name that starts a declaration.
 bool StartsDeclaration(TmPasParser& Parser)
 {
@@ -470,7 +464,7 @@ void TUnitReader::ParseRoutineName(TmPasParser& Parser, const std::string& Name,
             return;
         }
         Parser.NextNonJunk();
-        if (!IsNameToken(Parser.Kind()) && !(Extended() && ReadEscapedName(Parser)))
+        if (!IsNameKind(Parser.Kind()) && !(Extended() && ReadEscapedName(Parser)))
             return;
         std::string MethodName = Parser.GetText();
         // A method of a nested type: TOuter.TInner.Name.
@@ -481,7 +475,7 @@ void TUnitReader::ParseRoutineName(TmPasParser& Parser, const std::string& Name,
             Type = Nested;
             Parser.NextNonJunk();
             Parser.NextNonJunk();
-            if (!IsNameToken(Parser.Kind()) && !ReadEscapedName(Parser))
+            if (!IsNameKind(Parser.Kind()) && !ReadEscapedName(Parser))
                 return;
             MethodName = Parser.GetText();
         }
@@ -506,7 +500,7 @@ void TUnitReader::ReadUnitClause(TmPasParser& Parser)
 {
     // Only names and the points between them are taken, so what follows is read as usual.
     std::string Declared;
-    while (IsNameToken(PeekSignificant(Parser))) {
+    while (IsNameKind(PeekSignificant(Parser))) {
         Parser.NextNonJunk();
         Parser.FToken.AppendTo(Declared);
         if (PeekSignificant(Parser) != tokPoint)
@@ -614,7 +608,7 @@ void TUnitReader::Parse(TmPasParser& Parser)
             }
             break;
         default:
-            if (Kind != 0 && (IsNameToken(Token) || (Extended() && ReadEscapedName(Parser)))) {
+            if (Kind != 0 && (IsNameKind(Token) || (Extended() && ReadEscapedName(Parser)))) {
                 ParseRoutineName(Parser, Parser.GetText(), static_cast<TMethodKind>(Kind), Pending);
                 Kind = 0;
             } else if (Kind == 0 && Token == tokIdentifier && Extended()) {

@@ -373,9 +373,7 @@ void TmPasParser::NextNonJunk()
 {
     do {
         Next();
-    } while (FToken.FKind == tokParenComment || FToken.FKind == tokBraceComment ||
-             FToken.FKind == tokLineBreak || FToken.FKind == tokCommentLineBreak ||
-             FToken.FKind == tokSlashComment || FToken.FKind == tokSpace);
+    } while (IsJunkKind(FToken.FKind));
 }
 
 void TmPasParser::SetRunPos(int32_t Pos)
