@@ -311,6 +311,8 @@ void THelpType::WriteTopic(TBuildContext& Build, TTextFile& F)
     case 1:
     case 5:
     case 6:
+        if (Extended && FAsWritten && !FAsWritten->Packing.empty())
+            Declaration += FAsWritten->Packing + " ";
         Declaration += FKindWord.empty() ? std::string_view("class") : FKindWord.View();
         // The extended reading shows the list as written: TInterfacedObject, IStream, or
         // specialize TFPGList<TShape>.
@@ -323,6 +325,8 @@ void THelpType::WriteTopic(TBuildContext& Build, TTextFile& F)
         Declaration += ";";
         break;
     case 2:
+        if (Extended && FAsWritten && !FAsWritten->Packing.empty())
+            Declaration += FAsWritten->Packing + " ";
         Build.Format().AppendRecordStart(Declaration);
         if (ExtendedReading()) {
             Declaration += RecordRowsRtf(Build, *this);
