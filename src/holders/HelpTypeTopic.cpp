@@ -233,6 +233,8 @@ std::string RecordRowsRtf(TBuildContext& Build, THelpType& Type)
             Text = Type.DeclarationToRtf(Build, Type.FRecordLayout->Lines[Row.Line]);
         } else {
             const THelpProperty& Member = *Row.Member;
+            if (Member.FClassMember)
+                Text += "class var ";
             Build.Format().AppendEscaped(Text, Member.FPropertyName);
             Text += Member.TypeSeparator();
             Text += Type.DeclarationToRtf(Build, Member.FPropertyType);

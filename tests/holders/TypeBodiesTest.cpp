@@ -386,12 +386,16 @@ TEST(TypeBodyTopics, HelperNamesTheTypeItHelps)
 TEST(TypeBodyTopics, MembersShowHowTheyAreDeclared)
 {
     const std::string Rtf = Topics("type\n  TObj = class\n  const\n    Max = 10;\n    Typed: Integer = 5;\n  public\n"
-                                   "    class var Count: Integer;\n    class function Make<T>: TObj; static;\n"
-                                   "    class constructor Create;\n  end;",
+                                   "    class var Count, Other: Integer;\n      Last: Byte;\n"
+                                   "    class function Make<T>: TObj; static;\n    class constructor Create;\n"
+                                   "    class property Total: Integer read Count;\n    Plain: Byte;\n  end;",
                                    true);
+    // A class var section holds every field up to the next member of another kind.
     for (const char* Declaration :
-         {"decl=Max = 10;", "decl=Typed: Integer = 5;", "decl=Count: Integer;",
-          "decl=class function Make<T>: <TObj|Type_U_TObj>\r\n; static;", "decl=class constructor Create;"})
+         {"decl=Max = 10;", "decl=Typed: Integer = 5;", "decl=class var Count: Integer;",
+          "decl=class var Other: Integer;", "decl=class var Last: Byte;", "decl=Plain: Byte;",
+          "decl=class function Make<T>: <TObj|Type_U_TObj>\r\n; static;", "decl=class constructor Create;",
+          "decl=class property Total: Integer read <Count|Property_U_TObj_Count>\r\n;"})
         EXPECT_NE(std::string::npos, Rtf.find(std::string(Declaration) + "\r\n[credit]")) << Declaration << "\n" << Rtf;
 }
 
