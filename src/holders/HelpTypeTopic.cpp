@@ -75,6 +75,33 @@ std::string RedeclarationKey(const TListedMember& Member)
     return Key;
 }
 
+/// Whether a method's directives hold Word ("virtual; reintroduce" holds reintroduce).
+bool HasDirective(const THelpMethod& Method, std::string_view Word)
+{
+    const std::string_view Directives = Method.FDirectives.View();
+    for (size_t At = 0; At < Directives.size();) {
+        size_t End = Directives.find(';', At);
+        if (End == std::string_view::npos)
+            End = Directives.size();
+        const std::string Directive = Trim(std::string(Directives.substr(At, End - At)));
+        if (SameText(std::string_view(Directive).substr(0, Directive.find(' ')), Word))
+            return true;
+        At = End + 1;
+    }
+    return false;
+}
+
+/// A method declared with reintroduce (and not overload) hides every ancestor's method of
+/// its name, whatever their parameters.
+bool Hides(const TListedMember& Member)
+{
+    return Member.Method && HasDirective(*Member.Method, "reintroduce") && !HasDirective(*Member.Method, "overload");
+}
+
+/// The key under which a hiding method is listed beside its RedeclarationKey, which no
+/// such key can equal.
+std::string HidingKey(const TListedMember& Member) { return UpperCase(std::string(Member.Name)) + ")"; }
+
 /// VisibleCount of an ancestor: the same for every descendant while a build runs, so it
 /// is counted once per build.
 int AncestorVisibleCount(TBuildContext& Build, THelpType& T, TListKind Kind)
@@ -142,9 +169,11 @@ bool MembersNotRedeclared(std::vector<TListedMember>& Members, std::set<std::str
     Members.erase(std::remove_if(Members.begin(), Members.end(),
                                  [&](const TListedMember& Member) {
                                      std::string Key = RedeclarationKey(Member);
-                                     if (Listed.count(Key))
+                                     if (Listed.count(Key) || (Member.Method && Listed.count(HidingKey(Member))))
                                          return true;
                                      Keys.push_back(std::move(Key));
+                                     if (Hides(Member))
+                                         Keys.push_back(HidingKey(Member));
                                      return false;
                                  }),
                   Members.end());
