@@ -81,7 +81,7 @@ std::string THelpProperty::SpecifiedDeclaration(TBuildContext& Build)
 
 std::string THelpProperty::DeclarationAsWritten(TBuildContext& Build)
 {
-    std::string Declaration = "property " + FPropertyName;
+    std::string Declaration = (FClassMember ? "class property " : "property ") + FPropertyName;
     if (!FParameters.empty())
         Declaration += "[" + LinkDeclaration(Build, FParameters) + "]";
     if (!FPropertyType.empty())
@@ -100,8 +100,10 @@ void THelpProperty::WriteTopic(TBuildContext& Build, TTextFile& F)
     if (P) {
         Build.Notify(2, "Building property topic: " + FPropertyName);
 
-        const std::string Declaration =
-            ExtendedReading() && !FIsField ? DeclarationAsWritten(Build) : SpecifiedDeclaration(Build);
+        const bool Extended = ExtendedReading();
+        std::string Declaration = Extended && !FIsField ? DeclarationAsWritten(Build) : SpecifiedDeclaration(Build);
+        if (Extended && FIsField && FClassMember)
+            Declaration.insert(0, "class var ");
 
         const TOptions& Options = ProjectOptions();
         THelpUnit* U = OwnerUnit();
