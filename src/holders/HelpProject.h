@@ -77,6 +77,14 @@ public:
     void AddTemplate(const std::string& Name, const TLineList& Lines);
     /// Whether a template of that name is loaded; asks quietly, unlike GetTemplate.
     bool HasTemplate(const std::string& Name) const { return FTemplateIndex.count(Name) != 0; }
+    /// Whether the templates are plainly those of the other format: a set is told by its
+    /// project file's template, "HPJ" for WinHelp and "HHP" for HTML Help, which each set
+    /// needs and only its own format asks for.
+    bool TemplatesOfOtherFormat() const
+    {
+        const bool Html = Format() == TOutputFormat::HtmlHelp;
+        return HasTemplate(Html ? "HPJ" : "HHP") && !HasTemplate(Html ? "HHP" : "HPJ");
+    }
 
     /// The project-wide name lookup of the base FindItem: the first unit in registry order
     /// that declares Name, asked of the units in turn (a build asks its index instead).
