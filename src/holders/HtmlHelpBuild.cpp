@@ -55,7 +55,8 @@ public:
 
     void BeginUnit(TBuildContext& Build, THelpUnit& Unit, TTextFile& F) override
     {
-        WriteLines(Build.FillTemplate("Header", {{"##PageTitle##", Unit.FUnitName}, {"##StyleSheet##", FStyleSheet}}),
+        WriteLines(Build.FillTemplate("Header", {{"##PageTitle##", Build.Format().Shown(Unit.FUnitName)},
+                                                 {"##StyleSheet##", Build.Format().Shown(FStyleSheet)}}),
                    F);
     }
     void EndUnit(TBuildContext& Build, THelpUnit&, TTextFile& F) override
@@ -97,7 +98,8 @@ void BuildHtmlHelp(THelpProject& Project, const std::string& OutputName)
     THtmlFileSet Files;
 
     WriteFile(Project, Files, Folder + ContentsPageFile, [&](TTextFile& F) {
-        WriteLines(Context.FillTemplate("Header", {{"##PageTitle##", ContentsPageId}, {"##StyleSheet##", StyleSheet}}),
+        WriteLines(Context.FillTemplate("Header", {{"##PageTitle##", ContentsPageId},
+                                                   {"##StyleSheet##", Context.Format().Shown(StyleSheet)}}),
                    F);
         WriteLines(ContentsPage(Context), F);
         WriteLines(Context.FillTemplate("Footer", {}), F);
