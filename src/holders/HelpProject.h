@@ -65,6 +65,12 @@ public:
     THelpUnit* NewUnit(const std::string& FileName);
     void ReadUnit(THelpUnit& Unit, const std::string& FileName) const;
     void RegisterUnit(THelpUnit* Unit);
+    /// The name Unit is registered under. HTML Help names a file after its unit, and its
+    /// names tell fewer files apart (a_b.pas and a-b.pas are both a_b, index.pas and
+    /// index_.pas both index_): a unit whose name a unit of another file took has the
+    /// name followed by "-2", "-3", ..., the first free or the one its own file took. So
+    /// the first unit keeps its name, and the same units give the same names in any run.
+    std::string DistinctUnitName(const THelpUnit& Unit) const;
     /// WinHelp: writes the RTF file (OutputName with ".RTF") and then the HPJ file.
     /// HTML Help: writes the contents page, the stylesheet, a file per unit and the HHC,
     /// HHK and HHP files, in OutputName's folder (BuildHtmlHelp).

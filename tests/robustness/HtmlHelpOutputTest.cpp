@@ -62,6 +62,57 @@ std::string UnitSource(const std::string& Name, const std::string& Declarations 
     return "unit " + Name + ";\r\ninterface\r\n" + Declarations + "implementation\r\nend.\r\n";
 }
 
+TEST(HtmlHelpOutput, UnitsWhoseFileNamesMeetEachGetAFileOfTheirOwn)
+{
+    HtmlTool T;
+    // a_b and a-b are both a_b as file names; index.pas is index_ so as not to be the
+    // contents page, which index_.pas is too. A-B.PAS given again is the same unit.
+    T.Dir.Write("a_b.pas", UnitSource("a_b", "const\r\n  One = 1;\r\n"));
+    T.Dir.Write("a-b.pas", UnitSource("a_b", "const\r\n  Two = 2;\r\n"));
+    T.Dir.Write("index.pas", UnitSource("index", "const\r\n  Three = 3;\r\n"));
+    T.Dir.Write("index_.pas", UnitSource("index_", "const\r\n  Four = 4;\r\n"));
+    std::map<std::string, std::string> First;
+    for (const char* Workers : {"\\j1", "\\j4"}) {
+        SCOPED_TRACE(Workers);
+        fs::remove_all(T.Dir.Path() + "out");
+        fs::create_directory(T.Dir.Path() + "out");
+        ASSERT_EQ(T.RunHtml({"\\ua_b.pas", "\\ua-b.pas", "\\uindex.pas", "\\uindex_.pas", "\\ua-b.pas",
+                             "\\hout\\LIB", Workers}),
+                  0)
+            << T.Out;
+        EXPECT_EQ(T.Listing("out"),
+                  "INDEX_.html LIB.css LIB.hhc LIB.hhk LIB.hhp a_b-2.html a_b.html index.html index_-2.html ");
+        // The first unit keeps its name; each page holds its own unit, linked under its name.
+        const struct {
+            const char* File;
+            const char* Id;
+            const char* Constant;
+        } Pages[] = {{"a_b.html", "Unit_a_b", "Constant_a_b_One"},
+                     {"a_b-2.html", "Unit_a_b-2", "Constant_a_b-2_Two"},
+                     {"INDEX_.html", "Unit_INDEX_", "Constant_INDEX__Three"},
+                     {"index_-2.html", "Unit_index_-2", "Constant_index_-2_Four"}};
+        const std::string Contents = T.Dir.Read("out/index.html");
+        const std::string Tree = T.Dir.Read("out/LIB.hhc");
+        const std::string Index = T.Dir.Read("out/LIB.hhk");
+        const std::string Project = T.Dir.Read("out/LIB.hhp");
+        for (const auto& Page : Pages) {
+            SCOPED_TRACE(Page.File);
+            const std::string Text = T.Dir.Read(std::string("out/") + Page.File);
+            EXPECT_NE(Text.find(std::string("id=\"") + Page.Id + "\""), std::string::npos);
+            EXPECT_NE(Text.find(std::string("id=\"") + Page.Constant + "\""), std::string::npos);
+            const std::string Link = std::string(Page.File) + "#" + Page.Id + "\"";
+            EXPECT_NE(Contents.find("href=\"" + Link), std::string::npos);
+            EXPECT_NE(Tree.find("value=\"" + Link), std::string::npos);
+            EXPECT_NE(Index.find(std::string(Page.File) + "#" + Page.Constant + "\""), std::string::npos);
+            EXPECT_NE(Project.find(std::string("\r\n") + Page.File + "\r\n"), std::string::npos);
+        }
+        if (First.empty())
+            First = T.Contents("out");
+        else
+            EXPECT_EQ(T.Contents("out"), First);
+    }
+}
+
 TEST(HtmlHelpOutput, AFailedRunLeavesTheEarlierHelpAsItWas)
 {
     HtmlTool T;
