@@ -110,9 +110,9 @@ void THelpProperty::WriteTopic(TBuildContext& Build, TTextFile& F)
         THelpType* T = OwnerType();
         TLineList& Page = Build.Template("PropertyPage").Fill(
             {{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
-             {"##TypeName##", T ? std::string_view(T->FTypeName) : std::string_view()},
+             {"##TypeName##", Build.Format().Shown(T ? std::string_view(T->FTypeName) : std::string_view())},
              {"##TypeJumpName##", T ? T->JumpName() : std::string()},
-             {"##PropertyName##", FPropertyName},
+             {"##PropertyName##", Build.Format().Shown(FPropertyName)},
              {"##PropertyDeclaration##", Declaration},
              {"##PropertyDescription##", DescriptionToRtf(Build, FDescription, Options.TypeLinkSearchProperties)}});
         WriteLines(Page, F);

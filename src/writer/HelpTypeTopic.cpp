@@ -148,14 +148,18 @@ void AppendChainEntries(TBuildContext& Build, THelpType& T, bool Local, const TL
     const std::string TypeJumpName = T.JumpName();
     Entries.push_back(JoinedText(Build.FillTemplate(
         Local ? "InheritLocal" : "InheritRemote",
-        {{"##UnitName##", UnitName}, {"##TypeName##", T.FTypeName}, {"##TypeJumpName##", TypeJumpName}})));
+        {{"##UnitName##", UnitName},
+         {"##TypeName##", Build.Format().Shown(T.FTypeName)},
+         {"##TypeJumpName##", TypeJumpName}})));
+    const TShownName TypeName = Build.Format().Shown(T.FTypeName);
     for (const TListedMember& Member : Members)
-        Entries.push_back(JoinedText(Build.FillTemplate("TypeListItem", {{"##ItemName##", Member.Name},
-                                                                         {"##ItemArea##", List.ItemArea},
-                                                                         {"##UnitName##", UnitName},
-                                                                         {"##TypeName##", T.FTypeName},
-                                                                         {"##TypeJumpName##", TypeJumpName},
-                                                                         {"##ItemJumpName##", Member.JumpName}})));
+        Entries.push_back(JoinedText(Build.FillTemplate("TypeListItem",
+                                                        {{"##ItemName##", Build.Format().Shown(Member.Name)},
+                                                         {"##ItemArea##", List.ItemArea},
+                                                         {"##UnitName##", UnitName},
+                                                         {"##TypeName##", TypeName},
+                                                         {"##TypeJumpName##", TypeJumpName},
+                                                         {"##ItemJumpName##", Member.JumpName}})));
 }
 
 /// The members of T for the list, less those that a type before T in the chain redeclares
@@ -184,9 +188,10 @@ bool MembersNotRedeclared(std::vector<TListedMember>& Members, std::set<std::str
 void WriteListTopic(TBuildContext& Build, THelpType& Type, const TListTopic& List, TTextFile& F)
 {
     Build.Notify(3, List.Message + Type.FTypeName);
-    const TLineList& Page = Build.FillTemplate(List.PageTemplate, {{"##UnitName##", UnitNameOf(Type)},
-                                                                   {"##TypeName##", Type.FTypeName},
-                                                                   {"##TypeJumpName##", Type.JumpName()}});
+    const TLineList& Page =
+        Build.FillTemplate(List.PageTemplate, {{"##UnitName##", UnitNameOf(Type)},
+                                               {"##TypeName##", Build.Format().Shown(Type.FTypeName)},
+                                               {"##TypeJumpName##", Type.JumpName()}});
 
     // An ancestor's entries are the same in every descendant's list, so a build fills them
     // once; not when a template is missing, whose message is due at every request.
@@ -399,7 +404,7 @@ void THelpType::WriteTopic(TBuildContext& Build, TTextFile& F)
     const std::string UnitName = UnitNameOf(*this);
     TLineList& Page = Build.Template("TypePage").Fill(
         {{"##UnitName##", UnitName},
-         {"##TypeName##", FTypeName},
+         {"##TypeName##", Build.Format().Shown(FTypeName)},
          {"##TypeJumpName##", JumpName()},
          {"##TypeValues##", ValuesText(Build, *this, Options.TypeLinkSearch)},
          {"##TypeDeclaration##", Declaration},
@@ -428,7 +433,7 @@ void THelpType::WriteTopic(TBuildContext& Build, TTextFile& F)
         for (const TArea& Area : Areas) {
             const TLineList& Piece = Build.FillTemplate(Area.Count < 1 ? "BannerNoJump" : "BannerPop",
                                                         {{"##UnitName##", UnitName},
-                                                         {"##TypeName##", FTypeName},
+                                                         {"##TypeName##", Build.Format().Shown(FTypeName)},
                                                          {"##TypeJumpName##", TypeJumpName},
                                                          {"##JumpArea##", Area.Name},
                                                          {"##JumpName##", Area.Name}});
