@@ -131,15 +131,23 @@ THelpUnit* THelpProject::AddUnit(const std::string& FileName)
         return nullptr;
     Notify(0, "Adding unit: " + FileName);
     THelpUnit* Unit = NewUnit(FileName);
+    // Registered once read, as the queue does: the reading may give the unit the letter
+    // case of its declared name, which a name made distinct keeps.
+    try {
+        ReadUnit(*Unit, FileName);
+    } catch (...) {
+        RegisterUnit(Unit);
+        throw;
+    }
     RegisterUnit(Unit);
-    ReadUnit(*Unit, FileName);
     return Unit;
 }
 
 THelpUnit* THelpProject::NewUnit(const std::string& FileName)
 {
     auto* Unit = new THelpUnit(this);
-    Unit->FUnitName = TFormatText::Of(Format()).UnitName(ChangeFileExt(ExtractFileName(FileName), ""));
+    Unit->FSourceName = ChangeFileExt(ExtractFileName(FileName), "");
+    Unit->FUnitName = TFormatText::Of(Format()).UnitName(Unit->FSourceName);
     Unit->FPath = ExtractFilePath(FileName);
     if (!Unit->FPath.empty() && Unit->FPath.back() != '\\' && Unit->FPath.back() != '/')
         Unit->FPath += '\\';
@@ -149,7 +157,26 @@ THelpUnit* THelpProject::NewUnit(const std::string& FileName)
 
 void THelpProject::RegisterUnit(THelpUnit* Unit)
 {
+    if (Format() == TOutputFormat::HtmlHelp)
+        Unit->FUnitName = DistinctUnitName(*Unit);
     FUnits.Add(Unit->FUnitName, Unit);
+}
+
+std::string THelpProject::DistinctUnitName(const THelpUnit& Unit) const
+{
+    // A unit of the same source name is the same unit given again, which takes its place.
+    auto Free = [&](const std::string& Name) {
+        const THelpUnit* Other = FUnits.Find(Name);
+        return !Other || SameText(Other->FSourceName, Unit.FSourceName);
+    };
+    if (Free(Unit.FUnitName))
+        return Unit.FUnitName;
+    // "-" is in no name made of a file's name, so no later unit can ask for these.
+    for (int N = 2;; ++N) {
+        std::string Name = Unit.FUnitName + "-" + std::to_string(N);
+        if (Free(Name))
+            return Name;
+    }
 }
 
 TReadOptions THelpProject::ReadOptions(const THelpUnit& Unit)

@@ -71,6 +71,12 @@ public:
     /// messages go to Notify.
     TReadOptions ReadOptions(const THelpUnit& Unit);
     void RegisterUnit(THelpUnit* Unit);
+    /// The name Unit is registered under. HTML Help names a file after its unit, and its
+    /// names tell fewer files apart (a_b.pas and a-b.pas are both a_b, index.pas and
+    /// index_.pas both index_): a unit whose name a unit of another file took has the
+    /// name followed by "-2", "-3", ..., the first free or the one its own file took. So
+    /// the first unit keeps its name, and the same units give the same names in any run.
+    std::string DistinctUnitName(const THelpUnit& Unit) const;
     /// WinHelp: writes the RTF file (OutputName with ".RTF") and then the HPJ file.
     /// HTML Help: writes the contents page, the stylesheet, a file per unit and the HHC,
     /// HHK and HHP files, in OutputName's folder (BuildHtmlHelp).
@@ -83,6 +89,14 @@ public:
     void AddTemplate(const std::string& Name, const TLineList& Lines);
     /// Whether a template of that name is loaded; asks quietly, unlike GetTemplate.
     bool HasTemplate(const std::string& Name) const { return FTemplateIndex.count(Name) != 0; }
+    /// Whether the templates are plainly those of the other format: a set is told by its
+    /// project file's template, "HPJ" for WinHelp and "HHP" for HTML Help, which each set
+    /// needs and only its own format asks for.
+    bool TemplatesOfOtherFormat() const
+    {
+        const bool Html = Format() == TOutputFormat::HtmlHelp;
+        return HasTemplate(Html ? "HPJ" : "HHP") && !HasTemplate(Html ? "HHP" : "HPJ");
+    }
 
     /// The project-wide name lookup of the base FindItem: the first unit in registry order
     /// that declares Name, asked of the units in turn (a build asks its index instead).

@@ -16,7 +16,7 @@ void THelpConst::WriteTopic(TBuildContext& Build, TTextFile& F)
         THelpUnit* U = OwnerUnit();
         TLineList& Page = Build.Template("ConstPage").Fill(
             {{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
-             {"##ConstantName##", FConstName},
+             {"##ConstantName##", Build.Format().Shown(FConstName)},
              {"##ConstantType##", FConstType.empty() ? std::string() : ": " + DeclarationToRtf(Build, FConstType)},
              {"##ConstantValue##", DeclarationToRtf(Build, FValue)},
              {"##ConstantDescription##", DescriptionToRtf(Build, FDescription, Options.ConstLinkSearch)}});

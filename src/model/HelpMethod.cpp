@@ -88,7 +88,8 @@ std::string ParameterSignature(std::string_view Parameters)
 
 std::string THelpMethod::SpecifiedDeclaration(TBuildContext& Build)
 {
-    std::string Declaration = std::string(KindWord(FMethodKind)) + " " + FMethodName;
+    std::string Declaration = std::string(KindWord(FMethodKind)) + " ";
+    Declaration += Build.Format().Shown(FMethodName);
     if (!FParameters.empty())
         Declaration += "(" + LinkDeclaration(Build, FParameters) + ")";
     if (!FResultType.empty())
@@ -105,9 +106,11 @@ std::string THelpMethod::HeadingAsWritten(TBuildContext& Build)
     // An operator of its own carries its word in its name ("operator +"); a class operator
     // is named by its symbol when it was declared by one (+ for the operator Add).
     if (FMethodKind == mkOperator && !OwnerType())
-        Declaration += FMethodName;
+        Declaration += Build.Format().Shown(FMethodName);
     else
-        Declaration.append(KindWord(FMethodKind)).append(" ").append(FShownName.empty() ? FMethodName : FShownName);
+        Declaration.append(KindWord(FMethodKind))
+            .append(" ")
+            .append(Build.Format().Shown(FShownName.empty() ? FMethodName : FShownName));
     // Type parameters are shown with their constraints linked: Max<T: TShape>.
     Declaration += LinkDeclaration(Build, FTypeParameters);
     // An operator's list is part of it even when empty.
@@ -136,13 +139,14 @@ void THelpMethod::WriteTopic(TBuildContext& Build, TTextFile& F)
         const std::string UnitName = U ? U->FUnitName : std::string();
         THelpType* T = OwnerType();
 
+        const TFormatText& Format = Build.Format();
         TLineList& Page = Build.Template("MethodPage").Fill(
             {{"##UnitName##", UnitName},
-             {"##MethodName##", FMethodName},
+             {"##MethodName##", Format.Shown(FMethodName)},
              {"##MethodDeclaration##", Declaration},
-             {"##MethodArea##", T ? std::string_view(T->FTypeName) : std::string_view("Method")},
+             {"##MethodArea##", Format.Shown(T ? std::string_view(T->FTypeName) : std::string_view("Method"))},
              {"##MethodJumpName##", T ? T->JumpName() + "_" + JumpName() : JumpName()},
-             {"##MethodFullName##", T ? T->FTypeName + "." + FMethodName : FMethodName.str()},
+             {"##MethodFullName##", Format.Shown(T ? T->FTypeName + "." + FMethodName : FMethodName.str())},
              {"##MethodDescription##",
               DescriptionToRtf(Build, FDescription, T ? Options.TypeLinkSearchMethods : Options.MethodLinkSearch)}});
 
@@ -151,7 +155,7 @@ void THelpMethod::WriteTopic(TBuildContext& Build, TTextFile& F)
                       Page);
         ExpandTagLine("##TypeJump##",
                       T ? Build.FillTemplate("MethodInType", {{"##UnitName##", UnitName},
-                                                              {"##TypeName##", T->FTypeName},
+                                                              {"##TypeName##", Format.Shown(T->FTypeName)},
                                                               {"##TypeJumpName##", T->JumpName()}})
                         : None,
                       Page);

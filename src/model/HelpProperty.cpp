@@ -31,7 +31,7 @@ std::string THelpProperty::SpecifiedDeclaration(TBuildContext& Build)
 
 std::string THelpProperty::DeclarationAsWritten(TBuildContext& Build)
 {
-    std::string Declaration = "property " + FPropertyName;
+    std::string Declaration = (FClassMember ? "class property " : "property ") + FPropertyName;
     if (!FParameters.empty())
         Declaration += "[" + LinkDeclaration(Build, FParameters) + "]";
     if (!FPropertyType.empty())
@@ -50,17 +50,19 @@ void THelpProperty::WriteTopic(TBuildContext& Build, TTextFile& F)
     if (P) {
         Build.Notify(2, "Building property topic: " + FPropertyName);
 
-        const std::string Declaration =
-            ExtendedReading() && !FIsField ? DeclarationAsWritten(Build) : SpecifiedDeclaration(Build);
+        const bool Extended = ExtendedReading();
+        std::string Declaration = Extended && !FIsField ? DeclarationAsWritten(Build) : SpecifiedDeclaration(Build);
+        if (Extended && FIsField && FClassMember)
+            Declaration.insert(0, "class var ");
 
         const TOptions& Options = ProjectOptions();
         THelpUnit* U = OwnerUnit();
         THelpType* T = OwnerType();
         TLineList& Page = Build.Template("PropertyPage").Fill(
             {{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
-             {"##TypeName##", T ? std::string_view(T->FTypeName) : std::string_view()},
+             {"##TypeName##", Build.Format().Shown(T ? std::string_view(T->FTypeName) : std::string_view())},
              {"##TypeJumpName##", T ? T->JumpName() : std::string()},
-             {"##PropertyName##", FPropertyName},
+             {"##PropertyName##", Build.Format().Shown(FPropertyName)},
              {"##PropertyDeclaration##", Declaration},
              {"##PropertyDescription##", DescriptionToRtf(Build, FDescription, Options.TypeLinkSearchProperties)}});
         WriteLines(Page, F);

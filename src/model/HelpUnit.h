@@ -42,6 +42,8 @@ public:
     TSortedNameList<THelpType> FTypes;
     TSortedNameList<THelpVar> FVars;
     std::string FUnitName;
+    /// The name the unit's file gives it, before HTML Help made a file name of it.
+    std::string FSourceName;
     /// The compiler options defined ("\\C") where the unit stands among the arguments,
     /// taken when it is added: what conditional compilation counts as defined while the
     /// unit is read. Visibility asks the project's options at build time instead.

@@ -16,7 +16,7 @@ void THelpVar::WriteTopic(TBuildContext& Build, TTextFile& F)
         THelpUnit* U = OwnerUnit();
         TLineList& Page = Build.Template("VarPage").Fill(
             {{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
-             {"##VariableName##", FVarName},
+             {"##VariableName##", Build.Format().Shown(FVarName)},
              {"##VariableType##", DeclarationToRtf(Build, FVarType)},
              {"##VariableDescription##", DescriptionToRtf(Build, FDescription, Options.VarLinkSearch)}});
         WriteLines(Page, F);

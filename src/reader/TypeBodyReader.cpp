@@ -124,6 +124,10 @@ private:
     TSection FSection = TSection::Members;
     bool FInProperty = false;
     bool FClassMethod = false;
+    /// The property being read was declared "class property".
+    bool FClassProperty = false;
+    /// Fields are read in a class var section.
+    bool FClassVar = false;
     std::vector<TVariantPart> FVariants;
 };
 
@@ -217,21 +221,26 @@ bool TTypeBodyReader::Step(TTokenKind Kind)
         FSection = TSection::Members;
         FInProperty = false;
         FClassMethod = false;
+        FClassVar = false;
         return false;
     case tokProcedure:
     case tokFunction:
     case tokConstructor:
     case tokDestructor:
         FSection = TSection::Members;
+        FClassVar = false;
         ReadRoutine(RoutineKind(Kind));
         return FParser->Kind() == tokEnd;
     case tokProperty:
         FSection = TSection::Members;
         FInProperty = true;
+        FClassProperty = FClassMethod;
         FClassMethod = false;
+        FClassVar = false;
         return false;
     case tokClass:
         FSection = TSection::Members;
+        FClassVar = false;
         ReadClassPrefix();
         return FParser->Kind() == tokEnd;
     case tokCase:
@@ -261,6 +270,7 @@ bool TTypeBodyReader::Step(TTokenKind Kind)
                                                                        : TSection::Members;
             FInProperty = false;
             FClassMethod = false;
+            FClassVar = false;
         }
         return false;
     default:
@@ -328,6 +338,8 @@ void TTypeBodyReader::ReadMember()
         FInProperty = false;
         const std::string Name = FParser->GetText();
         THelpProperty* Member = FUnit.AddProperty(FType, Name, FPending, FScope);
+        Member->FClassMember = FClassProperty;
+        FClassProperty = false;
         TPropertyReader(FUnit).Parse(*Member, *FParser);
         Member->FIsEvent = NamesEvent(Name);
         FPending.clear();
@@ -347,6 +359,7 @@ void TTypeBodyReader::ReadMember()
     const int Depth = FieldDepth();
     THelpProperty* First = FUnit.AddProperty(FType, Names.front(), FPending, FScope);
     First->FIsField = true;
+    First->FClassMember = FClassVar;
     TPropertyReader(FUnit).Parse(*First, *FParser);
     if (FParser->Kind() == tokSemicolon) {
         // Shown after the type: "Pointer; deprecated" and the topic's own ";".
@@ -360,6 +373,7 @@ void TTypeBodyReader::ReadMember()
         THelpProperty* Member = FUnit.AddProperty(FType, Names[I], FPending, FScope);
         FUnit.NotifyParsing("Parsing property: ", Member->FPropertyName);
         Member->FIsField = true;
+        Member->FClassMember = FClassVar;
         Member->SetText(Member->FPropertyType, First->FPropertyType);
         AddRow(Member, std::string(), Depth);
     }
@@ -445,6 +459,7 @@ void TTypeBodyReader::ReadClassPrefix()
     if (FParser->Kind() == tokVar) {
         FInProperty = false;
         FClassMethod = false;
+        FClassVar = true;
         return;
     }
     if (TokenIs(*FParser, "operator")) {

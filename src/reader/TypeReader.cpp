@@ -17,6 +17,7 @@
 #include "tokenizer/DeclarationText.h"
 #include "tokenizer/ParserMark.h"
 
+#include <cctype>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -41,6 +42,35 @@ bool StartsHelper(TmPasParser& Parser)
         return false;
     const TTokenKind After = PeekSignificant(Parser);
     return After == tokFor || After == tokRoundOpen;
+}
+
+/// On "sealed" or "abstract" after class or object (class sealed(TBase)): the word in
+/// lower case; null for anything else, a member of that name too, which a colon or a
+/// comma follows.
+const char* ClassModifier(TmPasParser& Parser)
+{
+    if (!IsNameKind(Parser.Kind()))
+        return nullptr;
+    const std::string_view Word(Parser.FToken.Data(), Parser.FToken.Size());
+    const char* Modifier = SameText(Word, "sealed") ? "sealed" : SameText(Word, "abstract") ? "abstract" : nullptr;
+    if (!Modifier)
+        return nullptr;
+    const TTokenKind After = PeekSignificant(Parser);
+    return After != tokColon && After != tokComma ? Modifier : nullptr;
+}
+
+/// "packed" or "bitpacked" when the text between a type's "=" and its kind's keyword ends
+/// with that word (packed record); null otherwise.
+const char* PackingWord(std::string_view Declaration)
+{
+    size_t End = Declaration.size();
+    while (End > 0 && static_cast<unsigned char>(Declaration[End - 1]) <= ' ')
+        --End;
+    size_t Begin = End;
+    while (Begin > 0 && std::isalpha(static_cast<unsigned char>(Declaration[Begin - 1])))
+        --Begin;
+    const std::string_view Word = Declaration.substr(Begin, End - Begin);
+    return SameText(Word, "packed") ? "packed" : SameText(Word, "bitpacked") ? "bitpacked" : nullptr;
 }
 
 /// On "type" after a type's "=": whether "helper" follows, beginning a type helper.
@@ -127,10 +157,12 @@ void ReadAncestorList(THelpType& Type, TmPasParser& Parser, bool Extended)
         return;
     }
     // The list is kept as written; the names inside a specialization's "<...>"
-    // (specialize TFPGList<TShape>) are its type arguments, not ancestors.
+    // (specialize TFPGList<TShape>) are its type arguments, not ancestors, and the names
+    // after the first comma are the interfaces the type implements.
     std::string List;
     int Angle = 0;
     bool Blank = false;
+    bool Interfaces = false;
     for (;;) {
         Parser.Next();
         const TTokenKind Kind = Parser.Kind();
@@ -147,7 +179,9 @@ void ReadAncestorList(THelpType& Type, TmPasParser& Parser, bool Extended)
             ++Angle;
         else if (Kind == tokGreater && Angle > 0)
             --Angle;
-        else if (Kind == tokIdentifier && Angle == 0 && !IsWord(Parser, "specialize"))
+        else if (Kind == tokComma && Angle == 0)
+            Interfaces = true;
+        else if (Kind == tokIdentifier && Angle == 0 && !Interfaces && !IsWord(Parser, "specialize"))
             Type.SetText(Type.FAncestor, Parser.FToken.View());
         Parser.FToken.AppendTo(List);
     }
@@ -256,6 +290,12 @@ void TTypeReader::Parse(THelpType& Type, TmPasParser& Parser)
         const TTokenKind Previous = Parser.Kind();
         Parser.Next();
         bool Complex = true;
+        // packed record, bitpacked record, packed class: shown with the kind word.
+        if (Extended && (Parser.Kind() == tokClass || Parser.Kind() == tokObject || Parser.Kind() == tokRecord)) {
+            const char* Packing = PackingWord(Declaration);
+            if (Packing || Type.FAsWritten)
+                Type.AsWritten().Packing = Packing ? Packing : "";
+        }
         switch (Parser.Kind()) {
         case tokClass:
             // A class-reference type (class of TFoo) is text like any other type.
@@ -374,6 +414,7 @@ void TTypeReader::ParseComplexType(THelpType& Type, TmPasParser& Parser)
     bool InProperty = false;
     const bool Extended = FUnit.Extended();
     bool Helper = false;
+    bool ListRead = false;
 
     // Header: ancestor list and whatever stands before the first member.
     for (;;) {
@@ -387,8 +428,15 @@ void TTypeReader::ParseComplexType(THelpType& Type, TmPasParser& Parser)
             return;
         if (Kind == tokRoundOpen) {
             ReadAncestorList(Type, Parser, Extended);
+            ListRead = true;
             continue;
         }
+        // class sealed, class abstract: shown with the kind word.
+        if (Extended && !Helper && !ListRead && (Type.FTypeKind == tkClass || Type.FTypeKind == tkObject))
+            if (const char* Modifier = ClassModifier(Parser)) {
+                Type.SetText(Type.FKindWord, Type.FKindWord + " " + Modifier);
+                continue;
+            }
         if (Kind == tokBraceComment) {
             Parser.FToken.AssignTo(Piece);
             FUnit.AddComment(Piece, Pending);

@@ -12,6 +12,28 @@
 
 class TTextFile;
 
+/// A declared name as a format shows it, in text and in attribute values alike: HTML
+/// escapes it (an FPC operator is named "<"), RTF takes it as it is (no name holds "\",
+/// "{" or "}"). Refers to the name, which must outlive it, unless it had to be escaped.
+class TShownName {
+public:
+    TShownName(std::string_view Name, bool Html) : FName(Name)
+    {
+        if (Html && Name.find_first_of("&<>\"") != std::string_view::npos) {
+            AppendHtmlEscaped(FEscaped, Name.data(), Name.size());
+            FName = FEscaped;
+        }
+    }
+    TShownName(const TShownName&) = delete;
+    TShownName& operator=(const TShownName&) = delete;
+
+    operator std::string_view() const { return FName; }
+
+private:
+    std::string FEscaped;
+    std::string_view FName;
+};
+
 /// The text a help format writes of its own, where nothing comes from a template: the
 /// escapes of user text, what the description tags <TAB>, <BR> and <P> become, how a link
 /// joins the text around it, the field lines of a record's declaration, and the credit
@@ -38,6 +60,8 @@ public:
     {
         AppendEscaped(Result, Text.data(), Text.size());
     }
+    /// A declared name (or a title or keyword made of names) as the format shows it.
+    TShownName Shown(std::string_view Name) const { return TShownName(Name, Html()); }
 
     /// What the description tags <TAB>, <BR> and <P> become.
     const std::string& Tab() const { return FTab; }

@@ -75,6 +75,33 @@ std::string RedeclarationKey(const TListedMember& Member)
     return Key;
 }
 
+/// Whether a method's directives hold Word ("virtual; reintroduce" holds reintroduce).
+bool HasDirective(const THelpMethod& Method, std::string_view Word)
+{
+    const std::string_view Directives = Method.FDirectives.View();
+    for (size_t At = 0; At < Directives.size();) {
+        size_t End = Directives.find(';', At);
+        if (End == std::string_view::npos)
+            End = Directives.size();
+        const std::string Directive = Trim(std::string(Directives.substr(At, End - At)));
+        if (SameText(std::string_view(Directive).substr(0, Directive.find(' ')), Word))
+            return true;
+        At = End + 1;
+    }
+    return false;
+}
+
+/// A method declared with reintroduce (and not overload) hides every ancestor's method of
+/// its name, whatever their parameters.
+bool Hides(const TListedMember& Member)
+{
+    return Member.Method && HasDirective(*Member.Method, "reintroduce") && !HasDirective(*Member.Method, "overload");
+}
+
+/// The key under which a hiding method is listed beside its RedeclarationKey, which no
+/// such key can equal.
+std::string HidingKey(const TListedMember& Member) { return UpperCase(std::string(Member.Name)) + ")"; }
+
 /// VisibleCount of an ancestor: the same for every descendant while a build runs, so it
 /// is counted once per build.
 int AncestorVisibleCount(TBuildContext& Build, THelpType& T, TListKind Kind)
@@ -121,14 +148,18 @@ void AppendChainEntries(TBuildContext& Build, THelpType& T, bool Local, const TL
     const std::string TypeJumpName = T.JumpName();
     Entries.push_back(JoinedText(Build.FillTemplate(
         Local ? "InheritLocal" : "InheritRemote",
-        {{"##UnitName##", UnitName}, {"##TypeName##", T.FTypeName}, {"##TypeJumpName##", TypeJumpName}})));
+        {{"##UnitName##", UnitName},
+         {"##TypeName##", Build.Format().Shown(T.FTypeName)},
+         {"##TypeJumpName##", TypeJumpName}})));
+    const TShownName TypeName = Build.Format().Shown(T.FTypeName);
     for (const TListedMember& Member : Members)
-        Entries.push_back(JoinedText(Build.FillTemplate("TypeListItem", {{"##ItemName##", Member.Name},
-                                                                         {"##ItemArea##", List.ItemArea},
-                                                                         {"##UnitName##", UnitName},
-                                                                         {"##TypeName##", T.FTypeName},
-                                                                         {"##TypeJumpName##", TypeJumpName},
-                                                                         {"##ItemJumpName##", Member.JumpName}})));
+        Entries.push_back(JoinedText(Build.FillTemplate("TypeListItem",
+                                                        {{"##ItemName##", Build.Format().Shown(Member.Name)},
+                                                         {"##ItemArea##", List.ItemArea},
+                                                         {"##UnitName##", UnitName},
+                                                         {"##TypeName##", TypeName},
+                                                         {"##TypeJumpName##", TypeJumpName},
+                                                         {"##ItemJumpName##", Member.JumpName}})));
 }
 
 /// The members of T for the list, less those that a type before T in the chain redeclares
@@ -142,9 +173,11 @@ bool MembersNotRedeclared(std::vector<TListedMember>& Members, std::set<std::str
     Members.erase(std::remove_if(Members.begin(), Members.end(),
                                  [&](const TListedMember& Member) {
                                      std::string Key = RedeclarationKey(Member);
-                                     if (Listed.count(Key))
+                                     if (Listed.count(Key) || (Member.Method && Listed.count(HidingKey(Member))))
                                          return true;
                                      Keys.push_back(std::move(Key));
+                                     if (Hides(Member))
+                                         Keys.push_back(HidingKey(Member));
                                      return false;
                                  }),
                   Members.end());
@@ -155,9 +188,10 @@ bool MembersNotRedeclared(std::vector<TListedMember>& Members, std::set<std::str
 void WriteListTopic(TBuildContext& Build, THelpType& Type, const TListTopic& List, TTextFile& F)
 {
     Build.Notify(3, List.Message + Type.FTypeName);
-    const TLineList& Page = Build.FillTemplate(List.PageTemplate, {{"##UnitName##", UnitNameOf(Type)},
-                                                                   {"##TypeName##", Type.FTypeName},
-                                                                   {"##TypeJumpName##", Type.JumpName()}});
+    const TLineList& Page =
+        Build.FillTemplate(List.PageTemplate, {{"##UnitName##", UnitNameOf(Type)},
+                                               {"##TypeName##", Build.Format().Shown(Type.FTypeName)},
+                                               {"##TypeJumpName##", Type.JumpName()}});
 
     // An ancestor's entries are the same in every descendant's list, so a build fills them
     // once; not when a template is missing, whose message is due at every request.
@@ -233,6 +267,8 @@ std::string RecordRowsRtf(TBuildContext& Build, THelpType& Type)
             Text = Type.DeclarationToRtf(Build, Type.FRecordLayout->Lines[Row.Line]);
         } else {
             const THelpProperty& Member = *Row.Member;
+            if (Member.FClassMember)
+                Text += "class var ";
             Build.Format().AppendEscaped(Text, Member.FPropertyName);
             Text += Member.TypeSeparator();
             Text += Type.DeclarationToRtf(Build, Member.FPropertyType);
@@ -311,6 +347,8 @@ void THelpType::WriteTopic(TBuildContext& Build, TTextFile& F)
     case tkClass:
     case tkObject:
     case tkInterface:
+        if (Extended && FAsWritten && !FAsWritten->Packing.empty())
+            Declaration += FAsWritten->Packing + " ";
         Declaration += FKindWord.empty() ? std::string_view("class") : FKindWord.View();
         // The extended reading shows the list as written: TInterfacedObject, IStream, or
         // specialize TFPGList<TShape>.
@@ -323,6 +361,8 @@ void THelpType::WriteTopic(TBuildContext& Build, TTextFile& F)
         Declaration += ";";
         break;
     case tkRecord:
+        if (Extended && FAsWritten && !FAsWritten->Packing.empty())
+            Declaration += FAsWritten->Packing + " ";
         Build.Format().AppendRecordStart(Declaration);
         if (ExtendedReading()) {
             Declaration += RecordRowsRtf(Build, *this);
@@ -364,7 +404,7 @@ void THelpType::WriteTopic(TBuildContext& Build, TTextFile& F)
     const std::string UnitName = UnitNameOf(*this);
     TLineList& Page = Build.Template("TypePage").Fill(
         {{"##UnitName##", UnitName},
-         {"##TypeName##", FTypeName},
+         {"##TypeName##", Build.Format().Shown(FTypeName)},
          {"##TypeJumpName##", JumpName()},
          {"##TypeValues##", ValuesText(Build, *this, Options.TypeLinkSearch)},
          {"##TypeDeclaration##", Declaration},
@@ -393,7 +433,7 @@ void THelpType::WriteTopic(TBuildContext& Build, TTextFile& F)
         for (const TArea& Area : Areas) {
             const TLineList& Piece = Build.FillTemplate(Area.Count < 1 ? "BannerNoJump" : "BannerPop",
                                                         {{"##UnitName##", UnitName},
-                                                         {"##TypeName##", FTypeName},
+                                                         {"##TypeName##", Build.Format().Shown(FTypeName)},
                                                          {"##TypeJumpName##", TypeJumpName},
                                                          {"##JumpArea##", Area.Name},
                                                          {"##JumpName##", Area.Name}});

@@ -224,8 +224,9 @@ int KeywordsOf(const TTopic& Topic, std::string (&Keywords)[2])
 const TLineList& FillEntry(TBuildContext& Build, const char* Name, const TTopic& Topic, std::string_view Shown)
 {
     const TPlace Place = PlaceOf(Build.Format(), Topic);
-    return Build.FillTemplate(Name,
-                              {{"##EntryName##", Shown}, {"##EntryFile##", Place.File}, {"##EntryJump##", Place.Jump}});
+    return Build.FillTemplate(Name, {{"##EntryName##", Build.Format().Shown(Shown)},
+                                     {"##EntryFile##", Place.File},
+                                     {"##EntryJump##", Place.Jump}});
 }
 
 /// Writes Topic's entry of the contents tree, with the entries below it.
@@ -298,7 +299,8 @@ void WriteIndexEntries(TBuildContext& Build, TTextFile& F)
         while (Last < Keywords.size() && Keywords[Last].Key == Keywords[First].Key)
             ++Last;
         KeywordsOf(Topics[Keywords[First].Topic], Texts);
-        const TLineList& Entry = Build.FillTemplate("IndexEntry", {{"##Keyword##", Texts[Keywords[First].Slot]}});
+        const TLineList& Entry =
+            Build.FillTemplate("IndexEntry", {{"##Keyword##", Build.Format().Shown(Texts[Keywords[First].Slot])}});
         WriteLinesExpanding(
             Entry, "##IndexTargets##",
             [&](TTextFile& To) {
