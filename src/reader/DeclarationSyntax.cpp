@@ -86,6 +86,17 @@ bool StartsRoutineDirective(TmPasParser& Parser)
 
 bool IsNameKind(TTokenKind Kind) { return Kind == tokIdentifier || IsDirectiveKind(Kind); }
 
+bool StartsSectionDeclaration(TmPasParser& Parser)
+{
+    const TTokenKind Kind = Parser.Kind();
+    if (Kind == tokIdentifier)
+        return true;
+    if (!IsDirectiveKind(Kind))
+        return false;
+    const TTokenKind Following = PeekSignificant(Parser);
+    return Following == tokEqual || Following == tokColon || Following == tokComma;
+}
+
 bool ReadEscapedName(TmPasParser& Parser)
 {
     if (Parser.Kind() != tokSymbol || Parser.FToken.Size() != 1 || *Parser.FToken.Data() != '&')

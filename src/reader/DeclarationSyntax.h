@@ -15,6 +15,10 @@ class TUnitReader;
 /// word, which the language takes as an identifier too.
 bool IsNameKind(TTokenKind Kind);
 
+/// Whether the current token of a section is the name that starts a declaration: an
+/// identifier, or a directive word that "=", ":" or "," follows.
+bool StartsSectionDeclaration(TmPasParser& Parser);
+
 /// On "&" followed directly by a word (a keyword or identifier used as a name, such as
 /// &Type): moves to the word and gives true. Otherwise leaves the parser as it was.
 bool ReadEscapedName(TmPasParser& Parser);

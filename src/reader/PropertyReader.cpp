@@ -27,9 +27,7 @@ void TPropertyReader::Parse(THelpProperty& Member, TmPasParser& Parser)
     }
 
     if (Parser.Kind() == tokColon) {
-        // The extended reading also ends a member at the end or ")" around it, and reads a
-        // field's inline record or procedural type whole.
-        Member.SetText(Member.FPropertyType, Extended ? ReadMemberText(Parser, !Member.FIsField) : ReadToKeyword(Parser));
+        Member.SetText(Member.FPropertyType, FUnit.Reading().ReadMemberType(Parser, Member.FIsField));
         if (Parser.Kind() == tokSemicolon || Parser.Kind() == tokEndOfText) {
             ReadDirectives(Member, Parser);
             return;
@@ -45,7 +43,7 @@ void TPropertyReader::Parse(THelpProperty& Member, TmPasParser& Parser)
     Parser.SetRunPos(Parser.FToken.FStart - 1);
     Parser.FRoundCount = Round;
     Parser.FSquareCount = Square;
-    Member.SetText(Member.FSpecifiers, Extended ? ReadMemberText(Parser, false) : ReadToSemicolon(Parser));
+    Member.SetText(Member.FSpecifiers, FUnit.Reading().ReadSpecifiers(Parser));
     ReadDirectives(Member, Parser);
 }
 

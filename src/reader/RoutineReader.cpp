@@ -29,29 +29,5 @@ void TRoutineReader::Parse(THelpMethod& Method, TmPasParser& Parser)
     }
     if (Parser.Kind() == tokEndOfText)
         return;
-    if (FUnit.Extended()) {
-        Method.SetText(Method.FDirectives, ReadHeadingDirectives(Parser));
-        return;
-    }
-
-    // Looking for a directive scans ahead; whichever way we go back, the brackets seen on
-    // the way (an attribute such as [Weak]) must not stay counted, or every later reader
-    // waits for a bracket that never closes.
-    const int32_t AfterHeading = Parser.FRunPos;
-    const uint8_t Round = Parser.FRoundCount;
-    const uint8_t Square = Parser.FSquareCount;
-    const TCommentState Comment = Parser.FCommentState;
-    Parser.NextNonJunk();
-    if (IsDirectiveKind(Parser.Kind())) {
-        Parser.SetRunPos(AfterHeading);
-        Parser.FRoundCount = Round;
-        Parser.FSquareCount = Square;
-        Method.SetText(Method.FDirectives, ReadToSemicolon(Parser));
-    } else {
-        // A comment left open at the end of the text must not swallow the heading's ";".
-        Parser.FCommentState = Comment;
-        Parser.SetRunPos(AfterHeading - 1);
-        Parser.FRoundCount = Round;
-        Parser.FSquareCount = Square;
-    }
+    FUnit.Reading().ReadRoutineDirectives(Method, Parser);
 }

@@ -123,72 +123,6 @@ std::string ReadHelpedType(TmPasParser& Parser)
     return Helped;
 }
 
-/// A position to go back to, with the bracket counts that belong to it, so that a token
-/// scanned again is not counted twice.
-struct TSavedPosition {
-    int32_t RunPos;
-    uint8_t Round;
-    uint8_t Square;
-
-    explicit TSavedPosition(const TmPasParser& Parser)
-        : RunPos(Parser.FRunPos), Round(Parser.FRoundCount), Square(Parser.FSquareCount)
-    {
-    }
-
-    /// Scans the last character before the saved position again as the current token.
-    void StepBackOneCharacter(TmPasParser& Parser) const
-    {
-        Parser.SetRunPos(RunPos - 1);
-        Parser.FRoundCount = Round;
-        Parser.FSquareCount = Square;
-    }
-};
-
-// Called on the "(" of a class-like type's ancestor list; leaves the parser on its ")".
-void ReadAncestorList(THelpType& Type, TmPasParser& Parser, bool Extended)
-{
-    if (!Extended) {
-        // The last identifier inside the brackets wins.
-        do {
-            Parser.NextNonJunk();
-            if (Parser.Kind() == tokIdentifier)
-                Type.SetText(Type.FAncestor, Parser.FToken.View());
-        } while (Parser.Kind() != tokRoundClose && Parser.Kind() != tokEndOfText);
-        return;
-    }
-    // The list is kept as written; the names inside a specialization's "<...>"
-    // (specialize TFPGList<TShape>) are its type arguments, not ancestors, and the names
-    // after the first comma are the interfaces the type implements.
-    std::string List;
-    int Angle = 0;
-    bool Blank = false;
-    bool Interfaces = false;
-    for (;;) {
-        Parser.Next();
-        const TTokenKind Kind = Parser.Kind();
-        if (Kind == tokRoundClose || Kind == tokEndOfText)
-            break;
-        if (IsJunkKind(Kind)) {
-            Blank = true;
-            continue;
-        }
-        if (Blank && !List.empty() && Kind != tokComma)
-            List += ' ';
-        Blank = false;
-        if (Kind == tokLess)
-            ++Angle;
-        else if (Kind == tokGreater && Angle > 0)
-            --Angle;
-        else if (Kind == tokComma && Angle == 0)
-            Interfaces = true;
-        else if (Kind == tokIdentifier && Angle == 0 && !Interfaces && !IsWord(Parser, "specialize"))
-            Type.SetText(Type.FAncestor, Parser.FToken.View());
-        Parser.FToken.AppendTo(List);
-    }
-    if (!List.empty() || Type.FAsWritten)
-        Type.AsWritten().AncestorList = std::move(List);
-}
-
 // Called on the "=" of a type declaration whose next token is "(": in the extended reading,
 // reads an enumeration's values, each with the comment written in front of it, and gives
 // its declaration as a list of them, "(red, green = 2, blue)"; leaves the parser on the
@@ -386,22 +320,7 @@ void TTypeReader::ParseProcedureType(THelpType& Type, TmPasParser& Parser)
     if (Parser.Kind() != tokSemicolon)
         return;
 
-    // The directives after the declaration belong to it: the extended reading shows them,
-    // a macro name such as extdecl among them, which would otherwise be taken for the next
-    // type.
-    if (FUnit.Extended()) {
-        std::string Directives = ReadHeadingDirectives(Parser);
-        if (!Directives.empty() || Type.FAsWritten)
-            Type.AsWritten().Directives = std::move(Directives);
-        return;
-    }
-    // A calling convention after the declaration belongs to it and is dropped.
-    const TSavedPosition AfterSemicolon(Parser);
-    Parser.NextNonJunk();
-    if (IsDirectiveKind(Parser.Kind()))
-        ReadToSemicolon(Parser);
-    else
-        AfterSemicolon.StepBackOneCharacter(Parser);
+    FUnit.Reading().ReadProceduralDirectives(Type, Parser);
 }
 
 void TTypeReader::ParseComplexType(THelpType& Type, TmPasParser& Parser)
@@ -409,9 +328,6 @@ void TTypeReader::ParseComplexType(THelpType& Type, TmPasParser& Parser)
     FUnit.NotifyParsing("Parsing complex type: ", Type.FTypeName);
     std::string Pending;
     std::string Piece;
-    TLevel Scope = lvPublic;
-    bool InVariant = false;
-    bool InProperty = false;
     const bool Extended = FUnit.Extended();
     bool Helper = false;
     bool ListRead = false;
@@ -427,7 +343,7 @@ void TTypeReader::ParseComplexType(THelpType& Type, TmPasParser& Parser)
         if (Extended && Kind == tokEnd)
             return;
         if (Kind == tokRoundOpen) {
-            ReadAncestorList(Type, Parser, Extended);
+            FUnit.Reading().ReadAncestorList(Type, Parser);
             ListRead = true;
             continue;
         }
@@ -485,69 +401,5 @@ void TTypeReader::ParseComplexType(THelpType& Type, TmPasParser& Parser)
         }
     }
 
-    if (Extended) {
-        ReadTypeBody(FUnit, Type, Parser, Pending);
-        return;
-    }
-
-    // Body.
-    for (;;) {
-        Parser.Next();
-        const TTokenKind Kind = Parser.Kind();
-        switch (Kind) {
-        case tokBraceComment:
-            Parser.FToken.AssignTo(Piece);
-            FUnit.AddComment(Piece, Pending);
-            break;
-        case tokPrivate:
-        case tokProtected:
-        case tokPublic:
-        case tokPublished:
-            Scope = ScopeOf(Kind);
-            Pending.clear();
-            break;
-        case tokProcedure:
-        case tokFunction:
-        case tokConstructor:
-        case tokDestructor: {
-            const TMethodKind MethodKind = RoutineKind(Kind);
-            Parser.NextNonJunk();
-            if (Parser.Kind() == tokEndOfText)
-                return;
-            // Only a word can name a method: a stray "}" or backslash would go raw into the RTF.
-            if (!IsNameKind(Parser.Kind())) {
-                Pending.clear();
-                break;
-            }
-            THelpMethod* Method = FUnit.AddMethod(Type, Parser.GetText(), Pending, Scope);
-            Method->FMethodKind = MethodKind;
-            TRoutineReader(FUnit).Parse(*Method, Parser);
-            Pending.clear();
-            break;
-        }
-        case tokProperty:
-            InProperty = true;
-            break;
-        case tokCase:
-            InVariant = true;
-            break;
-        case tokEnd:
-            InVariant = false;
-            break;
-        default:
-            if (IsNameKind(Kind) && !InVariant && (InProperty || StartsMemberByLookAhead(Parser))) {
-                const std::string Name = Parser.GetText();
-                THelpProperty* Member = FUnit.AddProperty(Type, Name, Pending, Scope);
-                TPropertyReader(FUnit).Parse(*Member, Parser);
-                Pending.clear();
-                Member->FIsField = !InProperty;
-                InProperty = false;
-                if (!Member->FIsField && NamesEvent(Name))
-                    Member->FIsEvent = true;
-            }
-            break;
-        }
-        if ((Parser.Kind() == tokEnd && !InVariant) || Parser.Kind() == tokEndOfText)
-            return;
-    }
+    FUnit.Reading().ReadTypeBody(FUnit, Type, Parser, Pending);
 }

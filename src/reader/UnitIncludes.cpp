@@ -109,7 +109,7 @@ std::string TUnitReader::LocateIncludeFile(const std::string& FileName) const
     std::string Path = FUnit.FPath + FileName;
     if (IsThere(Path))
         return Path;
-    if (Extended() && FIncludeChain.size() > 1 && FIncludeFolder != FUnit.FPath) {
+    if (FReading.LooksBesideIncluder() && FIncludeChain.size() > 1 && FIncludeFolder != FUnit.FPath) {
         const std::string Beside = FIncludeFolder + FileName;
         if (IsThere(Beside))
             return Beside;

@@ -86,22 +86,12 @@ bool IsDirectiveComment(const std::string& Comment)
     return Last - First >= 2 && Comment[First] == '{' && Comment[First + 1] == '$';
 }
 
-// Whether the current token of a section is the name that starts a declaration.
-bool StartsDeclaration(TmPasParser& Parser)
-{
-    const TTokenKind Kind = Parser.Kind();
-    if (Kind == tokIdentifier)
-        return true;
-    if (!IsDirectiveKind(Kind))
-        return false;
-    const TTokenKind Following = PeekSignificant(Parser);
-    return Following == tokEqual || Following == tokColon || Following == tokComma;
-}
 
 } // namespace
 
 TUnitReader::TUnitReader(THelpUnit& Unit, TReadOptions Options)
-    : FUnit(Unit), FOptions(std::move(Options)), FComments(FOptions.Options)
+    : FUnit(Unit), FOptions(std::move(Options)), FReading(TSourceReading::Of(FOptions.Reading)),
+      FComments(FOptions.Options)
 {
 }
 
@@ -163,7 +153,7 @@ THelpConst* TUnitReader::AddConst(const std::string& Name, const std::string& Co
 
 THelpMethod* TUnitReader::AddMethod(const std::string& Name, const std::string& Comment)
 {
-    THelpMethod* Item = FUnit.AddMethod(Name, Extended());
+    THelpMethod* Item = FUnit.AddMethod(Name, FReading.KeepsOverloads());
     FComments.TakeComment(*Item, Comment, FOptions.Options.MethodRequireComment);
     return Item;
 }
@@ -227,7 +217,7 @@ THelpType* TUnitReader::AddTypeDeclaration(const std::string& Name, const std::s
 THelpMethod* TUnitReader::AddMethod(THelpType& Type, const std::string& Name, const std::string& Comment,
                                     TLevel Scope)
 {
-    THelpMethod* Method = Type.AddMethod(Name, Scope, Extended());
+    THelpMethod* Method = Type.AddMethod(Name, Scope, FReading.KeepsOverloads());
     FComments.TakeComment(*Method, Comment, FOptions.Options.TypeRequireCommentOnMethods);
     return Method;
 }
@@ -280,12 +270,7 @@ void TUnitReader::ParseSection(TmPasParser& Parser, TUnitSection Section)
         if (Parser.Kind() == tokBraceComment) {
             Parser.FToken.AssignTo(Piece);
             AddComment(Piece, Pending);
-        } else if (Extended()) {
-            if (ParseDeclaration(Parser, Section, Pending))
-                Pending.clear();
-        } else if (StartsDeclaration(Parser)) {
-            THelpItem* Item = AddSectionItem(Section, Parser.GetText(), Pending);
-            ParseSectionItem(Section, *Item, Parser);
+        } else if (Reading().ReadSectionDeclaration(*this, Parser, Section, Pending)) {
             Pending.clear();
         }
         Position = Parser.FRunPos;
@@ -299,97 +284,6 @@ void TUnitReader::ParseSection(TmPasParser& Parser, TUnitSection Section)
     Parser.FSquareCount = Square;
     // What stood after the last declaration belongs to whatever follows the section.
     FSectionComment = std::move(Pending);
-}
-
-bool TUnitReader::ParseDeclaration(TmPasParser& Parser, TUnitSection Section, const std::string& Pending)
-{
-    // An attribute in front of a declaration names nothing; its comment stays pending. One
-    // never closed spoils what it stands in front of.
-    if (Parser.Kind() == tokSquareOpen)
-        return !SkipAttributes(Parser);
-    const bool Escaped = ReadEscapedName(Parser);
-    if (Section == scType) {
-        if (!Escaped && !StartsDeclaration(Parser))
-            return false;
-        return ParseTypeDeclaration(Parser, Pending, Escaped);
-    }
-    if (!Escaped && !IsNameKind(Parser.Kind()))
-        return false;
-
-    // A const names one constant; a var may name several, which share the type.
-    std::vector<std::string> Names{Parser.GetText()};
-    const TTokenKind After = PeekSignificant(Parser);
-    const bool Sound = Section == scConst ? After == tokEqual || After == tokColon
-                                               : After == tokComma ? ReadNameList(Parser, Names) : After == tokColon;
-    if (!Sound) {
-        // Nothing is documented of what cannot be read.
-        SkipSpoiledDeclaration(*this, Parser);
-        return true;
-    }
-
-    THelpItem* First = AddSectionItem(Section, Names.front(), Pending);
-    ParseSectionItem(Section, *First, Parser);
-    TText* Text = Section == scConst ? &static_cast<THelpConst*>(First)->FValue
-                                          : &static_cast<THelpVar*>(First)->FVarType;
-    if (Parser.Kind() == tokSemicolon) {
-        const std::string Directives = ReadTrailingDirectives(Parser, false);
-        if (!Directives.empty())
-            First->SetText(*Text, *Text + Directives);
-    }
-    for (size_t I = 1; I < Names.size(); ++I) {
-        auto* Var = static_cast<THelpVar*>(AddSectionItem(Section, Names[I], Pending));
-        NotifyParsing("Parsing variable: ", Var->FVarName);
-        Var->SetText(Var->FVarType, *Text);
-    }
-    return true;
-}
-
-bool TUnitReader::ParseTypeDeclaration(TmPasParser& Parser, const std::string& Pending, bool Escaped)
-{
-    // FPC writes "generic" in front of a generic type's name.
-    if (!Escaped && IsWord(Parser, "generic")) {
-        const TParserMark AtWord(Parser);
-        Parser.NextNonJunk();
-        if (!ReadEscapedName(Parser) && !IsNameKind(Parser.Kind()))
-            AtWord.Restore(Parser);
-    }
-    const std::string Name = Parser.GetText();
-    std::string TypeParameters;
-    if (!ReadTypeParameters(Parser, TypeParameters)) {
-        PassSpoiledType(Parser, Name);
-        return true;
-    }
-    // Only a name followed by its "=" declares a type: any other word is passed over, so
-    // that nothing is documented under it.
-    if (PeekSignificant(Parser) != tokEqual)
-        return false;
-    TTypeReader(*this).Parse(*AddTypeDeclaration(Name, TypeParameters, Pending), Parser);
-    return true;
-}
-
-void TUnitReader::PassSpoiledType(TmPasParser& Parser, const std::string& Name)
-{
-    const uint8_t Depth = Parser.FRoundCount;
-    for (;;) {
-        const TParserMark Before(Parser);
-        Parser.Next();
-        const TTokenKind Kind = Parser.Kind();
-        if (Kind == tokEndOfText || Kind == tokEnd || IsSectionKeyword(Parser)) {
-            Before.Restore(Parser);
-            return;
-        }
-        const bool AtDepth = static_cast<int8_t>(Parser.FRoundCount - Depth) <= 0;
-        if (Kind == tokSemicolon && AtDepth)
-            return;
-        if (Kind == tokEqual && AtDepth) {
-            Before.Restore(Parser);
-            // Destroyed at once, which takes it out of the unit's components.
-            const std::unique_ptr<THelpType> Spoiled(new THelpType(&FUnit));
-            Spoiled->SetText(Spoiled->FTypeName, Name);
-            TTypeReader(*this).Parse(*Spoiled, Parser);
-            return;
-        }
-    }
 }
 
 void TUnitReader::ParseOperator(TmPasParser& Parser, const std::string& Pending)
@@ -464,7 +358,7 @@ void TUnitReader::ParseRoutineName(TmPasParser& Parser, const std::string& Name,
             return;
         }
         Parser.NextNonJunk();
-        if (!IsNameKind(Parser.Kind()) && !(Extended() && ReadEscapedName(Parser)))
+        if (!IsNameKind(Parser.Kind()) && !FReading.ReadEscapedName(Parser))
             return;
         std::string MethodName = Parser.GetText();
         // A method of a nested type: TOuter.TInner.Name.
@@ -608,7 +502,7 @@ void TUnitReader::Parse(TmPasParser& Parser)
             }
             break;
         default:
-            if (Kind != 0 && (IsNameKind(Token) || (Extended() && ReadEscapedName(Parser)))) {
+            if (Kind != 0 && (IsNameKind(Token) || FReading.ReadEscapedName(Parser))) {
                 ParseRoutineName(Parser, Parser.GetText(), static_cast<TMethodKind>(Kind), Pending);
                 Kind = 0;
             } else if (Kind == 0 && Token == tokIdentifier && Extended()) {
@@ -630,30 +524,4 @@ void TUnitReader::Parse(TmPasParser& Parser)
 }
 
 
-bool TUnitReader::IsSectionKeyword(TmPasParser& Parser) const
-{
-    switch (Parser.Kind()) {
-    case tokConst:
-    case tokFunction:
-    case tokImplementation:
-    case tokProcedure:
-    case tokType:
-    case tokVar:
-        return true;
-    // The extended reading reads them as a const and a var section.
-    case tokResourcestring:
-    case tokThreadvar:
-        return Extended();
-    // And ends a section where FPC's generic routines and free operators begin.
-    case tokIdentifier:
-        if (!Extended())
-            return false;
-        if (IsWord(Parser, "generic")) {
-            const TTokenKind Next = PeekSignificant(Parser);
-            return Next == tokProcedure || Next == tokFunction;
-        }
-        return IsWord(Parser, "operator") && StartsOperatorDeclaration(Parser);
-    default:
-        return false;
-    }
-}
+bool TUnitReader::IsSectionKeyword(TmPasParser& Parser) const { return FReading.IsSectionKeyword(Parser); }

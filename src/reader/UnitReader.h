@@ -4,6 +4,7 @@
 #include "model/HelpUnit.h"
 #include "reader/DocComment.h"
 #include "reader/ReadOptions.h"
+#include "reader/SourceReading.h"
 #include "tokenizer/PasParser.h"
 
 #include <cstddef>
@@ -31,7 +32,10 @@ public:
 
     THelpUnit& Unit() { return FUnit; }
     const TReadOptions& Options() const { return FOptions; }
-    /// Whether the unit is read the extended way.
+    /// The reading (specified or extended), chosen once from the options.
+    const TSourceReading& Reading() const { return FReading; }
+    /// Whether the unit is read the extended way, for the few places where the readings
+    /// differ within one step.
     bool Extended() const { return FOptions.Reading == TReading::Extended; }
     const TDocComment& Comments() const { return FComments; }
 
@@ -72,6 +76,10 @@ public:
     THelpProperty* AddProperty(THelpType& Type, const std::string& Name, const std::string& Comment,
                                TLevel Scope);
 
+    /// Registers a declaration of the given section kind; the caller parses it.
+    THelpItem* AddSectionItem(TUnitSection Section, const std::string& Name, const std::string& Comment);
+    /// Reads the declaration the section item Item begins.
+    void ParseSectionItem(TUnitSection Section, THelpItem& Item, TmPasParser& Parser);
     /// A message of reading this unit.
     void NotifyReading(int32_t Level, const std::string& Message);
     /// Prefix + Name as a parsing message (level 4). One goes out for every declaration,
@@ -104,25 +112,9 @@ private:
     void ReadUnitClause(TmPasParser& Parser);
     /// The one algorithm behind the three section parsers.
     void ParseSection(TmPasParser& Parser, TUnitSection Section);
-    /// The extended reading of a section's declaration that may begin at the current token:
-    /// its names, its items and the directives after its ";". False when no declaration
-    /// begins there; true also for one too spoiled to document, which is passed over.
-    bool ParseDeclaration(TmPasParser& Parser, TUnitSection Section, const std::string& Pending);
-    /// The extended reading of a type declaration that may begin at its name, the current
-    /// token (after "generic", or an escaped name): its type parameters, its item and its
-    /// declaration. False when no declaration begins there: a name that no "=" follows.
-    bool ParseTypeDeclaration(TmPasParser& Parser, const std::string& Pending, bool Escaped);
-    /// Passes over a type declaration whose type parameters are never closed, documenting
-    /// nothing: up to the "=" that begins what it declares, which is read to its end into an
-    /// item that no list holds, so that a class body goes with it; or up to the next ";".
-    void PassSpoiledType(TmPasParser& Parser, const std::string& Name);
     /// Called on the word "operator" that begins an FPC operator's declaration: documents it
     /// in the interface part, adds the comment to it in the implementation part.
     void ParseOperator(TmPasParser& Parser, const std::string& Pending);
-    /// Registers a declaration of the given section kind; the caller parses it.
-    THelpItem* AddSectionItem(TUnitSection Section, const std::string& Name, const std::string& Comment);
-    /// Reads the declaration the section item Item begins.
-    void ParseSectionItem(TUnitSection Section, THelpItem& Item, TmPasParser& Parser);
     /// Runs the parser of the given section.
     void RunSection(TmPasParser& Parser, TUnitSection Section);
     /// The name after a routine keyword: documents a registered routine or Type.Method,
@@ -135,6 +127,7 @@ private:
 
     THelpUnit& FUnit;
     const TReadOptions FOptions;
+    const TSourceReading& FReading;
     const TDocComment FComments;
     /// What a section had pending when it ended (the comment after its last declaration);
     /// the main loop moves it over as its own pending comment, which leaves it empty.
