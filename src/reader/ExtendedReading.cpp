@@ -2,6 +2,7 @@
 
 #include "model/HelpConst.h"
 #include "model/HelpMethod.h"
+#include "model/HelpProperty.h"
 #include "model/HelpType.h"
 #include "model/HelpVar.h"
 #include "reader/Attributes.h"
@@ -144,6 +145,11 @@ void TExtendedReading::ReadTypeBody(TUnitReader& Unit, THelpType& Type, TmPasPar
 void TExtendedReading::ReadRoutineDirectives(THelpMethod& Method, TmPasParser& Parser) const
 {
     Method.SetText(Method.FDirectives, ReadHeadingDirectives(Parser));
+}
+
+void TExtendedReading::ReadPropertyDirectives(THelpProperty& Member, TmPasParser& Parser) const
+{
+    Member.SetText(Member.FDirectives, ReadHeadingDirectives(Parser));
 }
 
 std::string TExtendedReading::ReadMemberType(TmPasParser& Parser, bool Field) const

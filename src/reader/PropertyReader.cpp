@@ -50,6 +50,6 @@ void TPropertyReader::Parse(THelpProperty& Member, TmPasParser& Parser)
 void TPropertyReader::ReadDirectives(THelpProperty& Member, TmPasParser& Parser)
 {
     // Fields have theirs read by the type, with the rules of variables.
-    if (Parser.Kind() == tokSemicolon && !Member.FIsField && FUnit.Extended())
-        Member.SetText(Member.FDirectives, ReadHeadingDirectives(Parser));
+    if (Parser.Kind() == tokSemicolon && !Member.FIsField)
+        FUnit.Reading().ReadPropertyDirectives(Member, Parser);
 }

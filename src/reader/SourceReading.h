@@ -7,6 +7,7 @@
 #include <string>
 
 class THelpMethod;
+class THelpProperty;
 class THelpType;
 class TUnitReader;
 
@@ -41,6 +42,9 @@ public:
     /// Called on the ";" that ends a routine's heading: reads the directives after it that
     /// the reading keeps into the method.
     virtual void ReadRoutineDirectives(THelpMethod& Method, TmPasParser& Parser) const = 0;
+    /// Called on the ";" that ends a property: reads the directives after it that the
+    /// reading keeps (default, deprecated) into the property.
+    virtual void ReadPropertyDirectives(THelpProperty& Member, TmPasParser& Parser) const = 0;
     /// A property's or field's type text, read from after its ":".
     virtual std::string ReadMemberType(TmPasParser& Parser, bool Field) const = 0;
     /// A property's specifiers (read, write, ...), read from its first directive on.

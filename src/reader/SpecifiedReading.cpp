@@ -135,6 +135,8 @@ void TSpecifiedReading::ReadRoutineDirectives(THelpMethod& Method, TmPasParser& 
     }
 }
 
+void TSpecifiedReading::ReadPropertyDirectives(THelpProperty&, TmPasParser&) const {}
+
 std::string TSpecifiedReading::ReadMemberType(TmPasParser& Parser, bool) const { return ReadToKeyword(Parser); }
 
 std::string TSpecifiedReading::ReadSpecifiers(TmPasParser& Parser) const { return ReadToSemicolon(Parser); }

@@ -14,6 +14,7 @@ public:
     void ReadTypeBody(TUnitReader& Unit, THelpType& Type, TmPasParser& Parser,
                       const std::string& Pending) const override;
     void ReadRoutineDirectives(THelpMethod& Method, TmPasParser& Parser) const override;
+    void ReadPropertyDirectives(THelpProperty& Member, TmPasParser& Parser) const override;
     std::string ReadMemberType(TmPasParser& Parser, bool Field) const override;
     std::string ReadSpecifiers(TmPasParser& Parser) const override;
     bool LooksBesideIncluder() const override;

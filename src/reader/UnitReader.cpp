@@ -459,8 +459,8 @@ void TUnitReader::Parse(TmPasParser& Parser)
             break;
         case tokResourcestring:
         case tokThreadvar:
-            // The extended reading reads them as a const and a var section.
-            if (!Extended())
+            // A const and a var section where the reading knows them as such.
+            if (!FReading.IsSectionKeyword(Parser))
                 break;
             [[fallthrough]];
         case tokConst:
