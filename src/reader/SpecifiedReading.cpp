@@ -4,6 +4,7 @@
 #include "model/HelpProperty.h"
 #include "model/HelpType.h"
 #include "reader/DeclarationSyntax.h"
+#include "reader/DocCommentCollector.h"
 #include "reader/MemberWords.h"
 #include "reader/PropertyReader.h"
 #include "reader/RoutineNames.h"
@@ -45,8 +46,7 @@ bool TSpecifiedReading::ReadSectionDeclaration(TUnitReader& Unit, TmPasParser& P
 void TSpecifiedReading::ReadTypeBody(TUnitReader& Unit, THelpType& Type, TmPasParser& Parser,
                                      const std::string& FirstPending) const
 {
-    std::string Pending = FirstPending;
-    std::string Piece;
+    TDocCommentCollector Comment(FirstPending);
     TLevel Scope = lvPublic;
     bool InVariant = false;
     bool InProperty = false;
@@ -55,15 +55,14 @@ void TSpecifiedReading::ReadTypeBody(TUnitReader& Unit, THelpType& Type, TmPasPa
         const TTokenKind Kind = Parser.Kind();
         switch (Kind) {
         case tokBraceComment:
-            Parser.FToken.AssignTo(Piece);
-            Unit.AddComment(Piece, Pending);
+            Unit.Collect(Comment, Parser);
             break;
         case tokPrivate:
         case tokProtected:
         case tokPublic:
         case tokPublished:
             Scope = ScopeOf(Kind);
-            Pending.clear();
+            Comment.Clear();
             break;
         case tokProcedure:
         case tokFunction:
@@ -75,13 +74,13 @@ void TSpecifiedReading::ReadTypeBody(TUnitReader& Unit, THelpType& Type, TmPasPa
                 return;
             // Only a word can name a method: a stray "}" or backslash would go raw into the RTF.
             if (!IsNameKind(Parser.Kind())) {
-                Pending.clear();
+                Comment.Clear();
                 break;
             }
-            THelpMethod* Method = Unit.AddMethod(Type, Parser.GetText(), Pending, Scope);
+            THelpMethod* Method = Unit.AddMethod(Type, Parser.GetText(), Comment.Pending(), Scope);
             Method->FMethodKind = MethodKind;
             TRoutineReader(Unit).Parse(*Method, Parser);
-            Pending.clear();
+            Comment.Clear();
             break;
         }
         case tokProperty:
@@ -96,9 +95,9 @@ void TSpecifiedReading::ReadTypeBody(TUnitReader& Unit, THelpType& Type, TmPasPa
         default:
             if (IsNameKind(Kind) && !InVariant && (InProperty || StartsMemberByLookAhead(Parser))) {
                 const std::string Name = Parser.GetText();
-                THelpProperty* Member = Unit.AddProperty(Type, Name, Pending, Scope);
+                THelpProperty* Member = Unit.AddProperty(Type, Name, Comment.Pending(), Scope);
                 TPropertyReader(Unit).Parse(*Member, Parser);
-                Pending.clear();
+                Comment.Clear();
                 Member->FIsField = !InProperty;
                 InProperty = false;
                 if (!Member->FIsField && NamesEvent(Name))

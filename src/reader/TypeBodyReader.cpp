@@ -2,6 +2,7 @@
 
 #include "reader/Attributes.h"
 #include "reader/DeclarationSyntax.h"
+#include "reader/DocCommentCollector.h"
 #include "reader/MemberWords.h"
 #include "model/HelpMethod.h"
 #include "model/HelpProperty.h"
@@ -51,7 +52,7 @@ class TTypeBodyReader {
 public:
     TTypeBodyReader(TUnitReader& Unit, THelpType& Type, TmPasParser& Parser, const std::string& Pending)
         : FType(Type), FParser(&Parser), FRecord(Type.FTypeKind == tkRecord), FBaseDepth(Parser.FRoundCount),
-          FPending(Pending), FUnit(Unit)
+          FComment(Pending), FUnit(Unit)
     {
     }
 
@@ -113,12 +114,11 @@ private:
     TmPasParser* FParser;
     const bool FRecord;
     uint8_t FBaseDepth;
-    std::string FPending;
+    TDocCommentCollector FComment;
     TUnitReader& FUnit;
     TTypeBodyReader* FEnclosing = nullptr;
     /// Whether the body ended in an include file, which ends it here too.
     bool FEndedInInclude = false;
-    std::string FPiece;
     std::string FLabel;
     TLevel FScope = lvPublic;
     TSection FSection = TSection::Members;
@@ -209,15 +209,14 @@ bool TTypeBodyReader::Step(TTokenKind Kind)
     const bool AtBase = FParser->FRoundCount == FBaseDepth && FVariants.empty();
     switch (Kind) {
     case tokBraceComment:
-        FParser->FToken.AssignTo(FPiece);
-        FUnit.AddComment(FPiece, FPending);
+        FUnit.Collect(FComment, *FParser);
         return false;
     case tokPrivate:
     case tokProtected:
     case tokPublic:
     case tokPublished:
         FScope = ScopeOf(Kind);
-        FPending.clear();
+        FComment.Clear();
         FSection = TSection::Members;
         FInProperty = false;
         FClassMethod = false;
@@ -249,13 +248,13 @@ bool TTypeBodyReader::Step(TTokenKind Kind)
             const int RowDepth = FRecord ? static_cast<int>(FType.FRecordLayout->Rows.back().Depth) : 0;
             FVariants.push_back({FParser->FRoundCount, RowDepth});
         }
-        FPending.clear();
+        FComment.Clear();
         return FParser->Kind() == tokEnd;
     case tokSquareOpen:
         // In front of a member: an attribute, which names nothing. (Members read their own
         // brackets.)
         if (!SkipAttributes(*FParser)) {
-            FPending.clear();
+            FComment.Clear();
             return FParser->Kind() == tokEnd;
         }
         return false;
@@ -325,7 +324,7 @@ bool TTypeBodyReader::Step(TTokenKind Kind)
 void TTypeBodyReader::Spoiled()
 {
     SkipSpoiledDeclaration(FUnit, *FParser);
-    FPending.clear();
+    FComment.Clear();
     FInProperty = false;
     FClassMethod = false;
 }
@@ -337,12 +336,12 @@ void TTypeBodyReader::ReadMember()
     if (FInProperty) {
         FInProperty = false;
         const std::string Name = FParser->GetText();
-        THelpProperty* Member = FUnit.AddProperty(FType, Name, FPending, FScope);
+        THelpProperty* Member = FUnit.AddProperty(FType, Name, FComment.Pending(), FScope);
         Member->FClassMember = FClassProperty;
         FClassProperty = false;
         TPropertyReader(FUnit).Parse(*Member, *FParser);
         Member->FIsEvent = NamesEvent(Name);
-        FPending.clear();
+        FComment.Clear();
         if (FRecord)
             FType.FRecordMembers = true;
         return;
@@ -357,7 +356,7 @@ void TTypeBodyReader::ReadMember()
         return;
     }
     const int Depth = FieldDepth();
-    THelpProperty* First = FUnit.AddProperty(FType, Names.front(), FPending, FScope);
+    THelpProperty* First = FUnit.AddProperty(FType, Names.front(), FComment.Pending(), FScope);
     First->FIsField = true;
     First->FClassMember = FClassVar;
     TPropertyReader(FUnit).Parse(*First, *FParser);
@@ -370,14 +369,14 @@ void TTypeBodyReader::ReadMember()
     }
     AddRow(First, std::string(), Depth);
     for (size_t I = 1; I < Names.size(); ++I) {
-        THelpProperty* Member = FUnit.AddProperty(FType, Names[I], FPending, FScope);
+        THelpProperty* Member = FUnit.AddProperty(FType, Names[I], FComment.Pending(), FScope);
         FUnit.NotifyParsing("Parsing property: ", Member->FPropertyName);
         Member->FIsField = true;
         Member->FClassMember = FClassVar;
         Member->SetText(Member->FPropertyType, First->FPropertyType);
         AddRow(Member, std::string(), Depth);
     }
-    FPending.clear();
+    FComment.Clear();
 }
 
 bool TTypeBodyReader::ReadNestedType()
@@ -395,8 +394,8 @@ bool TTypeBodyReader::ReadNestedType()
         Spoiled();
         return FParser->Kind() == tokEnd;
     }
-    THelpType* Inner = FUnit.AddNestedType(FType, FParser->GetText(), FPending, FScope);
-    FPending.clear();
+    THelpType* Inner = FUnit.AddNestedType(FType, FParser->GetText(), FComment.Pending(), FScope);
+    FComment.Clear();
     TTypeReader(FUnit).Parse(*Inner, *FParser);
     // The nested type's own end, when the ";" after it is missing, ends nothing here.
     return false;
@@ -412,7 +411,7 @@ void TTypeBodyReader::ReadNestedConstant()
         return;
     }
     const int Depth = FieldDepth();
-    THelpProperty* Constant = FUnit.AddProperty(FType, FParser->GetText(), FPending, FScope);
+    THelpProperty* Constant = FUnit.AddProperty(FType, FParser->GetText(), FComment.Pending(), FScope);
     FUnit.NotifyParsing("Parsing property: ", Constant->FPropertyName);
     Constant->FIsField = true;
     Constant->FIsConstant = true;
@@ -426,7 +425,7 @@ void TTypeBodyReader::ReadNestedConstant()
     }
     Constant->SetText(Constant->FPropertyType, Type);
     AddRow(Constant, std::string(), Depth);
-    FPending.clear();
+    FComment.Clear();
 }
 
 void TTypeBodyReader::ReadRoutine(TMethodKind Kind)
@@ -439,13 +438,13 @@ void TTypeBodyReader::ReadRoutine(TMethodKind Kind)
         Spoiled();
         return;
     }
-    THelpMethod* Method = FUnit.AddMethod(FType, Name.Key, FPending, FScope);
+    THelpMethod* Method = FUnit.AddMethod(FType, Name.Key, FComment.Pending(), FScope);
     Method->FMethodKind = Kind;
     Method->SetText(Method->FShownName, Name.Shown);
     Method->SetText(Method->FTypeParameters, Name.TypeParameters);
     Method->FClassMethod = FClassMethod;
     TRoutineReader(FUnit).Parse(*Method, *FParser);
-    FPending.clear();
+    FComment.Clear();
     FClassMethod = false;
     FInProperty = false;
     if (FRecord)
@@ -503,7 +502,7 @@ bool TTypeBodyReader::ReadVariantTag()
     TagType = Trim(TagType);
     THelpProperty* Member = nullptr;
     if (!Tag.empty()) {
-        Member = FUnit.AddProperty(FType, Tag, FPending, FScope);
+        Member = FUnit.AddProperty(FType, Tag, FComment.Pending(), FScope);
         FUnit.NotifyParsing("Parsing property: ", Member->FPropertyName);
         Member->FIsField = true;
         Member->SetText(Member->FPropertyType, TagType);

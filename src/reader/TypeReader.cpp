@@ -7,6 +7,7 @@
 #include "platform/NameCollation.h"
 #include "platform/TextTrim.h"
 #include "reader/DeclarationSyntax.h"
+#include "reader/DocCommentCollector.h"
 #include "reader/MemberWords.h"
 #include "reader/PropertyReader.h"
 #include "reader/RoutineNames.h"
@@ -135,7 +136,7 @@ bool ReadEnumeration(const TDocComment& Comments, TmPasParser& Parser,
     Parser.NextNonJunk();
     const uint8_t Depth = Parser.FRoundCount;
     Values.clear();
-    std::string Pending;
+    TDocCommentCollector Comment;
     std::string Directives;
     // Whether the value being read is still open: its name read, its "," or ")" not yet.
     bool Open = false;
@@ -150,15 +151,10 @@ bool ReadEnumeration(const TDocComment& Comments, TmPasParser& Parser,
         }
         if (Parser.FRoundCount < Depth)
             break;
-        if (Kind == tokBraceComment && !Open) {
-            // A comment's first piece begins with its brace; its later lines add to it.
-            if (Parser.FToken.Size() > 0 && *Parser.FToken.Data() == '{')
-                Pending.clear();
-            else
-                Pending += "\r\n";
-            Parser.FToken.AppendTo(Pending);
+        // A value's comment names no include file: the directive is left as it stands.
+        std::string IncludeFile;
+        if (!Open && Comment.Feed(Parser, IncludeFile))
             continue;
-        }
         if (IsJunkKind(Kind)) {
             Blank = true;
             continue;
@@ -177,8 +173,8 @@ bool ReadEnumeration(const TDocComment& Comments, TmPasParser& Parser,
         } else if (Parser.FRoundCount == Depth && (IsNameKind(Kind) || ReadEscapedName(Parser))) {
             Values.emplace_back();
             Values.back().Declaration = Parser.GetText();
-            Comments.SplitComment(Pending, Directives, Values.back().Description);
-            Pending.clear();
+            Comments.SplitComment(Comment.Pending(), Directives, Values.back().Description);
+            Comment.Clear();
             Open = true;
         } else {
             Start.Restore(Parser);
@@ -326,8 +322,7 @@ void TTypeReader::ParseProcedureType(THelpType& Type, TmPasParser& Parser)
 void TTypeReader::ParseComplexType(THelpType& Type, TmPasParser& Parser)
 {
     FUnit.NotifyParsing("Parsing complex type: ", Type.FTypeName);
-    std::string Pending;
-    std::string Piece;
+    TDocCommentCollector Comment;
     const bool Extended = FUnit.Extended();
     bool Helper = false;
     bool ListRead = false;
@@ -354,8 +349,7 @@ void TTypeReader::ParseComplexType(THelpType& Type, TmPasParser& Parser)
                 continue;
             }
         if (Kind == tokBraceComment) {
-            Parser.FToken.AssignTo(Piece);
-            FUnit.AddComment(Piece, Pending);
+            FUnit.Collect(Comment, Parser);
             continue;
         }
         // A helper (class helper(TBase) for T) is documented as a class is.
@@ -401,5 +395,5 @@ void TTypeReader::ParseComplexType(THelpType& Type, TmPasParser& Parser)
         }
     }
 
-    FUnit.Reading().ReadTypeBody(FUnit, Type, Parser, Pending);
+    FUnit.Reading().ReadTypeBody(FUnit, Type, Parser, Comment.Pending());
 }

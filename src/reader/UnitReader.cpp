@@ -91,7 +91,7 @@ bool IsDirectiveComment(const std::string& Comment)
 
 TUnitReader::TUnitReader(THelpUnit& Unit, TReadOptions Options)
     : FUnit(Unit), FOptions(std::move(Options)), FReading(TSourceReading::Of(FOptions.Reading)),
-      FComments(FOptions.Options)
+      FComments(FOptions.Options), FIncludes(FOptions, FReading, Unit.FPath)
 {
 }
 
@@ -119,7 +119,7 @@ void TUnitReader::ReadFile(const std::string& FileName)
     const std::string Text = LoadSourceText(FileName, FOptions.Reading);
     TmPasParser Parser;
     Parser.SetText(Text.c_str());
-    FIncludeChain.assign(1, FileSystem().FileIdentity(FileName));
+    FIncludes.FChain.assign(1, FileSystem().FileIdentity(FileName));
     // Conditional compilation starts from the options before the unit and the defines of
     // the configuration; the unit's own directives add to them as it is read.
     TDefinedSymbols Symbols;
@@ -137,7 +137,7 @@ void TUnitReader::ReadFile(const std::string& FileName)
         ~TSymbolsScope() { Reader.FDefinedSymbols = nullptr; }
     } SymbolsScope{*this};
     Parse(Parser);
-    FIncludeChain.clear();
+    FIncludes.FChain.clear();
 }
 
 void TUnitReader::ParseConstSection(TmPasParser& Parser) { ParseSection(Parser, scConst); }
@@ -260,19 +260,16 @@ void TUnitReader::RunSection(TmPasParser& Parser, TUnitSection Section)
 
 void TUnitReader::ParseSection(TmPasParser& Parser, TUnitSection Section)
 {
-    std::string Pending;
-    std::string Piece;
+    TDocCommentCollector Comment;
     int32_t Position = Parser.FRunPos;
     for (;;) {
         Parser.Next();
         if (Parser.Kind() == tokEndOfText || IsSectionKeyword(Parser))
             break;
-        if (Parser.Kind() == tokBraceComment) {
-            Parser.FToken.AssignTo(Piece);
-            AddComment(Piece, Pending);
-        } else if (Reading().ReadSectionDeclaration(*this, Parser, Section, Pending)) {
-            Pending.clear();
-        }
+        if (TDocCommentCollector::IsDocComment(Parser.Kind()))
+            Collect(Comment, Parser);
+        else if (Reading().ReadSectionDeclaration(*this, Parser, Section, Comment.Pending()))
+            Comment.Clear();
         Position = Parser.FRunPos;
     }
     // Stepping back rescans the character before the ending keyword, whose bracket (if it
@@ -283,7 +280,7 @@ void TUnitReader::ParseSection(TmPasParser& Parser, TUnitSection Section)
     Parser.FRoundCount = Round;
     Parser.FSquareCount = Square;
     // What stood after the last declaration belongs to whatever follows the section.
-    FSectionComment = std::move(Pending);
+    FSectionComment = Comment.Take();
 }
 
 void TUnitReader::ParseOperator(TmPasParser& Parser, const std::string& Pending)
@@ -411,15 +408,14 @@ void TUnitReader::Parse(TmPasParser& Parser)
 {
     NotifyReading(4, "Parsing unit file: " + FUnit.FUnitName);
 
-    std::string Pending;
+    TDocCommentCollector Comment;
     // An include file met inside a section continues that section.
     if (!FInImplementation && FSection != scNone) {
         RunSection(Parser, FSection);
-        Pending = std::move(FSectionComment);
+        Comment.Assign(std::move(FSectionComment));
     }
     FSection = scNone;
 
-    std::string Piece;
     int Kind = 0;
     // The extended reading describes the unit with the last comment of the unit file
     // between its unit clause and "interface" that is no compiler directive.
@@ -436,11 +432,10 @@ void TUnitReader::Parse(TmPasParser& Parser)
         bool KeepsPending = false;
         switch (Token) {
         case tokBraceComment:
-            Parser.FToken.AssignTo(Piece);
-            AddComment(Piece, Pending);
+            Collect(Comment, Parser);
             KeepsPending = true;
-            if (InUnitHeader && !IsDirectiveComment(Pending))
-                UnitComment = Pending;
+            if (InUnitHeader && !IsDirectiveComment(Comment.Pending()))
+                UnitComment = Comment.Pending();
             break;
         case tokSpace:
         case tokLineBreak:
@@ -475,7 +470,7 @@ void TUnitReader::Parse(TmPasParser& Parser)
                                                                              : scVar;
                 RunSection(Parser, FSection);
                 FSection = scNone;
-                Pending = std::move(FSectionComment);
+                Comment.Assign(std::move(FSectionComment));
                 KeepsPending = true;
             }
             break;
@@ -489,7 +484,7 @@ void TUnitReader::Parse(TmPasParser& Parser)
                 KeepsPending = SkipAttributes(Parser);
             break;
         case tokUnit:
-            if (Extended() && FIncludeChain.size() <= 1 && !FInImplementation) {
+            if (Extended() && FIncludes.InUnitFile() && !FInImplementation) {
                 ReadUnitClause(Parser);
                 InUnitHeader = true;
             }
@@ -503,11 +498,11 @@ void TUnitReader::Parse(TmPasParser& Parser)
             break;
         default:
             if (Kind != 0 && (IsNameKind(Token) || FReading.ReadEscapedName(Parser))) {
-                ParseRoutineName(Parser, Parser.GetText(), static_cast<TMethodKind>(Kind), Pending);
+                ParseRoutineName(Parser, Parser.GetText(), static_cast<TMethodKind>(Kind), Comment.Pending());
                 Kind = 0;
             } else if (Kind == 0 && Token == tokIdentifier && Extended()) {
                 if (IsWord(Parser, "operator") && StartsOperatorDeclaration(Parser)) {
-                    ParseOperator(Parser, Pending);
+                    ParseOperator(Parser, Comment.Pending());
                 } else if (IsWord(Parser, "generic")) {
                     // The comment in front of a generic routine is the routine's.
                     const TTokenKind Next = PeekSignificant(Parser);
@@ -517,7 +512,7 @@ void TUnitReader::Parse(TmPasParser& Parser)
             break;
         }
         if (!KeepsPending)
-            Pending.clear();
+            Comment.Clear();
         if (Parser.Kind() == tokEndOfText)
             break;
     }

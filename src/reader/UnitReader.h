@@ -3,6 +3,8 @@
 #include "model/HelpMethod.h"
 #include "model/HelpUnit.h"
 #include "reader/DocComment.h"
+#include "reader/DocCommentCollector.h"
+#include "reader/IncludeStack.h"
 #include "reader/ReadOptions.h"
 #include "reader/SourceReading.h"
 #include "tokenizer/PasParser.h"
@@ -24,6 +26,12 @@ class TTypeBodyReader;
 /// that the readers of its declarations share while the unit is read. Made per unit, with
 /// the options the project hands down.
 class TUnitReader {
+    // First, as the include stack is made with them.
+    THelpUnit& FUnit;
+    const TReadOptions FOptions;
+    const TSourceReading& FReading;
+    const TDocComment FComments;
+
 public:
     TUnitReader(THelpUnit& Unit, TReadOptions Options);
     virtual ~TUnitReader();
@@ -52,9 +60,11 @@ public:
     /// Whether the current token starts a new section.
     bool IsSectionKeyword(TmPasParser& Parser) const;
 
-    /// Adds one brace-comment piece to Pending; a completed include directive parses the
-    /// named file as part of the unit.
-    void AddComment(const std::string& Piece, std::string& Pending);
+    /// Feeds the current token to Comment when it is a comment; a completed include
+    /// directive has the include stack read the named file as part of the unit.
+    void Collect(TDocCommentCollector& Comment, const TmPasParser& Parser);
+    /// Adds one brace-comment piece to Comment, with the include files as Collect.
+    void AddComment(const std::string& Piece, TDocCommentCollector& Comment);
 
     /// The unit's adders, each applying the comment to what it registers.
     THelpConst* AddConst(const std::string& Name, const std::string& Comment);
@@ -89,14 +99,8 @@ public:
     /// Section last entered by the main loop.
     TUnitSection FSection = scNone;
     bool FInImplementation = false;
-    /// Identities (FileIdentity) of the files being parsed right now, the unit file
-    /// first, for include cycles.
-    std::vector<std::string> FIncludeChain;
-    /// Include files parsed for the unit so far.
-    size_t FIncludeCount = 0;
-    /// Folder of the include file being parsed right now, ending with a separator or
-    /// empty; meaningful while FIncludeChain holds more than the unit file.
-    std::string FIncludeFolder;
+    /// The unit file and the include files being read as part of it right now.
+    TIncludeStack FIncludes;
     /// What conditional compilation counts as defined while the unit and its include
     /// files are read in the extended reading (not owned); null in the specified reading.
     TDefinedSymbols* FDefinedSymbols = nullptr;
@@ -121,14 +125,8 @@ private:
     /// or registers a new routine in the interface part.
     void ParseRoutineName(TmPasParser& Parser, const std::string& Name, TMethodKind Kind,
                           const std::string& Pending);
-    /// The include file that FileName names, located and read as part of the unit.
-    std::string LocateIncludeFile(const std::string& FileName) const;
-    void ParseIncludeFile(const std::string& Path);
-
-    THelpUnit& FUnit;
-    const TReadOptions FOptions;
-    const TSourceReading& FReading;
-    const TDocComment FComments;
+    /// Reads the include file at Path as part of the unit, in the section the reader is in.
+    void ReadIncludeFile(const std::string& Path);
     /// What a section had pending when it ended (the comment after its last declaration);
     /// the main loop moves it over as its own pending comment, which leaves it empty.
     std::string FSectionComment;

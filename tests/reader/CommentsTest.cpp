@@ -99,10 +99,10 @@ public:
 
     void Parse(TmPasParser& Parser) override
     {
-        Seen.push_back({Parser.FBuffer, FIncludeChain, FSection});
+        Seen.push_back({Parser.FBuffer, FIncludes.FChain, FSection});
         // A nested parse may leave the section it ends in; the includer must not see it.
         FSection = scVar;
-        std::string Pending;
+        TDocCommentCollector Pending;
         for (Parser.Next(); Parser.Kind() != tokEndOfText; Parser.Next()) {
             if (Parser.Kind() == tokBraceComment)
                 AddComment(Parser.GetText(), Pending);
@@ -120,7 +120,7 @@ protected:
         Unit = new THelpUnit(&Project);
         Unit->FPath = "SRC\\";
         Reader = std::make_unique<TProbeReader>(*Unit, Project.ReadOptions(*Unit));
-        Reader->FIncludeChain = {"SRC\\U.PAS"};
+        Reader->FIncludes.FChain = {"SRC\\U.PAS"};
         Reader->FSection = scConst;
     }
 
@@ -150,10 +150,10 @@ class HelpItemAddCommentPieces : public HelpItemAddComment, public ::testing::Wi
 TEST_P(HelpItemAddCommentPieces, KeepsTheLastComment)
 {
     const PiecesCase& C = GetParam();
-    std::string Pending = "{ earlier }";
+    TDocCommentCollector Pending("{ earlier }");
     for (const std::string& Piece : C.Pieces)
         Reader->AddComment(Piece, Pending);
-    EXPECT_EQ(Pending, C.Pending);
+    EXPECT_EQ(Pending.Pending(), C.Pending);
     EXPECT_TRUE(Project.Messages.empty());
 }
 
@@ -179,7 +179,7 @@ class HelpItemIncludeDirective : public HelpItemAddComment, public ::testing::Wi
 TEST_P(HelpItemIncludeDirective, NamesTheFileOrNone)
 {
     const IncludeCase& C = GetParam();
-    std::string Pending;
+    TDocCommentCollector Pending;
     for (const std::string& Piece : C.Pieces)
         Reader->AddComment(Piece, Pending);
     const std::vector<std::string> Expected =
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HelpItemAddComment, IncludeFileParsedInTheSectionItStandsIn)
 {
     Files.AddFile("SRC\\A.INC", "x\ny\r\nz");
-    std::string Pending;
+    TDocCommentCollector Pending;
     Reader->AddComment("{$I A.INC}", Pending);
 
     EXPECT_EQ(Messages(), std::vector<std::string>{"Adding include file: SRC\\A.INC"});
@@ -224,9 +224,9 @@ TEST_F(HelpItemAddComment, IncludeFileParsedInTheSectionItStandsIn)
     EXPECT_EQ(Reader->Seen[0].Chain, (std::vector<std::string>{"SRC\\U.PAS", "SRC\\A.INC"}));
     EXPECT_EQ(Reader->Seen[0].Section, 2);
     EXPECT_EQ(Reader->FSection, 2);
-    EXPECT_EQ(Reader->FIncludeChain, std::vector<std::string>{"SRC\\U.PAS"});
+    EXPECT_EQ(Reader->FIncludes.FChain, std::vector<std::string>{"SRC\\U.PAS"});
     // The directive stays pending, so the next declaration gets no description from it.
-    EXPECT_EQ(Pending, "{$I A.INC}");
+    EXPECT_EQ(Pending.Pending(), "{$I A.INC}");
 }
 
 TEST_F(HelpItemAddComment, CommentOfATypeIncludesIntoItsUnit)
@@ -245,7 +245,7 @@ TEST_F(HelpItemAddComment, NestedIncludesExtendTheChain)
 {
     Files.AddFile("SRC\\A.INC", "{$I B.INC}");
     Files.AddFile("SRC\\B.INC", "b");
-    std::string Pending;
+    TDocCommentCollector Pending;
     Reader->AddComment("{$I A.INC}", Pending);
 
     EXPECT_EQ(Messages(),
@@ -255,7 +255,7 @@ TEST_F(HelpItemAddComment, NestedIncludesExtendTheChain)
     // The inner include continues the section its includer was in when it began.
     EXPECT_EQ(Reader->Seen[1].Section, 3);
     EXPECT_EQ(Reader->FSection, 2);
-    EXPECT_EQ(Reader->FIncludeChain, std::vector<std::string>{"SRC\\U.PAS"});
+    EXPECT_EQ(Reader->FIncludes.FChain, std::vector<std::string>{"SRC\\U.PAS"});
 }
 
 struct RecursionCase {
@@ -270,10 +270,10 @@ TEST_P(HelpItemIncludeRecursion, IsSkippedWithAMessage)
 {
     for (const auto& F : GetParam().Files)
         Files.AddFile(F.first, F.second);
-    std::string Pending;
+    TDocCommentCollector Pending;
     Reader->AddComment("{$I A.INC}", Pending);
     EXPECT_EQ(Messages(), GetParam().Messages);
-    EXPECT_EQ(Reader->FIncludeChain, std::vector<std::string>{"SRC\\U.PAS"});
+    EXPECT_EQ(Reader->FIncludes.FChain, std::vector<std::string>{"SRC\\U.PAS"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -300,7 +300,7 @@ TEST_F(HelpItemAddComment, NestingStopsBelowThirtyThreeLevels)
     // F1 includes F2, F2 includes F3, ... : no name repeats, only the depth grows.
     for (int I = 1; I <= 40; ++I)
         Files.AddFile("SRC\\F" + std::to_string(I) + ".INC", "{$I F" + std::to_string(I + 1) + ".INC}");
-    std::string Pending;
+    TDocCommentCollector Pending;
     Reader->AddComment("{$I F1.INC}", Pending);
 
     std::vector<std::string> Expected;
@@ -308,25 +308,25 @@ TEST_F(HelpItemAddComment, NestingStopsBelowThirtyThreeLevels)
         Expected.push_back("Adding include file: SRC\\F" + std::to_string(I) + ".INC");
     Expected.push_back("Skipping recursive include file: SRC\\F33.INC");
     EXPECT_EQ(Messages(), Expected);
-    EXPECT_EQ(Reader->FIncludeChain, std::vector<std::string>{"SRC\\U.PAS"});
+    EXPECT_EQ(Reader->FIncludes.FChain, std::vector<std::string>{"SRC\\U.PAS"});
 }
 
 TEST_F(HelpItemAddComment, FailingIncludeLeavesChainAndSectionAsBefore)
 {
     Files.AddFile("SRC\\A.INC", "{$I B.INC}");
     Files.AddFile("SRC\\B.INC", "FAIL");
-    std::string Pending;
+    TDocCommentCollector Pending;
     EXPECT_THROW(Reader->AddComment("{$I A.INC}", Pending), std::runtime_error);
-    EXPECT_EQ(Reader->FIncludeChain, std::vector<std::string>{"SRC\\U.PAS"});
+    EXPECT_EQ(Reader->FIncludes.FChain, std::vector<std::string>{"SRC\\U.PAS"});
     EXPECT_EQ(Reader->FSection, 2);
 }
 
 TEST_F(HelpItemAddComment, UnreadableIncludeRaises)
 {
     Files.AddUnreadableFile("SRC\\A.INC");
-    std::string Pending;
+    TDocCommentCollector Pending;
     EXPECT_THROW(Reader->AddComment("{$I A.INC}", Pending), EFileError);
-    EXPECT_EQ(Reader->FIncludeChain, std::vector<std::string>{"SRC\\U.PAS"});
+    EXPECT_EQ(Reader->FIncludes.FChain, std::vector<std::string>{"SRC\\U.PAS"});
 }
 
 // ---------------------------------------------------------------- through the unit's parse
