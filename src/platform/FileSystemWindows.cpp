@@ -494,6 +494,11 @@ std::unique_ptr<TTextFile> THostFileSystem::CreateTextFile(const std::string& Na
     return std::make_unique<THostTextFile>(Handle, Name, TempPath, Target, Attributes);
 }
 
+// The system finds names without regard to case itself: there is no listing to keep.
+void THostFileSystem::HoldListings() {}
+
+void THostFileSystem::ReleaseListings() {}
+
 std::string THostFileSystem::FileIdentity(const std::string& Name)
 {
     const std::wstring Path = HostPath(Name);

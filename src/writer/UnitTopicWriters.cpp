@@ -441,6 +441,9 @@ void TUnitFiles::Complete(THelpUnit&) {}
 void WriteUnitTopics(THelpProject& Project, TBuildContext& Context, const TBuildShared& Shared, TUnitFiles& Files,
                      TTopicWriteStats* Stats)
 {
+    // Each unit may have a file of its own in one folder: that folder is listed once, not
+    // again for each new file.
+    TListingHold Listings;
     const int Workers = std::min(Project.Workers(), Project.UnitCount());
     if (Workers <= 1) {
         for (int I = 0; I < Project.UnitCount(); ++I) {
