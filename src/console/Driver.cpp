@@ -10,6 +10,7 @@
 #include "platform/Memory.h"
 #include "platform/NameCollation.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <new>
@@ -79,6 +80,13 @@ int DefaultWorkers()
     return Cores == 0 ? 1 : static_cast<int>(Cores);
 }
 
+/// More workers than twice the threads the machine runs at once only wait for each other
+/// (and the workers never outnumber the units, which the queue and the build see to).
+int UsefulWorkers(int32_t Asked)
+{
+    return std::min(Asked, 2 * DefaultWorkers());
+}
+
 /// Passes 1 to 3 over the arguments. Sets Wait when "\R" was given; every problem is
 /// written where it stands among the units' messages and noted in Failures.
 void RunPasses(THelpConsoleProject& Project, const std::vector<std::string>& Arguments, bool& Wait,
@@ -104,7 +112,7 @@ void RunPasses(THelpConsoleProject& Project, const std::vector<std::string>& Arg
             const std::string Rest = Current.substr(2);
             int32_t Workers;
             if (TryStrToInt(Rest, Workers) && Workers >= 1)
-                Project.SetWorkers(Workers);
+                Project.SetWorkers(UsefulWorkers(Workers));
             else
                 ReportError(Failures, "ERROR: Bad number of workers: " + Rest);
         }

@@ -528,6 +528,11 @@ std::unique_ptr<TTextFile> THostFileSystem::CreateTextFileAsNamed(const std::str
     return CreateHostTextFile(Name, true);
 }
 
+// The system finds names without regard to case itself: there is no listing to keep.
+void THostFileSystem::HoldListings() {}
+
+void THostFileSystem::ReleaseListings() {}
+
 std::string THostFileSystem::FileIdentity(const std::string& Name)
 {
     const std::wstring Path = HostPath(Name);
