@@ -1,15 +1,19 @@
 // Bytes that a unit or include file should not hold, or not in that form: a NUL, UTF-16
-// text. The reading says what it passed over, with status 1, and keeps what came before.
+// text, control codes. The reading says what it passed over, with status 1, and keeps
+// what came before; no control code reaches an HTML file.
 
 #include "robustness/ShippedTool.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 using robustness::Banner;
 using robustness::ShippedTool;
 
+namespace fs = std::filesystem;
 using namespace std::string_literals;
 
 namespace {
@@ -111,6 +115,34 @@ TEST(InputFaultsTest, Utf16IsReadInTheExtendedReadingAndReportedInTheSpecified)
             << Specified.Out;
         EXPECT_EQ(Specified.Dir.Read("X.RTF").find("Opened"), std::string::npos);
     }
+}
+
+TEST(InputFaultsTest, NoControlCodeReachesTheHtml)
+{
+    ShippedTool T;
+    fs::copy(std::string(TOLMAR_SOURCE_DIR) + "/config/htmlhelp", T.Dir.Path() + "htmlhelp", fs::copy_options::recursive);
+    T.Dir.Write("C.PAS", "unit C;\r\n{ The unit \x01 of \x1B[31m codes. }\r\ninterface\r\nconst\r\n"
+                         "  { Bell \x07, form feed \x0C, delete \x7F, tab \t. }\r\n  Marked = 'a\x02" "b';\r\n"
+                         "implementation\r\nend.\r\n");
+    EXPECT_EQ(T.Run({"\\xhtmlhelp/tolmar.ini", "\\uC.PAS", "\\hX"}), 0) << T.Out;
+    size_t Pages = 0;
+    for (const fs::directory_entry& E : fs::directory_iterator(T.Dir.Path())) {
+        const std::string Extension = E.path().extension().string();
+        if (Extension != ".html" && Extension != ".hhc" && Extension != ".hhk" && Extension != ".hhp")
+            continue;
+        ++Pages;
+        const std::string Name = E.path().filename().string();
+        const std::string Text = T.Dir.Read(Name);
+        for (const char Ch : Text) {
+            const unsigned char B = static_cast<unsigned char>(Ch);
+            EXPECT_FALSE((B < 0x20 && B != '\t' && B != '\r' && B != '\n') || B == 0x7F)
+                << Name << " holds byte " << static_cast<int>(B);
+        }
+    }
+    EXPECT_GT(Pages, 0u);
+    const std::string Page = T.Dir.Read("C.html");
+    EXPECT_NE(Page.find("'a&#xFFFD;b'"), std::string::npos) << Page;
+    EXPECT_NE(Page.find("delete &#xFFFD;, tab \t."), std::string::npos) << Page;
 }
 
 } // namespace
