@@ -217,6 +217,8 @@ int RunTolmar(const std::vector<std::string>& Arguments)
         Project->SetScope(lvPublic);
         Project->SetNotifyLevel(1);
         RunPasses(*Project, Arguments, Wait, Failures);
+        if (Project->HeardFault())
+            Failures.Reported = true;
     } catch (const EFileError& E) {
         ConsoleWriteLine(std::string("ERROR: EFileError: ") + E.what());
         ConsoleFlush();
