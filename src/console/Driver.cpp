@@ -100,6 +100,14 @@ void RunPasses(THelpConsoleProject& Project, const std::vector<std::string>& Arg
             const std::string Folder = Current.substr(2);
             if (!Folder.empty())
                 Project.FIncludeFolders.push_back(Folder);
+        } else if (StartsWith(Current, "\\C")) {
+            // Likewise every unit is read with every compiler option: a "\C" after the
+            // units would otherwise drop the branches it selects without a word. The
+            // directive words ask for the options only when the help is written, so there
+            // it makes no difference.
+            const std::string Rest = Current.substr(2);
+            if (!Rest.empty())
+                Project.CompOptions().Add(Rest);
         } else if (StartsWith(Current, "\\J")) {
             const std::string Rest = Current.substr(2);
             int32_t Workers;
@@ -134,10 +142,6 @@ void RunPasses(THelpConsoleProject& Project, const std::vector<std::string>& Arg
                 Project.SetScope(static_cast<TLevel>(static_cast<uint8_t>(Scope)));
             else
                 Report("ERROR: Bad Scope level: " + Rest);
-        } else if (StartsWith(Current, "\\C")) {
-            const std::string Rest = Current.substr(2);
-            if (!Rest.empty())
-                Project.CompOptions().Add(Rest);
         } else if (StartsWith(Current, "\\H")) {
             OutputNamed = true;
         } else if (!IsKnownSwitch(Current)) {
