@@ -10,6 +10,7 @@
 #include "platform/Memory.h"
 #include "platform/NameCollation.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <new>
@@ -72,6 +73,47 @@ void ReportError(TRunFailures& Failures, const std::string& Line)
     Failures.Reported = true;
 }
 
+/// The arguments with every "@FILE" replaced by the lines of FILE, one argument a line:
+/// a command line of the shell holds too few units for a large library. Blanks around a
+/// line and blank lines are dropped, so that CR LF files and trailing blanks do no harm;
+/// a line of the file is not read as "@FILE" again.
+std::vector<std::string> ExpandArgumentFiles(const std::vector<std::string>& Arguments, TRunFailures& Failures)
+{
+    std::vector<std::string> Expanded;
+    for (const std::string& Arg : Arguments) {
+        if (Arg.empty() || Arg[0] != '@') {
+            Expanded.push_back(Arg);
+            continue;
+        }
+        const std::string Name = UpperCase(Arg.substr(1));
+        const TFileState State = FileSystem().ProbeFile(Name);
+        if (State == TFileState::Missing || State == TFileState::Directory) {
+            ReportError(Failures, "ERROR: Argument file not found: " + Name);
+            continue;
+        }
+        std::string Text = FileSystem().ReadFile(Name);
+        // An editor's UTF-8 mark is no part of the first argument.
+        if (Text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+            Text.erase(0, 3);
+        size_t Start = 0;
+        while (Start < Text.size()) {
+            size_t End = Text.find('\n', Start);
+            if (End == std::string::npos)
+                End = Text.size();
+            size_t First = Start, Last = End;
+            while (First < Last && static_cast<unsigned char>(Text[First]) <= 32)
+                ++First;
+            while (Last > First && static_cast<unsigned char>(Text[Last - 1]) <= 32)
+                --Last;
+            if (Last > First)
+                Expanded.push_back(Text.substr(First, Last - First));
+            Start = End + 1;
+        }
+    }
+    return Expanded;
+}
+
+
 /// As many workers as the machine runs threads at once.
 int DefaultWorkers()
 {
@@ -133,8 +175,16 @@ void RunPasses(THelpConsoleProject& Project, const std::vector<std::string>& Arg
             Wait = true;
         } else if (StartsWith(Current, "\\U")) {
             const std::string Name = Current.substr(2);
-            if (!Units.Add(Name))
+            if (HasWildcard(ExtractFileName(Name))) {
+                const std::vector<std::string> Files = MatchingUnitFiles(Name);
+                if (Files.empty())
+                    Report("ERROR: Unit file not found: " + Name);
+                for (const std::string& File : Files)
+                    if (!Units.Add(File))
+                        Report("ERROR: Unit file not found: " + File);
+            } else if (!Units.Add(Name)) {
                 Report("ERROR: Unit file not found: " + Name);
+            }
         } else if (StartsWith(Current, "\\S")) {
             const std::string Rest = Current.substr(2);
             int32_t Scope;
@@ -172,10 +222,24 @@ void RunPasses(THelpConsoleProject& Project, const std::vector<std::string>& Arg
 
 } // namespace
 
-int RunTolmar(const std::vector<std::string>& Arguments)
+std::vector<std::string> MatchingUnitFiles(const std::string& Name)
+{
+    const std::string Folder = ExtractFilePath(Name);
+    const std::string Pattern = ExtractFileName(Name);
+    std::vector<std::string> Files;
+    for (const std::string& Entry : FileSystem().ListFiles(Folder))
+        if (MatchesWildcard(Pattern, Entry))
+            Files.push_back(Folder + UpperCase(Entry));
+    std::sort(Files.begin(), Files.end());
+    // Names that differ only in case on a POSIX host are one name here, read once.
+    Files.erase(std::unique(Files.begin(), Files.end()), Files.end());
+    return Files;
+}
+
+int RunTolmar(const std::vector<std::string>& CommandLine)
 {
     ConsoleWriteLine(std::string("TOLMAR ") + ProductInfo::MakerNotice + "  " + ProductInfo::Version);
-    if (Arguments.empty()) {
+    if (CommandLine.empty()) {
         for (const char* Line : UsageLines)
             ConsoleWriteLine(Line);
         ConsoleFlush();
@@ -186,6 +250,7 @@ int RunTolmar(const std::vector<std::string>& Arguments)
     bool Wait = false;
     TRunFailures Failures;
     try {
+        const std::vector<std::string> Arguments = ExpandArgumentFiles(CommandLine, Failures);
         const std::optional<std::string> Configuration = ConfigurationNamed(Arguments);
         std::unique_ptr<THelpConsoleProject> Project = Configuration
                                                            ? THelpConsoleProject::WithConfigurationFile(*Configuration)
