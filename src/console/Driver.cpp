@@ -77,12 +77,18 @@ void ReportError(TRunFailures& Failures, const std::string& Line)
 /// a command line of the shell holds too few units for a large library. Blanks around a
 /// line and blank lines are dropped, so that CR LF files and trailing blanks do no harm;
 /// a line of the file is not read as "@FILE" again.
-std::vector<std::string> ExpandArgumentFiles(const std::vector<std::string>& Arguments, TRunFailures& Failures)
+/// Literal tells, for each argument given and then for each one returned, whether its "?"
+/// stand for characters the system could not pass (no wildcards then).
+std::vector<std::string> ExpandArgumentFiles(const std::vector<std::string>& Arguments, std::vector<bool>& Literal,
+                                             TRunFailures& Failures)
 {
     std::vector<std::string> Expanded;
-    for (const std::string& Arg : Arguments) {
+    std::vector<bool> ExpandedLiteral;
+    for (size_t I = 0; I < Arguments.size(); ++I) {
+        const std::string& Arg = Arguments[I];
         if (Arg.empty() || Arg[0] != '@') {
             Expanded.push_back(Arg);
+            ExpandedLiteral.push_back(I < Literal.size() && Literal[I]);
             continue;
         }
         const std::string Name = UpperCase(Arg.substr(1));
@@ -105,11 +111,14 @@ std::vector<std::string> ExpandArgumentFiles(const std::vector<std::string>& Arg
                 ++First;
             while (Last > First && static_cast<unsigned char>(Text[Last - 1]) <= 32)
                 --Last;
-            if (Last > First)
+            if (Last > First) {
                 Expanded.push_back(Text.substr(First, Last - First));
+                ExpandedLiteral.push_back(false);
+            }
             Start = End + 1;
         }
     }
+    Literal = std::move(ExpandedLiteral);
     return Expanded;
 }
 
@@ -123,8 +132,8 @@ int DefaultWorkers()
 
 /// Passes 1 to 3 over the arguments. Sets Wait when "\R" was given; every problem is
 /// written where it stands among the units' messages and noted in Failures.
-void RunPasses(THelpConsoleProject& Project, const std::vector<std::string>& Arguments, bool& Wait,
-               TRunFailures& Failures)
+void RunPasses(THelpConsoleProject& Project, const std::vector<std::string>& Arguments,
+               const std::vector<bool>& Literal, bool& Wait, TRunFailures& Failures)
 {
     // The number of workers, like the verbosity, holds for the whole run.
     Project.SetWorkers(DefaultWorkers());
@@ -169,13 +178,14 @@ void RunPasses(THelpConsoleProject& Project, const std::vector<std::string>& Arg
     };
     // Each argument is one switch: only the first test that matches the whole argument acts.
     bool OutputNamed = false;
-    for (const std::string& Arg : Arguments) {
+    for (size_t I = 0; I < Arguments.size(); ++I) {
+        const std::string& Arg = Arguments[I];
         const std::string Current = UpperCase(Arg);
         if (Current == "\\R") {
             Wait = true;
         } else if (StartsWith(Current, "\\U")) {
             const std::string Name = Current.substr(2);
-            if (HasWildcard(ExtractFileName(Name))) {
+            if (!Literal[I] && HasWildcard(ExtractFileName(Name))) {
                 const std::vector<std::string> Files = MatchingUnitFiles(Name);
                 if (Files.empty())
                     Report("ERROR: Unit file not found: " + Name);
@@ -236,7 +246,7 @@ std::vector<std::string> MatchingUnitFiles(const std::string& Name)
     return Files;
 }
 
-int RunTolmar(const std::vector<std::string>& CommandLine)
+int RunTolmar(const std::vector<std::string>& CommandLine, const std::vector<bool>& Lossy)
 {
     ConsoleWriteLine(std::string("TOLMAR ") + ProductInfo::MakerNotice + "  " + ProductInfo::Version);
     if (CommandLine.empty()) {
@@ -250,7 +260,8 @@ int RunTolmar(const std::vector<std::string>& CommandLine)
     bool Wait = false;
     TRunFailures Failures;
     try {
-        const std::vector<std::string> Arguments = ExpandArgumentFiles(CommandLine, Failures);
+        std::vector<bool> Literal = Lossy;
+        const std::vector<std::string> Arguments = ExpandArgumentFiles(CommandLine, Literal, Failures);
         const std::optional<std::string> Configuration = ConfigurationNamed(Arguments);
         std::unique_ptr<THelpConsoleProject> Project = Configuration
                                                            ? THelpConsoleProject::WithConfigurationFile(*Configuration)
@@ -262,7 +273,7 @@ int RunTolmar(const std::vector<std::string>& CommandLine)
             ReportError(Failures, "ERROR: Unknown output format: " + Project->UnknownFormat());
         Project->SetScope(lvPublic);
         Project->SetNotifyLevel(1);
-        RunPasses(*Project, Arguments, Wait, Failures);
+        RunPasses(*Project, Arguments, Literal, Wait, Failures);
     } catch (const EFileError& E) {
         ConsoleWriteLine(std::string("ERROR: EFileError: ") + E.what());
         ConsoleFlush();
