@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 /// A file that exists but cannot be read, or an output that cannot be created or
 /// written. The message names the path and the system's reason.
@@ -94,6 +95,10 @@ public:
     /// meanwhile may go unseen. The base keeps nothing.
     virtual void HoldListings() {}
     virtual void ReleaseListings() {}
+    /// The names of the plain files in the folder Folder ("" is the current folder), each
+    /// as it is spelt there, following links, in no particular order; empty when the
+    /// folder does not exist or cannot be read.
+    virtual std::vector<std::string> ListFiles(const std::string& Folder) = 0;
 };
 
 /// The host's file system. On POSIX every "\" becomes "/", and each path component is
@@ -114,6 +119,9 @@ public:
     std::string FileIdentity(const std::string& Name) override;
     void HoldListings() override;
     void ReleaseListings() override;
+    /// On Windows a name the ANSI code page cannot hold is given by its short name where
+    /// the volume keeps one, else with "?" for what is lost, which names no file.
+    std::vector<std::string> ListFiles(const std::string& Folder) override;
 
     /// The host path that a name maps to (on Windows the full "\\?\" path).
     static std::string MapName(const std::string& Name);

@@ -732,6 +732,27 @@ std::string THostFileSystem::FileIdentity(const std::string& Name)
            std::to_string(static_cast<unsigned long long>(Info.st_ino));
 }
 
+std::vector<std::string> THostFileSystem::ListFiles(const std::string& Folder)
+{
+    const std::string Path = Folder.empty() ? std::string(".") : MapName(Folder);
+    std::vector<std::string> Names;
+    DIR* Dir = Path.empty() ? nullptr : opendir(Path.c_str());
+    if (!Dir)
+        return Names;
+    while (const dirent* Entry = readdir(Dir)) {
+        bool Plain = Entry->d_type == DT_REG;
+        // A link counts as what it points to; some file systems give no type at all.
+        if (Entry->d_type == DT_LNK || Entry->d_type == DT_UNKNOWN) {
+            struct stat Info;
+            Plain = fstatat(dirfd(Dir), Entry->d_name, &Info, 0) == 0 && S_ISREG(Info.st_mode);
+        }
+        if (Plain)
+            Names.emplace_back(Entry->d_name);
+    }
+    closedir(Dir);
+    return Names;
+}
+
 EFileError FileError(const char* What, const std::string& Name, int Error)
 {
     return EFileError(std::string("Cannot ") + What + " file \"" + Name + "\": " + std::strerror(Error));
