@@ -189,6 +189,7 @@ TReadOptions THelpProject::ReadOptions(const THelpUnit& Unit)
     Options.CompOptions = Unit.FParseOptions;
     Options.Options = FOptions;
     Options.Notify = [this](int32_t Level, const std::string& Message) { Notify(Level, Message); };
+    Options.FaultLevel = FaultLevel;
     return Options;
 }
 

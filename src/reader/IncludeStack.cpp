@@ -6,6 +6,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -75,7 +76,10 @@ bool TIncludeStack::Open(const std::string& Path, std::string& Text, std::string
     }
     ++FCount;
     Notify("Adding include file: " + Path);
-    Text = LoadSourceText(Path, FOptions.Reading);
+    std::vector<std::string> Faults;
+    Text = LoadSourceText(Path, FOptions.Reading, Faults);
+    for (const std::string& Fault : Faults)
+        FOptions.Tell(FOptions.FaultLevel, "ERROR: Include file " + Path + ": " + Fault);
     return true;
 }
 

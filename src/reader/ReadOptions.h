@@ -28,6 +28,9 @@ struct TReadOptions {
     /// to Notify when set; without either they go nowhere.
     TMessageLog* Log = nullptr;
     std::function<void(int32_t Level, const std::string& Message)> Notify;
+    /// The level of a message that reports a fault of the input (the project's, which hears
+    /// it at any verbosity).
+    int32_t FaultLevel = 0;
 
     /// A message of reading, to Log or to Notify.
     void Tell(int32_t Level, const std::string& Message) const

@@ -116,7 +116,10 @@ void TUnitReader::NotifyParsing(const char* Prefix, std::string_view Name)
 
 void TUnitReader::ReadFile(const std::string& FileName)
 {
-    const std::string Text = LoadSourceText(FileName, FOptions.Reading);
+    std::vector<std::string> Faults;
+    const std::string Text = LoadSourceText(FileName, FOptions.Reading, Faults);
+    for (const std::string& Fault : Faults)
+        NotifyReading(FOptions.FaultLevel, "ERROR: Unit " + FileName + ": " + Fault);
     TmPasParser Parser;
     Parser.SetText(Text.c_str());
     FIncludes.FChain.assign(1, FileSystem().FileIdentity(FileName));
