@@ -22,9 +22,6 @@ struct TUnitPage {
     TLineList Entries[Kinds];
 };
 
-/// The declaration section the reader of a unit's main loop last entered.
-enum TUnitSection : uint8_t { scNone = 0, scType = 1, scConst = 2, scVar = 3 };
-
 /// One unit source file and the declarations of its interface.
 class THelpUnit : public THelpItem {
 public:

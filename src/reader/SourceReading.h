@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/HelpUnit.h"
 #include "model/Options.h"
+#include "reader/UnitSection.h"
 #include "tokenizer/PasParser.h"
 
 #include <string>
