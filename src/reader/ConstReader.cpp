@@ -1,9 +1,7 @@
 #include "reader/ConstReader.h"
 
 #include "model/HelpConst.h"
-#include "reader/DeclarationSyntax.h"
 #include "reader/UnitReader.h"
-#include "tokenizer/ParserMark.h"
 
 #include <string>
 
@@ -11,22 +9,7 @@ void TConstReader::Parse(THelpConst& Constant, TmPasParser& Parser)
 {
     FUnit.NotifyParsing("Parsing topic: Constant ", Constant.FConstName);
 
-    // The extended reading keeps a typed constant's type: the text up to the "=" of the
-    // declaration, not one inside it (a default parameter of a procedural type).
-    if (FUnit.Extended() && PeekSignificant(Parser) == tokColon) {
-        Parser.NextNonJunk();
-        const uint8_t Round = Parser.FRoundCount;
-        const uint8_t Square = Parser.FSquareCount;
-        std::string Type;
-        for (;;) {
-            Parser.Next();
-            if (Parser.Kind() == tokEndOfText ||
-                (Parser.Kind() == tokEqual && Parser.FRoundCount == Round && Parser.FSquareCount == Square))
-                break;
-            Parser.FToken.AppendTo(Type);
-        }
-        Constant.SetText(Constant.FConstType, OnOneLine(Type));
-    }
+    FUnit.Reading().ReadConstantType(Constant, Parser);
     while (Parser.Kind() != tokEqual && Parser.Kind() != tokEndOfText)
         Parser.Next();
     if (Parser.Kind() == tokEndOfText)

@@ -7,6 +7,8 @@
 #include "model/HelpVar.h"
 #include "reader/Attributes.h"
 #include "reader/DeclarationSyntax.h"
+#include "reader/DocComment.h"
+#include "reader/DocCommentCollector.h"
 #include "reader/OperatorSyntax.h"
 #include "reader/TypeBodyReader.h"
 #include "reader/TypeParameters.h"
@@ -16,9 +18,88 @@
 #include "tokenizer/ParserMark.h"
 
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
+
+namespace {
+
+// Called on the "=" of a type declaration whose next token is "(": reads an enumeration's values, each with the comment written in front of it, and gives
+// its declaration as a list of them, "(red, green = 2, blue)"; leaves the parser on the
+// ")". False, the parser as it was, for anything but an enumeration (a subrange that begins
+// with a bracket, a list that never closes).
+bool ReadEnumeration(const TDocComment& Comments, TmPasParser& Parser,
+                     std::vector<THelpType::TAsWritten::TEnumValue>& Values, std::string& Declaration)
+{
+    const TParserMark Start(Parser);
+    Parser.NextNonJunk();
+    const uint8_t Depth = Parser.FRoundCount;
+    Values.clear();
+    TDocCommentCollector Comment;
+    std::string Directives;
+    // Whether the value being read is still open: its name read, its "," or ")" not yet.
+    bool Open = false;
+    bool Blank = false;
+    for (;;) {
+        Parser.Next();
+        const TTokenKind Kind = Parser.Kind();
+        if (Kind == tokEndOfText || Kind == tokSemicolon || Kind == tokEnd) {
+            Start.Restore(Parser);
+            Values.clear();
+            return false;
+        }
+        if (Parser.FRoundCount < Depth)
+            break;
+        // A value's comment names no include file: the directive is left as it stands.
+        std::string IncludeFile;
+        if (!Open && Comment.Feed(Parser, IncludeFile))
+            continue;
+        if (IsJunkKind(Kind)) {
+            Blank = true;
+            continue;
+        }
+        if (Kind == tokComma && Parser.FRoundCount == Depth) {
+            Open = false;
+            Blank = false;
+            continue;
+        }
+        if (Open) {
+            // What the name is given: "= 2", ":= Ord('a')".
+            std::string& Text = Values.back().Declaration;
+            if (Blank)
+                Text += ' ';
+            Parser.FToken.AppendTo(Text);
+        } else if (Parser.FRoundCount == Depth && (IsNameKind(Kind) || ReadEscapedName(Parser))) {
+            Values.emplace_back();
+            Values.back().Declaration = Parser.GetText();
+            Comments.SplitComment(Comment.Pending(), Directives, Values.back().Description);
+            Comment.Clear();
+            Open = true;
+        } else {
+            Start.Restore(Parser);
+            Values.clear();
+            return false;
+        }
+        Blank = false;
+    }
+    // Only the end of the declaration, or a hint such as deprecated, may follow the list.
+    const TTokenKind After = PeekSignificant(Parser);
+    if (Values.empty() || (After != tokSemicolon && After != tokIdentifier)) {
+        Start.Restore(Parser);
+        Values.clear();
+        return false;
+    }
+    Declaration = "(";
+    for (const THelpType::TAsWritten::TEnumValue& Value : Values) {
+        if (Declaration.size() > 1)
+            Declaration += ", ";
+        Declaration += Value.Declaration;
+    }
+    Declaration += ')';
+    return true;
+}
+
+} // namespace
 
 bool TExtendedReading::IsSectionKeyword(TmPasParser& Parser) const
 {
@@ -205,4 +286,34 @@ void TExtendedReading::ReadProceduralDirectives(THelpType& Type, TmPasParser& Pa
     std::string Directives = ReadHeadingDirectives(Parser);
     if (!Directives.empty() || Type.FAsWritten)
         Type.AsWritten().Directives = std::move(Directives);
+}
+
+void TExtendedReading::ReadConstantType(THelpConst& Constant, TmPasParser& Parser) const
+{
+    // The text up to the "=" of the declaration, not one inside it (a default parameter of a
+    // procedural type).
+    if (PeekSignificant(Parser) != tokColon)
+        return;
+    Parser.NextNonJunk();
+    const uint8_t Round = Parser.FRoundCount;
+    const uint8_t Square = Parser.FSquareCount;
+    std::string Type;
+    for (;;) {
+        Parser.Next();
+        if (Parser.Kind() == tokEndOfText ||
+            (Parser.Kind() == tokEqual && Parser.FRoundCount == Round && Parser.FSquareCount == Square))
+            break;
+        Parser.FToken.AppendTo(Type);
+    }
+    Constant.SetText(Constant.FConstType, OnOneLine(Type));
+}
+
+void TExtendedReading::ReadEnumeration(const TDocComment& Comments, THelpType& Type, TmPasParser& Parser,
+                                       std::string& Declaration) const
+{
+    std::vector<THelpType::TAsWritten::TEnumValue> Values;
+    if (::ReadEnumeration(Comments, Parser, Values, Declaration)) {
+        Values.shrink_to_fit();
+        Type.AsWritten().Values = std::move(Values);
+    }
 }

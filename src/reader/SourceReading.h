@@ -6,6 +6,8 @@
 
 #include <string>
 
+class TDocComment;
+class THelpConst;
 class THelpMethod;
 class THelpProperty;
 class THelpType;
@@ -57,6 +59,15 @@ public:
     /// Called on the ";" of a procedural type: reads the directives after it that belong to
     /// it, keeping what the reading shows.
     virtual void ReadProceduralDirectives(THelpType& Type, TmPasParser& Parser) const = 0;
+    /// Called on a constant's name: reads a typed constant's type, where the reading keeps
+    /// it, and leaves the parser on its last token.
+    virtual void ReadConstantType(THelpConst& Constant, TmPasParser& Parser) const = 0;
+    /// Called on the "=" of a type declaration that a "(" follows: where the reading shows
+    /// an enumeration's values, each with the comment in front of it, reads them and gives
+    /// Declaration as their list ("(red, green = 2, blue)"), leaving the parser on the ")";
+    /// for anything else leaves the parser as it was.
+    virtual void ReadEnumeration(const TDocComment& Comments, THelpType& Type, TmPasParser& Parser,
+                                 std::string& Declaration) const = 0;
 };
 
 /// The keywords that end a section in either reading: const, function, implementation,

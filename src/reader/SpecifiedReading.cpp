@@ -162,3 +162,7 @@ void TSpecifiedReading::ReadProceduralDirectives(THelpType&, TmPasParser& Parser
     else
         AfterSemicolon.StepBackOneCharacter(Parser);
 }
+
+void TSpecifiedReading::ReadConstantType(THelpConst&, TmPasParser&) const {}
+
+void TSpecifiedReading::ReadEnumeration(const TDocComment&, THelpType&, TmPasParser&, std::string&) const {}

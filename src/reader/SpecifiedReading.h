@@ -20,4 +20,7 @@ public:
     bool LooksBesideIncluder() const override;
     void ReadAncestorList(THelpType& Type, TmPasParser& Parser) const override;
     void ReadProceduralDirectives(THelpType& Type, TmPasParser& Parser) const override;
+    void ReadConstantType(THelpConst& Constant, TmPasParser& Parser) const override;
+    void ReadEnumeration(const TDocComment& Comments, THelpType& Type, TmPasParser& Parser,
+                         std::string& Declaration) const override;
 };

@@ -7,7 +7,6 @@
 #include "platform/NameCollation.h"
 #include "platform/TextTrim.h"
 #include "reader/DeclarationSyntax.h"
-#include "reader/DocCommentCollector.h"
 #include "reader/MemberWords.h"
 #include "reader/PropertyReader.h"
 #include "reader/RoutineNames.h"
@@ -124,82 +123,6 @@ std::string ReadHelpedType(TmPasParser& Parser)
     return Helped;
 }
 
-// Called on the "=" of a type declaration whose next token is "(": in the extended reading,
-// reads an enumeration's values, each with the comment written in front of it, and gives
-// its declaration as a list of them, "(red, green = 2, blue)"; leaves the parser on the
-// ")". False, the parser as it was, for anything but an enumeration (a subrange that begins
-// with a bracket, a list that never closes).
-bool ReadEnumeration(const TDocComment& Comments, TmPasParser& Parser,
-                     std::vector<THelpType::TAsWritten::TEnumValue>& Values, std::string& Declaration)
-{
-    const TParserMark Start(Parser);
-    Parser.NextNonJunk();
-    const uint8_t Depth = Parser.FRoundCount;
-    Values.clear();
-    TDocCommentCollector Comment;
-    std::string Directives;
-    // Whether the value being read is still open: its name read, its "," or ")" not yet.
-    bool Open = false;
-    bool Blank = false;
-    for (;;) {
-        Parser.Next();
-        const TTokenKind Kind = Parser.Kind();
-        if (Kind == tokEndOfText || Kind == tokSemicolon || Kind == tokEnd) {
-            Start.Restore(Parser);
-            Values.clear();
-            return false;
-        }
-        if (Parser.FRoundCount < Depth)
-            break;
-        // A value's comment names no include file: the directive is left as it stands.
-        std::string IncludeFile;
-        if (!Open && Comment.Feed(Parser, IncludeFile))
-            continue;
-        if (IsJunkKind(Kind)) {
-            Blank = true;
-            continue;
-        }
-        if (Kind == tokComma && Parser.FRoundCount == Depth) {
-            Open = false;
-            Blank = false;
-            continue;
-        }
-        if (Open) {
-            // What the name is given: "= 2", ":= Ord('a')".
-            std::string& Text = Values.back().Declaration;
-            if (Blank)
-                Text += ' ';
-            Parser.FToken.AppendTo(Text);
-        } else if (Parser.FRoundCount == Depth && (IsNameKind(Kind) || ReadEscapedName(Parser))) {
-            Values.emplace_back();
-            Values.back().Declaration = Parser.GetText();
-            Comments.SplitComment(Comment.Pending(), Directives, Values.back().Description);
-            Comment.Clear();
-            Open = true;
-        } else {
-            Start.Restore(Parser);
-            Values.clear();
-            return false;
-        }
-        Blank = false;
-    }
-    // Only the end of the declaration, or a hint such as deprecated, may follow the list.
-    const TTokenKind After = PeekSignificant(Parser);
-    if (Values.empty() || (After != tokSemicolon && After != tokIdentifier)) {
-        Start.Restore(Parser);
-        Values.clear();
-        return false;
-    }
-    Declaration = "(";
-    for (const THelpType::TAsWritten::TEnumValue& Value : Values) {
-        if (Declaration.size() > 1)
-            Declaration += ", ";
-        Declaration += Value.Declaration;
-    }
-    Declaration += ')';
-    return true;
-}
-
 } // namespace
 
 void TTypeReader::Parse(THelpType& Type, TmPasParser& Parser)
@@ -209,13 +132,8 @@ void TTypeReader::Parse(THelpType& Type, TmPasParser& Parser)
     const bool Extended = FUnit.Extended();
     // Put together here, and kept with the unit's texts once complete.
     std::string Declaration = Type.FDeclaration.str();
-    if (Extended && PeekSignificant(Parser) == tokRoundOpen) {
-        std::vector<THelpType::TAsWritten::TEnumValue> Values;
-        if (ReadEnumeration(FUnit.Comments(), Parser, Values, Declaration)) {
-            Values.shrink_to_fit();
-            Type.AsWritten().Values = std::move(Values);
-        }
-    }
+    if (PeekSignificant(Parser) == tokRoundOpen)
+        FUnit.Reading().ReadEnumeration(FUnit.Comments(), Type, Parser, Declaration);
     do {
         const TTokenKind Previous = Parser.Kind();
         Parser.Next();
