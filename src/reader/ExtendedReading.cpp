@@ -7,7 +7,7 @@
 #include "model/HelpVar.h"
 #include "reader/Attributes.h"
 #include "reader/DeclarationSyntax.h"
-#include "reader/DocComment.h"
+#include "reader/DeclarationComments.h"
 #include "reader/DocCommentCollector.h"
 #include "reader/OperatorSyntax.h"
 #include "reader/TypeBodyReader.h"
@@ -28,7 +28,7 @@ namespace {
 // its declaration as a list of them, "(red, green = 2, blue)"; leaves the parser on the
 // ")". False, the parser as it was, for anything but an enumeration (a subrange that begins
 // with a bracket, a list that never closes).
-bool ReadEnumeration(const TDocComment& Comments, TmPasParser& Parser,
+bool ReadEnumeration(const TDeclarationComments& Comments, TmPasParser& Parser,
                      std::vector<THelpType::TAsWritten::TEnumValue>& Values, std::string& Declaration)
 {
     const TParserMark Start(Parser);
@@ -308,7 +308,7 @@ void TExtendedReading::ReadConstantType(THelpConst& Constant, TmPasParser& Parse
     Constant.SetText(Constant.FConstType, OnOneLine(Type));
 }
 
-void TExtendedReading::ReadEnumeration(const TDocComment& Comments, THelpType& Type, TmPasParser& Parser,
+void TExtendedReading::ReadEnumeration(const TDeclarationComments& Comments, THelpType& Type, TmPasParser& Parser,
                                        std::string& Declaration) const
 {
     std::vector<THelpType::TAsWritten::TEnumValue> Values;

@@ -6,7 +6,7 @@
 
 #include <string>
 
-class TDocComment;
+class TDeclarationComments;
 class THelpConst;
 class THelpMethod;
 class THelpProperty;
@@ -66,7 +66,7 @@ public:
     /// an enumeration's values, each with the comment in front of it, reads them and gives
     /// Declaration as their list ("(red, green = 2, blue)"), leaving the parser on the ")";
     /// for anything else leaves the parser as it was.
-    virtual void ReadEnumeration(const TDocComment& Comments, THelpType& Type, TmPasParser& Parser,
+    virtual void ReadEnumeration(const TDeclarationComments& Comments, THelpType& Type, TmPasParser& Parser,
                                  std::string& Declaration) const = 0;
 };
 

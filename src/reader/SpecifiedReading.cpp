@@ -165,4 +165,4 @@ void TSpecifiedReading::ReadProceduralDirectives(THelpType&, TmPasParser& Parser
 
 void TSpecifiedReading::ReadConstantType(THelpConst&, TmPasParser&) const {}
 
-void TSpecifiedReading::ReadEnumeration(const TDocComment&, THelpType&, TmPasParser&, std::string&) const {}
+void TSpecifiedReading::ReadEnumeration(const TDeclarationComments&, THelpType&, TmPasParser&, std::string&) const {}

@@ -21,6 +21,6 @@ public:
     void ReadAncestorList(THelpType& Type, TmPasParser& Parser) const override;
     void ReadProceduralDirectives(THelpType& Type, TmPasParser& Parser) const override;
     void ReadConstantType(THelpConst& Constant, TmPasParser& Parser) const override;
-    void ReadEnumeration(const TDocComment& Comments, THelpType& Type, TmPasParser& Parser,
+    void ReadEnumeration(const TDeclarationComments& Comments, THelpType& Type, TmPasParser& Parser,
                          std::string& Declaration) const override;
 };

@@ -2,7 +2,7 @@
 
 #include "model/HelpMethod.h"
 #include "model/HelpUnit.h"
-#include "reader/DocComment.h"
+#include "reader/DeclarationComments.h"
 #include "reader/DocCommentCollector.h"
 #include "reader/IncludeStack.h"
 #include "reader/ReadOptions.h"
@@ -30,7 +30,7 @@ class TUnitReader {
     THelpUnit& FUnit;
     const TReadOptions FOptions;
     const TSourceReading& FReading;
-    const TDocComment FComments;
+    const TDeclarationComments FComments;
 
 public:
     TUnitReader(THelpUnit& Unit, TReadOptions Options);
@@ -45,7 +45,7 @@ public:
     /// Whether the unit is read the extended way, for the few places where the readings
     /// differ within one step.
     bool Extended() const { return FOptions.Reading == TReading::Extended; }
-    const TDocComment& Comments() const { return FComments; }
+    const TDeclarationComments& Comments() const { return FComments; }
 
     /// Reads the unit file FileName whole (EFileError when it cannot be read).
     void ReadFile(const std::string& FileName);

@@ -1,5 +1,5 @@
 #include "console/Holders.h"
-#include "reader/DocComment.h"
+#include "reader/DeclarationComments.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ protected:
     /// project's options as they are now.
     void ParseDirectives(const std::string& Directives)
     {
-        TDocComment(Project.ReadOptions(*Unit).Options).ParseDirectives(*Item, Directives);
+        TDeclarationComments(Project.ReadOptions(*Unit).Options).ParseDirectives(*Item, Directives);
     }
 
     TRecordingProject Project;

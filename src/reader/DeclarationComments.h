@@ -10,9 +10,9 @@ class THelpMethod;
 /// What a doc comment gives the declaration it stands in front of: a one-line description
 /// and the directive words of its first line, read with the configuration's first-line
 /// settings.
-class TDocComment {
+class TDeclarationComments {
 public:
-    explicit TDocComment(const TOptions& Options) : FOptions(Options) {}
+    explicit TDeclarationComments(const TOptions& Options) : FOptions(Options) {}
 
     /// Splits a pending comment into first-line directive words and a one-line description.
     void SplitComment(const std::string& Comment, std::string& Directives, std::string& Description) const;

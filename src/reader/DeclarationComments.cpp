@@ -1,4 +1,4 @@
-#include "reader/DocComment.h"
+#include "reader/DeclarationComments.h"
 
 #include "model/HelpMethod.h"
 #include "platform/LineList.h"
@@ -17,7 +17,7 @@ bool StartsWith(const std::string& Text, const std::string& Prefix)
 
 } // namespace
 
-void TDocComment::SplitComment(const std::string& Comment, std::string& Directives, std::string& Description) const
+void TDeclarationComments::SplitComment(const std::string& Comment, std::string& Directives, std::string& Description) const
 {
     Directives.clear();
     // The comment's text is found in place: without blanks at the ends, then without its
@@ -84,7 +84,7 @@ void TDocComment::SplitComment(const std::string& Comment, std::string& Directiv
     Description = std::move(Joined);
 }
 
-void TDocComment::ParseDirectives(THelpItem& Item, const std::string& Directives) const
+void TDeclarationComments::ParseDirectives(THelpItem& Item, const std::string& Directives) const
 {
     if (Directives.empty())
         return;
@@ -124,7 +124,7 @@ void TDocComment::ParseDirectives(THelpItem& Item, const std::string& Directives
     }
 }
 
-void TDocComment::AddToDocumentation(THelpMethod& Method, const std::string& Comment) const
+void TDeclarationComments::AddToDocumentation(THelpMethod& Method, const std::string& Comment) const
 {
     std::string Directives;
     std::string Description;
