@@ -95,6 +95,9 @@ TDocText Abstract(const TDocComment& Comment)
             Italic = Piece.FKind == TDocPieceKind::ItalicStart;
         Result.Add(Piece.FKind, Summary.Text(Piece), Summary.Target(Piece));
     }
+    // A line break before the block the abstract stops at would end it.
+    while (!Result.Empty() && Result.FPieces.back().FKind == TDocPieceKind::LineBreak)
+        Result.FPieces.pop_back();
     // Bold and italic never nest in themselves, but either may hold the other.
     for (size_t Index = Result.FPieces.size(); Index-- > 0 && (Bold || Italic);) {
         TDocPieceKind Kind = Result.FPieces[Index].FKind;

@@ -616,12 +616,22 @@ private:
             CloseDownTo(C);
     }
 
+    // Whether what is open inside the innermost container, a Kind, could be closed, so
+    // that a part of it can begin.
+    bool InsideContainer(TOpen Kind)
+    {
+        size_t C = Container();
+        if (C == NoPos || FStack[C].FKind != Kind || !FStack[C].FEmitted)
+            return false;
+        CloseDownTo(std::max(C + 1, FBase));
+        return FStack.size() == C + 1;
+    }
+
     void OpenItem()
     {
         CloseContainer(std::array<TOpen, 2>{TOpen::Term, TOpen::Description});
         CloseContainer(std::array<TOpen, 1>{TOpen::Item});
-        size_t C = Container();
-        if (C != NoPos && FStack[C].FKind == TOpen::List && FStack[C].FEmitted) {
+        if (InsideContainer(TOpen::List)) {
             Flush(true);
             Push(TOpen::Item, true);
         }
@@ -631,8 +641,7 @@ private:
     {
         CloseContainer(std::array<TOpen, 2>{TOpen::Term, TOpen::Description});
         EnsureItem();
-        size_t C = Container();
-        if (C != NoPos && FStack[C].FKind == TOpen::Item) {
+        if (InsideContainer(TOpen::Item)) {
             Flush(true);
             Push(Kind, true);
         }
