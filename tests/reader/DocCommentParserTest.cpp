@@ -105,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"ParamToTheEndOfItsParagraph", "Scales.\r\n@param Factor the factor\r\n  to use\r\n\r\nMore.",
                   "summary[Scales.{p}More.] param(Factor)[the factor to use]"},
         ParseCase{"ParamNameOnTheNextLine", "@param\r\n  Factor the factor", "param(Factor)[the factor]"},
+        ParseCase{"ParamAloneBeforeABlankLineHasNoName", "@param\r\n\r\nText.", "summary[Text.] param()[]"},
         ParseCase{"ParamInParentheses", "@param(Factor the (scale) factor) Scales.",
                   "summary[Scales.] param(Factor)[the (scale) factor]"},
         ParseCase{"ParamEndsAtTheNextSectionTag", "@param A first @param B second @returns(the sum)",
@@ -136,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"SectionInParenthesesStaysAsWritten", "@bold(x @param A y)", "summary[{b}x @param A y{/b}]"},
         ParseCase{"BothLanguagesInOneComment", "<summary>Adds @code(A).</summary>\r\n@param A the value",
                   "summary[Adds {c:A}.] param(A)[the value]"},
+        ParseCase{"CodeKeepsEntitiesAsWritten", "@code(a &lt; b) &lt;", "summary[{c:a &lt; b} <]"},
         ParseCase{"CodeHoldsNoTags", "@code(<b>x</b> @name)", "summary[{c:<b>x</b> @name}]"}),
     CaseName);
 
