@@ -1,6 +1,5 @@
 #include "console/HelpProject.h"
 
-#include "writer/BuildContext.h"
 #include "writer/FormatText.h"
 #include "model/HelpConst.h"
 #include "model/HelpMethod.h"
@@ -10,7 +9,7 @@
 #include "writer/HtmlHelpBuild.h"
 #include "reader/SourceText.h"
 #include "writer/Templates.h"
-#include "writer/UnitTopicWriters.h"
+#include "writer/WinHelpBuild.h"
 #include "platform/FileNames.h"
 #include "platform/IniFile.h"
 #include "platform/NameCollation.h"
@@ -206,47 +205,28 @@ THelpItem* THelpProject::FindInUnits(const std::string& Name)
     return nullptr;
 }
 
-TLineList ContentsPage(TBuildContext& Build)
+TBuildConfig THelpProject::BuildConfig()
 {
-    THelpProject& Project = *Build.Project();
-    TLineList Page = Build.FillTemplate("Contents", {});
-    TLineList Entries;
-    for (int I = 0; I < Project.UnitCount(); ++I)
-        Entries.push_back(
-            JoinedText(Build.FillTemplate("UnitJump", {{"##UnitName##", Project.GetUnit(I)->FUnitName}})));
-    ExpandTagLine("##UnitList##", Entries, Page);
-    return Page;
+    TBuildConfig Config;
+    Config.Format = &TFormatText::Of(Format());
+    Config.Workers = FWorkers;
+    Config.Templates = &FTemplates;
+    Config.Options = FOptions;
+    Config.Scope = FScope;
+    Config.CompOptions = FCompOptions;
+    Config.AsWritten = Reading() == TReading::Extended;
+    Config.Units = &FUnits;
+    Config.UseNameIndex = FUseNameIndex;
+    Config.Notify = [this](int32_t Level, const std::string& Message) { Notify(Level, Message); };
+    Config.NotifyLevel = FNotifyLevel;
+    return Config;
 }
 
 void THelpProject::Build(const std::string& OutputName)
 {
-    if (Format() == TOutputFormat::HtmlHelp) {
-        BuildHtmlHelp(*this, OutputName);
-        return;
-    }
-    const std::string RtfName = ChangeFileExt(OutputName, ".RTF");
-    Notify(0, "Building to file: " + RtfName);
-    // What the build works out once lives as long as the build and no longer.
-    TBuildShared Shared(*this, FUseNameIndex);
-    TBuildContext Context(this, &Shared);
-    std::unique_ptr<TTextFile> Rtf = FileSystem().CreateTextFile(RtfName);
-    WriteWhole(*Rtf, [&] {
-        WriteLines(Context.FillTemplate("Header", {}), *Rtf);
-        WriteLines(ContentsPage(Context), *Rtf);
-
-        WriteUnitTopics(*this, Context, Shared, *Rtf);
-        Rtf->WriteLine("}");
-    });
-    Rtf.reset();
-
-    const std::string HpjName = ChangeFileExt(RtfName, ".HPJ");
-    Notify(0, "Building to file: " + HpjName);
-    std::unique_ptr<TTextFile> Hpj = FileSystem().CreateTextFile(HpjName);
-    WriteWhole(*Hpj, [&] {
-        const std::string FileName = ExtractFileName(RtfName);
-        const std::string HelpFileName = ChangeFileExt(FileName, ".HLP");
-        TLineList Lines = Context.FillTemplate("HPJ", {});
-        ReplaceTags({{"##FileName##", FileName}, {"##HelpFileName##", HelpFileName}}, Lines);
-        WriteLines(Lines, *Hpj);
-    });
+    const TBuildConfig Config = BuildConfig();
+    if (Format() == TOutputFormat::HtmlHelp)
+        BuildHtmlHelp(Config, OutputName);
+    else
+        BuildWinHelp(Config, OutputName);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Options.h"
+#include "writer/BuildConfig.h"
 #include "platform/Component.h"
 #include "platform/FileSystem.h"
 #include "platform/LineList.h"
@@ -15,7 +16,6 @@
 #include <utility>
 #include <vector>
 
-class TBuildContext;
 class THelpItem;
 class THelpUnit;
 
@@ -69,6 +69,10 @@ public:
     /// HTML Help: writes the contents page, the stylesheet, a file per unit and the HHC,
     /// HHK and HHP files, in OutputName's folder (BuildHtmlHelp).
     virtual void Build(const std::string& OutputName);
+    /// The settings a build is handed: the format, the workers, the templates, the
+    /// options, the visibility rule, the units and where messages go. Virtual, so that a
+    /// project may give its builds other topic writers.
+    virtual TBuildConfig BuildConfig();
     /// Dest := a copy of the template's lines, or empty (with a message) when missing.
     virtual void GetTemplate(const std::string& Name, TLineList& Dest);
     virtual void Notify(int32_t Level, const std::string& Message);
@@ -96,7 +100,7 @@ public:
     int32_t FNotifyLevel = 0;
     TLevel FScope = lvPublic;
     /// Template store in load order: upper-cased name and its lines.
-    std::vector<std::pair<std::string, std::unique_ptr<TLineList>>> FTemplates;
+    TTemplateStore FTemplates;
     TSortedNameList<THelpUnit> FUnits;
     /// Whether Build answers FindInUnits from an index (the same answers, only faster).
     bool FUseNameIndex = true;
@@ -109,7 +113,3 @@ private:
     std::unordered_map<std::string, size_t, TNameHash, TNameEqual> FTemplateIndex;
     int FWorkers = 1;
 };
-
-/// The contents topic as both formats write it: "Contents" with its "##UnitList##" made of
-/// one filled "UnitJump" per registered unit, in registry order.
-TLineList ContentsPage(TBuildContext& Build);

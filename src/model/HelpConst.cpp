@@ -1,10 +1,7 @@
 #include "model/HelpConst.h"
 
-#include "writer/BuildContext.h"
 #include "reader/DeclarationSyntax.h"
-#include "console/HelpProject.h"
 #include "model/HelpUnit.h"
-#include "writer/Templates.h"
 #include "tokenizer/ParserMark.h"
 
 THelpConst::THelpConst(TComponent* AOwner) : THelpItem(AOwner) {}
@@ -54,22 +51,4 @@ void THelpConst::Parse(TmPasParser& Parser)
             break;
     }
     SetText(FValue, Value);
-}
-
-void THelpConst::WriteTopic(TBuildContext& Build, TTextFile& F)
-{
-    THelpProject* P = Project();
-    if (P) {
-        Build.Notify(2, "Building constant topic: " + FConstName);
-        const TOptions& Options = ProjectOptions();
-        THelpUnit* U = OwnerUnit();
-        TLineList& Page = Build.Template("ConstPage").Fill(
-            {{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
-             {"##ConstantName##", FConstName},
-             {"##ConstantType##", FConstType.empty() ? std::string() : ": " + DeclarationToRtf(Build, FConstType)},
-             {"##ConstantValue##", DeclarationToRtf(Build, FValue)},
-             {"##ConstantDescription##", DescriptionToRtf(Build, FDescription, Options.ConstLinkSearch)}});
-        WriteLines(Page, F);
-    }
-    THelpItem::WriteTopic(Build, F);
 }

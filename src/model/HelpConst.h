@@ -14,8 +14,6 @@ public:
     /// A typed constant's type, on one line, in the extended reading; empty for others.
     TText FConstType;
 
-    using THelpItem::WriteTopic;
-    void WriteTopic(TBuildContext& Build, TTextFile& F) override;
     /// Called on the declared name; leaves the parser on the closing ";".
     void Parse(TmPasParser& Parser) override;
 };

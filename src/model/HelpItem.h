@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/NameLookup.h"
 #include "model/Options.h"
 #include "platform/Component.h"
 #include "platform/FileSystem.h"
@@ -10,13 +11,12 @@
 #include <string>
 #include <string_view>
 
-class TBuildContext;
 class THelpProject;
 class THelpType;
 class THelpUnit;
 
 /// The base of every documented declaration: place in the owner tree, directive words,
-/// visibility, comments, description text to RTF, and the declaration text readers.
+/// visibility directives, comments, and the declaration text readers.
 class THelpItem : public TComponent {
 public:
     explicit THelpItem(TComponent* AOwner);
@@ -33,16 +33,6 @@ public:
     /// Adds one brace-comment piece to Pending; a completed include directive parses the
     /// named file as part of the owning unit.
     virtual void AddComment(const std::string& Piece, std::string& Pending);
-    /// Re-reads a parameter list, linking the type after each colon.
-    virtual std::string LinkDeclaration(TBuildContext& Build, TTextRef Declaration);
-    std::string LinkDeclaration(TTextRef Declaration);
-    /// Description or declaration text to RTF, with tags and cross-reference jumps.
-    virtual std::string DescriptionToRtf(TBuildContext& Build, TTextRef Text, bool AutoLink);
-    std::string DescriptionToRtf(TTextRef Text, bool AutoLink);
-    /// Declaration text to RTF: DescriptionToRtf with AutoLink, except that the extended
-    /// reading shows "<" and ">" as written (TList<Integer>) rather than as tags.
-    std::string DeclarationToRtf(TBuildContext& Build, TTextRef Text);
-    std::string DeclarationToRtf(TTextRef Text);
     /// Splits a pending comment into first-line directive words and a one-line description.
     virtual void SplitComment(const std::string& Comment, std::string& Directives, std::string& Description);
     /// Copies the project's options into Options; leaves it untouched without a project.
@@ -69,28 +59,19 @@ public:
     virtual std::string ReadToKeyword(TmPasParser& Parser);
     /// Base version: the first unit of the project that declares Name; during a build
     /// the build's lookup answers.
-    virtual THelpItem* FindItem(const std::string& Name, const TBuildContext* Build = nullptr);
+    virtual THelpItem* FindItem(const std::string& Name, const TNameLookup* Build = nullptr);
     /// Whether the current token starts a new section.
     virtual bool IsSectionKeyword(TmPasParser& Parser);
     /// Every CR becomes a blank, every LF is dropped.
     virtual std::string JoinLines(const std::string& Text);
     /// Applies the first-line directive words.
     virtual void ParseDirectives(const std::string& Directives);
-    /// Base version: the closing credit paragraph.
-    virtual void WriteTopic(TBuildContext& Build, TTextFile& F);
-    /// WriteTopic outside a build, with a build context of its own.
-    void WriteTopic(TTextFile& F);
     virtual void MakeInvisible();
     virtual void MakeVisible();
     /// Reads the declaration; the base version does nothing.
     virtual void Parse(TmPasParser& Parser);
-    /// The visibility decision, made at build time.
-    virtual bool IsVisible();
 
 protected:
-    /// The conversion behind DescriptionToRtf and DeclarationToRtf; Tags: whether "<...>"
-    /// is a tag.
-    std::string ConvertToRtf(TBuildContext& Build, TTextRef Text, bool AutoLink, bool Tags);
 
     // Owners never change, so the walks up the owner tree are done once, at construction;
     // a unit or type sets its own link in its constructor.

@@ -275,7 +275,7 @@ THelpType* THelpUnit::AddTypeDeclaration(const std::string& Name, const std::str
     return Item;
 }
 
-THelpItem* THelpUnit::FindItem(const std::string& Name, const TBuildContext*)
+THelpItem* THelpUnit::FindItem(const std::string& Name, const TNameLookup*)
 {
     if (THelpItem* Item = FindConst(Name))
         return Item;

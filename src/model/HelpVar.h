@@ -12,8 +12,6 @@ public:
     /// The text after ":", up to and including the closing ";".
     TText FVarType;
 
-    using THelpItem::WriteTopic;
-    void WriteTopic(TBuildContext& Build, TTextFile& F) override;
     /// Called on the declared name; leaves the parser on the closing ";".
     void Parse(TmPasParser& Parser) override;
 };

@@ -2,10 +2,10 @@
 
 #include "model/HelpConst.h"
 #include "model/HelpMethod.h"
-#include "console/HelpProject.h"
 #include "model/HelpType.h"
 #include "model/HelpUnit.h"
 #include "model/HelpVar.h"
+#include "writer/TopicWriters.h"
 
 #include <algorithm>
 #include <set>
@@ -52,12 +52,12 @@ void MakeChain(THelpType* Start, const TResolve& Resolve, std::vector<THelpType*
 
 // The registry and the units' lists do not change while a build runs, so the first
 // declaration of every name can be found once.
-TBuildShared::TBuildShared(THelpProject& Project, bool UseNameIndex)
+TBuildShared::TBuildShared(const TBuildConfig& Config)
 {
     size_t Count = 0;
     size_t Classes = 0;
-    for (int I = 0; I < Project.UnitCount(); ++I) {
-        THelpUnit* Unit = Project.GetUnit(I);
+    for (int I = 0; I < Config.UnitCount(); ++I) {
+        THelpUnit* Unit = Config.GetUnit(I);
         Count += static_cast<size_t>(Unit->FConsts.Count() + Unit->FVars.Count() + Unit->FMethods.Count() +
                                      Unit->FTypes.Count());
         for (int T = 0; T < Unit->FTypes.Count(); ++T)
@@ -65,18 +65,18 @@ TBuildShared::TBuildShared(THelpProject& Project, bool UseNameIndex)
                 ++Classes;
     }
     FAncestors.reserve(Classes);
-    for (int I = 0; I < Project.UnitCount(); ++I) {
-        THelpUnit* Unit = Project.GetUnit(I);
+    for (int I = 0; I < Config.UnitCount(); ++I) {
+        THelpUnit* Unit = Config.GetUnit(I);
         for (int T = 0; T < Unit->FTypes.Count(); ++T)
             if (THelpType* Type = Unit->FTypes.Object(T); Type->IsClassLike())
                 FAncestors.emplace(Type, std::make_unique<TAncestor>());
     }
-    if (!UseNameIndex)
+    if (!Config.UseNameIndex)
         return;
     FIndex.Reserve(Count);
     bool Complete = true;
-    for (int I = 0; I < Project.UnitCount() && Complete; ++I) {
-        THelpUnit* Unit = Project.GetUnit(I);
+    for (int I = 0; I < Config.UnitCount() && Complete; ++I) {
+        THelpUnit* Unit = Config.GetUnit(I);
         Complete = IndexList(Unit->FConsts, FIndex) && IndexList(Unit->FVars, FIndex) &&
                    IndexList(Unit->FMethods, FIndex) && IndexList(Unit->FTypes, FIndex);
     }
@@ -99,13 +99,14 @@ TBuildShared::TAncestor* TBuildShared::Ancestor(const THelpType& Type) const
     return It == FAncestors.end() ? nullptr : It->second.get();
 }
 
-TBuildContext::TBuildContext(THelpProject* Project, const TBuildShared* Shared)
-    : FProject(Project), FShared(Shared),
-      FFormat(&TFormatText::Of(Project ? Project->Format() : TOutputFormat::WinHelp))
+TBuildContext::TBuildContext(const TBuildConfig& Config, const TBuildShared* Shared)
+    : FConfig(Config), FShared(Shared),
+      FFormat(Config.Format ? Config.Format : &TFormatText::Of(TOutputFormat::WinHelp)),
+      FWriters(Config.Writers ? Config.Writers : &TTopicWriters::Usual())
 {
     // The first template of a name is the one found, as the project's own lookup does.
-    if (Project)
-        for (const auto& Entry : Project->FTemplates)
+    if (Config.Templates)
+        for (const auto& Entry : *Config.Templates)
             if (auto Slot = FSlots.try_emplace(Entry.first); Slot.second)
                 Slot.first->second.FSource = Entry.second.get();
 }
@@ -116,7 +117,10 @@ THelpItem* TBuildContext::FindInUnits(const std::string& Name) const
 {
     if (FShared && FShared->Complete())
         return FShared->Find(Name);
-    return FProject ? FProject->FindInUnits(Name) : nullptr;
+    for (int I = 0; I < FConfig.UnitCount(); ++I)
+        if (THelpItem* Item = FConfig.GetUnit(I)->FindItem(Name))
+            return Item;
+    return nullptr;
 }
 
 TTemplateFill& TBuildContext::Template(std::string_view Name)
@@ -133,8 +137,8 @@ void TBuildContext::Notify(int32_t Level, const std::string& Message)
 {
     if (FLog)
         FLog->Add(Level, Message, FWritten ? *FWritten : 0);
-    else if (FProject)
-        FProject->Notify(Level, Message);
+    else if (FConfig.Notify)
+        FConfig.Notify(Level, Message);
 }
 
 void TBuildContext::Capture(TMessageLog* Log, const size_t* Written)

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "writer/FormatText.h"
 #include "model/MessageLog.h"
+#include "model/NameLookup.h"
+#include "writer/BuildConfig.h"
+#include "writer/FormatText.h"
 #include "writer/TagFillPlan.h"
 #include "writer/Templates.h"
 #include "platform/LineList.h"
@@ -19,7 +21,6 @@
 
 class TBuildContext;
 class THelpItem;
-class THelpProject;
 class THelpType;
 
 /// One template as a writer fills it: the lines it was last filled into, and the plan of
@@ -52,8 +53,8 @@ private:
 /// it with, and read from then on.
 class TBuildShared {
 public:
-    /// UseNameIndex false leaves the lookups to the units themselves.
-    TBuildShared(THelpProject& Project, bool UseNameIndex);
+    /// Without the config's UseNameIndex the lookups are left to the units themselves.
+    explicit TBuildShared(const TBuildConfig& Config);
     ~TBuildShared();
     TBuildShared(const TBuildShared&) = delete;
     TBuildShared& operator=(const TBuildShared&) = delete;
@@ -82,24 +83,28 @@ private:
 /// index, the ancestor chains, the entries an ancestor gives its descendants' lists, and
 /// per template a list to fill and the plan of its fills. Build makes one for every thread
 /// that writes topics and drops them when it ends; nothing of it outlives the build, and
-/// the model holds none of it. A writer called outside a build makes one of its own.
-class TBuildContext {
+/// the model holds none of it. It answers the model's project-wide lookups.
+class TBuildContext : public TNameLookup {
 public:
-    /// Shared: what the build's threads share (not owned), or null for a context that
-    /// asks the units themselves and keeps all it works out to itself. Without a project
-    /// there is nothing to look up, fill or tell.
-    TBuildContext(THelpProject* Project, const TBuildShared* Shared);
+    /// Config: the build's settings, which outlive the context. Shared: what the build's
+    /// threads share (not owned), or null for a context that asks the units themselves and
+    /// keeps all it works out to itself.
+    TBuildContext(const TBuildConfig& Config, const TBuildShared* Shared);
     ~TBuildContext();
     TBuildContext(const TBuildContext&) = delete;
     TBuildContext& operator=(const TBuildContext&) = delete;
 
-    THelpProject* Project() const { return FProject; }
-    /// The text of the project's output format (WinHelp's without a project).
+    const TBuildConfig& Config() const { return FConfig; }
+    const TOptions& Options() const { return FConfig.Options; }
+    /// The output format (WinHelp's when the config names none).
     const TFormatText& Format() const { return *FFormat; }
+    /// The writer of each kind of topic.
+    const TTopicWriters& Writers() const { return *FWriters; }
+    bool IsVisible(THelpItem& Item) const { return FConfig.IsVisible(Item); }
 
     /// The project-wide lookup of the base FindItem: the first unit in registry order that
     /// declares Name.
-    THelpItem* FindInUnits(const std::string& Name) const;
+    THelpItem* FindInUnits(const std::string& Name) const override;
 
     /// Whether a template of that name is loaded; asks quietly.
     bool HasTemplate(std::string_view Name) const { return FSlots.count(Name) != 0; }
@@ -113,7 +118,7 @@ public:
         return Template(Name).Fill(Pairs);
     }
 
-    /// A message of the build: to the project's Notify at once, or, while the context
+    /// A message of the build: to the config's Notify at once, or, while the context
     /// writes a unit into a buffer of its own (Capture), into that unit's log.
     void Notify(int32_t Level, const std::string& Message);
     /// From now on messages go to Log, each with the value *Written (how much the unit has
@@ -140,9 +145,10 @@ private:
         std::vector<THelpType*> Chain;
     };
 
-    THelpProject* FProject;
+    const TBuildConfig& FConfig;
     const TBuildShared* FShared;
     const TFormatText* FFormat;
+    const TTopicWriters* FWriters;
     std::unordered_map<std::string_view, TTemplateFill, TNameHash, TNameEqual> FSlots;
     /// What a missing template gives: nothing, whatever is filled in.
     TTemplateFill FMissing;

@@ -1,7 +1,7 @@
 #include "writer/HtmlHelpBuild.h"
 
 #include "writer/BuildContext.h"
-#include "console/HelpProject.h"
+#include "writer/ContentsPage.h"
 #include "model/HelpUnit.h"
 #include "writer/HtmlHelpContents.h"
 #include "writer/Templates.h"
@@ -53,55 +53,56 @@ private:
 /// Announces the file Name, creates it and lets Steps write it; puts it in place when
 /// they succeed.
 template <class TSteps>
-void WriteFile(THelpProject& Project, const std::string& Name, const TSteps& Steps)
+void WriteFile(const TBuildConfig& Config, const std::string& Name, const TSteps& Steps)
 {
-    Project.Notify(0, "Building to file: " + Name);
+    if (Config.Notify)
+        Config.Notify(0, "Building to file: " + Name);
     std::unique_ptr<TTextFile> F = FileSystem().CreateTextFile(Name);
     WriteWhole(*F, [&] { Steps(*F); });
 }
 
 } // namespace
 
-void BuildHtmlHelp(THelpProject& Project, const std::string& OutputName)
+void BuildHtmlHelp(const TBuildConfig& Config, const std::string& OutputName)
 {
     const std::string Folder = ExtractFilePath(OutputName);
     const std::string StyleSheet = ExtractFileName(ChangeFileExt(OutputName, ".css"));
     // What the build works out once lives as long as the build and no longer.
-    TBuildShared Shared(Project, Project.FUseNameIndex);
-    TBuildContext Context(&Project, &Shared);
+    TBuildShared Shared(Config);
+    TBuildContext Context(Config, &Shared);
 
-    WriteFile(Project, Folder + ContentsPageFile, [&](TTextFile& F) {
+    WriteFile(Config, Folder + ContentsPageFile, [&](TTextFile& F) {
         WriteLines(Context.FillTemplate("Header", {{"##PageTitle##", ContentsPageId}, {"##StyleSheet##", StyleSheet}}),
                    F);
         WriteLines(ContentsPage(Context), F);
         WriteLines(Context.FillTemplate("Footer", {}), F);
     });
-    WriteFile(Project, Folder + StyleSheet, [&](TTextFile& F) { WriteLines(Context.FillTemplate("StyleSheet", {}), F); });
+    WriteFile(Config, Folder + StyleSheet, [&](TTextFile& F) { WriteLines(Context.FillTemplate("StyleSheet", {}), F); });
 
     THtmlUnitFiles Units(Folder, StyleSheet);
-    WriteUnitTopics(Project, Context, Shared, Units);
+    WriteUnitTopics(Context, Shared, Units);
 
     const std::string ContentsFile = ChangeFileExt(OutputName, ".hhc");
-    WriteFile(Project, ContentsFile, [&](TTextFile& F) {
+    WriteFile(Config, ContentsFile, [&](TTextFile& F) {
         const TLineList Lines = Context.FillTemplate("HHC", {});
         WriteLinesExpanding(Lines, "##ContentsEntries##", [&](TTextFile& To) { WriteContentsTree(Context, To); }, F);
     });
     const std::string IndexFile = ChangeFileExt(OutputName, ".hhk");
-    WriteFile(Project, IndexFile, [&](TTextFile& F) {
+    WriteFile(Config, IndexFile, [&](TTextFile& F) {
         const TLineList Lines = Context.FillTemplate("HHK", {});
         WriteLinesExpanding(Lines, "##IndexEntries##", [&](TTextFile& To) { WriteIndexEntries(Context, To); }, F);
     });
 
     // Last, as the WinHelp project file after its topic file: a project file names a
     // complete help.
-    WriteFile(Project, ChangeFileExt(OutputName, ".hhp"), [&](TTextFile& F) {
+    WriteFile(Config, ChangeFileExt(OutputName, ".hhp"), [&](TTextFile& F) {
         TLineList Lines = Context.FillTemplate("HHP", {{"##HelpFileName##", ExtractFileName(ChangeFileExt(OutputName, ".chm"))},
                                                        {"##ContentsFile##", ExtractFileName(ContentsFile)},
                                                        {"##IndexFile##", ExtractFileName(IndexFile)},
                                                        {"##StyleSheet##", StyleSheet}});
         TLineList UnitFiles;
-        for (int I = 0; I < Project.UnitCount(); ++I)
-            UnitFiles.push_back(Context.Format().UnitFile(Project.GetUnit(I)->FUnitName));
+        for (int I = 0; I < Config.UnitCount(); ++I)
+            UnitFiles.push_back(Context.Format().UnitFile(Config.GetUnit(I)->FUnitName));
         ExpandTagLine("##UnitFiles##", UnitFiles, Lines);
         WriteLines(Lines, F);
     });

@@ -2,7 +2,7 @@
 
 #include <string>
 
-class THelpProject;
+struct TBuildConfig;
 
 /// The build of HTML Help. In the folder of OutputName, whose base name is NAME: the
 /// contents page index.html ("Header", "Contents", "Footer"), the stylesheet NAME.css
@@ -11,4 +11,4 @@ class THelpProject;
 /// else is written, the project file NAME.hhp ("HHP"). Each file goes through a
 /// temporary file of its own and replaces the earlier one only when complete; an error
 /// ends the build and goes to the caller.
-void BuildHtmlHelp(THelpProject& Project, const std::string& OutputName);
+void BuildHtmlHelp(const TBuildConfig& Config, const std::string& OutputName);

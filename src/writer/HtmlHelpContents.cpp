@@ -3,13 +3,13 @@
 #include "writer/BuildContext.h"
 #include "model/HelpConst.h"
 #include "model/HelpMethod.h"
-#include "console/HelpProject.h"
 #include "model/HelpProperty.h"
 #include "model/HelpType.h"
 #include "model/HelpUnit.h"
 #include "model/HelpVar.h"
 #include "model/JumpId.h"
 #include "writer/Templates.h"
+#include "writer/TypeTopicWriter.h"
 #include "platform/NameCollation.h"
 
 #include <algorithm>
@@ -41,10 +41,10 @@ struct TTopic {
 };
 
 template <class TList, class TVisit>
-bool VisitVisible(const TList& List, TTopicKind Kind, const TVisit& Visit)
+bool VisitVisible(TBuildContext& Build, const TList& List, TTopicKind Kind, const TVisit& Visit)
 {
     for (int I = 0; I < List.Count(); ++I)
-        if (auto* Item = List.Object(I); Item->IsVisible() && !Visit(TTopic{Item, Kind}))
+        if (auto* Item = List.Object(I); Build.IsVisible(*Item) && !Visit(TTopic{Item, Kind}))
             return false;
     return true;
 }
@@ -60,17 +60,18 @@ void ForEachBelow(TBuildContext& Build, const TTopic& Topic, bool Lists, const T
 {
     switch (Topic.Kind) {
     case TTopicKind::Contents: {
-        THelpProject& Project = *Build.Project();
-        for (int U = 0; U < Project.UnitCount(); ++U)
-            if (!Visit(TTopic{Project.GetUnit(U), TTopicKind::Unit}))
+        const TBuildConfig& Config = Build.Config();
+        for (int U = 0; U < Config.UnitCount(); ++U)
+            if (!Visit(TTopic{Config.GetUnit(U), TTopicKind::Unit}))
                 return;
         return;
     }
     case TTopicKind::Unit: {
         auto& Unit = static_cast<THelpUnit&>(*Topic.Item);
-        VisitVisible(Unit.FTypes, TTopicKind::Type, Visit) && VisitVisible(Unit.FConsts, TTopicKind::Constant, Visit) &&
-            VisitVisible(Unit.FVars, TTopicKind::Variable, Visit) &&
-            VisitVisible(Unit.FMethods, TTopicKind::Routine, Visit);
+        VisitVisible(Build, Unit.FTypes, TTopicKind::Type, Visit) &&
+            VisitVisible(Build, Unit.FConsts, TTopicKind::Constant, Visit) &&
+            VisitVisible(Build, Unit.FVars, TTopicKind::Variable, Visit) &&
+            VisitVisible(Build, Unit.FMethods, TTopicKind::Routine, Visit);
         return;
     }
     case TTopicKind::Type: {
@@ -78,15 +79,16 @@ void ForEachBelow(TBuildContext& Build, const TTopic& Topic, bool Lists, const T
         if (!Type.IsClassLike())
             return;
         if (Lists) {
-            if (Type.TotalPropertyCount(Build) > 0 && !Visit(TTopic{&Type, TTopicKind::PropertiesList}))
+            TTypeTopicWriter Writer(Build);
+            if (Writer.TotalCount(Type, TListKind::Properties) > 0 && !Visit(TTopic{&Type, TTopicKind::PropertiesList}))
                 return;
-            if (Type.TotalMethodCount(Build) > 0 && !Visit(TTopic{&Type, TTopicKind::MethodsList}))
+            if (Writer.TotalCount(Type, TListKind::Methods) > 0 && !Visit(TTopic{&Type, TTopicKind::MethodsList}))
                 return;
-            if (Type.TotalEventCount(Build) > 0 && !Visit(TTopic{&Type, TTopicKind::EventsList}))
+            if (Writer.TotalCount(Type, TListKind::Events) > 0 && !Visit(TTopic{&Type, TTopicKind::EventsList}))
                 return;
         }
-        VisitVisible(Type.FProperties, TTopicKind::Property, Visit) &&
-            VisitVisible(Type.FMethods, TTopicKind::Routine, Visit);
+        VisitVisible(Build, Type.FProperties, TTopicKind::Property, Visit) &&
+            VisitVisible(Build, Type.FMethods, TTopicKind::Routine, Visit);
         return;
     }
     default:
