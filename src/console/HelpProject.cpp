@@ -1,15 +1,13 @@
 #include "console/HelpProject.h"
 
-#include "writer/FormatText.h"
+#include "writer/HelpFormat.h"
 #include "model/HelpConst.h"
 #include "model/HelpMethod.h"
 #include "model/HelpType.h"
 #include "model/HelpUnit.h"
 #include "model/HelpVar.h"
-#include "writer/HtmlHelpBuild.h"
 #include "reader/SourceText.h"
 #include "writer/Templates.h"
-#include "writer/WinHelpBuild.h"
 #include "platform/FileNames.h"
 #include "platform/IniFile.h"
 #include "platform/NameCollation.h"
@@ -142,7 +140,7 @@ THelpUnit* THelpProject::AddUnit(const std::string& FileName)
 THelpUnit* THelpProject::NewUnit(const std::string& FileName)
 {
     auto* Unit = new THelpUnit(this);
-    Unit->FUnitName = TFormatText::Of(Format()).UnitName(ChangeFileExt(ExtractFileName(FileName), ""));
+    Unit->FUnitName = THelpFormat::Of(Format()).UnitName(ChangeFileExt(ExtractFileName(FileName), ""));
     Unit->FPath = ExtractFilePath(FileName);
     if (!Unit->FPath.empty() && Unit->FPath.back() != '\\' && Unit->FPath.back() != '/')
         Unit->FPath += '\\';
@@ -208,7 +206,7 @@ THelpItem* THelpProject::FindInUnits(const std::string& Name)
 TBuildConfig THelpProject::BuildConfig()
 {
     TBuildConfig Config;
-    Config.Format = &TFormatText::Of(Format());
+    Config.Format = &THelpFormat::Of(Format());
     Config.Workers = FWorkers;
     Config.Templates = &FTemplates;
     Config.Options = FOptions;
@@ -225,8 +223,5 @@ TBuildConfig THelpProject::BuildConfig()
 void THelpProject::Build(const std::string& OutputName)
 {
     const TBuildConfig Config = BuildConfig();
-    if (Format() == TOutputFormat::HtmlHelp)
-        BuildHtmlHelp(Config, OutputName);
-    else
-        BuildWinHelp(Config, OutputName);
+    Config.Format->Build(Config, OutputName);
 }

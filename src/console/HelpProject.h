@@ -67,7 +67,7 @@ public:
     void RegisterUnit(THelpUnit* Unit);
     /// WinHelp: writes the RTF file (OutputName with ".RTF") and then the HPJ file.
     /// HTML Help: writes the contents page, the stylesheet, a file per unit and the HHC,
-    /// HHK and HHP files, in OutputName's folder (BuildHtmlHelp).
+    /// HHK and HHP files, in OutputName's folder: the build of the format (THelpFormat).
     virtual void Build(const std::string& OutputName);
     /// The settings a build is handed: the format, the workers, the templates, the
     /// options, the visibility rule, the units and where messages go. Virtual, so that a

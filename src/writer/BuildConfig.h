@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-class TFormatText;
+class THelpFormat;
 class THelpItem;
 class THelpUnit;
 class TTopicWriters;
@@ -24,7 +24,7 @@ using TTemplateStore = std::vector<std::pair<std::string, std::unique_ptr<TLineL
 /// it runs, so workers share it.
 struct TBuildConfig {
     /// The output format; never null once made by the project.
-    const TFormatText* Format = nullptr;
+    const THelpFormat* Format = nullptr;
     /// Threads that write topics; 1 writes them all on the calling thread.
     int Workers = 1;
     /// The templates (not owned); null: none.

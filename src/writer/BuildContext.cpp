@@ -101,7 +101,7 @@ TBuildShared::TAncestor* TBuildShared::Ancestor(const THelpType& Type) const
 
 TBuildContext::TBuildContext(const TBuildConfig& Config, const TBuildShared* Shared)
     : FConfig(Config), FShared(Shared),
-      FFormat(Config.Format ? Config.Format : &TFormatText::Of(TOutputFormat::WinHelp)),
+      FFormat(Config.Format ? Config.Format : &THelpFormat::Of(TOutputFormat::WinHelp)),
       FWriters(Config.Writers ? Config.Writers : &TTopicWriters::Usual())
 {
     // The first template of a name is the one found, as the project's own lookup does.

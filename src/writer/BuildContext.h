@@ -3,7 +3,7 @@
 #include "model/MessageLog.h"
 #include "model/NameLookup.h"
 #include "writer/BuildConfig.h"
-#include "writer/FormatText.h"
+#include "writer/HelpFormat.h"
 #include "writer/TagFillPlan.h"
 #include "writer/Templates.h"
 #include "platform/LineList.h"
@@ -97,7 +97,7 @@ public:
     const TBuildConfig& Config() const { return FConfig; }
     const TOptions& Options() const { return FConfig.Options; }
     /// The output format (WinHelp's when the config names none).
-    const TFormatText& Format() const { return *FFormat; }
+    const THelpFormat& Format() const { return *FFormat; }
     /// The writer of each kind of topic.
     const TTopicWriters& Writers() const { return *FWriters; }
     bool IsVisible(THelpItem& Item) const { return FConfig.IsVisible(Item); }
@@ -147,7 +147,7 @@ private:
 
     const TBuildConfig& FConfig;
     const TBuildShared* FShared;
-    const TFormatText* FFormat;
+    const THelpFormat* FFormat;
     const TTopicWriters* FWriters;
     std::unordered_map<std::string_view, TTemplateFill, TNameHash, TNameEqual> FSlots;
     /// What a missing template gives: nothing, whatever is filled in.

@@ -5,7 +5,7 @@
 #include "model/HelpUnit.h"
 #include "model/JumpId.h"
 #include "writer/BuildContext.h"
-#include "writer/FormatText.h"
+#include "writer/HelpFormat.h"
 #include "platform/LineList.h"
 #include "platform/NameCollation.h"
 #include "tokenizer/ParserMark.h"
@@ -111,7 +111,7 @@ std::string TDescriptionToRtf::ConvertToRtf(THelpItem& Item, TTextRef Text, bool
     // project-wide lookup does, so a member can still link to its own type.
     THelpType* Type = Item.OwnerType();
     const bool MemberOfType = Type && Type != &Item;
-    const TFormatText& Format = Build.Format();
+    const THelpFormat& Format = Build.Format();
 
     bool TagOpen = false;
     std::string TagText;
@@ -176,14 +176,7 @@ std::string TDescriptionToRtf::ConvertToRtf(THelpItem& Item, TTextRef Text, bool
                 if (JumpMissing)
                     break;
                 const std::string Id = JumpId(Found);
-                // Only a link of HTML Help names a file: there every unit has its own.
-                const TLineList& Link =
-                    Format.Html()
-                        ? Build.FillTemplate("InternalJump", {{"##InternalName##", Name},
-                                                              {"##InternalJump##", Id},
-                                                              {"##InternalFile##", Format.UnitFile(UnitNameRef(Found))}})
-                        : Build.FillTemplate("InternalJump", {{"##InternalName##", Name}, {"##InternalJump##", Id}});
-                Format.AppendLink(Result, Link);
+                Format.AppendLink(Result, Format.FillLink(Build, Name, Id, UnitNameRef(Found)));
             } else {
                 Result += Name;
             }

@@ -143,7 +143,7 @@ struct TPlace {
     std::string Jump;
 };
 
-TPlace PlaceOf(const TFormatText& Format, const TTopic& Topic)
+TPlace PlaceOf(const THelpFormat& Format, const TTopic& Topic)
 {
     if (Topic.Kind == TTopicKind::Contents)
         return {ContentsPageFile, ContentsPageId};

@@ -6,7 +6,7 @@
 #include "model/HelpUnit.h"
 #include "model/HelpVar.h"
 #include "writer/DescriptionToRtf.h"
-#include "writer/FormatText.h"
+#include "writer/HelpFormat.h"
 #include "writer/TopicWriters.h"
 #include "writer/TypeTopicWriter.h"
 

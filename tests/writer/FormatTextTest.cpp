@@ -2,7 +2,7 @@
 // links with their file, a record's field lines, the credit line and the names units take.
 // WinHelp's text is what the other tests of the writers expect, byte for byte.
 
-#include "writer/FormatText.h"
+#include "writer/HelpFormat.h"
 #include "support/HelpTypeFixture.h"
 #include "support/WriterCalls.h"
 #include "console/Holders.h"
@@ -129,7 +129,7 @@ TEST(HtmlFormat, EveryTopicEndsWithTheCreditLine)
 
 TEST(HtmlFormat, UnitNamesHoldOnlyWhatIdsAndFileNamesCan)
 {
-    const TFormatText& Html = TFormatText::Of(TOutputFormat::HtmlHelp);
+    const THelpFormat& Html = THelpFormat::Of(TOutputFormat::HtmlHelp);
     const std::map<std::string, std::string> Cases = {
         {"GEOMETRY", "GEOMETRY"},
         {"System.SysUtils", "System.SysUtils"},
@@ -143,7 +143,7 @@ TEST(HtmlFormat, UnitNamesHoldOnlyWhatIdsAndFileNamesCan)
     };
     for (const auto& C : Cases)
         EXPECT_EQ(Html.UnitName(C.first), C.second) << C.first;
-    EXPECT_EQ(TFormatText::Of(TOutputFormat::WinHelp).UnitName("MY UNIT&"), "MY UNIT&");
+    EXPECT_EQ(THelpFormat::Of(TOutputFormat::WinHelp).UnitName("MY UNIT&"), "MY UNIT&");
 }
 
 TEST(HtmlFormat, ConfigurationChoosesTheFormat)

@@ -1,23 +1,32 @@
-#include "writer/HtmlHelpBuild.h"
+#include "writer/HtmlHelpFormat.h"
 
-#include "writer/BuildContext.h"
-#include "writer/ContentsPage.h"
 #include "model/HelpUnit.h"
-#include "writer/HtmlHelpContents.h"
-#include "writer/Templates.h"
-#include "writer/UnitTopicWriters.h"
 #include "platform/FileNames.h"
 #include "platform/FileSystem.h"
+#include "platform/NameCollation.h"
+#include "platform/ProductInfo.h"
+#include "writer/BuildContext.h"
+#include "writer/ContentsPage.h"
+#include "writer/HtmlHelpContents.h"
+#include "writer/HtmlText.h"
+#include "writer/Templates.h"
+#include "writer/UnitTopicWriters.h"
 
 #include <memory>
 #include <string>
 
 namespace {
 
+bool IsIdChar(char C)
+{
+    return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9') || C == '_' || C == '.';
+}
+
 /// Each unit to a file of its own, framed by the page's "Header" and "Footer".
 class THtmlUnitFiles : public TUnitFiles {
 public:
-    THtmlUnitFiles(const std::string& Folder, const std::string& StyleSheet) : FFolder(Folder), FStyleSheet(StyleSheet)
+    THtmlUnitFiles(const THtmlHelpFormat& Format, const std::string& Folder, const std::string& StyleSheet)
+        : FFormat(Format), FFolder(Folder), FStyleSheet(StyleSheet)
     {
     }
 
@@ -33,7 +42,7 @@ public:
 
     TTextFile& Open(THelpUnit& Unit) override
     {
-        FFile = FileSystem().CreateTextFile(FFolder + TFormatText::Of(TOutputFormat::HtmlHelp).UnitFile(Unit.FUnitName));
+        FFile = FileSystem().CreateTextFile(FFolder + FFormat.UnitFile(Unit.FUnitName));
         return *FFile;
     }
 
@@ -44,6 +53,7 @@ public:
     }
 
 private:
+    const THtmlHelpFormat& FFormat;
     std::string FFolder;
     std::string FStyleSheet;
     /// The file being written; one that an error leaves here is discarded with it.
@@ -63,7 +73,89 @@ void WriteFile(const TBuildConfig& Config, const std::string& Name, const TSteps
 
 } // namespace
 
-void BuildHtmlHelp(const TBuildConfig& Config, const std::string& OutputName)
+THtmlHelpFormat::THtmlHelpFormat()
+    // A tab has no HTML of its own: the stylesheet gives the span its width.
+    : THelpFormat("<span class=\"tab\"></span>", "<br>", "<p>"), FCredit("<p class=\"credit\">")
+{
+    AppendHtmlEscaped(FCredit, ProductInfo::CreditText);
+    FCredit += "</p>";
+}
+
+void THtmlHelpFormat::AppendEscaped(std::string& Result, const char* Text, size_t Length) const
+{
+    AppendHtmlEscaped(Result, Text, Length);
+}
+
+const TLineList& THtmlHelpFormat::FillLink(TBuildContext& Build, std::string_view Name, const std::string& Id,
+                                           std::string_view UnitName) const
+{
+    return Build.FillTemplate("InternalJump",
+                              {{"##InternalName##", Name}, {"##InternalJump##", Id}, {"##InternalFile##", UnitFile(UnitName)}});
+}
+
+void THtmlHelpFormat::AppendLink(std::string& Result, const TLineList& Link) const
+{
+    for (size_t I = 0; I < Link.size(); ++I) {
+        if (I > 0)
+            Result += "\r\n";
+        Result += Link[I];
+    }
+}
+
+void THtmlHelpFormat::AppendRecordStart(std::string& Declaration) const
+{
+    Declaration += "record\r\n<table class=\"fields\">";
+}
+
+void THtmlHelpFormat::AppendRecordField(std::string& Declaration, std::string_view Name, const std::string& Type) const
+{
+    Declaration += "<tr><td>";
+    AppendHtmlEscaped(Declaration, Name.data(), Name.size());
+    Declaration += ":</td><td>";
+    Declaration += Type;
+    Declaration += "</td></tr>";
+}
+
+void THtmlHelpFormat::AppendRecordEnd(std::string& Declaration) const { Declaration += "</table>\r\nend;"; }
+
+void THtmlHelpFormat::AppendRecordRow(std::string& Declaration, uint32_t Depth, const std::string& Text,
+                                      const std::string& Description) const
+{
+    Declaration += "<tr><td>";
+    for (uint32_t I = 1; I < Depth; ++I)
+        Declaration += Tab();
+    Declaration += Text;
+    Declaration += "</td><td class=\"note\">";
+    Declaration += Description;
+    Declaration += "</td></tr>";
+}
+
+void THtmlHelpFormat::AppendValue(std::string& Values, const std::string& Declaration,
+                                  const std::string& Description) const
+{
+    Values += "<p class=\"value\">";
+    Values += Declaration;
+    if (!Description.empty())
+        Values += Tab() + Description;
+    Values += "</p>";
+}
+
+void THtmlHelpFormat::WriteCredit(TTextFile& F) const { F.WriteLine(FCredit); }
+
+std::string THtmlHelpFormat::UnitName(const std::string& FileBaseName) const
+{
+    std::string Name = FileBaseName;
+    for (char& C : Name)
+        if (!IsIdChar(C))
+            C = '_';
+    if (SameText(Name, "index"))
+        Name += '_';
+    return Name;
+}
+
+std::string THtmlHelpFormat::UnitFile(std::string_view UnitName) const { return std::string(UnitName) + ".html"; }
+
+void THtmlHelpFormat::Build(const TBuildConfig& Config, const std::string& OutputName) const
 {
     const std::string Folder = ExtractFilePath(OutputName);
     const std::string StyleSheet = ExtractFileName(ChangeFileExt(OutputName, ".css"));
@@ -79,7 +171,7 @@ void BuildHtmlHelp(const TBuildConfig& Config, const std::string& OutputName)
     });
     WriteFile(Config, Folder + StyleSheet, [&](TTextFile& F) { WriteLines(Context.FillTemplate("StyleSheet", {}), F); });
 
-    THtmlUnitFiles Units(Folder, StyleSheet);
+    THtmlUnitFiles Units(*this, Folder, StyleSheet);
     WriteUnitTopics(Context, Shared, Units);
 
     const std::string ContentsFile = ChangeFileExt(OutputName, ".hhc");
