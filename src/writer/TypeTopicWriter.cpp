@@ -10,6 +10,7 @@
 #include "writer/BuildContext.h"
 #include "writer/DescriptionToRtf.h"
 #include "writer/Templates.h"
+#include "writer/TopicWalk.h"
 #include "writer/TopicWriters.h"
 
 #include <algorithm>
@@ -379,15 +380,25 @@ void TTypeTopicWriter::WriteTopic(THelpType& Type, TTextFile& F)
     WriteLines(Page, F);
     Build.Format().WriteCredit(F);
 
-    if (!Type.WritesMemberTopics())
-        return;
-    for (int I = 0; I < 3; ++I)
-        if (Totals[I] > 0)
-            WriteListTopic(Type, static_cast<TListKind>(I), F);
-    for (int I = 0; I < Type.PropertyCount(); ++I)
-        if (Type.ListsMember(*Type.GetProperty(I)) && Build.IsVisible(*Type.GetProperty(I)))
-            Build.Writers().WriteProperty(Build, *Type.GetProperty(I), F);
-    for (int I = 0; I < Type.MethodCount(); ++I)
-        if (Build.IsVisible(*Type.GetMethod(I)))
-            Build.Writers().WriteMethod(Build, *Type.GetMethod(I), F);
+    // The list topics and the members' topics, as the walk has them.
+    TTopicWalk(Build).ForEachBelow(TTopic{&Type, TTopicKind::Type}, true, [&](const TTopic& Below) {
+        switch (Below.Kind) {
+        case TTopicKind::PropertiesList:
+            WriteListTopic(Type, TListKind::Properties, F);
+            break;
+        case TTopicKind::MethodsList:
+            WriteListTopic(Type, TListKind::Methods, F);
+            break;
+        case TTopicKind::EventsList:
+            WriteListTopic(Type, TListKind::Events, F);
+            break;
+        case TTopicKind::Property:
+            Build.Writers().WriteProperty(Build, static_cast<THelpProperty&>(*Below.Item), F);
+            break;
+        default:
+            Build.Writers().WriteMethod(Build, static_cast<THelpMethod&>(*Below.Item), F);
+            break;
+        }
+        return true;
+    });
 }

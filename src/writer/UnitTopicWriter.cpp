@@ -8,6 +8,7 @@
 #include "writer/BuildContext.h"
 #include "writer/DescriptionToRtf.h"
 #include "writer/Templates.h"
+#include "writer/TopicWalk.h"
 #include "writer/TopicWriters.h"
 
 #include <type_traits>
@@ -19,14 +20,12 @@ enum TPageKind { pkType, pkConst, pkVar, pkMethod };
 const char* const ListTags[TUnitPage::Kinds] = {"##TypeList##", "##ConstantList##", "##VariableList##",
                                                 "##MethodList##"};
 
-// Writes the topic of a visible declaration and keeps its jump lines, so that the page
-// lists exactly the declarations whose topics were written.
+// Writes the topic of a declaration and keeps its jump lines, so that the page lists
+// exactly the declarations whose topics were written.
 template <class TItem, class TName, class TWrite>
 void WriteDeclaration(TBuildContext& Build, const std::string& UnitName, TItem& Item, const char* JumpTemplate,
                       const char* NameTag, TName Name, TWrite Write, TLineList& Entries, TTextFile& F)
 {
-    if (!Build.IsVisible(Item))
-        return;
     const TLineList& Jump = [&]() -> const TLineList& {
         // The id of a later overload carries its number.
         if constexpr (std::is_same_v<TItem, THelpMethod> || std::is_same_v<TItem, THelpType>)
@@ -53,10 +52,7 @@ void TUnitTopicWriter::WriteTopic(THelpUnit& Unit, TTextFile& F)
     EndTopic(Unit, Page, F);
 }
 
-int TUnitTopicWriter::DeclarationCount(THelpUnit& Unit)
-{
-    return Unit.TypeCount() + Unit.ConstCount() + Unit.VarCount() + Unit.MethodCount();
-}
+int TUnitTopicWriter::DeclarationCount(THelpUnit& Unit) { return TTopicWalk::DeclarationCount(Unit); }
 
 size_t TUnitTopicWriter::DeclarationWeight(THelpUnit& Unit, int Index)
 {
@@ -84,22 +80,30 @@ void TUnitTopicWriter::WriteDeclarations(THelpUnit& Unit, int First, int Last, T
 {
     TBuildContext& Build = FBuild;
     const std::string& FUnitName = Unit.FUnitName;
-    const int Types = Unit.TypeCount();
-    const int Consts = Types + Unit.ConstCount();
-    const int Vars = Consts + Unit.VarCount();
+    TTopicWalk Walk(Build);
     for (int I = First; I < Last; ++I) {
-        if (I < Types)
-            WriteDeclaration(Build, FUnitName, *Unit.GetType(I), "TypeJump", "##TypeName##", &THelpType::FTypeName,
-                             &TTopicWriters::WriteType, Page.Entries[pkType], F);
-        else if (I < Consts)
-            WriteDeclaration(Build, FUnitName, *Unit.GetConst(I - Types), "ConstJump", "##ConstantName##",
+        const TTopic Topic = Walk.Declaration(Unit, I);
+        if (!Topic.Item)
+            continue;
+        switch (Topic.Kind) {
+        case TTopicKind::Type:
+            WriteDeclaration(Build, FUnitName, static_cast<THelpType&>(*Topic.Item), "TypeJump", "##TypeName##",
+                             &THelpType::FTypeName, &TTopicWriters::WriteType, Page.Entries[pkType], F);
+            break;
+        case TTopicKind::Constant:
+            WriteDeclaration(Build, FUnitName, static_cast<THelpConst&>(*Topic.Item), "ConstJump", "##ConstantName##",
                              &THelpConst::FConstName, &TTopicWriters::WriteConst, Page.Entries[pkConst], F);
-        else if (I < Vars)
-            WriteDeclaration(Build, FUnitName, *Unit.GetVar(I - Consts), "VarJump", "##VariableName##",
+            break;
+        case TTopicKind::Variable:
+            WriteDeclaration(Build, FUnitName, static_cast<THelpVar&>(*Topic.Item), "VarJump", "##VariableName##",
                              &THelpVar::FVarName, &TTopicWriters::WriteVar, Page.Entries[pkVar], F);
-        else
-            WriteDeclaration(Build, FUnitName, *Unit.GetMethod(I - Vars), "MethodJump", "##MethodName##",
-                             &THelpMethod::FMethodName, &TTopicWriters::WriteMethod, Page.Entries[pkMethod], F);
+            break;
+        default:
+            WriteDeclaration(Build, FUnitName, static_cast<THelpMethod&>(*Topic.Item), "MethodJump",
+                             "##MethodName##", &THelpMethod::FMethodName, &TTopicWriters::WriteMethod,
+                             Page.Entries[pkMethod], F);
+            break;
+        }
     }
 }
 
