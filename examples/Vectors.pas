@@ -1,6 +1,7 @@
 {$MODE OBJFPC}{$H+}
 {$MODESWITCH ADVANCEDRECORDS}
 {$MODESWITCH TYPEHELPERS}
+{$INTERFACES CORBA}
 {$IF FPC_FULLVERSION >= 30300}
   {$MODESWITCH PREFIXEDATTRIBUTES}
 {$ENDIF}
@@ -80,6 +81,12 @@ type
   end;
   {$ENDIF}
 
+  { An outline that may lead back to where it began. }
+  IClosable = interface
+    { Whether the outline ends where it began. }
+    function IsClosed: Boolean;
+  end;
+
   { A path through the plane: the vectors from its start to each of its points. }
   {$IF FPC_FULLVERSION >= 30300}[Units('px')]{$ENDIF}
   TPath = class
@@ -126,10 +133,12 @@ type
   end;
 
   { A path that returns to its start: its length takes in the way back. }
-  TClosedPath = class(TPath)
+  TClosedPath = class sealed(TPath, IClosable)
   public
     { The length along the points and back to the first. }
     function Length: Double; override;
+    { Always True: the way back is part of the path. }
+    function IsClosed: Boolean;
   end;
 
 implementation
@@ -253,6 +262,11 @@ begin
   Result := inherited Length;
   if System.Length(Points) > 1 then
     Result := Result + (Points[0] - Points[High(Points)]).Length;
+end;
+
+function TClosedPath.IsClosed: Boolean;
+begin
+  Result := True;
 end;
 
 end.

@@ -151,9 +151,17 @@ void RunPasses(THelpConsoleProject& Project, const std::vector<std::string>& Arg
         ReportError(Failures, "ERROR: No output named: give \\HName");
         return;
     }
+    // Templates of the other format would write one format's text under the other's names.
+    if (Project.TemplatesOfOtherFormat())
+        return;
     for (const std::string& Arg : Arguments) {
         const std::string Current = UpperCase(Arg);
         if (StartsWith(Current, "\\H")) {
+            // Without a base name every file would be named by its extension alone, hidden.
+            if (ExtractFileName(ChangeFileExt(Current.substr(2), "")).empty()) {
+                ReportError(Failures, "ERROR: Output names no file: " + Current);
+                break;
+            }
             try {
                 Project.Build(ChangeFileExt(Current.substr(2), ".RTF"));
             } catch (const std::bad_alloc&) {
@@ -191,6 +199,13 @@ int RunTolmar(const std::vector<std::string>& Arguments)
             ReportError(Failures, "ERROR: Configuration file not found: " + Project->ConfigFileName());
         if (!Project->UnknownFormat().empty())
             ReportError(Failures, "ERROR: Unknown output format: " + Project->UnknownFormat());
+        // Nothing is written then: RunPasses stops before the build.
+        if (Project->TemplatesOfOtherFormat()) {
+            const bool Html = Project->Format() == TOutputFormat::HtmlHelp;
+            ReportError(Failures, std::string("ERROR: Templates for ") + (Html ? "WinHelp" : "HtmlHelp") +
+                                      " with [Output] Format=" + (Html ? "HtmlHelp" : "WinHelp") + ": " +
+                                      Project->ConfigFileName());
+        }
         Project->SetScope(lvPublic);
         Project->SetNotifyLevel(1);
         RunPasses(*Project, Arguments, Wait, Failures);

@@ -132,15 +132,23 @@ THelpUnit* THelpProject::AddUnit(const std::string& FileName)
         return nullptr;
     Notify(0, "Adding unit: " + FileName);
     THelpUnit* Unit = NewUnit(FileName);
+    // Registered once read, as the queue does: the reading may give the unit the letter
+    // case of its declared name, which a name made distinct keeps.
+    try {
+        ReadUnit(*Unit, FileName);
+    } catch (...) {
+        RegisterUnit(Unit);
+        throw;
+    }
     RegisterUnit(Unit);
-    ReadUnit(*Unit, FileName);
     return Unit;
 }
 
 THelpUnit* THelpProject::NewUnit(const std::string& FileName)
 {
     auto* Unit = new THelpUnit(this);
-    Unit->FUnitName = THelpFormat::Of(Format()).UnitName(ChangeFileExt(ExtractFileName(FileName), ""));
+    Unit->FSourceName = ChangeFileExt(ExtractFileName(FileName), "");
+    Unit->FUnitName = THelpFormat::Of(Format()).UnitName(Unit->FSourceName);
     Unit->FPath = ExtractFilePath(FileName);
     if (!Unit->FPath.empty() && Unit->FPath.back() != '\\' && Unit->FPath.back() != '/')
         Unit->FPath += '\\';
@@ -150,7 +158,13 @@ THelpUnit* THelpProject::NewUnit(const std::string& FileName)
 
 void THelpProject::RegisterUnit(THelpUnit* Unit)
 {
+    Unit->FUnitName = DistinctUnitName(*Unit);
     FUnits.Add(Unit->FUnitName, Unit);
+}
+
+std::string THelpProject::DistinctUnitName(const THelpUnit& Unit) const
+{
+    return THelpFormat::Of(Format()).DistinctUnitName(Unit, FUnits);
 }
 
 void THelpProject::ReadUnit(THelpUnit& Unit, const std::string& FileName) const

@@ -65,6 +65,9 @@ public:
     THelpUnit* NewUnit(const std::string& FileName);
     void ReadUnit(THelpUnit& Unit, const std::string& FileName) const;
     void RegisterUnit(THelpUnit* Unit);
+    /// The name Unit is registered under, as the format decides it
+    /// (THelpFormat::DistinctUnitName).
+    std::string DistinctUnitName(const THelpUnit& Unit) const;
     /// WinHelp: writes the RTF file (OutputName with ".RTF") and then the HPJ file.
     /// HTML Help: writes the contents page, the stylesheet, a file per unit and the HHC,
     /// HHK and HHP files, in OutputName's folder: the build of the format (THelpFormat).
@@ -81,6 +84,14 @@ public:
     void AddTemplate(const std::string& Name, const TLineList& Lines);
     /// Whether a template of that name is loaded; asks quietly, unlike GetTemplate.
     bool HasTemplate(const std::string& Name) const { return FTemplateIndex.count(Name) != 0; }
+    /// Whether the templates are plainly those of the other format: a set is told by its
+    /// project file's template, "HPJ" for WinHelp and "HHP" for HTML Help, which each set
+    /// needs and only its own format asks for.
+    bool TemplatesOfOtherFormat() const
+    {
+        const bool Html = Format() == TOutputFormat::HtmlHelp;
+        return HasTemplate(Html ? "HPJ" : "HHP") && !HasTemplate(Html ? "HHP" : "HPJ");
+    }
 
     /// The project-wide name lookup of the base FindItem: the first unit in registry order
     /// that declares Name, asked of the units in turn (a build asks its index instead).

@@ -23,6 +23,9 @@ public:
     /// FPropertyType holds what follows its name, without a colon ("Integer = 5"), or
     /// with the equals sign of an untyped constant ("= 5").
     bool FIsConstant = false;
+    /// Declared as a class property or in a class var section (extended reading), which
+    /// its declaration shows.
+    bool FClassMember = false;
 
     /// What the declaration shows between the name (and any parameters) and the type
     /// text: ": ", or a blank in front of an untyped constant's "=".

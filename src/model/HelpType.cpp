@@ -11,6 +11,7 @@
 #include "platform/TextTrim.h"
 #include "tokenizer/ParserMark.h"
 
+#include <cctype>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -45,6 +46,35 @@ bool StartsHelper(TmPasParser& Parser)
         return false;
     const TTokenKind After = PeekSignificant(Parser);
     return After == tokFor || After == tokRoundOpen;
+}
+
+/// On "sealed" or "abstract" after class or object (class sealed(TBase)): the word in
+/// lower case; null for anything else, a member of that name too, which a colon or a
+/// comma follows.
+const char* ClassModifier(TmPasParser& Parser)
+{
+    if (!IsMemberWord(Parser.Kind()))
+        return nullptr;
+    const std::string_view Word(Parser.FToken.Data(), Parser.FToken.Size());
+    const char* Modifier = SameText(Word, "sealed") ? "sealed" : SameText(Word, "abstract") ? "abstract" : nullptr;
+    if (!Modifier)
+        return nullptr;
+    const TTokenKind After = PeekSignificant(Parser);
+    return After != tokColon && After != tokComma ? Modifier : nullptr;
+}
+
+/// "packed" or "bitpacked" when the text between a type's "=" and its kind's keyword ends
+/// with that word (packed record); null otherwise.
+const char* PackingWord(std::string_view Declaration)
+{
+    size_t End = Declaration.size();
+    while (End > 0 && static_cast<unsigned char>(Declaration[End - 1]) <= ' ')
+        --End;
+    size_t Begin = End;
+    while (Begin > 0 && std::isalpha(static_cast<unsigned char>(Declaration[Begin - 1])))
+        --Begin;
+    const std::string_view Word = Declaration.substr(Begin, End - Begin);
+    return SameText(Word, "packed") ? "packed" : SameText(Word, "bitpacked") ? "bitpacked" : nullptr;
 }
 
 /// On "type" after a type's "=": whether "helper" follows, beginning a type helper.
@@ -137,10 +167,12 @@ void ReadAncestorList(THelpType& Type, TmPasParser& Parser)
         return;
     }
     // The list is kept as written; the names inside a specialization's "<...>"
-    // (specialize TFPGList<TShape>) are its type arguments, not ancestors.
+    // (specialize TFPGList<TShape>) are its type arguments, not ancestors, and the names
+    // after the first comma are the interfaces the type implements.
     std::string List;
     int Angle = 0;
     bool Blank = false;
+    bool Interfaces = false;
     for (;;) {
         Parser.Next();
         const TTokenKind Kind = Parser.Kind();
@@ -157,7 +189,9 @@ void ReadAncestorList(THelpType& Type, TmPasParser& Parser)
             ++Angle;
         else if (Kind == tokGreater && Angle > 0)
             --Angle;
-        else if (Kind == tokIdentifier && Angle == 0 && !IsWord(Parser, "specialize"))
+        else if (Kind == tokComma && Angle == 0)
+            Interfaces = true;
+        else if (Kind == tokIdentifier && Angle == 0 && !Interfaces && !IsWord(Parser, "specialize"))
             Type.SetText(Type.FAncestor, Parser.FToken.View());
         Parser.FToken.AppendTo(List);
     }
@@ -289,6 +323,12 @@ void THelpType::Parse(TmPasParser& Parser)
         const TTokenKind Previous = Parser.Kind();
         Parser.Next();
         bool Complex = true;
+        // packed record, bitpacked record, packed class: shown with the kind word.
+        if (Extended && (Parser.Kind() == tokClass || Parser.Kind() == tokObject || Parser.Kind() == tokRecord)) {
+            const char* Packing = PackingWord(Declaration);
+            if (Packing || FAsWritten)
+                AsWritten().Packing = Packing ? Packing : "";
+        }
         switch (Parser.Kind()) {
         case tokClass:
             // A class-reference type (class of TFoo) is text like any other type.
@@ -407,6 +447,7 @@ void THelpType::ParseComplexType(TmPasParser& Parser)
     bool InProperty = false;
     const bool Extended = ExtendedReading();
     bool Helper = false;
+    bool ListRead = false;
 
     // Header: ancestor list and whatever stands before the first member.
     for (;;) {
@@ -420,8 +461,15 @@ void THelpType::ParseComplexType(TmPasParser& Parser)
             return;
         if (Kind == tokRoundOpen) {
             ReadAncestorList(*this, Parser);
+            ListRead = true;
             continue;
         }
+        // class sealed, class abstract: shown with the kind word.
+        if (Extended && !Helper && !ListRead && (FTypeKind == tkClass || FTypeKind == tkObject))
+            if (const char* Modifier = ClassModifier(Parser)) {
+                SetText(FKindWord, FKindWord + " " + Modifier);
+                continue;
+            }
         if (Kind == tokBraceComment) {
             Parser.FToken.AssignTo(Piece);
             AddComment(Piece, Pending);

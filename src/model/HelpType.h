@@ -48,6 +48,8 @@ public:
     struct TAsWritten {
         /// A class-like type's ancestor list, without its brackets.
         std::string AncestorList;
+        /// "packed" or "bitpacked" in front of a record's, class's or object's keyword.
+        std::string Packing;
         /// A procedural type's directives after its ";" ("cdecl").
         std::string Directives;
         /// An enumeration's values in source order, each with the description of the

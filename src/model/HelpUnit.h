@@ -39,6 +39,8 @@ public:
     /// Section last entered by the main loop.
     TUnitSection FSection = scNone;
     std::string FUnitName;
+    /// The name the unit's file gives it, before HTML Help made a file name of it.
+    std::string FSourceName;
     /// Identities (FileIdentity) of the files being parsed right now, the unit file
     /// first, for include cycles.
     std::vector<std::string> FIncludeChain;

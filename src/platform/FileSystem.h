@@ -46,6 +46,10 @@ public:
     /// Gives up what was written; an earlier file of the name keeps its content. Raises
     /// nothing; a file destroyed without Close is discarded.
     virtual void Discard() = 0;
+    /// Completes what was written without putting it in place yet: Close then only puts it
+    /// there, Discard gives it up. A set of files written one after the other can so
+    /// replace the earlier set together, holding no buffer or handle meanwhile.
+    virtual void Finish() {}
 };
 
 /// Runs Steps, which write F, and puts F in place when every step succeeded; otherwise gives
@@ -77,6 +81,10 @@ public:
     virtual std::string ReadFile(const std::string& Name) = 0;
     /// Creates or replaces a text file; raises EFileError when it cannot be created.
     virtual std::unique_ptr<TTextFile> CreateTextFile(const std::string& Name) = 0;
+    /// The same, but the file is put in place under its name spelt as given: an earlier
+    /// file whose name differs only in letter case is replaced by it, for output that
+    /// other files name by that spelling.
+    virtual std::unique_ptr<TTextFile> CreateTextFileAsNamed(const std::string& Name) { return CreateTextFile(Name); }
     /// A text that is the same for every name of one file (links, other spellings) and
     /// differs between files; empty when the file cannot be found.
     virtual std::string FileIdentity(const std::string& Name) = 0;
@@ -96,6 +104,7 @@ public:
     /// files in one step, an earlier target of 16 MB or more is swapped out and removed on
     /// a thread of its own, which the process waits for when it ends.
     std::unique_ptr<TTextFile> CreateTextFile(const std::string& Name) override;
+    std::unique_ptr<TTextFile> CreateTextFileAsNamed(const std::string& Name) override;
     std::string FileIdentity(const std::string& Name) override;
 
     /// The host path that a name maps to (on Windows the full "\\?\" path).

@@ -241,14 +241,15 @@ bool IsSeparator(char C)
 // failed run leaves an earlier file of that name as it was.
 class THostTextFile : public TTextFile {
 public:
-    THostTextFile(int Fd, std::string Name, std::string TempPath, std::string TargetPath)
+    THostTextFile(int Fd, std::string Name, std::string TempPath, std::string TargetPath,
+                  std::string StalePath = std::string())
         : FFd(Fd), FName(std::move(Name)), FTempPath(std::move(TempPath)), FTargetPath(std::move(TargetPath)),
-          FBuffer(std::make_unique<char[]>(BufferSize))
+          FStalePath(std::move(StalePath)), FBuffer(std::make_unique<char[]>(BufferSize))
     {
     }
     ~THostTextFile() override
     {
-        if (FFd >= 0)
+        if (FFd >= 0 || FFinished)
             Discard();
     }
 
@@ -270,7 +271,7 @@ public:
         FUsed += Size;
     }
 
-    void Close() override
+    void Finish() override
     {
         if (FFd < 0)
             return;
@@ -278,21 +279,40 @@ public:
         if (close(FFd) != 0 && Error == 0)
             Error = errno;
         FFd = -1;
-        if (Error == 0 && !FTempPath.empty())
-            Error = ReplaceFile(FTempPath, FTargetPath);
+        FBuffer.reset();
         if (Error != 0) {
             if (!FTempPath.empty())
                 unlink(FTempPath.c_str());
             RaiseFileError("write", FName, Error);
         }
+        FFinished = true;
+    }
+
+    void Close() override
+    {
+        Finish();
+        if (!FFinished)
+            return;
+        FFinished = false;
+        if (FTempPath.empty())
+            return;
+        if (const int Error = ReplaceFile(FTempPath, FTargetPath)) {
+            unlink(FTempPath.c_str());
+            RaiseFileError("write", FName, Error);
+        }
+        // The spelling of another case goes, so that only the name the links use is left.
+        if (!FStalePath.empty())
+            unlink(FStalePath.c_str());
     }
 
     void Discard() override
     {
-        if (FFd < 0)
+        if (FFd < 0 && !FFinished)
             return;
-        close(FFd);
+        if (FFd >= 0)
+            close(FFd);
         FFd = -1;
+        FFinished = false;
         if (!FTempPath.empty())
             unlink(FTempPath.c_str());
     }
@@ -329,8 +349,13 @@ private:
     /// Empty when the target itself is written (a pipe or device).
     std::string FTempPath;
     std::string FTargetPath;
+    /// A file of the target's name in another letter case, removed once the target is in
+    /// place; or empty.
+    std::string FStalePath;
     std::unique_ptr<char[]> FBuffer;
     size_t FUsed = 0;
+    /// Finished: written and closed, not yet in place.
+    bool FFinished = false;
 };
 
 int OpenRetrying(const char* Path, int Flags, mode_t Mode = 0)
@@ -503,9 +528,26 @@ std::string THostFileSystem::ReadFile(const std::string& Name)
     return Content;
 }
 
-std::unique_ptr<TTextFile> THostFileSystem::CreateTextFile(const std::string& Name)
+namespace {
+
+// CreateTextFile, and with AsNamed CreateTextFileAsNamed: the folders are found without
+// regard to case as ever, but the file goes in under its own name as written.
+std::unique_ptr<TTextFile> CreateHostTextFile(const std::string& Name, bool AsNamed)
 {
-    const std::string Path = MapName(Name);
+    const std::string Path = THostFileSystem::MapName(Name);
+    std::string Target = Path;
+    std::string StalePath;
+    if (AsNamed && !Name.empty() && !IsSeparator(Name.back())) {
+        const std::string Written = JoinAsWritten(Name);
+        const size_t Slash = Written.rfind('/');
+        const std::string Own = Slash == std::string::npos ? Written : Written.substr(Slash + 1);
+        const size_t PathSlash = Path.rfind('/');
+        const std::string Found = PathSlash == std::string::npos ? Path : Path.substr(PathSlash + 1);
+        if (Found != Own && Own != "." && Own != "..") {
+            Target = Path.substr(0, PathSlash == std::string::npos ? 0 : PathSlash + 1) + Own;
+            StalePath = Path;
+        }
+    }
     struct stat Info;
     const bool Exists = !Path.empty() && stat(Path.c_str(), &Info) == 0;
     if (Exists && S_ISDIR(Info.st_mode))
@@ -527,7 +569,22 @@ std::unique_ptr<TTextFile> THostFileSystem::CreateTextFile(const std::string& Na
     // The new file keeps the permissions of the one it replaces.
     if (Exists)
         fchmod(Fd, Info.st_mode & 07777);
-    return std::make_unique<THostTextFile>(Fd, Name, TempPath, Path);
+    // Only a plain file of another case is replaced; nothing there: the name is free.
+    if (!Exists)
+        StalePath.clear();
+    return std::make_unique<THostTextFile>(Fd, Name, TempPath, Target, StalePath);
+}
+
+} // namespace
+
+std::unique_ptr<TTextFile> THostFileSystem::CreateTextFile(const std::string& Name)
+{
+    return CreateHostTextFile(Name, false);
+}
+
+std::unique_ptr<TTextFile> THostFileSystem::CreateTextFileAsNamed(const std::string& Name)
+{
+    return CreateHostTextFile(Name, true);
 }
 
 std::string THostFileSystem::FileIdentity(const std::string& Name)

@@ -231,7 +231,7 @@ public:
     }
     ~THostTextFile() override
     {
-        if (FHandle != INVALID_HANDLE_VALUE)
+        if (FHandle != INVALID_HANDLE_VALUE || FFinished)
             Discard();
     }
 
@@ -252,7 +252,7 @@ public:
         FUsed += Size;
     }
 
-    void Close() override
+    void Finish() override
     {
         if (FHandle == INVALID_HANDLE_VALUE)
             return;
@@ -260,25 +260,40 @@ public:
         if (!CloseHandle(FHandle) && Error == 0)
             Error = GetLastError();
         FHandle = INVALID_HANDLE_VALUE;
-        if (Error == 0 && !FTempPath.empty()) {
-            // Hidden or archive, as the file it replaces was.
-            if (FAttributes != INVALID_FILE_ATTRIBUTES && (FAttributes & KeptAttributes))
-                SetFileAttributesW(FTempPath.c_str(), FAttributes & KeptAttributes);
-            Error = ReplaceTarget();
-        }
+        FBuffer.reset();
         if (Error != 0) {
             if (!FTempPath.empty())
                 DeleteFileW(FTempPath.c_str());
+            RaiseSystemError("write", FName, Error);
+        }
+        FFinished = true;
+    }
+
+    void Close() override
+    {
+        Finish();
+        if (!FFinished)
+            return;
+        FFinished = false;
+        if (FTempPath.empty())
+            return;
+        // Hidden or archive, as the file it replaces was.
+        if (FAttributes != INVALID_FILE_ATTRIBUTES && (FAttributes & KeptAttributes))
+            SetFileAttributesW(FTempPath.c_str(), FAttributes & KeptAttributes);
+        if (const DWORD Error = ReplaceTarget()) {
+            DeleteFileW(FTempPath.c_str());
             RaiseSystemError("write", FName, Error);
         }
     }
 
     void Discard() override
     {
-        if (FHandle == INVALID_HANDLE_VALUE)
+        if (FHandle == INVALID_HANDLE_VALUE && !FFinished)
             return;
-        CloseHandle(FHandle);
+        if (FHandle != INVALID_HANDLE_VALUE)
+            CloseHandle(FHandle);
         FHandle = INVALID_HANDLE_VALUE;
+        FFinished = false;
         if (!FTempPath.empty())
             DeleteFileW(FTempPath.c_str());
     }
@@ -336,6 +351,8 @@ private:
     DWORD FAttributes;
     std::unique_ptr<char[]> FBuffer;
     size_t FUsed = 0;
+    /// Finished: written and closed, not yet in place.
+    bool FFinished = false;
 };
 
 // The existing file Path as it is spelt on disk, so that the file that replaces it keeps the
@@ -453,7 +470,11 @@ std::string THostFileSystem::ReadFile(const std::string& Name)
     return Content;
 }
 
-std::unique_ptr<TTextFile> THostFileSystem::CreateTextFile(const std::string& Name)
+namespace {
+
+// CreateTextFile, and with AsNamed CreateTextFileAsNamed: the replacement takes the name
+// as given rather than the spelling of the file it replaces.
+std::unique_ptr<TTextFile> CreateHostTextFile(const std::string& Name, bool AsNamed)
 {
     const std::wstring Path = HostPath(Name);
     if (Path.empty())
@@ -472,7 +493,8 @@ std::unique_ptr<TTextFile> THostFileSystem::CreateTextFile(const std::string& Na
     DWORD Attributes = INVALID_FILE_ATTRIBUTES;
     std::wstring Target = Path;
     if (State != TFileState::Missing) {
-        Target = SpellingOnDisk(Path);
+        if (!AsNamed)
+            Target = SpellingOnDisk(Path);
         Attributes = GetFileAttributesW(Path.c_str());
         // A file the user may not write stays as it is, as when it was opened for writing.
         if (Attributes != INVALID_FILE_ATTRIBUTES && (Attributes & FILE_ATTRIBUTE_READONLY))
@@ -492,6 +514,18 @@ std::unique_ptr<TTextFile> THostFileSystem::CreateTextFile(const std::string& Na
     if (Handle == INVALID_HANDLE_VALUE)
         RaiseSystemError("create", Name, GetLastError());
     return std::make_unique<THostTextFile>(Handle, Name, TempPath, Target, Attributes);
+}
+
+} // namespace
+
+std::unique_ptr<TTextFile> THostFileSystem::CreateTextFile(const std::string& Name)
+{
+    return CreateHostTextFile(Name, false);
+}
+
+std::unique_ptr<TTextFile> THostFileSystem::CreateTextFileAsNamed(const std::string& Name)
+{
+    return CreateHostTextFile(Name, true);
 }
 
 std::string THostFileSystem::FileIdentity(const std::string& Name)

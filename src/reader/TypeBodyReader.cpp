@@ -133,6 +133,10 @@ private:
     TSection FSection = TSection::Members;
     bool FInProperty = false;
     bool FClassMethod = false;
+    /// The property being read was declared "class property".
+    bool FClassProperty = false;
+    /// Fields are read in a class var section.
+    bool FClassVar = false;
     std::vector<TVariantPart> FVariants;
 };
 
@@ -233,21 +237,26 @@ bool TTypeBodyReader::Step(TTokenKind Kind)
         FSection = TSection::Members;
         FInProperty = false;
         FClassMethod = false;
+        FClassVar = false;
         return false;
     case tokProcedure:
     case tokFunction:
     case tokConstructor:
     case tokDestructor:
         FSection = TSection::Members;
+        FClassVar = false;
         ReadRoutine(RoutineKind(Kind));
         return FParser->Kind() == tokEnd;
     case tokProperty:
         FSection = TSection::Members;
         FInProperty = true;
+        FClassProperty = FClassMethod;
         FClassMethod = false;
+        FClassVar = false;
         return false;
     case tokClass:
         FSection = TSection::Members;
+        FClassVar = false;
         ReadClassPrefix();
         return FParser->Kind() == tokEnd;
     case tokCase:
@@ -277,6 +286,7 @@ bool TTypeBodyReader::Step(TTokenKind Kind)
                                                                        : TSection::Members;
             FInProperty = false;
             FClassMethod = false;
+            FClassVar = false;
         }
         return false;
     default:
@@ -343,6 +353,8 @@ void TTypeBodyReader::ReadMember()
         FInProperty = false;
         const std::string Name = FParser->GetText();
         THelpProperty* Member = FType.AddProperty(Name, FPending, FScope);
+        Member->FClassMember = FClassProperty;
+        FClassProperty = false;
         Member->Parse(*FParser);
         Member->FIsEvent = StartsWithOn(Name);
         FPending.clear();
@@ -362,6 +374,7 @@ void TTypeBodyReader::ReadMember()
     const int Depth = FieldDepth();
     THelpProperty* First = FType.AddProperty(Names.front(), FPending, FScope);
     First->FIsField = true;
+    First->FClassMember = FClassVar;
     First->Parse(*FParser);
     if (FParser->Kind() == tokSemicolon) {
         // Shown after the type: "Pointer; deprecated" and the topic's own ";".
@@ -375,6 +388,7 @@ void TTypeBodyReader::ReadMember()
         THelpProperty* Member = FType.AddProperty(Names[I], FPending, FScope);
         NotifyParsing(*Member, "Parsing property: ", Member->FPropertyName);
         Member->FIsField = true;
+        Member->FClassMember = FClassVar;
         Member->SetText(Member->FPropertyType, First->FPropertyType);
         AddRow(Member, std::string(), Depth);
     }
@@ -461,6 +475,7 @@ void TTypeBodyReader::ReadClassPrefix()
     if (FParser->Kind() == tokVar) {
         FInProperty = false;
         FClassMethod = false;
+        FClassVar = true;
         return;
     }
     if (TokenIs(*FParser, "operator")) {

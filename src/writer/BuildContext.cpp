@@ -21,12 +21,22 @@ bool IndexList(List& Names, TNameIndex<THelpItem>& Index)
     return true;
 }
 
+/// Whether Ancestor can be what Type derives from: an interface from an interface, a class
+/// or object from a class or object. A namesake of another kind (a record of another unit
+/// named like the real ancestor, an interface the class implements) is not.
+bool Derivable(const THelpType& Type, const THelpType& Ancestor)
+{
+    if (Type.FTypeKind == tkInterface)
+        return Ancestor.FTypeKind == tkInterface;
+    return Ancestor.FTypeKind == tkClass || Ancestor.FTypeKind == tkObject;
+}
+
 /// The chain from Start as TBuildContext::AncestorChain gives it. Resolve gives the item
 /// that names the next member for the current one. The chain ends at a name that is no
 /// type, and at the first member met a second time, so a class that derives from its
 /// namesake in another unit cannot make it endless.
 template <class TResolve>
-void MakeChain(THelpType* Start, const TResolve& Resolve, std::vector<THelpType*>& Chain)
+void MakeChain(THelpType* Start, bool Extended, const TResolve& Resolve, std::vector<THelpType*>& Chain)
 {
     Chain.clear();
     // Chains are short: a look through them costs less than a set's nodes; a long one
@@ -40,11 +50,15 @@ void MakeChain(THelpType* Start, const TResolve& Resolve, std::vector<THelpType*
             Met.insert(Chain.begin(), Chain.end());
         return Met.insert(T).second;
     };
+    // The extended reading (Extended) also ends it at a type that cannot be an ancestor.
     for (THelpType* T = Start; T && FirstMeeting(T);) {
         Chain.push_back(T);
         if (T->FAncestor.empty())
             break;
-        T = dynamic_cast<THelpType*>(Resolve(T));
+        THelpType* Next = dynamic_cast<THelpType*>(Resolve(T));
+        if (Next && Extended && !Derivable(*T, *Next))
+            break;
+        T = Next;
     }
 }
 
@@ -156,9 +170,11 @@ const std::vector<THelpType*>& TBuildContext::AncestorChain(THelpType& Start, bo
         return Kept.Chain;
     Kept.Start = nullptr;
     if (ByStart)
-        MakeChain(&Start, [&](THelpType* Current) { return Start.FindItem(Current->FAncestor.str(), this); }, Kept.Chain);
+        MakeChain(&Start, FConfig.AsWritten,
+                  [&](THelpType* Current) { return Start.FindItem(Current->FAncestor.str(), this); }, Kept.Chain);
     else
-        MakeChain(&Start, [&](THelpType* Current) { return Current->FindItem(Current->FAncestor.str(), this); },
+        MakeChain(&Start, FConfig.AsWritten,
+                  [&](THelpType* Current) { return Current->FindItem(Current->FAncestor.str(), this); },
                   Kept.Chain);
     Kept.Start = &Start;
     return Kept.Chain;

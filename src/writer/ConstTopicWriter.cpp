@@ -14,7 +14,7 @@ void TConstTopicWriter::WriteTopic(THelpConst& Const, TTextFile& F)
     THelpUnit* U = Const.OwnerUnit();
     TLineList& Page = Build.Template("ConstPage").Fill(
         {{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
-         {"##ConstantName##", Const.FConstName},
+         {"##ConstantName##", Build.Format().Shown(Const.FConstName)},
          {"##ConstantType##",
           Const.FConstType.empty() ? std::string() : ": " + Text.DeclarationToRtf(Const, Const.FConstType)},
          {"##ConstantValue##", Text.DeclarationToRtf(Const, Const.FValue)},

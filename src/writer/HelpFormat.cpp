@@ -3,6 +3,12 @@
 #include "writer/HtmlHelpFormat.h"
 #include "writer/WinHelpFormat.h"
 
+TShownName::TShownName(std::string_view Name, const THelpFormat& Format) : FName(Name)
+{
+    if (Format.EscapeName(Name, FEscaped))
+        FName = FEscaped;
+}
+
 const THelpFormat& THelpFormat::Of(TOutputFormat Format)
 {
     static const TWinHelpFormat WinHelp;

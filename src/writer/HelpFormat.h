@@ -2,15 +2,35 @@
 
 #include "model/Options.h"
 #include "platform/LineList.h"
+#include "platform/SortedNameList.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class TBuildContext;
+class THelpFormat;
+class THelpUnit;
 class TTextFile;
 struct TBuildConfig;
+
+/// A declared name as a format shows it, in text and in attribute values alike (HTML
+/// escapes an FPC operator named "<", RTF takes a name as it is). Refers to the name, which
+/// must outlive it, unless it had to be escaped.
+class TShownName {
+public:
+    TShownName(std::string_view Name, const THelpFormat& Format);
+    TShownName(const TShownName&) = delete;
+    TShownName& operator=(const TShownName&) = delete;
+
+    operator std::string_view() const { return FName; }
+
+private:
+    std::string FEscaped;
+    std::string_view FName;
+};
 
 /// An output format: the text it writes of its own, where nothing comes from a template
 /// (the escapes of user text, what the description tags <TAB>, <BR> and <P> become, how a
@@ -31,6 +51,11 @@ public:
     {
         AppendEscaped(Result, Text.data(), Text.size());
     }
+    /// A declared name (or a title or keyword made of names) as the format shows it.
+    TShownName Shown(std::string_view Name) const { return TShownName(Name, *this); }
+    /// Escaped := Name as the format shows it, when that differs from Name; returns
+    /// whether it does.
+    virtual bool EscapeName(std::string_view Name, std::string& Escaped) const = 0;
 
     /// What the description tags <TAB>, <BR> and <P> become.
     const std::string& Tab() const { return FTab; }
@@ -65,6 +90,8 @@ public:
     virtual std::string UnitName(const std::string& FileBaseName) const = 0;
     /// The file a link to a topic of the unit names; empty where all topics share one.
     virtual std::string UnitFile(std::string_view UnitName) const = 0;
+    /// The name Unit is registered under among Units, the registry so far.
+    virtual std::string DistinctUnitName(const THelpUnit& Unit, const TSortedNameList<THelpUnit>& Units) const = 0;
 
     /// Writes the help of Config's units for OutputName; an error ends the build and goes
     /// to the caller.

@@ -23,8 +23,9 @@ namespace {
 const TLineList& FillEntry(TBuildContext& Build, const char* Name, const TTopic& Topic, std::string_view Shown)
 {
     const TTopicWalk::TPlace Place = TTopicWalk(Build).PlaceOf(Topic);
-    return Build.FillTemplate(Name,
-                              {{"##EntryName##", Shown}, {"##EntryFile##", Place.File}, {"##EntryJump##", Place.Jump}});
+    return Build.FillTemplate(Name, {{"##EntryName##", Build.Format().Shown(Shown)},
+                                     {"##EntryFile##", Place.File},
+                                     {"##EntryJump##", Place.Jump}});
 }
 
 /// Writes Topic's entry of the contents tree, with the entries below it.
@@ -97,7 +98,8 @@ void WriteIndexEntries(TBuildContext& Build, TTextFile& F)
         while (Last < Keywords.size() && Keywords[Last].Key == Keywords[First].Key)
             ++Last;
         TTopicWalk::KeywordsOf(Topics[Keywords[First].Topic], Texts);
-        const TLineList& Entry = Build.FillTemplate("IndexEntry", {{"##Keyword##", Texts[Keywords[First].Slot]}});
+        const TLineList& Entry =
+            Build.FillTemplate("IndexEntry", {{"##Keyword##", Build.Format().Shown(Texts[Keywords[First].Slot])}});
         WriteLinesExpanding(
             Entry, "##IndexTargets##",
             [&](TTextFile& To) {

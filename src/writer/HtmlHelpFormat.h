@@ -10,6 +10,7 @@ public:
 
     /// HTML escapes "&", "<", ">" and the double quote.
     void AppendEscaped(std::string& Result, const char* Text, size_t Length) const override;
+    bool EscapeName(std::string_view Name, std::string& Escaped) const override;
     /// The link names the unit's file as well: every unit has its own.
     const TLineList& FillLink(TBuildContext& Build, std::string_view Name, const std::string& Id,
                               std::string_view UnitName) const override;
@@ -30,6 +31,12 @@ public:
     std::string UnitName(const std::string& FileBaseName) const override;
     /// The name and ".html".
     std::string UnitFile(std::string_view UnitName) const override;
+    /// A file is named after its unit, and these names tell fewer files apart (a_b.pas and
+    /// a-b.pas are both a_b, index.pas and index_.pas both index_): a unit whose name a
+    /// unit of another file took has the name followed by "-2", "-3", ..., the first free
+    /// or the one its own file took. So the first unit keeps its name, and the same units
+    /// give the same names in any run.
+    std::string DistinctUnitName(const THelpUnit& Unit, const TSortedNameList<THelpUnit>& Units) const override;
     /// In the folder of OutputName, whose base name is NAME: the contents page index.html
     /// ("Header", "Contents", "Footer"), the stylesheet NAME.css ("StyleSheet"), a file per
     /// registered unit, UNIT.html, holding "Header", the unit's topics and "Footer", then

@@ -30,7 +30,8 @@ const char* KindWord(TMethodKind Kind)
 std::string TMethodTopicWriter::SpecifiedDeclaration(THelpMethod& Method)
 {
     TDescriptionToRtf Text(FBuild);
-    std::string Declaration = std::string(KindWord(Method.FMethodKind)) + " " + Method.FMethodName;
+    std::string Declaration = std::string(KindWord(Method.FMethodKind)) + " ";
+    Declaration += FBuild.Format().Shown(Method.FMethodName);
     if (!Method.FParameters.empty())
         Declaration += "(" + Text.LinkDeclaration(Method, Method.FParameters) + ")";
     if (!Method.FResultType.empty())
@@ -48,11 +49,11 @@ std::string TMethodTopicWriter::HeadingAsWritten(THelpMethod& Method)
     // An operator of its own carries its word in its name ("operator +"); a class operator
     // is named by its symbol when it was declared by one (+ for the operator Add).
     if (Method.FMethodKind == mkOperator && !Method.OwnerType())
-        Declaration += Method.FMethodName;
+        Declaration += FBuild.Format().Shown(Method.FMethodName);
     else
         Declaration.append(KindWord(Method.FMethodKind))
             .append(" ")
-            .append(Method.FShownName.empty() ? Method.FMethodName : Method.FShownName);
+            .append(FBuild.Format().Shown(Method.FShownName.empty() ? Method.FMethodName : Method.FShownName));
     // Type parameters are shown with their constraints linked: Max<T: TShape>.
     Declaration += Text.LinkDeclaration(Method, Method.FTypeParameters);
     // An operator's list is part of it even when empty.
@@ -81,13 +82,15 @@ void TMethodTopicWriter::WriteTopic(THelpMethod& Method, TTextFile& F)
     const std::string UnitName = U ? U->FUnitName : std::string();
     THelpType* T = Method.OwnerType();
 
+    const THelpFormat& Format = Build.Format();
     TLineList& Page = Build.Template("MethodPage").Fill(
         {{"##UnitName##", UnitName},
-         {"##MethodName##", Method.FMethodName},
+         {"##MethodName##", Format.Shown(Method.FMethodName)},
          {"##MethodDeclaration##", Declaration},
-         {"##MethodArea##", T ? std::string_view(T->FTypeName) : std::string_view("Method")},
+         {"##MethodArea##", Format.Shown(T ? std::string_view(T->FTypeName) : std::string_view("Method"))},
          {"##MethodJumpName##", T ? T->JumpName() + "_" + Method.JumpName() : Method.JumpName()},
-         {"##MethodFullName##", T ? T->FTypeName + "." + Method.FMethodName : Method.FMethodName.str()},
+         {"##MethodFullName##",
+          Format.Shown(T ? T->FTypeName + "." + Method.FMethodName : Method.FMethodName.str())},
          {"##MethodDescription##",
           TDescriptionToRtf(Build).DescriptionToRtf(Method, Method.FDescription,
                                                     T ? Options.TypeLinkSearchMethods : Options.MethodLinkSearch)}});
@@ -96,7 +99,7 @@ void TMethodTopicWriter::WriteTopic(THelpMethod& Method, TTextFile& F)
     ExpandTagLine("##UnitInsert##", T ? None : Build.FillTemplate("UnitInsert", {{"##UnitName##", UnitName}}), Page);
     ExpandTagLine("##TypeJump##",
                   T ? Build.FillTemplate("MethodInType", {{"##UnitName##", UnitName},
-                                                          {"##TypeName##", T->FTypeName},
+                                                          {"##TypeName##", Format.Shown(T->FTypeName)},
                                                           {"##TypeJumpName##", T->JumpName()}})
                     : None,
                   Page);

@@ -27,7 +27,7 @@ std::string TPropertyTopicWriter::SpecifiedDeclaration(THelpProperty& Property)
 std::string TPropertyTopicWriter::DeclarationAsWritten(THelpProperty& Property)
 {
     TDescriptionToRtf Text(FBuild);
-    std::string Declaration = "property " + Property.FPropertyName;
+    std::string Declaration = (Property.FClassMember ? "class property " : "property ") + Property.FPropertyName;
     if (!Property.FParameters.empty())
         Declaration += "[" + Text.LinkDeclaration(Property, Property.FParameters) + "]";
     if (!Property.FPropertyType.empty())
@@ -45,16 +45,19 @@ void TPropertyTopicWriter::WriteTopic(THelpProperty& Property, TTextFile& F)
     TBuildContext& Build = FBuild;
     Build.Notify(2, "Building property topic: " + Property.FPropertyName);
 
-    const std::string Declaration = Build.Config().AsWritten && !Property.FIsField ? DeclarationAsWritten(Property)
-                                                                                  : SpecifiedDeclaration(Property);
+    const bool AsWritten = Build.Config().AsWritten;
+    std::string Declaration =
+        AsWritten && !Property.FIsField ? DeclarationAsWritten(Property) : SpecifiedDeclaration(Property);
+    if (AsWritten && Property.FIsField && Property.FClassMember)
+        Declaration.insert(0, "class var ");
 
     THelpUnit* U = Property.OwnerUnit();
     THelpType* T = Property.OwnerType();
     TLineList& Page = Build.Template("PropertyPage").Fill(
         {{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
-         {"##TypeName##", T ? std::string_view(T->FTypeName) : std::string_view()},
+         {"##TypeName##", Build.Format().Shown(T ? std::string_view(T->FTypeName) : std::string_view())},
          {"##TypeJumpName##", T ? T->JumpName() : std::string()},
-         {"##PropertyName##", Property.FPropertyName},
+         {"##PropertyName##", Build.Format().Shown(Property.FPropertyName)},
          {"##PropertyDeclaration##", Declaration},
          {"##PropertyDescription##",
           TDescriptionToRtf(Build).DescriptionToRtf(Property, Property.FDescription,

@@ -77,6 +77,33 @@ std::string RedeclarationKey(const TListedMember& Member)
     return Key;
 }
 
+/// Whether a method's directives hold Word ("virtual; reintroduce" holds reintroduce).
+bool HasDirective(const THelpMethod& Method, std::string_view Word)
+{
+    const std::string_view Directives = Method.FDirectives.View();
+    for (size_t At = 0; At < Directives.size();) {
+        size_t End = Directives.find(';', At);
+        if (End == std::string_view::npos)
+            End = Directives.size();
+        const std::string Directive = Trim(std::string(Directives.substr(At, End - At)));
+        if (SameText(std::string_view(Directive).substr(0, Directive.find(' ')), Word))
+            return true;
+        At = End + 1;
+    }
+    return false;
+}
+
+/// A method declared with reintroduce (and not overload) hides every ancestor's method of
+/// its name, whatever their parameters.
+bool Hides(const TListedMember& Member)
+{
+    return Member.Method && HasDirective(*Member.Method, "reintroduce") && !HasDirective(*Member.Method, "overload");
+}
+
+/// The key under which a hiding method is listed beside its RedeclarationKey, which no
+/// such key can equal.
+std::string HidingKey(const TListedMember& Member) { return UpperCase(std::string(Member.Name)) + ")"; }
+
 struct TListTopic {
     TListKind Kind;
     const char* Message;
@@ -104,14 +131,18 @@ void AppendChainEntries(TBuildContext& Build, THelpType& T, bool Local, const TL
     const std::string TypeJumpName = T.JumpName();
     Entries.push_back(JoinedText(Build.FillTemplate(
         Local ? "InheritLocal" : "InheritRemote",
-        {{"##UnitName##", UnitName}, {"##TypeName##", T.FTypeName}, {"##TypeJumpName##", TypeJumpName}})));
+        {{"##UnitName##", UnitName},
+         {"##TypeName##", Build.Format().Shown(T.FTypeName)},
+         {"##TypeJumpName##", TypeJumpName}})));
+    const TShownName TypeName = Build.Format().Shown(T.FTypeName);
     for (const TListedMember& Member : Members)
-        Entries.push_back(JoinedText(Build.FillTemplate("TypeListItem", {{"##ItemName##", Member.Name},
-                                                                         {"##ItemArea##", List.ItemArea},
-                                                                         {"##UnitName##", UnitName},
-                                                                         {"##TypeName##", T.FTypeName},
-                                                                         {"##TypeJumpName##", TypeJumpName},
-                                                                         {"##ItemJumpName##", Member.JumpName}})));
+        Entries.push_back(JoinedText(Build.FillTemplate("TypeListItem",
+                                                        {{"##ItemName##", Build.Format().Shown(Member.Name)},
+                                                         {"##ItemArea##", List.ItemArea},
+                                                         {"##UnitName##", UnitName},
+                                                         {"##TypeName##", TypeName},
+                                                         {"##TypeJumpName##", TypeJumpName},
+                                                         {"##ItemJumpName##", Member.JumpName}})));
 }
 
 /// The members of T for the list, less those that a type before T in the chain redeclares
@@ -125,9 +156,11 @@ bool MembersNotRedeclared(std::vector<TListedMember>& Members, std::set<std::str
     Members.erase(std::remove_if(Members.begin(), Members.end(),
                                  [&](const TListedMember& Member) {
                                      std::string Key = RedeclarationKey(Member);
-                                     if (Listed.count(Key))
+                                     if (Listed.count(Key) || (Member.Method && Listed.count(HidingKey(Member))))
                                          return true;
                                      Keys.push_back(std::move(Key));
+                                     if (Hides(Member))
+                                         Keys.push_back(HidingKey(Member));
                                      return false;
                                  }),
                   Members.end());
@@ -142,9 +175,10 @@ void TTypeTopicWriter::WriteListTopic(THelpType& Type, TListKind Kind, TTextFile
     TBuildContext& Build = FBuild;
     const TListTopic& List = ListTopics[static_cast<int>(Kind)];
     Build.Notify(3, List.Message + Type.FTypeName);
-    const TLineList& Page = Build.FillTemplate(List.PageTemplate, {{"##UnitName##", UnitNameOf(Type)},
-                                                                   {"##TypeName##", Type.FTypeName},
-                                                                   {"##TypeJumpName##", Type.JumpName()}});
+    const TLineList& Page =
+        Build.FillTemplate(List.PageTemplate, {{"##UnitName##", UnitNameOf(Type)},
+                                               {"##TypeName##", Build.Format().Shown(Type.FTypeName)},
+                                               {"##TypeJumpName##", Type.JumpName()}});
 
     // An ancestor's entries are the same in every descendant's list, so a build fills them
     // once; not when a template is missing, whose message is due at every request.
@@ -224,6 +258,8 @@ std::string RecordRows(TBuildContext& Build, THelpType& Type)
             Text = Convert.DeclarationToRtf(Type, Type.FRecordLayout->Lines[Row.Line]);
         } else {
             const THelpProperty& Member = *Row.Member;
+            if (Member.FClassMember)
+                Text += "class var ";
             Build.Format().AppendEscaped(Text, Member.FPropertyName);
             Text += Member.TypeSeparator();
             Text += Convert.DeclarationToRtf(Type, Member.FPropertyType);
@@ -287,6 +323,8 @@ void TTypeTopicWriter::WriteTopic(THelpType& Type, TTextFile& F)
     case tkClass:
     case tkObject:
     case tkInterface:
+        if (Extended && Type.FAsWritten && !Type.FAsWritten->Packing.empty())
+            Declaration += Type.FAsWritten->Packing + " ";
         Declaration += Type.FKindWord.empty() ? std::string_view("class") : Type.FKindWord.View();
         // The extended reading shows the list as written: TInterfacedObject, IStream, or
         // specialize TFPGList<TShape>.
@@ -299,6 +337,8 @@ void TTypeTopicWriter::WriteTopic(THelpType& Type, TTextFile& F)
         Declaration += ";";
         break;
     case tkRecord:
+        if (Extended && Type.FAsWritten && !Type.FAsWritten->Packing.empty())
+            Declaration += Type.FAsWritten->Packing + " ";
         Build.Format().AppendRecordStart(Declaration);
         if (Extended) {
             Declaration += RecordRows(Build, Type);
@@ -340,7 +380,7 @@ void TTypeTopicWriter::WriteTopic(THelpType& Type, TTextFile& F)
     const std::string UnitName = UnitNameOf(Type);
     TLineList& Page = Build.Template("TypePage").Fill(
         {{"##UnitName##", UnitName},
-         {"##TypeName##", Type.FTypeName},
+         {"##TypeName##", Build.Format().Shown(Type.FTypeName)},
          {"##TypeJumpName##", Type.JumpName()},
          {"##TypeValues##", ValuesText(Build, Type, Options.TypeLinkSearch)},
          {"##TypeDeclaration##", Declaration},
@@ -368,7 +408,7 @@ void TTypeTopicWriter::WriteTopic(THelpType& Type, TTextFile& F)
         for (const TArea& Area : Areas) {
             const TLineList& Piece = Build.FillTemplate(Area.Count < 1 ? "BannerNoJump" : "BannerPop",
                                                         {{"##UnitName##", UnitName},
-                                                         {"##TypeName##", Type.FTypeName},
+                                                         {"##TypeName##", Build.Format().Shown(Type.FTypeName)},
                                                          {"##TypeJumpName##", TypeJumpName},
                                                          {"##JumpArea##", Area.Name},
                                                          {"##JumpName##", Area.Name}});

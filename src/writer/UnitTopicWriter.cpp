@@ -31,11 +31,12 @@ void WriteDeclaration(TBuildContext& Build, const std::string& UnitName, TItem& 
         if constexpr (std::is_same_v<TItem, THelpMethod> || std::is_same_v<TItem, THelpType>)
             return Build.FillTemplate(JumpTemplate,
                                       {{"##UnitName##", UnitName},
-                                       {NameTag, Item.*Name},
+                                       {NameTag, Build.Format().Shown(Item.*Name)},
                                        {std::is_same_v<TItem, THelpType> ? "##TypeJumpName##" : "##MethodJumpName##",
                                         Item.JumpName()}});
         else
-            return Build.FillTemplate(JumpTemplate, {{"##UnitName##", UnitName}, {NameTag, Item.*Name}});
+            return Build.FillTemplate(JumpTemplate,
+                                      {{"##UnitName##", UnitName}, {NameTag, Build.Format().Shown(Item.*Name)}});
     }();
     Entries.insert(Entries.end(), Jump.begin(), Jump.end());
     (Build.Writers().*Write)(Build, Item, F);

@@ -14,7 +14,7 @@ void TVarTopicWriter::WriteTopic(THelpVar& Var, TTextFile& F)
     THelpUnit* U = Var.OwnerUnit();
     TLineList& Page = Build.Template("VarPage").Fill(
         {{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
-         {"##VariableName##", Var.FVarName},
+         {"##VariableName##", Build.Format().Shown(Var.FVarName)},
          {"##VariableType##", Text.DeclarationToRtf(Var, Var.FVarType)},
          {"##VariableDescription##", Text.DescriptionToRtf(Var, Var.FDescription, Build.Options().VarLinkSearch)}});
     WriteLines(Page, F);

@@ -1,5 +1,6 @@
 #include "writer/WinHelpFormat.h"
 
+#include "model/HelpUnit.h"
 #include "platform/FileNames.h"
 #include "platform/FileSystem.h"
 #include "platform/ProductInfo.h"
@@ -21,6 +22,8 @@ void TWinHelpFormat::AppendEscaped(std::string& Result, const char* Text, size_t
 {
     AppendRtfEscaped(Result, Text, Length);
 }
+
+bool TWinHelpFormat::EscapeName(std::string_view, std::string&) const { return false; }
 
 const TLineList& TWinHelpFormat::FillLink(TBuildContext& Build, std::string_view Name, const std::string& Id,
                                           std::string_view) const
@@ -84,6 +87,11 @@ void TWinHelpFormat::WriteCredit(TTextFile& F) const
 std::string TWinHelpFormat::UnitName(const std::string& FileBaseName) const { return FileBaseName; }
 
 std::string TWinHelpFormat::UnitFile(std::string_view) const { return std::string(); }
+
+std::string TWinHelpFormat::DistinctUnitName(const THelpUnit& Unit, const TSortedNameList<THelpUnit>&) const
+{
+    return Unit.FUnitName;
+}
 
 void TWinHelpFormat::Build(const TBuildConfig& Config, const std::string& OutputName) const
 {

@@ -10,6 +10,8 @@ public:
 
     /// RTF escapes "\", "{" and "}".
     void AppendEscaped(std::string& Result, const char* Text, size_t Length) const override;
+    /// A name holds no "\", "{" or "}": it is shown as it is.
+    bool EscapeName(std::string_view Name, std::string& Escaped) const override;
     const TLineList& FillLink(TBuildContext& Build, std::string_view Name, const std::string& Id,
                               std::string_view UnitName) const override;
     /// RTF ends every line with CR LF.
@@ -25,6 +27,9 @@ public:
     std::string UnitName(const std::string& FileBaseName) const override;
     /// None: the one topic file is named by no link.
     std::string UnitFile(std::string_view UnitName) const override;
+    /// The unit's own: units of one name share the one topic file, the later in place of
+    /// the earlier.
+    std::string DistinctUnitName(const THelpUnit& Unit, const TSortedNameList<THelpUnit>& Units) const override;
     /// The topic file ("Header", the contents topic, every registered unit's topics and
     /// the closing brace), then the project file (from "HPJ"). Each file replaces the
     /// earlier one only when complete.

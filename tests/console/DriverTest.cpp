@@ -99,7 +99,6 @@ TEST(DriverTest, OutputNameExtensionRules)
         {"\\HDOC.TXT", "DOC.RTF", "DOC.HPJ", "DOC.RTF\nHLP=DOC.HLP"},
         {"\\HDIR.D\\DOC", "DIR.D/DOC.RTF", "DIR.D/DOC.HPJ", "DOC.RTF\nHLP=DOC.HLP"},
         {"\\Hnotes.v1.txt", "NOTES.V1.RTF", "NOTES.V1.HPJ", "NOTES.V1.RTF\nHLP=NOTES.V1.HLP"},
-        {"\\H", ".RTF", ".HPJ", ".RTF\nHLP=.HLP"},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Arg);

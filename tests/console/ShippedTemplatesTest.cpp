@@ -92,7 +92,7 @@ TEST(ShippedTemplatesTest, ExampleGivesSoundHelpSourceWhoseJumpsAllLand)
           "Vectors unit", "TVector type", "TVector.Add", "TVector.Implicit", "TVector.Tag", "TVector.TAxis type",
           "TVectorParts type", "TVectorHelper type", "TVectorHelper.Length", "TAngleHelper.ToDegrees",
           "TPath.TEnumerator type", "TPath.TEnumerator.MoveNext", "TPath.TPoints type", "TPath.MaxPoints",
-          "TPath.Created", "TClosedPath methods"})
+          "TPath.Created", "TClosedPath methods", "IClosable type", "TClosedPath.IsClosed"})
         EXPECT_TRUE(Titles.count(Expected)) << "no topic titled " << Expected;
     EXPECT_FALSE(Titles.count("TPath.Grow")) << "a strict protected method has a topic at the public scope";
     EXPECT_FALSE(Titles.count("TVector.X")) << "a record's field has a topic of its own";
@@ -110,6 +110,15 @@ TEST(ShippedTemplatesTest, ExampleGivesSoundHelpSourceWhoseJumpsAllLand)
           "#{\\footnote Method_ShapeLists_Add}\r\n${\\footnote operator +}",
           "{\\f1\\fs18 function Larger<T>(const A, B: T): T;}"})
         EXPECT_NE(Rtf.find(Expected), std::string::npos) << Expected;
+    // A class that names an interface after its ancestor: the list as written, and the
+    // ancestor's methods inherited, not the interface's.
+    EXPECT_NE(Rtf.find("{\\f1\\fs18 type TClosedPath = class sealed({\\uldb TPath}{\\v Type_Vectors_TPath}\r\n, "
+                       "{\\uldb IClosable}{\\v Type_Vectors_IClosable}\r\n);}"),
+              std::string::npos);
+    EXPECT_NE(Rtf.find("{\\v Method_Vectors_TClosedPath_Length}\\par\r\n\r\n"
+                       "\\par {\\b Inherited from {\\uldb TPath}{\\v Type_Vectors_TPath}}\\par\r\n\r\n"
+                       "\\tab {\\uldb Add}{\\v Method_Vectors_TPath_Add}"),
+              std::string::npos);
 
     const std::string Hpj = T.Dir.Read("examples/out/DEMO.HPJ");
     EXPECT_NE(Hpj.find("\r\n[FILES]\r\nDEMO.RTF\r\n"), std::string::npos) << Hpj;

@@ -146,6 +146,39 @@ class HtmlHelpTest(unittest.TestCase):
         self.assertIn('Its  swallow the text between.', page)
         self.assertNotIn('<script', page)
 
+    def test_operator_names_and_the_output_name_are_escaped(self):
+        # Operators named by symbols HTML gives a meaning, and an output name with them: the
+        # pages, the contents and the index stay well formed, and chmcmd reads them.
+        with open(os.path.join(self.folder.examples, 'Ops.pas'), 'w', newline='\r\n') as f:
+            f.write('unit Ops;\n{$mode objfpc}\ninterface\ntype\n'
+                    '  TVec = record\n    X: Integer;\n'
+                    '    class operator <> (const A, B: TVec): Boolean;\n  end;\n'
+                    '{ Less. }\noperator < (a, b: TVec) r: Boolean;\n'
+                    '{ More. }\noperator > (a, b: TVec) r: Boolean;\n'
+                    'implementation\nend.\n')
+        status, console = self.folder.run('\\uOps.pas', '\\hout\\A&B"<X>', '\\v0')
+        self.assertEqual(status, 0, console)
+        problems, _ = htmlcheck.check_folder(self.folder.out)
+        self.assertEqual(problems, [])
+        page = self.folder.read('Ops.html')
+        self.assertIn('<h1>operator &lt;</h1>', page)
+        self.assertIn('class operator &lt;&gt;(', page)
+        self.assertIn('href="A&amp;B&quot;&lt;X&gt;.css"', page)
+        self.assertIn('href="A&amp;B&quot;&lt;X&gt;.css"', self.folder.read('index.html'))
+        for name in ('Ops.html', 'A&B"<X>.hhc', 'A&B"<X>.hhk'):
+            text = self.folder.read(name)
+            self.assertNotIn('operator <', text, name)
+            self.assertNotIn('operator >', text, name)
+        # The project file is no HTML: it names the files as they are on disk.
+        self.assertIn('\r\nA&B"<X>.css\r\n', self.folder.read('A&B"<X>.hhp'))
+        chmcmd = needs('chmcmd')
+        done = subprocess.run([chmcmd, 'A&B"<X>.hhp'], cwd=self.folder.out, stdout=subprocess.PIPE,
+                              stderr=subprocess.STDOUT, timeout=120)
+        log = done.stdout.decode('latin-1')
+        self.assertEqual(done.returncode, 0, log)
+        self.assertNotIn('Error', log)
+        self.assertTrue(os.path.exists(os.path.join(self.folder.out, 'A&B"<X>.chm')), log)
+
     def test_templates_go_out_as_written(self):
         # A template with broken HTML: its text reaches the output unchanged.
         page = os.path.join(self.folder.root, 'htmlhelp', 'templates', 'TypePage.html')

@@ -263,6 +263,89 @@ TEST_F(PlatformFileSystem, TextFileReplacesTheTargetWholeOrNotAtAll)
     EXPECT_EQ(Info.st_mode & 0777, 0640u) << "the new file keeps the permissions of the one it replaced";
 }
 
+TEST_F(PlatformFileSystem, FinishedFilesWaitBesideTheirTargetsUntilClosed)
+{
+    Dir.Write("Src/One.htm", "one before");
+    Dir.Write("Src/Two.htm", "two before");
+    const auto Listing = [&] {
+        std::string Names;
+        for (const auto& Entry : std::filesystem::directory_iterator(Dir.At("Src")))
+            Names += Entry.path().filename().string() + " ";
+        return Names;
+    };
+    const std::string Before = Listing();
+    {
+        // Finished and then given up, by Discard or by destruction: nothing moves.
+        auto One = Host.CreateTextFile(Name("SRC\\ONE.HTM"));
+        One->WriteLine("one new");
+        One->Finish();
+        auto Two = Host.CreateTextFile(Name("SRC\\TWO.HTM"));
+        Two->WriteLine("two new");
+        Two->Finish();
+        EXPECT_EQ(Dir.Read("Src/One.htm"), "one before");
+        One->Discard();
+        EXPECT_THROW(Two->Write("late"), EFileError);
+    }
+    EXPECT_EQ(Dir.Read("Src/One.htm"), "one before");
+    EXPECT_EQ(Dir.Read("Src/Two.htm"), "two before");
+    EXPECT_EQ(Listing(), Before);
+    {
+        auto One = Host.CreateTextFile(Name("SRC\\ONE.HTM"));
+        One->WriteLine("one new");
+        One->Finish();
+        auto Two = Host.CreateTextFile(Name("SRC\\TWO.HTM"));
+        Two->WriteLine("two new");
+        Two->Finish();
+        One->Close();
+        Two->Close();
+        Two->Close();
+    }
+    EXPECT_EQ(Dir.Read("Src/One.htm"), "one new\r\n");
+    EXPECT_EQ(Dir.Read("Src/Two.htm"), "two new\r\n");
+    EXPECT_EQ(Listing(), Before);
+}
+
+TEST_F(PlatformFileSystem, AFileCreatedAsNamedTakesTheSpellingGiven)
+{
+    if (OnWindows)
+        GTEST_SKIP() << PosixMapping;
+    const auto Listing = [&] {
+        std::vector<std::string> Names;
+        for (const auto& Entry : std::filesystem::directory_iterator(Dir.At("Src")))
+            Names.push_back(Entry.path().filename().string());
+        std::sort(Names.begin(), Names.end());
+        std::string Text;
+        for (const std::string& N : Names)
+            Text += N + " ";
+        return Text;
+    };
+    // The folder is found without regard to case; the file of another case goes.
+    Dir.Write("Src/Page.html", "earlier");
+    {
+        auto File = Host.CreateTextFileAsNamed(Name("SRC\\PAGE.html"));
+        File->WriteLine("new");
+        EXPECT_EQ(Dir.Read("Src/Page.html"), "earlier") << "nothing moves before Close";
+        File->Close();
+    }
+    EXPECT_EQ(Listing(), "Foo.pas PAGE.html ");
+    EXPECT_EQ(Dir.Read("Src/PAGE.html"), "new\r\n");
+    // The same spelling, and a new name, as CreateTextFile has them.
+    for (const char* Spelling : {"PAGE.html", "Other.html"}) {
+        auto File = Host.CreateTextFileAsNamed(Name(std::string("src\\") + Spelling));
+        File->WriteLine(Spelling);
+        File->Close();
+        EXPECT_EQ(Dir.Read(std::string("Src/") + Spelling), std::string(Spelling) + "\r\n");
+    }
+    EXPECT_EQ(Listing(), "Foo.pas Other.html PAGE.html ");
+    // Given up: the file of the other case stays as it was.
+    {
+        auto File = Host.CreateTextFileAsNamed(Name("SRC\\page.html"));
+        File->WriteLine("lost");
+    }
+    EXPECT_EQ(Listing(), "Foo.pas Other.html PAGE.html ");
+    EXPECT_EQ(Dir.Read("Src/PAGE.html"), "PAGE.html\r\n");
+}
+
 TEST_F(PlatformFileSystem, ALargeEarlierFileIsReplacedWholeAndRemovedSoonAfter)
 {
     const std::string Earlier(17u << 20, 'e');

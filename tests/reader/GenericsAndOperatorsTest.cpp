@@ -85,7 +85,7 @@ const TReadingCase ReadingCases[] = {
      "  TInts = specialize TFPGList<Integer>;\n",
      "type TInts TInts = specialize TFPGList<Integer>\ntype TMore TMore class (IStream)\n"
      "type TShapes TShapes class (TShape)\n",
-     "type TInts TInts = specialize TFPGList<Integer>\ntype TMore TMore class (IStream)\n"
+     "type TInts TInts = specialize TFPGList<Integer>\ntype TMore TMore class (TList)\n"
      "type TShapes TShapes class (TFPGList)\n"},
     // A name declared again with another number of type parameters is a type of its own.
     {"GenericTypeOverloads",

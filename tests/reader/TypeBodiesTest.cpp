@@ -1,5 +1,6 @@
 // What stands inside class, object, record, interface and helper bodies: nested sections,
-// helpers, advanced records, class operators, attributes and class members. The extended
+// helpers, advanced records, class operators, attributes and class members, and the headers in
+// front of them (ancestor, interfaces, sealed, packed). The extended
 // reading documents each under its own name and owner; the specified reading keeps its own
 // way of reading them.
 
@@ -386,12 +387,16 @@ TEST(TypeBodyTopics, HelperNamesTheTypeItHelps)
 TEST(TypeBodyTopics, MembersShowHowTheyAreDeclared)
 {
     const std::string Rtf = Topics("type\n  TObj = class\n  const\n    Max = 10;\n    Typed: Integer = 5;\n  public\n"
-                                   "    class var Count: Integer;\n    class function Make<T>: TObj; static;\n"
-                                   "    class constructor Create;\n  end;",
+                                   "    class var Count, Other: Integer;\n      Last: Byte;\n"
+                                   "    class function Make<T>: TObj; static;\n    class constructor Create;\n"
+                                   "    class property Total: Integer read Count;\n    Plain: Byte;\n  end;",
                                    true);
+    // A class var section holds every field up to the next member of another kind.
     for (const char* Declaration :
-         {"decl=Max = 10;", "decl=Typed: Integer = 5;", "decl=Count: Integer;",
-          "decl=class function Make<T>: <TObj|Type_U_TObj>\r\n; static;", "decl=class constructor Create;"})
+         {"decl=Max = 10;", "decl=Typed: Integer = 5;", "decl=class var Count: Integer;",
+          "decl=class var Other: Integer;", "decl=class var Last: Byte;", "decl=Plain: Byte;",
+          "decl=class function Make<T>: <TObj|Type_U_TObj>\r\n; static;", "decl=class constructor Create;",
+          "decl=class property Total: Integer read <Count|Property_U_TObj_Count>\r\n;"})
         EXPECT_NE(std::string::npos, Rtf.find(std::string(Declaration) + "\r\n[credit]")) << Declaration << "\n" << Rtf;
 }
 
@@ -414,6 +419,144 @@ TEST(TypeBodyTopics, RedeclaredMemberIsListedOnceAsTheTypesOwn)
               "(remote U TBase)\r\n\r\n(item Color TBase Color)\r\n\r\n",
               Section(Topics(Source, false), "[PropertiesList U TChild]", "["))
         << "the specified reading lists the ancestor's member too";
+}
+
+/// A class header form and what the extended reading makes of it: the declaration its
+/// page shows, and its methods list topic, own members and inherited ones.
+struct THeaderCase {
+    const char* Name;
+    const char* Declaration;
+    const char* Shown;
+    const char* MethodsList;
+};
+
+/// Ancestors for the header cases: an interface with an ancestor of its own, a class, a
+/// generic class and an object.
+const char* const HeaderBases =
+    "type\n  IBase = interface\n    procedure Paint;\n  end;\n  IChild = interface(IBase)\n    procedure Extra;\n"
+    "  end;\n  TBase = class\n  public\n    procedure MoveBy(D: Integer);\n  end;\n  TList<T> = class\n"
+    "  public\n    procedure Add(X: T);\n  end;\n  TBaseObj = object\n    procedure Reset;\n  end;\n";
+
+const THeaderCase HeaderCases[] = {
+    // The first name is the ancestor, the names after it the interfaces the class implements.
+    {"AncestorAndInterfaces", "TLeaf = class(TBase, IBase, IChild)",
+     "type TLeaf = class(<TBase|Type_U_TBase>\r\n, <IBase|Type_U_IBase>\r\n, <IChild|Type_U_IChild>\r\n);",
+     "[MethodsList U TLeaf]\r\n(local U TLeaf)\r\n\r\n(item Own TLeaf Own)\r\n\r\n(remote U TBase)\r\n\r\n"
+     "(item MoveBy TBase MoveBy)\r\n\r\n"},
+    {"QualifiedAncestorOverLines", "TLeaf = class(\n    U.TBase,\n    IBase\n  )",
+     "type TLeaf = class(U.<TBase|Type_U_TBase>\r\n, <IBase|Type_U_IBase>\r\n);",
+     "[MethodsList U TLeaf]\r\n(local U TLeaf)\r\n\r\n(item Own TLeaf Own)\r\n\r\n(remote U TBase)\r\n\r\n"
+     "(item MoveBy TBase MoveBy)\r\n\r\n"},
+    {"Sealed", "TLeaf = class sealed(TBase, IBase)",
+     "type TLeaf = class sealed(<TBase|Type_U_TBase>\r\n, <IBase|Type_U_IBase>\r\n);",
+     "[MethodsList U TLeaf]\r\n(local U TLeaf)\r\n\r\n(item Own TLeaf Own)\r\n\r\n(remote U TBase)\r\n\r\n"
+     "(item MoveBy TBase MoveBy)\r\n\r\n"},
+    {"Abstract", "TLeaf = class abstract(TBase)", "type TLeaf = class abstract(<TBase|Type_U_TBase>\r\n);",
+     "[MethodsList U TLeaf]\r\n(local U TLeaf)\r\n\r\n(item Own TLeaf Own)\r\n\r\n(remote U TBase)\r\n\r\n"
+     "(item MoveBy TBase MoveBy)\r\n\r\n"},
+    {"SealedWithoutAncestor", "TLeaf = class sealed", "type TLeaf = class sealed;",
+     "[MethodsList U TLeaf]\r\n(local U TLeaf)\r\n\r\n(item Own TLeaf Own)\r\n\r\n"},
+    {"GenericAncestorAndInterface", "TLeaf = class(TList<Integer>, IBase)",
+     "type TLeaf = class(<TList|Type_U_TList>\r\n<Integer>, <IBase|Type_U_IBase>\r\n);",
+     "[MethodsList U TLeaf]\r\n(local U TLeaf)\r\n\r\n(item Own TLeaf Own)\r\n\r\n(remote U TList)\r\n\r\n"
+     "(item Add TList Add)\r\n\r\n"},
+    {"Object", "TLeaf = object(TBaseObj)", "type TLeaf = object(<TBaseObj|Type_U_TBaseObj>\r\n);",
+     "[MethodsList U TLeaf]\r\n(local U TLeaf)\r\n\r\n(item Own TLeaf Own)\r\n\r\n(remote U TBaseObj)\r\n\r\n"
+     "(item Reset TBaseObj Reset)\r\n\r\n"},
+    {"PackedClass", "TLeaf = packed class(TBase)", "type TLeaf = packed class(<TBase|Type_U_TBase>\r\n);",
+     "[MethodsList U TLeaf]\r\n(local U TLeaf)\r\n\r\n(item Own TLeaf Own)\r\n\r\n(remote U TBase)\r\n\r\n"
+     "(item MoveBy TBase MoveBy)\r\n\r\n"},
+    // An interface keeps its ancestor, whose members it inherits.
+    {"InterfaceAncestor", "ILeaf = interface(IChild)", "type ILeaf = interface(<IChild|Type_U_IChild>\r\n);",
+     "[MethodsList U ILeaf]\r\n(local U ILeaf)\r\n\r\n(item Own ILeaf Own)\r\n\r\n(remote U IChild)\r\n\r\n"
+     "(item Extra IChild Extra)\r\n\r\n(remote U IBase)\r\n\r\n(item Paint IBase Paint)\r\n\r\n"},
+    // An interface named first is no ancestor of a class: its members are not inherited.
+    {"InterfaceNamedFirst", "TLeaf = class(IBase)", "type TLeaf = class(<IBase|Type_U_IBase>\r\n);",
+     "[MethodsList U TLeaf]\r\n(local U TLeaf)\r\n\r\n(item Own TLeaf Own)\r\n\r\n"},
+};
+
+void PrintTo(const THeaderCase& C, std::ostream* Os) { *Os << C.Name; }
+
+class ClassHeaderTopics : public ::testing::TestWithParam<THeaderCase> {};
+
+TEST_P(ClassHeaderTopics, ShowTheHeaderAsWrittenAndInheritFromTheAncestorOnly)
+{
+    const THeaderCase& C = GetParam();
+    const std::string Name = std::string(C.Declaration).substr(0, std::string(C.Declaration).find(' '));
+    const std::string Rtf = Topics(std::string(HeaderBases) + "  " + C.Declaration + "\n  public\n    procedure Own;\n  end;",
+                                   true);
+    EXPECT_NE(std::string::npos, Rtf.find("decl=" + std::string(C.Shown) + "\r\n")) << Rtf;
+    EXPECT_EQ(C.MethodsList, Section(Rtf, "[MethodsList U " + Name + "]", "["));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClassHeaderTopics, ::testing::ValuesIn(HeaderCases),
+                         [](const ::testing::TestParamInfo<THeaderCase>& I) { return std::string(I.param.Name); });
+
+TEST(ClassHeaderTopics, KindWordsAreShownAndMembersNamedLikeThemStayMembers)
+{
+    const std::string Source = "type\n  TPk = packed record\n    A: Byte;\n  end;\n  TBp = bitpacked record\n    B: Byte;\n"
+                               "  end;\n  TFld = class\n  public\n    sealed: Integer;\n    abstract: Boolean;\n  end;";
+    const std::string Extended = Topics(Source, true);
+    EXPECT_NE(std::string::npos, Extended.find("decl=type TPk = packed record \\par\r\n")) << Extended;
+    EXPECT_NE(std::string::npos, Extended.find("decl=type TBp = bitpacked record \\par\r\n")) << Extended;
+    EXPECT_NE(std::string::npos, Extended.find("decl=type TFld = class;\r\n")) << Extended;
+    EXPECT_EQ("[PropertiesList U TFld]\r\n(local U TFld)\r\n\r\n(item abstract TFld abstract)\r\n\r\n"
+              "(item sealed TFld sealed)\r\n\r\n",
+              Section(Extended, "[PropertiesList U TFld]", "["));
+    const std::string Specified = Topics(Source, false);
+    EXPECT_NE(std::string::npos, Specified.find("decl=type TPk = record \\par\r\n")) << Specified;
+    EXPECT_NE(std::string::npos, Specified.find("decl=type TBp = record \\par\r\n")) << Specified;
+}
+
+TEST(ClassHeaderTopics, AClassInheritsNoFieldsOfARecordNamedLikeItsAncestor)
+{
+    // The class's real ancestor is a class of a unit not read; the record of that name in
+    // another unit is none, and its fields have no topics to jump to.
+    for (const bool Extended : {true, false}) {
+        TempDir Dir;
+        ScopedChdir Chdir(Dir.Path());
+        Dir.Write("A.PAS", Crlf("unit A;\ninterface\ntype\n  TRect = record\n    Left, Top: Integer;\n  end;\n"
+                                "implementation\nend.\n"));
+        Dir.Write("B.PAS", Crlf("unit B;\ninterface\nuses A;\ntype\n  TFrame = class(TRect)\n  public\n"
+                                "    Width: Integer;\n  end;\nimplementation\nend.\n"));
+        TRecordingProject Project;
+        SetDefaultOptions(Project);
+        Project.FOptions.Extended = Extended;
+        typestest::AddTemplates(Project, {{"TypeListItem", {"(item ##ItemName## ##TypeName## ##ItemJumpName##)"}}});
+        Project.AddUnit("A.PAS");
+        Project.AddUnit("B.PAS");
+        Project.Build("OUT");
+        const std::string List = Section(Dir.Read("OUT.RTF"), "[PropertiesList B TFrame]", "[");
+        if (Extended)
+            EXPECT_EQ("[PropertiesList B TFrame]\r\n(local B TFrame)\r\n\r\n(item Width TFrame Width)\r\n\r\n", List);
+        else
+            EXPECT_NE(std::string::npos, List.find("(remote A TRect)\r\n\r\n(item Left TRect Left)"))
+                << "the specified reading inherits them\n"
+                << List;
+    }
+}
+
+TEST(ClassHeaderTopics, ReintroduceHidesTheAncestorsNamesakes)
+{
+    const std::string Source =
+        "type\n  TBase = class\n  public\n    constructor Create;\n    procedure Run;\n    procedure Run(X: Integer); overload;\n"
+        "    procedure Step;\n  end;\n  TChild = class(TBase)\n  public\n    constructor Create(A: Integer); reintroduce;\n"
+        "    procedure Step(N: Integer); reintroduce; overload;\n  end;\n  TGrand = class(TChild)\n  public\n"
+        "    procedure Run(const S: string); virtual; reintroduce;\n  end;";
+    const std::string Extended = Topics(Source, true);
+    // With overload the ancestor's namesake stays beside it.
+    EXPECT_EQ("[MethodsList U TChild]\r\n(local U TChild)\r\n\r\n(item Create TChild Create)\r\n\r\n"
+              "(item Step TChild Step)\r\n\r\n(remote U TBase)\r\n\r\n(item Run TBase Run)\r\n\r\n"
+              "(item Run TBase Run.2)\r\n\r\n(item Step TBase Step)\r\n\r\n",
+              Section(Extended, "[MethodsList U TChild]", "["));
+    // What a type between hides stays hidden further down.
+    EXPECT_EQ("[MethodsList U TGrand]\r\n(local U TGrand)\r\n\r\n(item Run TGrand Run)\r\n\r\n"
+              "(remote U TChild)\r\n\r\n(item Create TChild Create)\r\n\r\n(item Step TChild Step)\r\n\r\n"
+              "(remote U TBase)\r\n\r\n(item Step TBase Step)\r\n\r\n",
+              Section(Extended, "[MethodsList U TGrand]", "["));
+    EXPECT_NE(std::string::npos,
+              Section(Topics(Source, false), "[MethodsList U TChild]", "[").find("(item Create TBase Create)"))
+        << "the specified reading lists the ancestor's namesake too";
 }
 
 } // namespace

@@ -76,13 +76,22 @@ const char* const Records = "unit REC;\ninterface\ntype\n"
                             "  end;\n"
                             "implementation\nend.\n";
 
-THtmlBuild BuildHtml(int Workers, const std::string& BlockedFile = std::string(), bool RecordUnit = false)
+/// The files of the build of GEO and AUX into H\\OUT.
+const char* const BuildFiles[] = {"H\\index.html", "H\\OUT.css", "H\\AUX.html", "H\\GEO.html",
+                                  "H\\OUT.hhc",    "H\\OUT.hhk", "H\\OUT.hhp"};
+
+/// With Earlier every file of the build is there before, holding "built before: " and its name.
+THtmlBuild BuildHtml(int Workers, const std::string& BlockedFile = std::string(), bool Earlier = false,
+                      bool RecordUnit = false)
 {
     TMemoryFileSystem Files;
     Files.AddFile("GEO.PAS", Geometry);
     Files.AddFile("AUX.PAS", Empty);
     Files.AddFile("REC.PAS", Records);
     Files.AddFile("H\\OUT.hhp", "the project built before");
+    if (Earlier)
+        for (const char* Name : BuildFiles)
+            Files.AddFile(Name, std::string("built before: ") + Name);
     if (!BlockedFile.empty())
         Files.BlockCreate(BlockedFile);
     TFileSystemOverride Guard(Files);
@@ -110,6 +119,9 @@ THtmlBuild BuildHtml(int Workers, const std::string& BlockedFile = std::string()
     for (const std::string& Name : Run.Created)
         Run.Files[Name] = Files.Content(Name);
     Run.Files["H\\OUT.hhp"] = Files.Content("H\\OUT.hhp");
+    if (Earlier)
+        for (const char* Name : BuildFiles)
+            Run.Files[Name] = Files.Content(Name);
     Run.Messages = P.MessageText();
     return Run;
 }
@@ -208,7 +220,7 @@ TEST(HtmlHelpBuild, IndexHoldsEveryKeywordOnceWithAllItsTopics)
 // (and its list topics, in the index), as they do a class's; its field has no topic.
 TEST(HtmlHelpBuild, ARecordsMethodsAndPropertiesHaveContentsAndIndexEntries)
 {
-    const THtmlBuild Run = BuildHtml(1, std::string(), true);
+    const THtmlBuild Run = BuildHtml(1, std::string(), false, true);
     ASSERT_EQ(Run.Error, "");
     const std::string& Page = Run.Files.at("H\\REC.html");
     EXPECT_NE(Page.find("[MethodPage REC Foo TRec TRec_Foo TRec.Foo]"), std::string::npos);
@@ -266,6 +278,24 @@ TEST(HtmlHelpBuild, AFileThatCannotBeWrittenEndsTheBuildBeforeTheProjectFile)
         // No project file names an incomplete help: the earlier one stays.
         EXPECT_EQ(Run.Files.at("H\\OUT.hhp"), "the project built before");
     }
+}
+
+TEST(HtmlHelpBuild, AFailedBuildLeavesTheEarlierHelpWhole)
+{
+    // Failing at a unit, after the contents page and the stylesheet, and at the last file.
+    for (const char* Blocked : {"H\\GEO.html", "H\\OUT.hhp"})
+        for (int Workers : {1, 4}) {
+            SCOPED_TRACE(std::string(Blocked) + " " + std::to_string(Workers));
+            const THtmlBuild Run = BuildHtml(Workers, Blocked, true);
+            EXPECT_NE(Run.Error.find(Blocked), std::string::npos) << Run.Error;
+            for (const char* Name : BuildFiles)
+                EXPECT_EQ(Run.Files.at(Name), std::string("built before: ") + Name);
+        }
+    // Nothing in the way: every file is replaced.
+    const THtmlBuild Run = BuildHtml(1, std::string(), true);
+    EXPECT_EQ(Run.Error, "");
+    for (const char* Name : BuildFiles)
+        EXPECT_EQ(Run.Files.at(Name).find("built before"), std::string::npos) << Name;
 }
 
 } // namespace

@@ -1,0 +1,220 @@
+// HTML Help from the real executable with the shipped configuration, into a folder on disk:
+// which files a run leaves, under which names, and what it refuses to write.
+
+#include "robustness/ShippedTool.h"
+#include "support/HostSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// The shipped tool with its HTML Help configuration beside it and an output folder "out".
+class HtmlTool : public robustness::ShippedTool {
+public:
+    HtmlTool()
+    {
+        fs::copy(std::string(TOLMAR_SOURCE_DIR) + "/config/htmlhelp", Dir.Path() + "htmlhelp",
+                 fs::copy_options::recursive);
+        fs::create_directory(Dir.Path() + "out");
+    }
+
+    /// Runs the tool on the HTML Help configuration.
+    int RunHtml(std::vector<std::string> Args)
+    {
+        Args.insert(Args.begin(), "\\xhtmlhelp\\tolmar.ini");
+        return Run(Args);
+    }
+
+    /// The names in the folder, sorted, each followed by a blank.
+    std::string Listing(const std::string& Folder) const
+    {
+        std::vector<std::string> Names;
+        for (const auto& Entry : fs::directory_iterator(Dir.Path() + Folder))
+            Names.push_back(Entry.path().filename().string());
+        std::sort(Names.begin(), Names.end());
+        std::string Text;
+        for (const std::string& Name : Names)
+            Text += Name + " ";
+        return Text;
+    }
+
+    /// Every file of the folder by name, with its content.
+    std::map<std::string, std::string> Contents(const std::string& Folder) const
+    {
+        std::map<std::string, std::string> Files;
+        for (const auto& Entry : fs::directory_iterator(Dir.Path() + Folder))
+            if (Entry.is_regular_file())
+                Files[Entry.path().filename().string()] = Dir.Read(Folder + "/" + Entry.path().filename().string());
+        return Files;
+    }
+};
+
+std::string UnitSource(const std::string& Name, const std::string& Declarations = "")
+{
+    return "unit " + Name + ";\r\ninterface\r\n" + Declarations + "implementation\r\nend.\r\n";
+}
+
+TEST(HtmlHelpOutput, UnitsWhoseFileNamesMeetEachGetAFileOfTheirOwn)
+{
+    HtmlTool T;
+    // a_b and a-b are both a_b as file names; index.pas is index_ so as not to be the
+    // contents page, which index_.pas is too. A-B.PAS given again is the same unit.
+    T.Dir.Write("a_b.pas", UnitSource("a_b", "const\r\n  One = 1;\r\n"));
+    T.Dir.Write("a-b.pas", UnitSource("a_b", "const\r\n  Two = 2;\r\n"));
+    T.Dir.Write("index.pas", UnitSource("index", "const\r\n  Three = 3;\r\n"));
+    T.Dir.Write("index_.pas", UnitSource("index_", "const\r\n  Four = 4;\r\n"));
+    std::map<std::string, std::string> First;
+    for (const char* Workers : {"\\j1", "\\j4"}) {
+        SCOPED_TRACE(Workers);
+        fs::remove_all(T.Dir.Path() + "out");
+        fs::create_directory(T.Dir.Path() + "out");
+        ASSERT_EQ(T.RunHtml({"\\ua_b.pas", "\\ua-b.pas", "\\uindex.pas", "\\uindex_.pas", "\\ua-b.pas",
+                             "\\hout\\LIB", Workers}),
+                  0)
+            << T.Out;
+        EXPECT_EQ(T.Listing("out"),
+                  "INDEX_.html LIB.css LIB.hhc LIB.hhk LIB.hhp a_b-2.html a_b.html index.html index_-2.html ");
+        // The first unit keeps its name; each page holds its own unit, linked under its name.
+        const struct {
+            const char* File;
+            const char* Id;
+            const char* Constant;
+        } Pages[] = {{"a_b.html", "Unit_a_b", "Constant_a_b_One"},
+                     {"a_b-2.html", "Unit_a_b-2", "Constant_a_b-2_Two"},
+                     {"INDEX_.html", "Unit_INDEX_", "Constant_INDEX__Three"},
+                     {"index_-2.html", "Unit_index_-2", "Constant_index_-2_Four"}};
+        const std::string Contents = T.Dir.Read("out/index.html");
+        const std::string Tree = T.Dir.Read("out/LIB.hhc");
+        const std::string Index = T.Dir.Read("out/LIB.hhk");
+        const std::string Project = T.Dir.Read("out/LIB.hhp");
+        for (const auto& Page : Pages) {
+            SCOPED_TRACE(Page.File);
+            const std::string Text = T.Dir.Read(std::string("out/") + Page.File);
+            EXPECT_NE(Text.find(std::string("id=\"") + Page.Id + "\""), std::string::npos);
+            EXPECT_NE(Text.find(std::string("id=\"") + Page.Constant + "\""), std::string::npos);
+            const std::string Link = std::string(Page.File) + "#" + Page.Id + "\"";
+            EXPECT_NE(Contents.find("href=\"" + Link), std::string::npos);
+            EXPECT_NE(Tree.find("value=\"" + Link), std::string::npos);
+            EXPECT_NE(Index.find(std::string(Page.File) + "#" + Page.Constant + "\""), std::string::npos);
+            EXPECT_NE(Project.find(std::string("\r\n") + Page.File + "\r\n"), std::string::npos);
+        }
+        if (First.empty())
+            First = T.Contents("out");
+        else
+            EXPECT_EQ(T.Contents("out"), First);
+    }
+}
+
+TEST(HtmlHelpOutput, AFailedRunLeavesTheEarlierHelpAsItWas)
+{
+    HtmlTool T;
+    T.Dir.Write("A.PAS", UnitSource("A", "const\r\n  One = 1;\r\n"));
+    T.Dir.Write("B.PAS", UnitSource("B", "const\r\n  Two = 2;\r\n"));
+    ASSERT_EQ(T.RunHtml({"\\uA.PAS", "\\uB.PAS", "\\hout\\LIB"}), 0) << T.Out;
+    std::map<std::string, std::string> Before = T.Contents("out");
+    ASSERT_EQ(T.Listing("out"), "A.html B.html LIB.css LIB.hhc LIB.hhk LIB.hhp index.html ");
+
+    // B's page cannot be written: a folder stands in its place. The run fails there, after
+    // the contents page (which would now list C), the stylesheet and A's page.
+    fs::remove(T.Dir.Path() + "out/B.html");
+    fs::create_directory(T.Dir.Path() + "out/B.html");
+    Before.erase("B.html");
+    T.Dir.Write("C.PAS", UnitSource("C", "const\r\n  Three = 3;\r\n"));
+    for (const char* Workers : {"\\j1", "\\j4"}) {
+        SCOPED_TRACE(Workers);
+        EXPECT_EQ(T.RunHtml({"\\uA.PAS", "\\uB.PAS", "\\uC.PAS", "\\hout\\LIB", Workers}), 1) << T.Out;
+        EXPECT_NE(T.Out.find("CRITICAL ERROR: Cannot create file \"OUT\\B.html\""), std::string::npos) << T.Out;
+        EXPECT_EQ(T.Contents("out"), Before);
+        EXPECT_EQ(T.Listing("out"), "A.html B.html LIB.css LIB.hhc LIB.hhk LIB.hhp index.html ");
+    }
+}
+
+TEST(HtmlHelpOutput, AUnitWhoseNameChangesCaseReplacesItsOldFile)
+{
+    SKIP_ON_WINDOWS("names that differ only in case are one file there");
+    HtmlTool T;
+    T.Dir.Write("OPS.PAS", UnitSource("Ops"));
+    ASSERT_EQ(T.RunHtml({"\\uOPS.PAS", "\\hout\\LIB"}), 0) << T.Out;
+    EXPECT_NE(T.Dir.Read("out/index.html").find("href=\"Ops.html#Unit_Ops\""), std::string::npos);
+    ASSERT_EQ(T.Listing("out"), "LIB.css LIB.hhc LIB.hhk LIB.hhp Ops.html index.html ");
+
+    T.Dir.Write("OPS.PAS", UnitSource("OPS"));
+    ASSERT_EQ(T.RunHtml({"\\uOPS.PAS", "\\hout\\LIB"}), 0) << T.Out;
+    EXPECT_NE(T.Dir.Read("out/index.html").find("href=\"OPS.html#Unit_OPS\""), std::string::npos);
+    // Only the name the links use is left, holding the new page.
+    EXPECT_EQ(T.Listing("out"), "LIB.css LIB.hhc LIB.hhk LIB.hhp OPS.html index.html ");
+    EXPECT_NE(T.Dir.Read("out/OPS.html").find("id=\"Unit_OPS\""), std::string::npos);
+}
+
+TEST(HtmlHelpOutput, AnOutputNameWithoutAFileNameWritesNothing)
+{
+    struct TCase {
+        const char* Output;
+        const char* Line;
+    };
+    const TCase Cases[] = {
+        {"\\h", "ERROR: Output names no file: \\H\r\n"},
+        {"\\hout\\", "ERROR: Output names no file: \\HOUT\\\r\n"},
+        {"\\hout\\.x", "ERROR: Output names no file: \\HOUT\\.X\r\n"},
+    };
+    for (const bool Html : {false, true})
+        for (const TCase& C : Cases) {
+            SCOPED_TRACE(std::string(C.Output) + (Html ? " HTML Help" : " WinHelp"));
+            HtmlTool T;
+            T.Dir.Write("A.PAS", UnitSource("A"));
+            const std::string Folder = T.Listing(".");
+            const int Status = Html ? T.RunHtml({"\\uA.PAS", C.Output}) : T.Run({"\\uA.PAS", C.Output});
+            EXPECT_EQ(Status, 1) << T.Out;
+            EXPECT_NE(T.Out.find(C.Line), std::string::npos) << T.Out;
+            EXPECT_EQ(T.Out.find("Building"), std::string::npos) << T.Out;
+            EXPECT_EQ(T.Listing("."), Folder);
+            EXPECT_EQ(T.Listing("out"), "");
+        }
+}
+
+TEST(HtmlHelpOutput, TemplatesOfTheOtherFormatWriteNothing)
+{
+    struct TCase {
+        const char* Ini;
+        const char* Format;
+        const char* Line;
+    };
+    const TCase Cases[] = {
+        {"tolmar.ini", "HtmlHelp", "ERROR: Templates for WinHelp with [Output] Format=HtmlHelp: MIXED.INI\r\n"},
+        {"htmlhelp/tolmar.ini", "WinHelp", "ERROR: Templates for HtmlHelp with [Output] Format=WinHelp: MIXED.INI\r\n"},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Format);
+        HtmlTool T;
+        // The shipped configuration with the other format, its templates where they are.
+        std::string Ini = T.Dir.Read(C.Ini);
+        const size_t Output = Ini.find("[Output]");
+        if (Output != std::string::npos)
+            Ini.erase(Output, Ini.find("[Templates]") - Output);
+        Ini = std::string("[Output]\r\nFormat=") + C.Format + "\r\n" + Ini;
+        if (std::string(C.Ini) != "tolmar.ini")
+            for (size_t At; (At = Ini.find("=templates\\")) != std::string::npos;)
+                Ini.replace(At, 1, "=htmlhelp\\");
+        T.Dir.Write("MIXED.INI", Ini);
+        T.Dir.Write("A.PAS", UnitSource("A"));
+        EXPECT_EQ(T.Run({"\\xMIXED.INI", "\\uA.PAS", "\\hout\\LIB"}), 1) << T.Out;
+        EXPECT_NE(T.Out.find(C.Line), std::string::npos) << T.Out;
+        EXPECT_EQ(T.Out.find("Unable to"), std::string::npos) << T.Out;
+        EXPECT_EQ(T.Listing("out"), "");
+    }
+    // Each configuration shipped is a set of its own format.
+    HtmlTool T;
+    T.Dir.Write("A.PAS", UnitSource("A"));
+    EXPECT_EQ(T.Run({"\\uA.PAS", "\\hout\\LIB", "\\v-1"}), 0) << T.Out;
+    EXPECT_EQ(T.RunHtml({"\\uA.PAS", "\\hout\\LIB", "\\v-1"}), 0) << T.Out;
+}
+
+} // namespace
