@@ -4,6 +4,7 @@
 #include "model/NameLookup.h"
 #include "writer/BuildConfig.h"
 #include "writer/HelpFormat.h"
+#include "writer/ListKind.h"
 #include "writer/TagFillPlan.h"
 #include "writer/Templates.h"
 #include "platform/LineList.h"
@@ -63,12 +64,12 @@ public:
     bool Complete() const { return FComplete; }
     THelpItem* Find(std::string_view Name) const { return FIndex.Find(Name); }
 
-    /// A class's list counts and entries of each kind (0 properties, 1 methods, 2 events).
+    /// A class's list counts and entries of each kind, by TListKind.
     struct TAncestor {
         /// -1 until counted.
-        std::atomic<int> Count[3] = {-1, -1, -1};
+        std::atomic<int> Count[ListKindCount] = {-1, -1, -1};
         /// Null until filled; owned.
-        std::atomic<const TLineList*> Entries[3] = {nullptr, nullptr, nullptr};
+        std::atomic<const TLineList*> Entries[ListKindCount] = {nullptr, nullptr, nullptr};
     };
     /// The room of a class-like type of a registered unit, or null.
     TAncestor* Ancestor(const THelpType& Type) const;
@@ -131,13 +132,13 @@ public:
     /// the next call.
     const std::vector<THelpType*>& AncestorChain(THelpType& Start, bool ByStart);
 
-    /// What an ancestor gives each descendant's list topics of one kind (0 properties,
-    /// 1 methods, 2 events), the same for every descendant: Count() its visible members,
+    /// What an ancestor gives each descendant's list topics of one kind, the same for
+    /// every descendant: Count() its visible members,
     /// counted once per build; Fill(Entries) its entries, filled once per build.
     template <class TCount>
-    int AncestorCount(const THelpType& Type, int Kind, const TCount& Count);
+    int AncestorCount(const THelpType& Type, TListKind Kind, const TCount& Count);
     template <class TFill>
-    const TLineList& AncestorEntries(const THelpType& Type, int Kind, const TFill& Fill);
+    const TLineList& AncestorEntries(const THelpType& Type, TListKind Kind, const TFill& Fill);
 
 private:
     struct TKeptChain {
@@ -157,15 +158,16 @@ private:
     TKeptChain FChains[2];
     /// For a type the shared room does not hold.
     struct TOwnAncestor {
-        int Count[3] = {-1, -1, -1};
-        std::unique_ptr<TLineList> Entries[3];
+        int Count[ListKindCount] = {-1, -1, -1};
+        std::unique_ptr<TLineList> Entries[ListKindCount];
     };
     std::unordered_map<const THelpType*, TOwnAncestor> FOwnAncestors;
 };
 
 template <class TCount>
-int TBuildContext::AncestorCount(const THelpType& Type, int Kind, const TCount& Count)
+int TBuildContext::AncestorCount(const THelpType& Type, TListKind ListKind, const TCount& Count)
 {
+    const auto Kind = static_cast<size_t>(ListKind);
     if (TBuildShared::TAncestor* Shared = FShared ? FShared->Ancestor(Type) : nullptr) {
         int Kept = Shared->Count[Kind].load(std::memory_order_relaxed);
         if (Kept < 0) {
@@ -181,8 +183,9 @@ int TBuildContext::AncestorCount(const THelpType& Type, int Kind, const TCount& 
 }
 
 template <class TFill>
-const TLineList& TBuildContext::AncestorEntries(const THelpType& Type, int Kind, const TFill& Fill)
+const TLineList& TBuildContext::AncestorEntries(const THelpType& Type, TListKind ListKind, const TFill& Fill)
 {
+    const auto Kind = static_cast<size_t>(ListKind);
     if (TBuildShared::TAncestor* Shared = FShared ? FShared->Ancestor(Type) : nullptr) {
         if (const TLineList* Kept = Shared->Entries[Kind].load(std::memory_order_acquire))
             return *Kept;

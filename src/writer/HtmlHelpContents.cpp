@@ -22,10 +22,12 @@ namespace {
 /// The entry template Name filled for Topic, with Shown as "##EntryName##".
 const TLineList& FillEntry(TBuildContext& Build, const char* Name, const TTopic& Topic, std::string_view Shown)
 {
-    const TTopicWalk::TPlace Place = TTopicWalk(Build).PlaceOf(Topic);
+    // The contents topic is the contents page; every other is in its unit's file.
+    const std::string File =
+        Topic.Kind == TTopicKind::Contents ? ContentsPageFile : Build.Format().UnitFile(TTopicWalk::UnitOf(Topic));
     return Build.FillTemplate(Name, {{"##EntryName##", Build.Format().Shown(Shown)},
-                                     {"##EntryFile##", Place.File},
-                                     {"##EntryJump##", Place.Jump}});
+                                     {"##EntryFile##", File},
+                                     {"##EntryJump##", TTopicWalk::IdOf(Topic)}});
 }
 
 /// Writes Topic's entry of the contents tree, with the entries below it.

@@ -9,7 +9,6 @@
 #include "model/JumpId.h"
 #include "platform/NameCollation.h"
 #include "writer/BuildContext.h"
-#include "writer/HtmlHelpContents.h"
 #include "writer/TypeTopicWriter.h"
 
 int TTopicWalk::DeclarationCount(THelpUnit& Unit)
@@ -88,7 +87,7 @@ const std::string NoName;
 
 std::string_view TTopicWalk::NameOf(const TTopic& Topic)
 {
-    static const std::string Contents = ContentsPageId;
+    static const std::string Contents = ContentsTopicId;
     switch (Topic.Kind) {
     case TTopicKind::Contents:
         return Contents;
@@ -128,23 +127,27 @@ std::string_view OwnerTypeName(THelpItem& Item)
 
 } // namespace
 
-TTopicWalk::TPlace TTopicWalk::PlaceOf(const TTopic& Topic)
+std::string_view TTopicWalk::UnitOf(const TTopic& Topic)
 {
-    const THelpFormat& Format = FBuild.Format();
+    return Topic.Kind == TTopicKind::Contents ? std::string_view() : UnitNameOf(*Topic.Item);
+}
+
+std::string TTopicWalk::IdOf(const TTopic& Topic)
+{
     if (Topic.Kind == TTopicKind::Contents)
-        return {ContentsPageFile, ContentsPageId};
+        return ContentsTopicId;
     THelpItem& Item = *Topic.Item;
     const std::string Unit(UnitNameOf(Item));
     // A list topic's id carries its type's overload number, as the type's own id does.
     switch (Topic.Kind) {
     case TTopicKind::PropertiesList:
-        return {Format.UnitFile(Unit), "Properties_" + Unit + "_" + static_cast<THelpType*>(Topic.Item)->JumpName()};
+        return "Properties_" + Unit + "_" + static_cast<THelpType*>(Topic.Item)->JumpName();
     case TTopicKind::MethodsList:
-        return {Format.UnitFile(Unit), "Methods_" + Unit + "_" + static_cast<THelpType*>(Topic.Item)->JumpName()};
+        return "Methods_" + Unit + "_" + static_cast<THelpType*>(Topic.Item)->JumpName();
     case TTopicKind::EventsList:
-        return {Format.UnitFile(Unit), "Events_" + Unit + "_" + static_cast<THelpType*>(Topic.Item)->JumpName()};
+        return "Events_" + Unit + "_" + static_cast<THelpType*>(Topic.Item)->JumpName();
     default:
-        return {Format.UnitFile(Unit), JumpId(&Item)};
+        return JumpId(&Item);
     }
 }
 

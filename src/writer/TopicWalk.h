@@ -9,6 +9,9 @@ class TBuildContext;
 class THelpItem;
 class THelpUnit;
 
+/// The name and id of the contents topic.
+inline constexpr const char* ContentsTopicId = "Contents";
+
 /// What a topic is about.
 enum class TTopicKind : uint8_t {
     Contents,
@@ -60,12 +63,10 @@ public:
     /// besides; returns how many.
     static int KeywordsOf(const TTopic& Topic, std::string (&Keywords)[2]);
 
-    /// Where a topic is: its file and its id.
-    struct TPlace {
-        std::string File;
-        std::string Jump;
-    };
-    TPlace PlaceOf(const TTopic& Topic);
+    /// The id of the topic, which jumps to it land on.
+    static std::string IdOf(const TTopic& Topic);
+    /// The name of the unit whose topics hold it; empty for the contents topic.
+    static std::string_view UnitOf(const TTopic& Topic);
 
 private:
     TBuildContext& FBuild;

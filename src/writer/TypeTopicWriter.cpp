@@ -212,7 +212,7 @@ void TTypeTopicWriter::WriteListTopic(THelpType& Type, TListKind Kind, TTextFile
         }
         // The entries of all its members, which every descendant that redeclares none of
         // them shares.
-        Entries.push_back(&Build.AncestorEntries(*T, static_cast<int>(List.Kind), [&](TLineList& Made) {
+        Entries.push_back(&Build.AncestorEntries(*T, List.Kind, [&](TLineList& Made) {
             AppendChainEntries(Build, *T, false, List, ListedMembers(Build, *T, List.Kind), Made);
         }));
     }
@@ -303,7 +303,7 @@ int TTypeTopicWriter::TotalCount(THelpType& Start, TListKind Kind)
             // An ancestor's count is the same for every descendant while a build runs, so
             // it is counted once per build.
             Total += T == &Start ? VisibleCount(*T, Kind)
-                                 : Build.AncestorCount(*T, static_cast<int>(Kind), [&] { return VisibleCount(*T, Kind); });
+                                 : Build.AncestorCount(*T, Kind, [&] { return VisibleCount(*T, Kind); });
     return Total;
 }
 
@@ -392,7 +392,7 @@ void TTypeTopicWriter::WriteTopic(THelpType& Type, TTextFile& F)
     // The totals walk the ancestor chain; the banner and the list topics share them.
     int Totals[] = {0, 0, 0};
     if (Type.WritesMemberTopics()) {
-        for (int I = 0; I < 3; ++I)
+        for (int I = 0; I < ListKindCount; ++I)
             Totals[I] = TotalCount(Type, static_cast<TListKind>(I));
         TLineList& Filled = Build.FillTemplate("TypeBanner", {});
         struct TArea {
