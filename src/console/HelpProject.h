@@ -49,8 +49,8 @@ public:
     void SetScope(TLevel Value) { FScope = Value; }
     /// The one place that decides how Pascal is read; every reader asks it.
     TReading Reading() const { return FOptions.Extended ? TReading::Extended : TReading::Specified; }
-    /// The one place that decides which help is written; every writer asks it (through
-    /// its build's format text).
+    /// The one place that decides which help is written: the build's config carries that
+    /// format's object (THelpFormat).
     TOutputFormat Format() const { return FOptions.Format; }
 
     virtual THelpUnit* GetUnit(int Index);
