@@ -25,6 +25,8 @@ std::unique_ptr<THelpConsoleProject> THelpConsoleProject::WithConfigurationFile(
 
 void THelpConsoleProject::Notify(int32_t Level, const std::string& Message)
 {
+    if (Level == FaultLevel)
+        FHeardFault = true;
     if (Level <= NotifyLevel())
         ConsoleWriteLine(Message);
 }

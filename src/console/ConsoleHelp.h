@@ -17,8 +17,11 @@ public:
     static std::unique_ptr<THelpConsoleProject> WithConfigurationFile(const std::string& IniFileName);
 
     void Notify(int32_t Level, const std::string& Message) override;
+    /// Whether a message of FaultLevel was heard.
+    bool HeardFault() const { return FHeardFault; }
 
 private:
+    bool FHeardFault = false;
     /// Reads nothing yet.
     struct TUnread {};
     THelpConsoleProject(TComponent* AOwner, TUnread);

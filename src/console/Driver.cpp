@@ -10,6 +10,7 @@
 #include "platform/Memory.h"
 #include "platform/NameCollation.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <new>
@@ -72,6 +73,56 @@ void ReportError(TRunFailures& Failures, const std::string& Line)
     Failures.Reported = true;
 }
 
+/// The arguments with every "@FILE" replaced by the lines of FILE, one argument a line:
+/// a command line of the shell holds too few units for a large library. Blanks around a
+/// line and blank lines are dropped, so that CR LF files and trailing blanks do no harm;
+/// a line of the file is not read as "@FILE" again.
+/// Literal tells, for each argument given and then for each one returned, whether its "?"
+/// stand for characters the system could not pass (no wildcards then).
+std::vector<std::string> ExpandArgumentFiles(const std::vector<std::string>& Arguments, std::vector<bool>& Literal,
+                                             TRunFailures& Failures)
+{
+    std::vector<std::string> Expanded;
+    std::vector<bool> ExpandedLiteral;
+    for (size_t I = 0; I < Arguments.size(); ++I) {
+        const std::string& Arg = Arguments[I];
+        if (Arg.empty() || Arg[0] != '@') {
+            Expanded.push_back(Arg);
+            ExpandedLiteral.push_back(I < Literal.size() && Literal[I]);
+            continue;
+        }
+        const std::string Name = UpperCase(Arg.substr(1));
+        const TFileState State = FileSystem().ProbeFile(Name);
+        if (State == TFileState::Missing || State == TFileState::Directory) {
+            ReportError(Failures, "ERROR: Argument file not found: " + Name);
+            continue;
+        }
+        std::string Text = FileSystem().ReadFile(Name);
+        // An editor's UTF-8 mark is no part of the first argument.
+        if (Text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+            Text.erase(0, 3);
+        size_t Start = 0;
+        while (Start < Text.size()) {
+            size_t End = Text.find('\n', Start);
+            if (End == std::string::npos)
+                End = Text.size();
+            size_t First = Start, Last = End;
+            while (First < Last && static_cast<unsigned char>(Text[First]) <= 32)
+                ++First;
+            while (Last > First && static_cast<unsigned char>(Text[Last - 1]) <= 32)
+                --Last;
+            if (Last > First) {
+                Expanded.push_back(Text.substr(First, Last - First));
+                ExpandedLiteral.push_back(false);
+            }
+            Start = End + 1;
+        }
+    }
+    Literal = std::move(ExpandedLiteral);
+    return Expanded;
+}
+
+
 /// As many workers as the machine runs threads at once.
 int DefaultWorkers()
 {
@@ -79,10 +130,17 @@ int DefaultWorkers()
     return Cores == 0 ? 1 : static_cast<int>(Cores);
 }
 
+/// More workers than twice the threads the machine runs at once only wait for each other
+/// (and the workers never outnumber the units, which the queue and the build see to).
+int UsefulWorkers(int32_t Asked)
+{
+    return std::min(Asked, 2 * DefaultWorkers());
+}
+
 /// Passes 1 to 3 over the arguments. Sets Wait when "\R" was given; every problem is
 /// written where it stands among the units' messages and noted in Failures.
-void RunPasses(THelpConsoleProject& Project, const std::vector<std::string>& Arguments, bool& Wait,
-               TRunFailures& Failures)
+void RunPasses(THelpConsoleProject& Project, const std::vector<std::string>& Arguments,
+               const std::vector<bool>& Literal, bool& Wait, TRunFailures& Failures)
 {
     // The number of workers, like the verbosity, holds for the whole run.
     Project.SetWorkers(DefaultWorkers());
@@ -100,11 +158,19 @@ void RunPasses(THelpConsoleProject& Project, const std::vector<std::string>& Arg
             const std::string Folder = Current.substr(2);
             if (!Folder.empty())
                 Project.FIncludeFolders.push_back(Folder);
+        } else if (StartsWith(Current, "\\C")) {
+            // Likewise every unit is read with every compiler option: a "\C" after the
+            // units would otherwise drop the branches it selects without a word. The
+            // directive words ask for the options only when the help is written, so there
+            // it makes no difference.
+            const std::string Rest = Current.substr(2);
+            if (!Rest.empty())
+                Project.CompOptions().Add(Rest);
         } else if (StartsWith(Current, "\\J")) {
             const std::string Rest = Current.substr(2);
             int32_t Workers;
             if (TryStrToInt(Rest, Workers) && Workers >= 1)
-                Project.SetWorkers(Workers);
+                Project.SetWorkers(UsefulWorkers(Workers));
             else
                 ReportError(Failures, "ERROR: Bad number of workers: " + Rest);
         }
@@ -119,14 +185,23 @@ void RunPasses(THelpConsoleProject& Project, const std::vector<std::string>& Arg
     };
     // Each argument is one switch: only the first test that matches the whole argument acts.
     bool OutputNamed = false;
-    for (const std::string& Arg : Arguments) {
+    for (size_t I = 0; I < Arguments.size(); ++I) {
+        const std::string& Arg = Arguments[I];
         const std::string Current = UpperCase(Arg);
         if (Current == "\\R") {
             Wait = true;
         } else if (StartsWith(Current, "\\U")) {
             const std::string Name = Current.substr(2);
-            if (!Units.Add(Name))
+            if (!Literal[I] && HasWildcard(ExtractFileName(Name))) {
+                const std::vector<std::string> Files = MatchingUnitFiles(Name);
+                if (Files.empty())
+                    Report("ERROR: Unit file not found: " + Name);
+                for (const std::string& File : Files)
+                    if (!Units.Add(File))
+                        Report("ERROR: Unit file not found: " + File);
+            } else if (!Units.Add(Name)) {
                 Report("ERROR: Unit file not found: " + Name);
+            }
         } else if (StartsWith(Current, "\\S")) {
             const std::string Rest = Current.substr(2);
             int32_t Scope;
@@ -134,10 +209,6 @@ void RunPasses(THelpConsoleProject& Project, const std::vector<std::string>& Arg
                 Project.SetScope(static_cast<TLevel>(static_cast<uint8_t>(Scope)));
             else
                 Report("ERROR: Bad Scope level: " + Rest);
-        } else if (StartsWith(Current, "\\C")) {
-            const std::string Rest = Current.substr(2);
-            if (!Rest.empty())
-                Project.CompOptions().Add(Rest);
         } else if (StartsWith(Current, "\\H")) {
             OutputNamed = true;
         } else if (!IsKnownSwitch(Current)) {
@@ -176,10 +247,24 @@ void RunPasses(THelpConsoleProject& Project, const std::vector<std::string>& Arg
 
 } // namespace
 
-int RunTolmar(const std::vector<std::string>& Arguments)
+std::vector<std::string> MatchingUnitFiles(const std::string& Name)
+{
+    const std::string Folder = ExtractFilePath(Name);
+    const std::string Pattern = ExtractFileName(Name);
+    std::vector<std::string> Files;
+    for (const std::string& Entry : FileSystem().ListFiles(Folder))
+        if (MatchesWildcard(Pattern, Entry))
+            Files.push_back(Folder + UpperCase(Entry));
+    std::sort(Files.begin(), Files.end());
+    // Names that differ only in case on a POSIX host are one name here, read once.
+    Files.erase(std::unique(Files.begin(), Files.end()), Files.end());
+    return Files;
+}
+
+int RunTolmar(const std::vector<std::string>& CommandLine, const std::vector<bool>& Lossy)
 {
     ConsoleWriteLine(std::string("TOLMAR ") + ProductInfo::MakerNotice + "  " + ProductInfo::Version);
-    if (Arguments.empty()) {
+    if (CommandLine.empty()) {
         for (const char* Line : UsageLines)
             ConsoleWriteLine(Line);
         ConsoleFlush();
@@ -190,6 +275,8 @@ int RunTolmar(const std::vector<std::string>& Arguments)
     bool Wait = false;
     TRunFailures Failures;
     try {
+        std::vector<bool> Literal = Lossy;
+        const std::vector<std::string> Arguments = ExpandArgumentFiles(CommandLine, Literal, Failures);
         const std::optional<std::string> Configuration = ConfigurationNamed(Arguments);
         std::unique_ptr<THelpConsoleProject> Project = Configuration
                                                            ? THelpConsoleProject::WithConfigurationFile(*Configuration)
@@ -208,7 +295,9 @@ int RunTolmar(const std::vector<std::string>& Arguments)
         }
         Project->SetScope(lvPublic);
         Project->SetNotifyLevel(1);
-        RunPasses(*Project, Arguments, Wait, Failures);
+        RunPasses(*Project, Arguments, Literal, Wait, Failures);
+        if (Project->HeardFault())
+            Failures.Reported = true;
     } catch (const EFileError& E) {
         ConsoleWriteLine(std::string("ERROR: EFileError: ") + E.what());
         ConsoleFlush();

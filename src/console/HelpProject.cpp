@@ -169,7 +169,10 @@ std::string THelpProject::DistinctUnitName(const THelpUnit& Unit) const
 
 void THelpProject::ReadUnit(THelpUnit& Unit, const std::string& FileName) const
 {
-    const std::string Text = LoadSourceText(FileName, Reading());
+    std::vector<std::string> Faults;
+    const std::string Text = LoadSourceText(FileName, Reading(), Faults);
+    for (const std::string& Fault : Faults)
+        Unit.NotifyReading(FaultLevel, "ERROR: Unit " + FileName + ": " + Fault);
     TmPasParser Parser;
     Parser.SetText(Text.c_str());
     Unit.FIncludeChain.assign(1, FileSystem().FileIdentity(FileName));

@@ -79,6 +79,9 @@ public:
     /// Dest := a copy of the template's lines, or empty (with a message) when missing.
     virtual void GetTemplate(const std::string& Name, TLineList& Dest);
     virtual void Notify(int32_t Level, const std::string& Message);
+    /// The level of a message that reports a fault of the input: heard at any verbosity,
+    /// and a run that hears one ends with status 1.
+    static constexpr int32_t FaultLevel = INT32_MIN;
 
     /// Adds a template to the store as if loaded from a file (for tests and tools).
     void AddTemplate(const std::string& Name, const TLineList& Lines);

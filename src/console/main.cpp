@@ -3,5 +3,7 @@
 
 int main(int argc, char** argv)
 {
-    return RunTolmar(CommandLineArguments(argc, argv));
+    std::vector<bool> Lossy;
+    const std::vector<std::string> Arguments = CommandLineArguments(argc, argv, &Lossy);
+    return RunTolmar(Arguments, Lossy);
 }

@@ -18,9 +18,13 @@ char OutputBuffer[64 * 1024];
 
 } // namespace
 
-std::vector<std::string> CommandLineArguments(int Argc, char** Argv)
+std::vector<std::string> CommandLineArguments(int Argc, char** Argv, std::vector<bool>* Lossy)
 {
-    return Argc > 1 ? std::vector<std::string>(Argv + 1, Argv + Argc) : std::vector<std::string>();
+    std::vector<std::string> Arguments =
+        Argc > 1 ? std::vector<std::string>(Argv + 1, Argv + Argc) : std::vector<std::string>();
+    if (Lossy)
+        Lossy->assign(Arguments.size(), false);
+    return Arguments;
 }
 
 void ConsoleWriteLine(const std::string& Text)

@@ -93,7 +93,7 @@ TStandardOutput& StandardOutput()
 
 } // namespace
 
-std::vector<std::string> CommandLineArguments(int, char**)
+std::vector<std::string> CommandLineArguments(int, char**, std::vector<bool>* Lossy)
 {
     // The narrow arguments of the C runtime replace a character the code page lacks with a
     // look-alike ("ł" becomes "l"), which could name another file: the wide command line
@@ -104,8 +104,14 @@ std::vector<std::string> CommandLineArguments(int, char**)
     wchar_t** Wide = CommandLineToArgvW(GetCommandLineW(), &Count);
     if (!Wide)
         return Arguments;
-    for (int I = 1; I < Count; ++I)
-        Arguments.push_back(NarrowToAnsi(Wide[I]));
+    if (Lossy)
+        Lossy->clear();
+    for (int I = 1; I < Count; ++I) {
+        bool Exact = true;
+        Arguments.push_back(NarrowToAnsi(Wide[I], &Exact));
+        if (Lossy)
+            Lossy->push_back(!Exact);
+    }
     LocalFree(Wide);
     return Arguments;
 }

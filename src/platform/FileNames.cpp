@@ -39,3 +39,34 @@ std::string ExtractFilePath(const std::string& FileName)
     const size_t Delimiter = LastDelimiter(FileName);
     return Delimiter == std::string::npos ? std::string() : FileName.substr(0, Delimiter + 1);
 }
+
+bool HasWildcard(const std::string& Name)
+{
+    return Name.find_first_of("*?") != std::string::npos;
+}
+
+bool MatchesWildcard(const std::string& Pattern, const std::string& Name)
+{
+    auto Upper = [](char C) { return C >= 'a' && C <= 'z' ? static_cast<char>(C - 'a' + 'A') : C; };
+    // On a mismatch only the last "*" takes one more character: a later "*" covers whatever
+    // an earlier one could, so no earlier choice needs to be tried again.
+    size_t P = 0, N = 0;
+    size_t StarAt = std::string::npos, ResumeAt = 0;
+    while (N < Name.size()) {
+        if (P < Pattern.size() && Pattern[P] == '*') {
+            StarAt = P++;
+            ResumeAt = N;
+        } else if (P < Pattern.size() && (Pattern[P] == '?' || Upper(Pattern[P]) == Upper(Name[N]))) {
+            ++P;
+            ++N;
+        } else if (StarAt != std::string::npos) {
+            P = StarAt + 1;
+            N = ++ResumeAt;
+        } else {
+            return false;
+        }
+    }
+    while (P < Pattern.size() && Pattern[P] == '*')
+        ++P;
+    return P == Pattern.size();
+}

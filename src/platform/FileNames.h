@@ -14,3 +14,10 @@ std::string ExtractFileName(const std::string& FileName);
 
 /// Everything up to and including the last separator; empty when there is none.
 std::string ExtractFilePath(const std::string& FileName);
+
+/// True when Name holds "*" or "?".
+bool HasWildcard(const std::string& Name);
+
+/// Whether Name matches Pattern, in which "*" stands for any run of characters (none too)
+/// and "?" for exactly one; letters match without regard to ASCII case, as names do.
+bool MatchesWildcard(const std::string& Pattern, const std::string& Name);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 /// A file that exists but cannot be read, or an output that cannot be created or
 /// written. The message names the path and the system's reason.
@@ -88,6 +89,16 @@ public:
     /// A text that is the same for every name of one file (links, other spellings) and
     /// differs between files; empty when the file cannot be found.
     virtual std::string FileIdentity(const std::string& Name) = 0;
+    /// While a hold lasts (holds nest), each folder looked at is listed once and its
+    /// listing kept up to date as files are created in it, so that creating many files in
+    /// one folder does not list it again for each; what another program changes there
+    /// meanwhile may go unseen. The base keeps nothing.
+    virtual void HoldListings() {}
+    virtual void ReleaseListings() {}
+    /// The names of the plain files in the folder Folder ("" is the current folder), each
+    /// as it is spelt there, following links, in no particular order; empty when the
+    /// folder does not exist or cannot be read.
+    virtual std::vector<std::string> ListFiles(const std::string& Folder) = 0;
 };
 
 /// The host's file system. On POSIX every "\" becomes "/", and each path component is
@@ -106,6 +117,11 @@ public:
     std::unique_ptr<TTextFile> CreateTextFile(const std::string& Name) override;
     std::unique_ptr<TTextFile> CreateTextFileAsNamed(const std::string& Name) override;
     std::string FileIdentity(const std::string& Name) override;
+    void HoldListings() override;
+    void ReleaseListings() override;
+    /// On Windows a name the ANSI code page cannot hold is given by its short name where
+    /// the volume keeps one, else with "?" for what is lost, which names no file.
+    std::vector<std::string> ListFiles(const std::string& Folder) override;
 
     /// The host path that a name maps to (on Windows the full "\\?\" path).
     static std::string MapName(const std::string& Name);
@@ -115,6 +131,18 @@ public:
 TFileSystem& FileSystem();
 /// Installs FS (not owned) as the file system in use; null restores the host's.
 void SetFileSystem(TFileSystem* FS);
+
+/// Holds the listings of the file system in use (TFileSystem::HoldListings) while it lives.
+class TListingHold {
+public:
+    TListingHold() : FFS(FileSystem()) { FFS.HoldListings(); }
+    ~TListingHold() { FFS.ReleaseListings(); }
+    TListingHold(const TListingHold&) = delete;
+    TListingHold& operator=(const TListingHold&) = delete;
+
+private:
+    TFileSystem& FFS;
+};
 
 /// The real path of the running program.
 std::string ExecutablePath();

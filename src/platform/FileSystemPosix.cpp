@@ -60,6 +60,8 @@ public:
     // at them is done under the lock, not the system calls.
     bool Lookup(const std::string& Prefix, const std::string& Component, bool& Found, std::string& Resolved)
     {
+        if (LookupHeld(Prefix, Component, Found, Resolved))
+            return true;
         // A listing seen unchanged a moment ago is taken as it is: a path names a directory
         // for each of its components, and looking at all of them again for every name
         // costs more than reading the files. Only a change made while the tool runs, which
@@ -103,12 +105,8 @@ public:
         L.Checked.store(Now, std::memory_order_relaxed);
         while (const dirent* Entry = readdir(Dir)) {
             const std::string Name = Entry->d_name;
-            if (Name == "." || Name == "..")
-                continue;
-            L.Names.insert(Name);
-            auto Slot = L.Folded.emplace(UpperCase(Name), Name);
-            if (!Slot.second && Slot.first->second.compare(Name) > 0)
-                Slot.first->second = Name;
+            if (Name != "." && Name != "..")
+                Add(L, Name);
         }
         closedir(Dir);
         Answer(L, Component, Found, Resolved);
@@ -120,7 +118,128 @@ public:
         return true;
     }
 
+    void Hold()
+    {
+        std::unique_lock<std::shared_mutex> Lock(FMutex);
+        ++FHolds;
+    }
+    void Release()
+    {
+        std::unique_lock<std::shared_mutex> Lock(FMutex);
+        if (FHolds > 0 && --FHolds == 0)
+            FHeld.clear();
+    }
+
+    // The file at Path (a host path) was just created: the held listings of its folder,
+    // under whatever name they were read, have it from now on.
+    void Created(const std::string& Path)
+    {
+        {
+            std::unique_lock<std::shared_mutex> Lock(FMutex);
+            if (FHolds == 0)
+                return;
+            ++FCreations;
+        }
+        const size_t Slash = Path.rfind('/');
+        const std::string Folder = Slash == std::string::npos ? "." : Slash == 0 ? "/" : Path.substr(0, Slash);
+        const std::string Name = Slash == std::string::npos ? Path : Path.substr(Slash + 1);
+        struct stat Info;
+        if (stat(Folder.c_str(), &Info) != 0)
+            return;
+        std::unique_lock<std::shared_mutex> Lock(FMutex);
+        for (auto& Held : FHeld)
+            if (Held.second->Device == Info.st_dev && Held.second->Inode == Info.st_ino)
+                Add(*Held.second, Name);
+    }
+
+    // The file at Path was just removed: the held listings of its folder lose it.
+    void Removed(const std::string& Path)
+    {
+        const size_t Slash = Path.rfind('/');
+        const std::string Folder = Slash == std::string::npos ? "." : Slash == 0 ? "/" : Path.substr(0, Slash);
+        const std::string Name = Slash == std::string::npos ? Path : Path.substr(Slash + 1);
+        struct stat Info;
+        if (stat(Folder.c_str(), &Info) != 0)
+            return;
+        std::unique_lock<std::shared_mutex> Lock(FMutex);
+        for (auto& Held : FHeld)
+            if (Held.second->Device == Info.st_dev && Held.second->Inode == Info.st_ino)
+                Remove(*Held.second, Name);
+    }
+
 private:
+    // While listings are held, a folder is listed the first time it is looked at and then
+    // only kept up to date (Created): the run itself changes the folders it writes, and
+    // its own changes are known without listing the folder again.
+    bool LookupHeld(const std::string& Prefix, const std::string& Component, bool& Found, std::string& Resolved)
+    {
+        uint64_t Creations;
+        {
+            std::shared_lock<std::shared_mutex> Lock(FMutex);
+            if (FHolds == 0)
+                return false;
+            auto It = FHeld.find(Prefix);
+            if (It != FHeld.end()) {
+                Answer(*It->second, Component, Found, Resolved);
+                return true;
+            }
+            Creations = FCreations;
+        }
+        const char* Folder = Prefix.empty() ? "." : Prefix.c_str();
+        struct stat Info;
+        if (stat(Folder, &Info) != 0 || !S_ISDIR(Info.st_mode))
+            return false;
+        DIR* Dir = opendir(Folder);
+        if (!Dir)
+            return false;
+        auto Listing = std::make_unique<TDirListing>();
+        Listing->Device = Info.st_dev;
+        Listing->Inode = Info.st_ino;
+        while (const dirent* Entry = readdir(Dir)) {
+            const std::string Name = Entry->d_name;
+            if (Name != "." && Name != "..")
+                Add(*Listing, Name);
+        }
+        closedir(Dir);
+        std::unique_lock<std::shared_mutex> Lock(FMutex);
+        auto It = FHeld.find(Prefix);
+        if (It == FHeld.end()) {
+            // A file created while the folder was listed may be missing from the listing:
+            // the lookup is left to the unheld ways.
+            if (FHolds == 0 || FCreations != Creations)
+                return false;
+            It = FHeld.emplace(Prefix, std::move(Listing)).first;
+        }
+        Answer(*It->second, Component, Found, Resolved);
+        return true;
+    }
+
+    static void Add(TDirListing& L, const std::string& Name)
+    {
+        L.Names.insert(Name);
+        auto Slot = L.Folded.emplace(UpperCase(Name), Name);
+        if (!Slot.second && Slot.first->second.compare(Name) > 0)
+            Slot.first->second = Name;
+    }
+
+    static void Remove(TDirListing& L, const std::string& Name)
+    {
+        if (L.Names.erase(Name) == 0)
+            return;
+        const std::string Key = UpperCase(Name);
+        auto It = L.Folded.find(Key);
+        if (It == L.Folded.end() || It->second != Name)
+            return;
+        // The next spelling in byte order takes its place; removals are rare.
+        L.Folded.erase(It);
+        for (const std::string& Other : L.Names)
+            if (UpperCase(Other) == Key) {
+                auto Slot = L.Folded.emplace(Key, Other);
+                if (!Slot.second && Slot.first->second.compare(Other) > 0)
+                    Slot.first->second = Other;
+            }
+    }
+
     static void Answer(const TDirListing& L, const std::string& Component, bool& Found, std::string& Resolved)
     {
         Found = true;
@@ -145,6 +264,11 @@ private:
     static constexpr size_t MaxListings = 4096;
     std::shared_mutex FMutex;
     std::unordered_map<std::string, std::unique_ptr<TDirListing>> FListings;
+    int FHolds = 0;
+    /// Files created while held, so that a listing read meanwhile is known to be late.
+    uint64_t FCreations = 0;
+    /// The listings held, by the prefix they were looked up with.
+    std::unordered_map<std::string, std::unique_ptr<TDirListing>> FHeld;
 };
 
 TDirCache& DirCache()
@@ -300,9 +424,10 @@ public:
             unlink(FTempPath.c_str());
             RaiseFileError("write", FName, Error);
         }
+        DirCache().Created(FTargetPath);
         // The spelling of another case goes, so that only the name the links use is left.
-        if (!FStalePath.empty())
-            unlink(FStalePath.c_str());
+        if (!FStalePath.empty() && unlink(FStalePath.c_str()) == 0)
+            DirCache().Removed(FStalePath);
     }
 
     void Discard() override
@@ -587,6 +712,16 @@ std::unique_ptr<TTextFile> THostFileSystem::CreateTextFileAsNamed(const std::str
     return CreateHostTextFile(Name, true);
 }
 
+void THostFileSystem::HoldListings()
+{
+    DirCache().Hold();
+}
+
+void THostFileSystem::ReleaseListings()
+{
+    DirCache().Release();
+}
+
 std::string THostFileSystem::FileIdentity(const std::string& Name)
 {
     const std::string Path = MapName(Name);
@@ -595,6 +730,27 @@ std::string THostFileSystem::FileIdentity(const std::string& Name)
         return std::string();
     return std::to_string(static_cast<unsigned long long>(Info.st_dev)) + ":" +
            std::to_string(static_cast<unsigned long long>(Info.st_ino));
+}
+
+std::vector<std::string> THostFileSystem::ListFiles(const std::string& Folder)
+{
+    const std::string Path = Folder.empty() ? std::string(".") : MapName(Folder);
+    std::vector<std::string> Names;
+    DIR* Dir = Path.empty() ? nullptr : opendir(Path.c_str());
+    if (!Dir)
+        return Names;
+    while (const dirent* Entry = readdir(Dir)) {
+        bool Plain = Entry->d_type == DT_REG;
+        // A link counts as what it points to; some file systems give no type at all.
+        if (Entry->d_type == DT_LNK || Entry->d_type == DT_UNKNOWN) {
+            struct stat Info;
+            Plain = fstatat(dirfd(Dir), Entry->d_name, &Info, 0) == 0 && S_ISREG(Info.st_mode);
+        }
+        if (Plain)
+            Names.emplace_back(Entry->d_name);
+    }
+    closedir(Dir);
+    return Names;
 }
 
 EFileError FileError(const char* What, const std::string& Name, int Error)

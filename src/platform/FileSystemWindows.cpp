@@ -528,6 +528,11 @@ std::unique_ptr<TTextFile> THostFileSystem::CreateTextFileAsNamed(const std::str
     return CreateHostTextFile(Name, true);
 }
 
+// The system finds names without regard to case itself: there is no listing to keep.
+void THostFileSystem::HoldListings() {}
+
+void THostFileSystem::ReleaseListings() {}
+
 std::string THostFileSystem::FileIdentity(const std::string& Name)
 {
     const std::wstring Path = HostPath(Name);
@@ -543,6 +548,48 @@ std::string THostFileSystem::FileIdentity(const std::string& Name)
         return std::string();
     const uint64_t Index = (static_cast<uint64_t>(Info.nFileIndexHigh) << 32) | Info.nFileIndexLow;
     return std::to_string(Info.dwVolumeSerialNumber) + ":" + std::to_string(Index);
+}
+
+std::vector<std::string> THostFileSystem::ListFiles(const std::string& Folder)
+{
+    std::vector<std::string> Names;
+    std::wstring Path = HostPath(Folder.empty() ? std::string(".") : Folder);
+    if (Path.empty() || IsDevicePath(Path))
+        return Names;
+    if (Path.back() != L'\\')
+        Path += L'\\';
+    // Every entry, matched by the caller: the system's own patterns also match short names
+    // ("*.pas" finds "x.pasx" through "X~1.PAS").
+    WIN32_FIND_DATAW Found;
+    const HANDLE Search = FindFirstFileExW((Path + L"*").c_str(), FindExInfoBasic, &Found, FindExSearchNameMatch,
+                                           nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    if (Search == INVALID_HANDLE_VALUE)
+        return Names;
+    do {
+        if (Found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            continue;
+        // A link counts as what it points to, as on the POSIX host.
+        if ((Found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+            ProbePath(Path + Found.cFileName) != TFileState::Regular)
+            continue;
+        bool Exact = false;
+        std::string Name = NarrowToAnsi(Found.cFileName, &Exact);
+        if (!Exact) {
+            // The basic search gives no short name: ask for it.
+            std::wstring Short(MAX_PATH, L'\0');
+            const DWORD Length = GetShortPathNameW((Path + Found.cFileName).c_str(), &Short[0], MAX_PATH);
+            if (Length > 0 && Length < MAX_PATH) {
+                Short.resize(Length);
+                bool ShortExact = false;
+                std::string ShortName = NarrowToAnsi(Short.substr(Short.rfind(L'\\') + 1), &ShortExact);
+                if (ShortExact)
+                    Name = ShortName;
+            }
+        }
+        Names.push_back(Name);
+    } while (FindNextFileW(Search, &Found));
+    FindClose(Search);
+    return Names;
 }
 
 EFileError FileError(const char* What, const std::string& Name, int Error)

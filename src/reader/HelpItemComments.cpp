@@ -16,6 +16,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -165,7 +166,11 @@ void ParseIncludeFile(THelpUnit& Unit, const std::string& Path)
     }
     ++Unit.FIncludeCount;
     Notify("Adding include file: " + Path);
-    const std::string Text = LoadSourceText(Path, Unit.ExtendedReading() ? TReading::Extended : TReading::Specified);
+    std::vector<std::string> Faults;
+    const std::string Text =
+        LoadSourceText(Path, Unit.ExtendedReading() ? TReading::Extended : TReading::Specified, Faults);
+    for (const std::string& Fault : Faults)
+        Unit.NotifyReading(THelpProject::FaultLevel, "ERROR: Include file " + Path + ": " + Fault);
     TmPasParser Parser;
     Parser.SetText(Text.c_str());
     // An include file sees and changes what the unit has defined so far.

@@ -82,10 +82,50 @@ size_t FirstHighByte(const unsigned char* Text, size_t Size)
     return I;
 }
 
+/// Text without its UTF-16 mark, in Windows-1252; BigEndian tells the byte order.
+std::string Utf16ToWindows1252(const std::string& Text, bool BigEndian)
+{
+    const unsigned char* const Bytes = reinterpret_cast<const unsigned char*>(Text.data());
+    const size_t Size = Text.size();
+    auto UnitAt = [&](size_t I) {
+        return BigEndian ? static_cast<uint32_t>(Bytes[I] << 8 | Bytes[I + 1])
+                         : static_cast<uint32_t>(Bytes[I + 1] << 8 | Bytes[I]);
+    };
+    constexpr uint32_t Replacement = 0xFFFD;
+    std::string Result;
+    Result.reserve(Size / 2);
+    size_t I = 2;
+    for (; I + 2 <= Size; I += 2) {
+        uint32_t Code = UnitAt(I);
+        if (Code >= 0xD800 && Code <= 0xDBFF && I + 4 <= Size) {
+            const uint32_t Low = UnitAt(I + 2);
+            if (Low >= 0xDC00 && Low <= 0xDFFF) {
+                Code = 0x10000 + ((Code - 0xD800) << 10) + (Low - 0xDC00);
+                I += 2;
+            }
+        }
+        if (Code >= 0xD800 && Code <= 0xDFFF)
+            Code = Replacement;
+        Result += Windows1252Code(Code);
+    }
+    // A file cut off in the middle of a character still shows that something stood there.
+    if (I < Size)
+        Result += Windows1252Code(Replacement);
+    return Result;
+}
+
 } // namespace
+
+bool IsUtf16Text(const std::string& Text)
+{
+    return Text.size() >= 2 &&
+           ((Text[0] == '\xFF' && Text[1] == '\xFE') || (Text[0] == '\xFE' && Text[1] == '\xFF'));
+}
 
 std::string ToWindows1252(std::string Text)
 {
+    if (IsUtf16Text(Text))
+        return Utf16ToWindows1252(Text, Text[0] == '\xFE');
     const unsigned char* const Begin = reinterpret_cast<const unsigned char*>(Text.data());
     const unsigned char* const End = Begin + Text.size();
     const bool Marked = Text.size() >= 3 && std::memcmp(Begin, "\xEF\xBB\xBF", 3) == 0;

@@ -18,6 +18,17 @@ const char* NextBareLineFeed(const char* Begin, const char* From, const char* En
     return nullptr;
 }
 
+/// The line, counted from 1, that holds the byte at Pos; LF, CR LF and a lone CR each end
+/// a line.
+size_t LineAt(const std::string& Text, size_t Pos)
+{
+    size_t Line = 1;
+    for (size_t I = 0; I < Pos; ++I)
+        if (Text[I] == '\n' || (Text[I] == '\r' && Text[I + 1] != '\n'))
+            ++Line;
+    return Line;
+}
+
 } // namespace
 
 std::string ToDosLineEnds(std::string Text)
@@ -42,11 +53,21 @@ std::string ToDosLineEnds(std::string Text)
     return Result;
 }
 
-std::string LoadSourceText(const std::string& FileName, TReading Reading)
+std::string LoadSourceText(const std::string& FileName, TReading Reading, std::vector<std::string>& Faults)
 {
     std::string Text = FileSystem().ReadFile(FileName);
+    const bool Utf16 = IsUtf16Text(Text);
     if (Reading == TReading::Extended)
         Text = ToWindows1252(std::move(Text));
+    else if (Utf16)
+        Faults.push_back("UTF-16 text needs [Parsing] Extended=1");
+    // The tokenizer would stop at the NUL without a word; what comes before it is kept.
+    const size_t Nul = Text.find('\0');
+    if (Nul != std::string::npos) {
+        if (Reading == TReading::Extended || !Utf16)
+            Faults.push_back("NUL byte at line " + std::to_string(LineAt(Text, Nul)));
+        Text.resize(Nul);
+    }
     Text = ToDosLineEnds(std::move(Text));
     // The CR put before each bare LF can take a text past what the tokenizer can scan.
     if (Text.size() > MaxTextSize)

@@ -4,7 +4,9 @@
 #include <string>
 
 /// Appends user text so that HTML reads it as text, also inside a quoted attribute value:
-/// "&" becomes "&amp;", "<" "&lt;", ">" "&gt;" and a double quote "&quot;".
+/// "&" becomes "&amp;", "<" "&lt;", ">" "&gt;" and a double quote "&quot;". A control
+/// byte other than tab, LF and CR becomes "&#xFFFD;", the replacement character: HTML
+/// and XML allow no such character, not even as a reference.
 inline void AppendHtmlEscaped(std::string& Result, const char* Text, size_t Length)
 {
     // Runs without a special character go in one append; most text has none.
@@ -25,7 +27,11 @@ inline void AppendHtmlEscaped(std::string& Result, const char* Text, size_t Leng
             Entity = "&quot;";
             break;
         default:
-            continue;
+            if ((static_cast<unsigned char>(Text[I]) >= 0x20 && Text[I] != '\x7F') || Text[I] == '\t' ||
+                Text[I] == '\n' || Text[I] == '\r')
+                continue;
+            Entity = "&#xFFFD;";
+            break;
         }
         Result.append(Text + Run, I - Run);
         Result += Entity;

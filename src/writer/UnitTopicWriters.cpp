@@ -69,15 +69,15 @@ public:
 
     TBlock Take()
     {
-        {
-            std::lock_guard<std::mutex> Lock(FMutex);
-            if (!FFree.empty()) {
-                TBlock Block = std::move(FFree.back());
-                FFree.pop_back();
-                return Block;
-            }
+        std::lock_guard<std::mutex> Lock(FMutex);
+        if (!FFree.empty()) {
+            TBlock Block = std::move(FFree.back());
+            FFree.pop_back();
+            return Block;
         }
-        return std::make_unique<char[]>(BlockSize);
+        TBlock Block = std::make_unique<char[]>(BlockSize);
+        ++FCreated;
+        return Block;
     }
     void Give(std::vector<TBlock>& Blocks)
     {
@@ -86,10 +86,17 @@ public:
             FFree.push_back(std::move(Block));
         Blocks.clear();
     }
+    /// The blocks made so far, which is the most that were held at once.
+    size_t Created()
+    {
+        std::lock_guard<std::mutex> Lock(FMutex);
+        return FCreated;
+    }
 
 private:
     std::mutex FMutex;
     std::vector<TBlock> FFree;
+    size_t FCreated = 0;
 };
 
 /// A text file that collects what is written in blocks of a pool.
@@ -217,9 +224,19 @@ void HandOver(const TBuildConfig& Config, const TUnitOutput& Output, TTextFile& 
     WriteRange(Output, Written, Output.Size, F);
 }
 
+/// The memory a piece's output holds: its blocks, however little of the last is used.
+size_t Held(const TUnitOutput& Output)
+{
+    return Output.Blocks.size() * TBlockPool::BlockSize;
+}
+
 /// Pieces are taken in the order of the output by the workers, which may run ahead of the
-/// piece being written while what waits to be written stays below a bound: far enough that
-/// a piece that takes long holds up no other, near enough that the output held stays small.
+/// piece being written while the memory that waits to be written stays below a bound: far
+/// enough that a piece that takes long holds up no other, near enough that the output held
+/// stays small. A thread is woken only when it can go on: the build's thread when the piece
+/// it waits for is done, and one worker at a time when there is room, which passes the
+/// room on to the next if some is left, so that writing a piece costs the same whatever
+/// the number of workers.
 class TParallelWriter {
 public:
     /// Context: the build thread's own, which ends the units written in runs.
@@ -245,14 +262,20 @@ public:
         TUnitPage Joined;
         for (size_t I = 0; I < FOutputs.size(); ++I) {
             std::unique_ptr<TUnitOutput> Output;
+            bool Wake;
             {
                 std::unique_lock<std::mutex> Lock(FMutex);
-                FDone.wait(Lock, [&] { return FOutputs[I] && FOutputs[I]->Done; });
+                while (!FOutputs[I] || !FOutputs[I]->Done) {
+                    FDone.wait(Lock);
+                    ++FWakeUps;
+                }
                 Output = std::move(FOutputs[I]);
                 FWritten = I + 1;
-                FWaiting -= Output->Size;
+                FWaiting -= Held(*Output);
+                Wake = FIdle > 0 && CanTake();
             }
-            FRoom.notify_all();
+            if (Wake)
+                FRoom.notify_one();
             const TPiece& Piece = FPieces[I];
             THelpUnit& Unit = *FConfig.GetUnit(Piece.Unit);
             if (Piece.Begins)
@@ -277,25 +300,47 @@ public:
         }
     }
 
+    void Report(TTopicWriteStats& Stats)
+    {
+        Stats.Blocks = FBlocks.Created();
+        std::lock_guard<std::mutex> Lock(FMutex);
+        Stats.WakeUps = FWakeUps;
+        Stats.Pieces = FPieces.size();
+    }
+
 private:
-    /// The output that may wait to be written while workers take further units.
+    /// The memory that the outputs waiting to be written may hold while workers take
+    /// further pieces: so many blocks, whatever the number of workers.
     static constexpr size_t MaxWaiting = 4 << 20;
+
+    /// Whether a worker can go on (or end); called under the lock.
+    bool CanTake() const
+    {
+        // The unit to be written next is always taken.
+        return FStop || FNext >= FOutputs.size() || FNext == FWritten || FWaiting < MaxWaiting;
+    }
 
     void Work()
     {
         TBuildContext Context(FConfig, &FShared);
         for (;;) {
             size_t I;
+            bool More;
             {
                 std::unique_lock<std::mutex> Lock(FMutex);
-                // The unit to be written next is always taken.
-                FRoom.wait(Lock, [&] {
-                    return FStop || FNext >= FOutputs.size() || FNext == FWritten || FWaiting < MaxWaiting;
-                });
+                while (!CanTake()) {
+                    ++FIdle;
+                    FRoom.wait(Lock);
+                    --FIdle;
+                    ++FWakeUps;
+                }
                 if (FStop || FNext >= FOutputs.size())
                     return;
                 I = FNext++;
+                More = FIdle > 0 && CanTake();
             }
+            if (More)
+                FRoom.notify_one();
             auto Output = std::make_unique<TUnitOutput>();
             try {
                 TBlockFile Buffer(FBlocks, Output->Blocks, Output->Size);
@@ -317,16 +362,19 @@ private:
             }
             Context.Capture(nullptr, nullptr);
             const bool Failed = Output->Error != nullptr;
+            bool Awaited;
             {
                 std::lock_guard<std::mutex> Lock(FMutex);
                 Output->Done = true;
-                FWaiting += Output->Size;
+                FWaiting += Held(*Output);
                 FOutputs[I] = std::move(Output);
                 // A failed unit ends the run: nothing after it is needed.
                 if (Failed)
                     FStop = true;
+                Awaited = I == FWritten;
             }
-            FDone.notify_one();
+            if (Awaited)
+                FDone.notify_one();
             if (Failed)
                 FRoom.notify_all();
         }
@@ -358,8 +406,11 @@ private:
     std::condition_variable FRoom;
     size_t FNext = 0;
     size_t FWritten = 0;
-    /// The size of the outputs done and not yet written.
+    /// The memory held by the outputs done and not yet written.
     size_t FWaiting = 0;
+    /// The workers waiting for room.
+    size_t FIdle = 0;
+    size_t FWakeUps = 0;
     bool FStop = false;
     std::vector<std::thread> FThreads;
 };
@@ -389,9 +440,12 @@ void TUnitFiles::EndUnit(TBuildContext&, THelpUnit&, TTextFile&) {}
 
 void TUnitFiles::Complete(THelpUnit&) {}
 
-void WriteUnitTopics(TBuildContext& Context, const TBuildShared& Shared, TUnitFiles& Files)
+void WriteUnitTopics(TBuildContext& Context, const TBuildShared& Shared, TUnitFiles& Files, TTopicWriteStats* Stats)
 {
     const TBuildConfig& Config = Context.Config();
+    // Each unit may have a file of its own in one folder: that folder is listed once, not
+    // again for each new file.
+    TListingHold Listings;
     const int Workers = std::min(Config.Workers, Config.UnitCount());
     if (Workers <= 1) {
         for (int I = 0; I < Config.UnitCount(); ++I) {
@@ -404,10 +458,12 @@ void WriteUnitTopics(TBuildContext& Context, const TBuildShared& Shared, TUnitFi
     PrepareForReaders(Config);
     TParallelWriter Writer(Config, Context, Shared, Files, Workers);
     Writer.Run();
+    if (Stats)
+        Writer.Report(*Stats);
 }
 
-void WriteUnitTopics(TBuildContext& Context, const TBuildShared& Shared, TTextFile& F)
+void WriteUnitTopics(TBuildContext& Context, const TBuildShared& Shared, TTextFile& F, TTopicWriteStats* Stats)
 {
     TOneFile Files(F);
-    WriteUnitTopics(Context, Shared, Files);
+    WriteUnitTopics(Context, Shared, Files, Stats);
 }

@@ -2,6 +2,8 @@
 
 #include "platform/FileSystem.h"
 
+#include <cstddef>
+
 class TBuildContext;
 class TBuildShared;
 class THelpUnit;
@@ -25,6 +27,15 @@ public:
     virtual void Complete(THelpUnit& Unit);
 };
 
+/// What a build on workers held and how often its threads were woken, for the tests that
+/// bound them: the blocks of output made (the most held at once), the times a waiting
+/// thread was woken, and the pieces the output was cut into.
+struct TTopicWriteStats {
+    size_t Blocks = 0;
+    size_t WakeUps = 0;
+    size_t Pieces = 0;
+};
+
 /// Writes every registered unit's output (TUnitFiles::WriteUnit) to its file in registry
 /// order, with the messages in the same order. With more than one worker (the config's
 /// Workers) each unit is written into a buffer of its own on a worker
@@ -32,7 +43,9 @@ public:
 /// their files in registry order, each unit's messages where they fell in its output;
 /// otherwise Context writes them all on this thread. A unit whose output fails ends the
 /// run where the sequential run would: what it wrote and told before the error is handed
-/// on, nothing of a later unit, and no worker is left running.
-void WriteUnitTopics(TBuildContext& Context, const TBuildShared& Shared, TUnitFiles& Files);
+/// on, nothing of a later unit, and no worker is left running. Stats, when given, receives
+/// what a build on workers cost (nothing for one worker).
+void WriteUnitTopics(TBuildContext& Context, const TBuildShared& Shared, TUnitFiles& Files,
+                     TTopicWriteStats* Stats = nullptr);
 /// The same with every unit's topics going to F.
-void WriteUnitTopics(TBuildContext& Context, const TBuildShared& Shared, TTextFile& F);
+void WriteUnitTopics(TBuildContext& Context, const TBuildShared& Shared, TTextFile& F, TTopicWriteStats* Stats = nullptr);

@@ -15,11 +15,11 @@ namespace {
 const std::string Banner = std::string("TOLMAR ") + ProductInfo::MakerNotice + "  " + ProductInfo::Version + "\r\n";
 
 struct TTool {
-    explicit TTool(bool Extended)
+    explicit TTool(bool Extended, const std::string& Defines = "")
     {
         std::filesystem::copy_file(testsupport::TolmarExe(), Dir.Path() + "tolmar");
         Dir.Write("tolmar.ini", std::string("[Templates]\nHeader=t\\header.txt\n[Parsing]\nExtended=") +
-                                    (Extended ? "1" : "0") + "\n");
+                                    (Extended ? "1" : "0") + "\nDefines=" + Defines + "\n");
         Dir.Write("t/header.txt", "{\\rtf1\r\n");
     }
 
@@ -49,25 +49,36 @@ TEST(IncludeSwitch, FoldersCountWhereverTheyStandInBothReadings)
     }
 }
 
-TEST(IncludeSwitch, CompilerOptionsBeforeTheUnitChooseItsBranches)
+TEST(IncludeSwitch, CompilerOptionsChooseTheBranchesOfEveryUnitWhereverTheyStand)
 {
     const char* Unit = "unit X;\ninterface\n{$IFDEF DEBUG}\nprocedure Dbg;\n{$ELSE}\nprocedure Rel;\n{$ENDIF}\n"
                        "implementation\nend.\n";
     struct TCase {
         bool Extended;
+        const char* Defines;
         std::vector<std::string> Args;
         const char* Parsed;
     };
     const TCase Cases[] = {
-        {true, {"\\cDEBUG", "\\uX.PAS"}, "Dbg"},
-        {true, {"\\uX.PAS", "\\cDEBUG"}, "Rel"},
-        {false, {"\\uX.PAS"}, "Dbg Rel"},
+        {true, "", {"\\cDEBUG", "\\uX.PAS", "\\uY.PAS"}, "Dbg Dbg"},
+        // A late option once left the units before it on the other branch, with status 0.
+        {true, "", {"\\uX.PAS", "\\uY.PAS", "\\cDEBUG"}, "Dbg Dbg"},
+        {true, "", {"\\uX.PAS", "\\cDEBUG", "\\uY.PAS"}, "Dbg Dbg"},
+        {true, "", {"\\uX.PAS", "\\uY.PAS", "\\cOTHER"}, "Rel Rel"},
+        {true, "DEBUG", {"\\uX.PAS", "\\uY.PAS"}, "Dbg Dbg"},
+        // The specified reading reads every branch, whatever is defined.
+        {false, "", {"\\uX.PAS", "\\cDEBUG"}, "Dbg Rel"},
     };
     for (const TCase& C : Cases) {
-        TTool T(C.Extended);
+        std::string Trace = C.Defines;
+        for (const std::string& Arg : C.Args)
+            Trace += " " + Arg;
+        SCOPED_TRACE(Trace);
+        TTool T(C.Extended, C.Defines);
         T.Dir.Write("X.PAS", Unit);
+        T.Dir.Write("Y.PAS", Unit);
         std::vector<std::string> Args = C.Args;
-        Args.insert(Args.end(), {"\\v4", "\\hout"});
+        Args.insert(Args.end(), {"\\v4", "\\j1", "\\hout"});
         EXPECT_EQ(T.Run(Args), 0);
         std::string Parsed;
         for (size_t At = T.Out.find("Parsing method: "); At != std::string::npos;

@@ -59,4 +59,46 @@ TEST(PlatformFileNames, SeparatorsAreBackslashColonAndSlash)
         EXPECT_FALSE(IsPathDelimiter(C)) << int(C);
 }
 
+TEST(PlatformFileNames, WildcardsStandForAnyRunOrOneCharacterInAnyCase)
+{
+    struct {
+        const char* Pattern;
+        const char* Name;
+        bool Matches;
+    } const Cases[] = {
+        {"*.PAS", "Geometry.pas", true},
+        {"*.PAS", "GEOMETRY.PAS", true},
+        {"*.PAS", ".PAS", true},
+        {"*.PAS", "Geometry.pas~", false},
+        {"*.PAS", "Geometry.pp", false},
+        {"*", "", true},
+        {"*", "anything.at.all", true},
+        {"?", "", false},
+        {"?", "a", true},
+        {"?", "ab", false},
+        {"U?.PAS", "u1.pas", true},
+        {"U?.PAS", "u.pas", false},
+        {"U?.PAS", "u12.pas", false},
+        // A later "*" must not settle for the first place that fits.
+        {"*A*B", "xAyAzB", true},
+        {"*A*B", "xAyAzBc", false},
+        {"*AB", "aaab", true},
+        {"A**B", "AB", true},
+        {"*.*", "NoDot", false},
+        {"SHAPE*.PAS", "shapes.pas", true},
+        {"SHAPE*.PAS", "shape.pas", true},
+        {"SHAPE*.PAS", "ashape.pas", false},
+        // Only ASCII letters fold, as names are compared elsewhere.
+        {"\xC9*", "\xE9t\xE9.pas", false},
+        {"\xE9*", "\xE9t\xE9.pas", true},
+        {"[AB].PAS", "A.PAS", false},
+        {"[AB].PAS", "[ab].pas", true},
+    };
+    for (const auto& Case : Cases)
+        EXPECT_EQ(MatchesWildcard(Case.Pattern, Case.Name), Case.Matches) << Case.Pattern << " " << Case.Name;
+    EXPECT_TRUE(HasWildcard("SRC\\*.PAS"));
+    EXPECT_TRUE(HasWildcard("U?"));
+    EXPECT_FALSE(HasWildcard("SRC\\U.PAS"));
+}
+
 } // namespace

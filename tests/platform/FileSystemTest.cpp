@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -450,6 +451,39 @@ TEST_F(PlatformFileSystem, WritesToAFullDeviceFailAtWriteOrAtClose)
     }
     // A file destroyed without Close swallows the failure of its last flush.
     EXPECT_EQ(ErrorOf([&] { Host.CreateTextFile(Full)->WriteLine("lost"); }), "<no error>");
+}
+
+TEST_F(PlatformFileSystem, ListFilesGivesThePlainFilesOfAFolderAsSpeltThere)
+{
+    Dir.Write("Src/Bar.PAS", "");
+    Dir.Write("Src/Deep/Below.pas", "");
+    Dir.Write("Top.pas", "");
+    auto Listed = [&](const std::string& Folder) {
+        std::vector<std::string> Names = Host.ListFiles(Folder);
+        std::sort(Names.begin(), Names.end());
+        std::string Text;
+        for (const std::string& N : Names)
+            Text += (Text.empty() ? "" : " ") + N;
+        return Text;
+    };
+    // Folders are named in any case and with or without a final separator.
+    EXPECT_EQ(Listed(Name("SRC\\")), "Bar.PAS Foo.pas");
+    EXPECT_EQ(Listed(Name("src")), "Bar.PAS Foo.pas");
+    EXPECT_EQ(Listed(Name("")), "Top.pas");
+    EXPECT_EQ(Listed(Name("NOSUCH\\")), "");
+    EXPECT_EQ(Listed(Name("TOP.PAS\\")), "");
+    {
+        TScopedChdir InDir(Dir.At("Src"));
+        EXPECT_EQ(Listed(""), "Bar.PAS Foo.pas");
+        EXPECT_EQ(Listed("..\\"), "Top.pas");
+    }
+    if (!OnWindows) {
+        // A link counts as what it points to.
+        std::filesystem::create_symlink(Dir.At("Src/Foo.pas"), Dir.At("Src/Link.pas"));
+        std::filesystem::create_symlink(Dir.At("Src/Deep"), Dir.At("Src/LinkDir.pas"));
+        std::filesystem::create_symlink(Dir.At("Src/Gone.pas"), Dir.At("Src/Dangling.pas"));
+        EXPECT_EQ(Listed(Name("SRC\\")), "Bar.PAS Foo.pas Link.pas");
+    }
 }
 
 TEST(PlatformExecutablePath, IsTheAbsolutePathOfTheRunningProgram)

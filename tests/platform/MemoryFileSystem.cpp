@@ -82,6 +82,21 @@ std::string TMemoryFileSystem::FileIdentity(const std::string& Name)
     return Identity;
 }
 
+std::vector<std::string> TMemoryFileSystem::ListFiles(const std::string& Folder)
+{
+    std::lock_guard<std::mutex> Lock(FMutex);
+    std::vector<std::string> Names;
+    for (auto It = FNodes.rbegin(); It != FNodes.rend(); ++It) {
+        const std::string& Name = It->first;
+        const TNode::TKind Kind = It->second->Kind;
+        if (Name.size() > Folder.size() && Name.compare(0, Folder.size(), Folder) == 0 &&
+            Name.find_first_of("\\/", Folder.size()) == std::string::npos &&
+            (Kind == TNode::nkFile || Kind == TNode::nkUnreadable))
+            Names.push_back(Name.substr(Folder.size()));
+    }
+    return Names;
+}
+
 std::string TMemoryFileSystem::ReadFile(const std::string& Name)
 {
     std::lock_guard<std::mutex> Lock(FMutex);

@@ -20,6 +20,10 @@ public:
     std::unique_ptr<TTextFile> CreateTextFile(const std::string& Name) override;
     /// The name upper-cased with "\\" for "/", as if the names were mapped as on the host.
     std::string FileIdentity(const std::string& Name) override;
+    /// The files (readable or not) whose name is Folder followed by a name without a
+    /// separator, in reverse order of their names, so that a caller relying on the order
+    /// of a listing shows.
+    std::vector<std::string> ListFiles(const std::string& Folder) override;
 
     /// Adds or replaces a readable file.
     void AddFile(const std::string& Name, const std::string& Content);

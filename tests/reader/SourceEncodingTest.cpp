@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -48,6 +50,58 @@ INSTANTIATE_TEST_SUITE_P(
         TEncodingCase{"MarkedTextKeepsStrayBytes", "\xEF\xBB\xBF\xE9\xC3\xA9\xE2\x82", "\xE9\xE9\xE2\x82"}),
     [](const ::testing::TestParamInfo<TEncodingCase>& I) { return std::string(I.param.Name); });
 
+/// The UTF-16 bytes of Units, after the byte-order mark of that order.
+std::string Utf16(bool BigEndian, const std::vector<uint16_t>& Units)
+{
+    std::string Bytes = BigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const uint16_t Unit : Units) {
+        const char High = static_cast<char>(Unit >> 8);
+        const char Low = static_cast<char>(Unit & 0xFF);
+        Bytes += BigEndian ? High : Low;
+        Bytes += BigEndian ? Low : High;
+    }
+    return Bytes;
+}
+
+struct TUtf16Case {
+    const char* Name;
+    std::vector<uint16_t> Units;
+    std::string Expected;
+};
+
+class SourceEncodingUtf16 : public ::testing::TestWithParam<TUtf16Case> {};
+
+TEST_P(SourceEncodingUtf16, ReadsBothByteOrdersAsWindows1252)
+{
+    EXPECT_EQ(ToWindows1252(Utf16(false, GetParam().Units)), GetParam().Expected) << "little-endian";
+    EXPECT_EQ(ToWindows1252(Utf16(true, GetParam().Units)), GetParam().Expected) << "big-endian";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SourceEncodingUtf16,
+    ::testing::Values(
+        TUtf16Case{"OnlyTheMark", {}, ""},
+        TUtf16Case{"Ascii", {'u', 'n', 'i', 't', ' ', 'A', ';', '\r', '\n'}, "unit A;\r\n"},
+        TUtf16Case{"LatinAndEuro", {'{', 0xE9, 0xFC, ' ', 0x20AC, 0x2014, '}'}, "{\xE9\xFC \x80\x97}"},
+        TUtf16Case{"NoCodeBecomesAQuestionMark", {0x4E2D, ' ', 0x03A9}, "? ?"},
+        TUtf16Case{"SurrogatePairIsOneCharacter", {'a', 0xD83D, 0xDE00, 'b'}, "a?b"},
+        TUtf16Case{"UnpairedHighSurrogate", {'a', 0xD83D, 'b'}, "a?b"},
+        TUtf16Case{"UnpairedLowSurrogate", {'a', 0xDE00, 'b'}, "a?b"},
+        TUtf16Case{"HighSurrogateLast", {'a', 0xD83D}, "a?"},
+        TUtf16Case{"TwoHighSurrogates", {0xD83D, 0xD83D, 0xDE00}, "??"},
+        TUtf16Case{"NulKept", {'a', 0, 'b'}, std::string("a\0b", 3)}),
+    [](const ::testing::TestParamInfo<TUtf16Case>& I) { return std::string(I.param.Name); });
+
+TEST(SourceEncoding, Utf16CutOffInACharacterEndsWithAQuestionMark)
+{
+    for (const bool BigEndian : {false, true}) {
+        SCOPED_TRACE(BigEndian ? "big-endian" : "little-endian");
+        const std::string Whole = Utf16(BigEndian, {'a', 'b'});
+        EXPECT_EQ(ToWindows1252(Whole.substr(0, Whole.size() - 1)), "a?");
+        EXPECT_EQ(ToWindows1252(Whole.substr(0, 3)), "?");
+    }
+}
+
 TEST(SourceEncoding, LinearOnALargeText)
 {
     std::string Text;
@@ -64,8 +118,10 @@ TEST(SourceEncoding, OnlyTheExtendedReadingConverts)
 {
     testsupport::TempDir Dir;
     Dir.Write("U.PAS", "\xEF\xBB\xBF{ 5 \xE2\x82\xAC }\n");
-    EXPECT_EQ(LoadSourceText(Dir.Path() + "U.PAS", TReading::Specified), "\xEF\xBB\xBF{ 5 \xE2\x82\xAC }\r\n");
-    EXPECT_EQ(LoadSourceText(Dir.Path() + "U.PAS", TReading::Extended), "{ 5 \x80 }\r\n");
+    std::vector<std::string> Faults;
+    EXPECT_EQ(LoadSourceText(Dir.Path() + "U.PAS", TReading::Specified, Faults), "\xEF\xBB\xBF{ 5 \xE2\x82\xAC }\r\n");
+    EXPECT_EQ(LoadSourceText(Dir.Path() + "U.PAS", TReading::Extended, Faults), "{ 5 \x80 }\r\n");
+    EXPECT_TRUE(Faults.empty());
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "reader/SourceText.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -44,5 +46,52 @@ INSTANTIATE_TEST_SUITE_P(
         LineEndCase{"ShortLinesThenLong", Repeat("x\n", 3000) + std::string(20000, 'y') + "\n",
                     Repeat("x\r\n", 3000) + std::string(20000, 'y') + "\r\n"}),
     [](const ::testing::TestParamInfo<LineEndCase>& I) { return std::string(I.param.Name); });
+
+struct TLoadCase {
+    const char* Name;
+    TReading Reading;
+    std::string Bytes;
+    std::string Text;
+    std::vector<std::string> Faults;
+};
+
+class SourceTextLoad : public ::testing::TestWithParam<TLoadCase> {};
+
+TEST_P(SourceTextLoad, EndsAtANulAndSaysWhatItPassedOver)
+{
+    const TLoadCase& C = GetParam();
+    testsupport::TempDir Dir;
+    Dir.Write("U.PAS", C.Bytes);
+    std::vector<std::string> Faults;
+    EXPECT_EQ(LoadSourceText(Dir.Path() + "U.PAS", C.Reading, Faults), C.Text);
+    EXPECT_EQ(Faults, C.Faults);
+}
+
+const TReading Specified = TReading::Specified;
+const TReading Extended = TReading::Extended;
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SourceTextLoad,
+    ::testing::Values(
+        TLoadCase{"NoFault", Specified, "unit A;\n", "unit A;\r\n", {}},
+        TLoadCase{"NulFirst", Specified, std::string("\0unit A;", 8), "", {"NUL byte at line 1"}},
+        TLoadCase{"NulOnTheThirdUnixLine", Specified, std::string("a\nb\n{ \0 }\n", 10), "a\r\nb\r\n{ ",
+                  {"NUL byte at line 3"}},
+        TLoadCase{"NulOnTheThirdDosLine", Extended, std::string("a\r\nb\r\n\0", 7), "a\r\nb\r\n",
+                  {"NUL byte at line 3"}},
+        TLoadCase{"LoneCrEndsALine", Specified, std::string("a\rb\r\0", 5), "a\rb\r", {"NUL byte at line 3"}},
+        TLoadCase{"OnlyTheFirstNulCounts", Extended, std::string("a\n\0\n\0", 5), "a\r\n",
+                  {"NUL byte at line 2"}},
+        TLoadCase{"NulAfterUtf8", Extended, std::string("\xEF\xBB\xBF\xC3\xA9\n\0", 7), "\xE9\r\n",
+                  {"NUL byte at line 2"}},
+        TLoadCase{"Utf16Read", Extended, std::string("\xFF\xFEu\0;\0\n\0", 8), "u;\r\n", {}},
+        TLoadCase{"NulInUtf16", Extended, std::string("\xFE\xFF\0u\0\n\0\0\0;", 10), "u\r\n",
+                  {"NUL byte at line 2"}},
+        // The bytes as they are: the text ends at the high byte of the first character.
+        TLoadCase{"Utf16NotRead", Specified, std::string("\xFF\xFEu\0;\0", 6), "\xFF\xFEu",
+                  {"UTF-16 text needs [Parsing] Extended=1"}},
+        TLoadCase{"Utf16BigEndianNotRead", Specified, std::string("\xFE\xFF\0u", 4), "\xFE\xFF",
+                  {"UTF-16 text needs [Parsing] Extended=1"}}),
+    [](const ::testing::TestParamInfo<TLoadCase>& I) { return std::string(I.param.Name); });
 
 } // namespace

@@ -74,6 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         HtmlCase{"SpecialCharactersInLiterals", "'<i>&amp;\"'", "'&lt;i&gt;&amp;amp;&quot;'"},
         HtmlCase{"CommentsEscaped", "(* a<b *) {c>d}", "(* a&lt;b *) {c&gt;d}"},
         // What RTF escapes is plain text in HTML.
+        HtmlCase{"ControlCodesBecomeReplacementCharacters", "a\x01 b\x1F c\x7F d\x80\xE9 '\x1B'",
+                 "a&#xFFFD; b&#xFFFD; c&#xFFFD; d\x80\xE9 '&#xFFFD;'"},
         HtmlCase{"RtfCharactersAsTheyAre", "'a{b}\\c' d\\e}", "'a{b}\\c' d\\e}"},
         // A link names its target's file and runs on into the text after it.
         HtmlCase{"LinksNameTheTargetsFile", "MaxSize, Limit and Color.",
