@@ -1,16 +1,14 @@
 #include "console/HelpProject.h"
 
-#include "writer/BuildContext.h"
-#include "writer/FormatText.h"
+#include "writer/HelpFormat.h"
 #include "model/HelpConst.h"
 #include "model/HelpMethod.h"
 #include "model/HelpType.h"
 #include "model/HelpUnit.h"
 #include "model/HelpVar.h"
-#include "writer/HtmlHelpBuild.h"
 #include "reader/UnitReader.h"
+#include "reader/SourceText.h"
 #include "writer/Templates.h"
-#include "writer/UnitTopicWriters.h"
 #include "platform/FileNames.h"
 #include "platform/IniFile.h"
 #include "platform/NameCollation.h"
@@ -147,7 +145,7 @@ THelpUnit* THelpProject::NewUnit(const std::string& FileName)
 {
     auto* Unit = new THelpUnit(this);
     Unit->FSourceName = ChangeFileExt(ExtractFileName(FileName), "");
-    Unit->FUnitName = TFormatText::Of(Format()).UnitName(Unit->FSourceName);
+    Unit->FUnitName = THelpFormat::Of(Format()).UnitName(Unit->FSourceName);
     Unit->FPath = ExtractFilePath(FileName);
     if (!Unit->FPath.empty() && Unit->FPath.back() != '\\' && Unit->FPath.back() != '/')
         Unit->FPath += '\\';
@@ -157,26 +155,13 @@ THelpUnit* THelpProject::NewUnit(const std::string& FileName)
 
 void THelpProject::RegisterUnit(THelpUnit* Unit)
 {
-    if (Format() == TOutputFormat::HtmlHelp)
-        Unit->FUnitName = DistinctUnitName(*Unit);
+    Unit->FUnitName = DistinctUnitName(*Unit);
     FUnits.Add(Unit->FUnitName, Unit);
 }
 
 std::string THelpProject::DistinctUnitName(const THelpUnit& Unit) const
 {
-    // A unit of the same source name is the same unit given again, which takes its place.
-    auto Free = [&](const std::string& Name) {
-        const THelpUnit* Other = FUnits.Find(Name);
-        return !Other || SameText(Other->FSourceName, Unit.FSourceName);
-    };
-    if (Free(Unit.FUnitName))
-        return Unit.FUnitName;
-    // "-" is in no name made of a file's name, so no later unit can ask for these.
-    for (int N = 2;; ++N) {
-        std::string Name = Unit.FUnitName + "-" + std::to_string(N);
-        if (Free(Name))
-            return Name;
-    }
+    return THelpFormat::Of(Format()).DistinctUnitName(Unit, FUnits);
 }
 
 TReadOptions THelpProject::ReadOptions(const THelpUnit& Unit)
@@ -225,47 +210,25 @@ THelpItem* THelpProject::FindInUnits(const std::string& Name)
     return nullptr;
 }
 
-TLineList ContentsPage(TBuildContext& Build)
+TBuildConfig THelpProject::BuildConfig()
 {
-    THelpProject& Project = *Build.Project();
-    TLineList Page = Build.FillTemplate("Contents", {});
-    TLineList Entries;
-    for (int I = 0; I < Project.UnitCount(); ++I)
-        Entries.push_back(
-            JoinedText(Build.FillTemplate("UnitJump", {{"##UnitName##", Project.GetUnit(I)->FUnitName}})));
-    ExpandTagLine("##UnitList##", Entries, Page);
-    return Page;
+    TBuildConfig Config;
+    Config.Format = &THelpFormat::Of(Format());
+    Config.Workers = FWorkers;
+    Config.Templates = &FTemplates;
+    Config.Options = FOptions;
+    Config.Scope = FScope;
+    Config.CompOptions = FCompOptions;
+    Config.AsWritten = Reading() == TReading::Extended;
+    Config.Units = &FUnits;
+    Config.UseNameIndex = FUseNameIndex;
+    Config.Notify = [this](int32_t Level, const std::string& Message) { Notify(Level, Message); };
+    Config.NotifyLevel = FNotifyLevel;
+    return Config;
 }
 
 void THelpProject::Build(const std::string& OutputName)
 {
-    if (Format() == TOutputFormat::HtmlHelp) {
-        BuildHtmlHelp(*this, OutputName);
-        return;
-    }
-    const std::string RtfName = ChangeFileExt(OutputName, ".RTF");
-    Notify(0, "Building to file: " + RtfName);
-    // What the build works out once lives as long as the build and no longer.
-    TBuildShared Shared(*this, FUseNameIndex);
-    TBuildContext Context(this, &Shared);
-    std::unique_ptr<TTextFile> Rtf = FileSystem().CreateTextFile(RtfName);
-    WriteWhole(*Rtf, [&] {
-        WriteLines(Context.FillTemplate("Header", {}), *Rtf);
-        WriteLines(ContentsPage(Context), *Rtf);
-
-        WriteUnitTopics(*this, Context, Shared, *Rtf);
-        Rtf->WriteLine("}");
-    });
-    Rtf.reset();
-
-    const std::string HpjName = ChangeFileExt(RtfName, ".HPJ");
-    Notify(0, "Building to file: " + HpjName);
-    std::unique_ptr<TTextFile> Hpj = FileSystem().CreateTextFile(HpjName);
-    WriteWhole(*Hpj, [&] {
-        const std::string FileName = ExtractFileName(RtfName);
-        const std::string HelpFileName = ChangeFileExt(FileName, ".HLP");
-        TLineList Lines = Context.FillTemplate("HPJ", {});
-        ReplaceTags({{"##FileName##", FileName}, {"##HelpFileName##", HelpFileName}}, Lines);
-        WriteLines(Lines, *Hpj);
-    });
+    const TBuildConfig Config = BuildConfig();
+    Config.Format->Build(Config, OutputName);
 }

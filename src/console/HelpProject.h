@@ -2,6 +2,7 @@
 
 #include "model/Options.h"
 #include "reader/ReadOptions.h"
+#include "writer/BuildConfig.h"
 #include "platform/Component.h"
 #include "platform/FileSystem.h"
 #include "platform/LineList.h"
@@ -16,7 +17,6 @@
 #include <utility>
 #include <vector>
 
-class TBuildContext;
 class THelpItem;
 class THelpUnit;
 
@@ -50,8 +50,8 @@ public:
     void SetScope(TLevel Value) { FScope = Value; }
     /// The one place that decides how Pascal is read; every reader asks it.
     TReading Reading() const { return FOptions.Extended ? TReading::Extended : TReading::Specified; }
-    /// The one place that decides which help is written; every writer asks it (through
-    /// its build's format text).
+    /// The one place that decides which help is written: the build's config carries that
+    /// format's object (THelpFormat).
     TOutputFormat Format() const { return FOptions.Format; }
 
     virtual THelpUnit* GetUnit(int Index);
@@ -71,16 +71,17 @@ public:
     /// messages go to Notify.
     TReadOptions ReadOptions(const THelpUnit& Unit);
     void RegisterUnit(THelpUnit* Unit);
-    /// The name Unit is registered under. HTML Help names a file after its unit, and its
-    /// names tell fewer files apart (a_b.pas and a-b.pas are both a_b, index.pas and
-    /// index_.pas both index_): a unit whose name a unit of another file took has the
-    /// name followed by "-2", "-3", ..., the first free or the one its own file took. So
-    /// the first unit keeps its name, and the same units give the same names in any run.
+    /// The name Unit is registered under, as the format decides it
+    /// (THelpFormat::DistinctUnitName).
     std::string DistinctUnitName(const THelpUnit& Unit) const;
     /// WinHelp: writes the RTF file (OutputName with ".RTF") and then the HPJ file.
     /// HTML Help: writes the contents page, the stylesheet, a file per unit and the HHC,
-    /// HHK and HHP files, in OutputName's folder (BuildHtmlHelp).
+    /// HHK and HHP files, in OutputName's folder: the build of the format (THelpFormat).
     virtual void Build(const std::string& OutputName);
+    /// The settings a build is handed: the format, the workers, the templates, the
+    /// options, the visibility rule, the units and where messages go. Virtual, so that a
+    /// project may give its builds other topic writers.
+    virtual TBuildConfig BuildConfig();
     /// Dest := a copy of the template's lines, or empty (with a message) when missing.
     virtual void GetTemplate(const std::string& Name, TLineList& Dest);
     virtual void Notify(int32_t Level, const std::string& Message);
@@ -119,7 +120,7 @@ public:
     int32_t FNotifyLevel = 0;
     TLevel FScope = lvPublic;
     /// Template store in load order: upper-cased name and its lines.
-    std::vector<std::pair<std::string, std::unique_ptr<TLineList>>> FTemplates;
+    TTemplateStore FTemplates;
     TSortedNameList<THelpUnit> FUnits;
     /// Whether Build answers FindInUnits from an index (the same answers, only faster).
     bool FUseNameIndex = true;
@@ -132,7 +133,3 @@ private:
     std::unordered_map<std::string, size_t, TNameHash, TNameEqual> FTemplateIndex;
     int FWorkers = 1;
 };
-
-/// The contents topic as both formats write it: "Contents" with its "##UnitList##" made of
-/// one filled "UnitJump" per registered unit, in registry order.
-TLineList ContentsPage(TBuildContext& Build);

@@ -14,6 +14,4 @@ public:
     /// A typed constant's type, on one line, in the extended reading; empty for others.
     TText FConstType;
 
-    using THelpItem::WriteTopic;
-    void WriteTopic(TBuildContext& Build, TTextFile& F) override;
 };

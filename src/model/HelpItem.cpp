@@ -1,6 +1,5 @@
 #include "model/HelpItem.h"
 
-#include "writer/BuildContext.h"
 #include "console/HelpProject.h"
 #include "model/HelpType.h"
 #include "model/HelpUnit.h"
@@ -59,7 +58,7 @@ THelpUnit* THelpItem::OwnerUnit() { return FUnitLink; }
 
 THelpProject* THelpItem::Project() { return FProjectLink; }
 
-THelpItem* THelpItem::FindItem(const std::string& Name, const TBuildContext* Build)
+THelpItem* THelpItem::FindItem(const std::string& Name, const TNameLookup* Build)
 {
     if (Build)
         return Build->FindInUnits(Name);
@@ -79,25 +78,3 @@ void THelpItem::MakeVisible()
     FForceVisible = true;
 }
 
-bool THelpItem::IsVisible()
-{
-    if (FForceVisible)
-        return true;
-    if (FForceInvisible)
-        return false;
-    THelpProject* P = Project();
-    if (!P)
-        return false;
-    bool Visible = static_cast<uint8_t>(FScope) >= static_cast<uint8_t>(P->Scope());
-    if (Visible) {
-        for (int I = 0; I < FCompilerRemove.Count(); ++I)
-            if (P->CompOptions().Contains(FCompilerRemove.Key(I)))
-                Visible = false;
-    }
-    if (Visible)
-        return true;
-    for (int I = 0; I < FCompilerAdd.Count(); ++I)
-        if (P->CompOptions().Contains(FCompilerAdd.Key(I)))
-            Visible = true;
-    return Visible;
-}

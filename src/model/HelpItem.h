@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/NameLookup.h"
 #include "model/Options.h"
 #include "platform/Component.h"
 #include "platform/FileSystem.h"
@@ -9,13 +10,12 @@
 #include <string>
 #include <string_view>
 
-class TBuildContext;
 class THelpProject;
 class THelpType;
 class THelpUnit;
 
 /// The base of every documented declaration: place in the owner tree, directive words,
-/// visibility, and description text to RTF.
+/// visibility directives, and the owner links.
 class THelpItem : public TComponent {
 public:
     explicit THelpItem(TComponent* AOwner);
@@ -29,16 +29,6 @@ public:
     TNameSet FCompilerAdd;
     TNameSet FCompilerRemove;
 
-    /// Re-reads a parameter list, linking the type after each colon.
-    virtual std::string LinkDeclaration(TBuildContext& Build, TTextRef Declaration);
-    std::string LinkDeclaration(TTextRef Declaration);
-    /// Description or declaration text to RTF, with tags and cross-reference jumps.
-    virtual std::string DescriptionToRtf(TBuildContext& Build, TTextRef Text, bool AutoLink);
-    std::string DescriptionToRtf(TTextRef Text, bool AutoLink);
-    /// Declaration text to RTF: DescriptionToRtf with AutoLink, except that the extended
-    /// reading shows "<" and ">" as written (TList<Integer>) rather than as tags.
-    std::string DeclarationToRtf(TBuildContext& Build, TTextRef Text);
-    std::string DeclarationToRtf(TTextRef Text);
     /// Copies the project's options into Options; leaves it untouched without a project.
     virtual void GetOptions(TOptions& Options);
     /// The project's options read in place (the cleared record without a project), for
@@ -57,20 +47,11 @@ public:
     virtual THelpProject* Project();
     /// Base version: the first unit of the project that declares Name; during a build
     /// the build's lookup answers.
-    virtual THelpItem* FindItem(const std::string& Name, const TBuildContext* Build = nullptr);
-    /// Base version: the closing credit paragraph.
-    virtual void WriteTopic(TBuildContext& Build, TTextFile& F);
-    /// WriteTopic outside a build, with a build context of its own.
-    void WriteTopic(TTextFile& F);
+    virtual THelpItem* FindItem(const std::string& Name, const TNameLookup* Build = nullptr);
     virtual void MakeInvisible();
     virtual void MakeVisible();
-    /// The visibility decision, made at build time.
-    virtual bool IsVisible();
 
 protected:
-    /// The conversion behind DescriptionToRtf and DeclarationToRtf; Tags: whether "<...>"
-    /// is a tag.
-    std::string ConvertToRtf(TBuildContext& Build, TTextRef Text, bool AutoLink, bool Tags);
 
     // Owners never change, so the walks up the owner tree are done once, at construction;
     // a unit or type sets its own link in its constructor.

@@ -47,14 +47,6 @@ public:
     /// context string allows it).
     std::string JumpName() const;
 
-    using THelpItem::WriteTopic;
-    void WriteTopic(TBuildContext& Build, TTextFile& F) override;
-    /// The declaration its topic shows in the specified reading: kind, name, parameters,
-    /// result, and the first directive when the storage word asks for it.
-    std::string SpecifiedDeclaration(TBuildContext& Build);
-    /// The declaration its topic shows in the extended reading: the whole heading as
-    /// written, "class", type parameters and every directive included.
-    std::string HeadingAsWritten(TBuildContext& Build);
 };
 
 /// The key under which the N-th declaration (N > 1) of Name is listed: the name, a period

@@ -31,12 +31,4 @@ public:
     /// text: ": ", or a blank in front of an untyped constant's "=".
     const char* TypeSeparator() const;
 
-    using THelpItem::WriteTopic;
-    void WriteTopic(TBuildContext& Build, TTextFile& F) override;
-    /// The declaration its topic shows in the specified reading, and for a field: name,
-    /// parameters, type, and the specifiers when the storage word asks for them.
-    std::string SpecifiedDeclaration(TBuildContext& Build);
-    /// A property's declaration as the extended reading shows it: as written, from the word
-    /// "property" to its last directive.
-    std::string DeclarationAsWritten(TBuildContext& Build);
 };

@@ -51,7 +51,7 @@ THelpProperty* THelpType::AddProperty(const std::string& Name, TLevel Scope)
 THelpMethod* THelpType::FindMethod(const std::string& Name) { return FMethods.Find(Name); }
 THelpProperty* THelpType::FindProperty(const std::string& Name) { return FProperties.Find(Name); }
 
-THelpItem* THelpType::FindItem(const std::string& Name, const TBuildContext* Build)
+THelpItem* THelpType::FindItem(const std::string& Name, const TNameLookup* Build)
 {
     THelpItem* Result = FindProperty(Name);
     if (!Result)
@@ -70,7 +70,7 @@ THelpItem* THelpType::FindItem(const std::string& Name, const TBuildContext* Bui
     return Result;
 }
 
-THelpItem* THelpType::FindLinkTarget(const std::string& Name, const TBuildContext* Build)
+THelpItem* THelpType::FindLinkTarget(const std::string& Name, const TNameLookup* Build)
 {
     THelpItem* Result = nullptr;
     // Only the members that have topics: none of most types', no field of a record's.
@@ -107,5 +107,3 @@ THelpType* THelpType::FindNestedType(const std::string& Name)
 }
 
 bool THelpType::ListsMember(const THelpProperty& Member) const { return !(FRecordMembers && Member.FIsField); }
-
-bool THelpType::IsVisible() { return THelpItem::IsVisible() && (!FEnclosing || FEnclosing->IsVisible()); }

@@ -97,20 +97,10 @@ public:
     uint32_t FOverload = 1;
     uint32_t FOverloadCount = 1;
 
-    virtual int VisibleEventCount();
-    virtual int VisibleMethodCount();
-    virtual int VisiblePropertyCount();
     virtual THelpMethod* GetMethod(int Index);
     virtual int MethodCount();
     virtual THelpProperty* GetProperty(int Index);
     virtual int PropertyCount();
-    virtual int TotalEventCount();
-    virtual int TotalMethodCount();
-    virtual int TotalPropertyCount();
-    /// The totals as a build counts them, with what it keeps of the ancestor chains.
-    int TotalEventCount(TBuildContext& Build);
-    int TotalMethodCount(TBuildContext& Build);
-    int TotalPropertyCount(TBuildContext& Build);
     /// Registers a method of the given scope under Name; with Overloads a name listed
     /// already gets its next overload (AddRoutine). The reader gives it its comment.
     virtual THelpMethod* AddMethod(const std::string& Name, TLevel Scope, bool Overloads);
@@ -119,21 +109,16 @@ public:
     virtual THelpMethod* FindMethod(const std::string& Name);
     virtual THelpProperty* FindProperty(const std::string& Name);
 
-    THelpItem* FindItem(const std::string& Name, const TBuildContext* Build = nullptr) override;
+    THelpItem* FindItem(const std::string& Name, const TNameLookup* Build = nullptr) override;
     /// FindItem for a jump: the members of a type that writes no topics for them (a
     /// record's fields) are passed over, so that the lookup goes on to what has a topic.
-    THelpItem* FindLinkTarget(const std::string& Name, const TBuildContext* Build = nullptr);
-    using THelpItem::WriteTopic;
-    void WriteTopic(TBuildContext& Build, TTextFile& F) override;
+    THelpItem* FindLinkTarget(const std::string& Name, const TNameLookup* Build = nullptr);
 
     /// The name that jump ids are built from: the name, and for the n-th declaration of it
     /// "." n.
     std::string JumpName() const;
     /// FAsWritten, made when first asked for.
     TAsWritten& AsWritten();
-
-    /// A nested type is shown only with the type that declares it.
-    bool IsVisible() override;
 
     /// True for the kinds written like classes: class, object and interface.
     bool IsClassLike() const { return FTypeKind == tkClass || FTypeKind == tkObject || FTypeKind == tkInterface; }

@@ -82,7 +82,7 @@ THelpMethod* THelpUnit::FindMethod(const std::string& Name) { return FMethods.Fi
 THelpType* THelpUnit::FindType(const std::string& Name) { return FTypes.Find(Name); }
 THelpVar* THelpUnit::FindVar(const std::string& Name) { return FVars.Find(Name); }
 
-THelpItem* THelpUnit::FindItem(const std::string& Name, const TBuildContext*)
+THelpItem* THelpUnit::FindItem(const std::string& Name, const TNameLookup*)
 {
     if (THelpItem* Item = FindConst(Name))
         return Item;

@@ -13,14 +13,6 @@ class THelpMethod;
 class THelpType;
 class THelpVar;
 
-/// A unit's page while its topics are written: the page template filled, and per kind
-/// (types, constants, variables, routines) the jump lines of the declarations whose topics
-/// were written, which the page lists.
-struct TUnitPage {
-    static constexpr int Kinds = 4;
-    TLineList Page;
-    TLineList Entries[Kinds];
-};
 
 /// One unit source file and the declarations of its interface.
 class THelpUnit : public THelpItem {
@@ -70,22 +62,7 @@ public:
     virtual THelpVar* FindVar(const std::string& Name);
 
     /// Constants, then variables, then routines, then types of this unit only.
-    THelpItem* FindItem(const std::string& Name, const TBuildContext* Build = nullptr) override;
+    THelpItem* FindItem(const std::string& Name, const TNameLookup* Build = nullptr) override;
     /// Compacts the unit's name lists and those of its types, once the unit is read.
     void CompactLists();
-    using THelpItem::WriteTopic;
-    /// BeginTopic, WriteDeclarations of them all and EndTopic, one after the other.
-    void WriteTopic(TBuildContext& Build, TTextFile& F) override;
-
-    /// The unit's topics come in steps, which a build on several workers may share out:
-    /// BeginTopic (its message and the page filled), WriteDeclarations for runs of its
-    /// declarations in the order of the page (types, constants, variables, routines), each
-    /// run's jump lines gathered in a page of its own, then EndTopic with the runs' jump
-    /// lines joined in order (the page with its lists, and the credit).
-    int DeclarationCount();
-    /// About how many topics the declaration at Index writes: a type's members count.
-    size_t DeclarationWeight(int Index);
-    void BeginTopic(TBuildContext& Build, TUnitPage& Page);
-    void WriteDeclarations(TBuildContext& Build, int First, int Last, TUnitPage& Page, TTextFile& F);
-    void EndTopic(TBuildContext& Build, TUnitPage& Page, TTextFile& F);
 };

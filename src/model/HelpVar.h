@@ -12,6 +12,4 @@ public:
     /// The text after ":", up to and including the closing ";".
     TText FVarType;
 
-    using THelpItem::WriteTopic;
-    void WriteTopic(TBuildContext& Build, TTextFile& F) override;
 };

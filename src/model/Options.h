@@ -11,7 +11,7 @@ enum class TReading : uint8_t { Specified, Extended };
 /// Which help the build writes: the source of a WinHelp file (one RTF topic file and an HPJ
 /// project) or of an HTML Help file (an HTML file per unit, a contents page, a stylesheet
 /// and the HHP, HHC and HHK project files). The project decides (its configuration's
-/// [Output] Format); writers ask the build's format text.
+/// [Output] Format) and hands the build that format's object.
 enum class TOutputFormat : uint8_t { WinHelp, HtmlHelp };
 
 /// Scope of a declaration; compared by value.

@@ -2,10 +2,10 @@
 
 #include "model/HelpConst.h"
 #include "model/HelpMethod.h"
-#include "console/HelpProject.h"
 #include "model/HelpType.h"
 #include "model/HelpUnit.h"
 #include "model/HelpVar.h"
+#include "writer/TopicWriters.h"
 
 #include <algorithm>
 #include <set>
@@ -36,7 +36,7 @@ bool Derivable(const THelpType& Type, const THelpType& Ancestor)
 /// type, and at the first member met a second time, so a class that derives from its
 /// namesake in another unit cannot make it endless.
 template <class TResolve>
-void MakeChain(THelpType* Start, const TResolve& Resolve, std::vector<THelpType*>& Chain)
+void MakeChain(THelpType* Start, bool Extended, const TResolve& Resolve, std::vector<THelpType*>& Chain)
 {
     Chain.clear();
     // Chains are short: a look through them costs less than a set's nodes; a long one
@@ -50,8 +50,7 @@ void MakeChain(THelpType* Start, const TResolve& Resolve, std::vector<THelpType*
             Met.insert(Chain.begin(), Chain.end());
         return Met.insert(T).second;
     };
-    // The extended reading also ends it at a type that cannot be an ancestor.
-    const bool Extended = Start->ExtendedReading();
+    // The extended reading (Extended) also ends it at a type that cannot be an ancestor.
     for (THelpType* T = Start; T && FirstMeeting(T);) {
         Chain.push_back(T);
         if (T->FAncestor.empty())
@@ -67,12 +66,12 @@ void MakeChain(THelpType* Start, const TResolve& Resolve, std::vector<THelpType*
 
 // The registry and the units' lists do not change while a build runs, so the first
 // declaration of every name can be found once.
-TBuildShared::TBuildShared(THelpProject& Project, bool UseNameIndex)
+TBuildShared::TBuildShared(const TBuildConfig& Config)
 {
     size_t Count = 0;
     size_t Classes = 0;
-    for (int I = 0; I < Project.UnitCount(); ++I) {
-        THelpUnit* Unit = Project.GetUnit(I);
+    for (int I = 0; I < Config.UnitCount(); ++I) {
+        THelpUnit* Unit = Config.GetUnit(I);
         Count += static_cast<size_t>(Unit->FConsts.Count() + Unit->FVars.Count() + Unit->FMethods.Count() +
                                      Unit->FTypes.Count());
         for (int T = 0; T < Unit->FTypes.Count(); ++T)
@@ -80,18 +79,18 @@ TBuildShared::TBuildShared(THelpProject& Project, bool UseNameIndex)
                 ++Classes;
     }
     FAncestors.reserve(Classes);
-    for (int I = 0; I < Project.UnitCount(); ++I) {
-        THelpUnit* Unit = Project.GetUnit(I);
+    for (int I = 0; I < Config.UnitCount(); ++I) {
+        THelpUnit* Unit = Config.GetUnit(I);
         for (int T = 0; T < Unit->FTypes.Count(); ++T)
             if (THelpType* Type = Unit->FTypes.Object(T); Type->IsClassLike())
                 FAncestors.emplace(Type, std::make_unique<TAncestor>());
     }
-    if (!UseNameIndex)
+    if (!Config.UseNameIndex)
         return;
     FIndex.Reserve(Count);
     bool Complete = true;
-    for (int I = 0; I < Project.UnitCount() && Complete; ++I) {
-        THelpUnit* Unit = Project.GetUnit(I);
+    for (int I = 0; I < Config.UnitCount() && Complete; ++I) {
+        THelpUnit* Unit = Config.GetUnit(I);
         Complete = IndexList(Unit->FConsts, FIndex) && IndexList(Unit->FVars, FIndex) &&
                    IndexList(Unit->FMethods, FIndex) && IndexList(Unit->FTypes, FIndex);
     }
@@ -114,13 +113,14 @@ TBuildShared::TAncestor* TBuildShared::Ancestor(const THelpType& Type) const
     return It == FAncestors.end() ? nullptr : It->second.get();
 }
 
-TBuildContext::TBuildContext(THelpProject* Project, const TBuildShared* Shared)
-    : FProject(Project), FShared(Shared),
-      FFormat(&TFormatText::Of(Project ? Project->Format() : TOutputFormat::WinHelp))
+TBuildContext::TBuildContext(const TBuildConfig& Config, const TBuildShared* Shared)
+    : FConfig(Config), FShared(Shared),
+      FFormat(Config.Format ? Config.Format : &THelpFormat::Of(TOutputFormat::WinHelp)),
+      FWriters(Config.Writers ? Config.Writers : &TTopicWriters::Usual())
 {
     // The first template of a name is the one found, as the project's own lookup does.
-    if (Project)
-        for (const auto& Entry : Project->FTemplates)
+    if (Config.Templates)
+        for (const auto& Entry : *Config.Templates)
             if (auto Slot = FSlots.try_emplace(Entry.first); Slot.second)
                 Slot.first->second.FSource = Entry.second.get();
 }
@@ -131,7 +131,10 @@ THelpItem* TBuildContext::FindInUnits(const std::string& Name) const
 {
     if (FShared && FShared->Complete())
         return FShared->Find(Name);
-    return FProject ? FProject->FindInUnits(Name) : nullptr;
+    for (int I = 0; I < FConfig.UnitCount(); ++I)
+        if (THelpItem* Item = FConfig.GetUnit(I)->FindItem(Name))
+            return Item;
+    return nullptr;
 }
 
 TTemplateFill& TBuildContext::Template(std::string_view Name)
@@ -148,8 +151,8 @@ void TBuildContext::Notify(int32_t Level, const std::string& Message)
 {
     if (FLog)
         FLog->Add(Level, Message, FWritten ? *FWritten : 0);
-    else if (FProject)
-        FProject->Notify(Level, Message);
+    else if (FConfig.Notify)
+        FConfig.Notify(Level, Message);
 }
 
 void TBuildContext::Capture(TMessageLog* Log, const size_t* Written)
@@ -167,9 +170,11 @@ const std::vector<THelpType*>& TBuildContext::AncestorChain(THelpType& Start, bo
         return Kept.Chain;
     Kept.Start = nullptr;
     if (ByStart)
-        MakeChain(&Start, [&](THelpType* Current) { return Start.FindItem(Current->FAncestor.str(), this); }, Kept.Chain);
+        MakeChain(&Start, FConfig.AsWritten,
+                  [&](THelpType* Current) { return Start.FindItem(Current->FAncestor.str(), this); }, Kept.Chain);
     else
-        MakeChain(&Start, [&](THelpType* Current) { return Current->FindItem(Current->FAncestor.str(), this); },
+        MakeChain(&Start, FConfig.AsWritten,
+                  [&](THelpType* Current) { return Current->FindItem(Current->FAncestor.str(), this); },
                   Kept.Chain);
     Kept.Start = &Start;
     return Kept.Chain;

@@ -1,7 +1,10 @@
 #pragma once
 
-#include "writer/FormatText.h"
 #include "model/MessageLog.h"
+#include "model/NameLookup.h"
+#include "writer/BuildConfig.h"
+#include "writer/HelpFormat.h"
+#include "writer/ListKind.h"
 #include "writer/TagFillPlan.h"
 #include "writer/Templates.h"
 #include "platform/LineList.h"
@@ -19,7 +22,6 @@
 
 class TBuildContext;
 class THelpItem;
-class THelpProject;
 class THelpType;
 
 /// One template as a writer fills it: the lines it was last filled into, and the plan of
@@ -52,8 +54,8 @@ private:
 /// it with, and read from then on.
 class TBuildShared {
 public:
-    /// UseNameIndex false leaves the lookups to the units themselves.
-    TBuildShared(THelpProject& Project, bool UseNameIndex);
+    /// Without the config's UseNameIndex the lookups are left to the units themselves.
+    explicit TBuildShared(const TBuildConfig& Config);
     ~TBuildShared();
     TBuildShared(const TBuildShared&) = delete;
     TBuildShared& operator=(const TBuildShared&) = delete;
@@ -62,12 +64,12 @@ public:
     bool Complete() const { return FComplete; }
     THelpItem* Find(std::string_view Name) const { return FIndex.Find(Name); }
 
-    /// A class's list counts and entries of each kind (0 properties, 1 methods, 2 events).
+    /// A class's list counts and entries of each kind, by TListKind.
     struct TAncestor {
         /// -1 until counted.
-        std::atomic<int> Count[3] = {-1, -1, -1};
+        std::atomic<int> Count[ListKindCount] = {-1, -1, -1};
         /// Null until filled; owned.
-        std::atomic<const TLineList*> Entries[3] = {nullptr, nullptr, nullptr};
+        std::atomic<const TLineList*> Entries[ListKindCount] = {nullptr, nullptr, nullptr};
     };
     /// The room of a class-like type of a registered unit, or null.
     TAncestor* Ancestor(const THelpType& Type) const;
@@ -82,24 +84,28 @@ private:
 /// index, the ancestor chains, the entries an ancestor gives its descendants' lists, and
 /// per template a list to fill and the plan of its fills. Build makes one for every thread
 /// that writes topics and drops them when it ends; nothing of it outlives the build, and
-/// the model holds none of it. A writer called outside a build makes one of its own.
-class TBuildContext {
+/// the model holds none of it. It answers the model's project-wide lookups.
+class TBuildContext : public TNameLookup {
 public:
-    /// Shared: what the build's threads share (not owned), or null for a context that
-    /// asks the units themselves and keeps all it works out to itself. Without a project
-    /// there is nothing to look up, fill or tell.
-    TBuildContext(THelpProject* Project, const TBuildShared* Shared);
+    /// Config: the build's settings, which outlive the context. Shared: what the build's
+    /// threads share (not owned), or null for a context that asks the units themselves and
+    /// keeps all it works out to itself.
+    TBuildContext(const TBuildConfig& Config, const TBuildShared* Shared);
     ~TBuildContext();
     TBuildContext(const TBuildContext&) = delete;
     TBuildContext& operator=(const TBuildContext&) = delete;
 
-    THelpProject* Project() const { return FProject; }
-    /// The text of the project's output format (WinHelp's without a project).
-    const TFormatText& Format() const { return *FFormat; }
+    const TBuildConfig& Config() const { return FConfig; }
+    const TOptions& Options() const { return FConfig.Options; }
+    /// The output format (WinHelp's when the config names none).
+    const THelpFormat& Format() const { return *FFormat; }
+    /// The writer of each kind of topic.
+    const TTopicWriters& Writers() const { return *FWriters; }
+    bool IsVisible(THelpItem& Item) const { return FConfig.IsVisible(Item); }
 
     /// The project-wide lookup of the base FindItem: the first unit in registry order that
     /// declares Name.
-    THelpItem* FindInUnits(const std::string& Name) const;
+    THelpItem* FindInUnits(const std::string& Name) const override;
 
     /// Whether a template of that name is loaded; asks quietly.
     bool HasTemplate(std::string_view Name) const { return FSlots.count(Name) != 0; }
@@ -113,7 +119,7 @@ public:
         return Template(Name).Fill(Pairs);
     }
 
-    /// A message of the build: to the project's Notify at once, or, while the context
+    /// A message of the build: to the config's Notify at once, or, while the context
     /// writes a unit into a buffer of its own (Capture), into that unit's log.
     void Notify(int32_t Level, const std::string& Message);
     /// From now on messages go to Log, each with the value *Written (how much the unit has
@@ -126,13 +132,13 @@ public:
     /// the next call.
     const std::vector<THelpType*>& AncestorChain(THelpType& Start, bool ByStart);
 
-    /// What an ancestor gives each descendant's list topics of one kind (0 properties,
-    /// 1 methods, 2 events), the same for every descendant: Count() its visible members,
+    /// What an ancestor gives each descendant's list topics of one kind, the same for
+    /// every descendant: Count() its visible members,
     /// counted once per build; Fill(Entries) its entries, filled once per build.
     template <class TCount>
-    int AncestorCount(const THelpType& Type, int Kind, const TCount& Count);
+    int AncestorCount(const THelpType& Type, TListKind Kind, const TCount& Count);
     template <class TFill>
-    const TLineList& AncestorEntries(const THelpType& Type, int Kind, const TFill& Fill);
+    const TLineList& AncestorEntries(const THelpType& Type, TListKind Kind, const TFill& Fill);
 
 private:
     struct TKeptChain {
@@ -140,9 +146,10 @@ private:
         std::vector<THelpType*> Chain;
     };
 
-    THelpProject* FProject;
+    const TBuildConfig& FConfig;
     const TBuildShared* FShared;
-    const TFormatText* FFormat;
+    const THelpFormat* FFormat;
+    const TTopicWriters* FWriters;
     std::unordered_map<std::string_view, TTemplateFill, TNameHash, TNameEqual> FSlots;
     /// What a missing template gives: nothing, whatever is filled in.
     TTemplateFill FMissing;
@@ -151,15 +158,16 @@ private:
     TKeptChain FChains[2];
     /// For a type the shared room does not hold.
     struct TOwnAncestor {
-        int Count[3] = {-1, -1, -1};
-        std::unique_ptr<TLineList> Entries[3];
+        int Count[ListKindCount] = {-1, -1, -1};
+        std::unique_ptr<TLineList> Entries[ListKindCount];
     };
     std::unordered_map<const THelpType*, TOwnAncestor> FOwnAncestors;
 };
 
 template <class TCount>
-int TBuildContext::AncestorCount(const THelpType& Type, int Kind, const TCount& Count)
+int TBuildContext::AncestorCount(const THelpType& Type, TListKind ListKind, const TCount& Count)
 {
+    const auto Kind = static_cast<size_t>(ListKind);
     if (TBuildShared::TAncestor* Shared = FShared ? FShared->Ancestor(Type) : nullptr) {
         int Kept = Shared->Count[Kind].load(std::memory_order_relaxed);
         if (Kept < 0) {
@@ -175,8 +183,9 @@ int TBuildContext::AncestorCount(const THelpType& Type, int Kind, const TCount& 
 }
 
 template <class TFill>
-const TLineList& TBuildContext::AncestorEntries(const THelpType& Type, int Kind, const TFill& Fill)
+const TLineList& TBuildContext::AncestorEntries(const THelpType& Type, TListKind ListKind, const TFill& Fill)
 {
+    const auto Kind = static_cast<size_t>(ListKind);
     if (TBuildShared::TAncestor* Shared = FShared ? FShared->Ancestor(Type) : nullptr) {
         if (const TLineList* Kept = Shared->Entries[Kind].load(std::memory_order_acquire))
             return *Kept;

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "platform/FileSystem.h"
+#include "writer/TopicWalk.h"
 
 class TBuildContext;
 
 /// The file name of the HTML Help contents page, and the id of its topic.
 inline constexpr const char* ContentsPageFile = "index.html";
-inline constexpr const char* ContentsPageId = "Contents";
+inline constexpr const char* ContentsPageId = ContentsTopicId;
 
 /// Writes the entries of the HTML Help contents tree ("##ContentsEntries##" of "HHC"): per
 /// registered unit, in registry order, the unit with its visible types, constants,

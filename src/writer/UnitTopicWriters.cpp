@@ -3,12 +3,13 @@
 #include "writer/BuildContext.h"
 #include "model/HelpConst.h"
 #include "model/HelpMethod.h"
-#include "console/HelpProject.h"
 #include "model/HelpProperty.h"
 #include "model/HelpType.h"
 #include "model/HelpUnit.h"
 #include "model/HelpVar.h"
 #include "model/MessageLog.h"
+#include "writer/TopicWriters.h"
+#include "writer/UnitTopicWriter.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -39,11 +40,11 @@ void CompactItems(const List& Items)
 
 // The name lists sort themselves when first read by position; done here, before several
 // threads read them, nothing changes while they do.
-void PrepareForReaders(THelpProject& Project)
+void PrepareForReaders(const TBuildConfig& Config)
 {
-    Project.FUnits.Compact();
-    for (int I = 0; I < Project.UnitCount(); ++I) {
-        THelpUnit* Unit = Project.GetUnit(I);
+    Config.Units->Compact();
+    for (int I = 0; I < Config.UnitCount(); ++I) {
+        THelpUnit* Unit = Config.GetUnit(I);
         Unit->CompactLists();
         CompactNames(*Unit);
         CompactItems(Unit->FConsts);
@@ -156,15 +157,15 @@ struct TPiece {
 /// it to be written, and one run is still well worth a worker's turn.
 constexpr size_t RunWeight = 500;
 
-std::vector<TPiece> CutIntoPieces(THelpProject& Project)
+std::vector<TPiece> CutIntoPieces(const TBuildConfig& Config)
 {
     std::vector<TPiece> Pieces;
-    for (int U = 0; U < Project.UnitCount(); ++U) {
-        THelpUnit& Unit = *Project.GetUnit(U);
-        const int Count = Unit.DeclarationCount();
+    for (int U = 0; U < Config.UnitCount(); ++U) {
+        THelpUnit& Unit = *Config.GetUnit(U);
+        const int Count = TUnitTopicWriter::DeclarationCount(Unit);
         size_t Total = 0;
         for (int I = 0; I < Count && Total <= 2 * RunWeight; ++I)
-            Total += Unit.DeclarationWeight(I);
+            Total += TUnitTopicWriter::DeclarationWeight(Unit, I);
         TPiece Piece;
         Piece.Unit = U;
         if (Total <= 2 * RunWeight) {
@@ -174,7 +175,7 @@ std::vector<TPiece> CutIntoPieces(THelpProject& Project)
         Piece.Whole = false;
         size_t Weight = 0;
         for (int I = 0; I < Count; ++I) {
-            Weight += Unit.DeclarationWeight(I);
+            Weight += TUnitTopicWriter::DeclarationWeight(Unit, I);
             if (Weight < RunWeight && I + 1 < Count)
                 continue;
             Piece.Last = I + 1;
@@ -211,13 +212,14 @@ void WriteRange(const TUnitOutput& Output, size_t From, size_t To, TTextFile& F)
 }
 
 /// Hands Output to F and the project: the text, with each message sent where it fell.
-void HandOver(THelpProject& Project, const TUnitOutput& Output, TTextFile& F)
+void HandOver(const TBuildConfig& Config, const TUnitOutput& Output, TTextFile& F)
 {
     size_t Written = 0;
     for (const TMessageLog::TMessage& M : Output.Log.Messages()) {
         WriteRange(Output, Written, M.Offset, F);
         Written = std::max(Written, M.Offset);
-        Project.Notify(M.Level, M.Text);
+        if (Config.Notify)
+            Config.Notify(M.Level, M.Text);
     }
     WriteRange(Output, Written, Output.Size, F);
 }
@@ -238,9 +240,9 @@ size_t Held(const TUnitOutput& Output)
 class TParallelWriter {
 public:
     /// Context: the build thread's own, which ends the units written in runs.
-    TParallelWriter(THelpProject& Project, TBuildContext& Context, const TBuildShared& Shared, TUnitFiles& Files,
+    TParallelWriter(const TBuildConfig& Config, TBuildContext& Context, const TBuildShared& Shared, TUnitFiles& Files,
                     int Workers)
-        : FProject(Project), FContext(Context), FShared(Shared), FFiles(Files), FPieces(CutIntoPieces(Project)),
+        : FConfig(Config), FContext(Context), FShared(Shared), FFiles(Files), FPieces(CutIntoPieces(Config)),
           FOutputs(FPieces.size())
     {
         try {
@@ -275,10 +277,10 @@ public:
             if (Wake)
                 FRoom.notify_one();
             const TPiece& Piece = FPieces[I];
-            THelpUnit& Unit = *FProject.GetUnit(Piece.Unit);
+            THelpUnit& Unit = *FConfig.GetUnit(Piece.Unit);
             if (Piece.Begins)
                 File = &FFiles.Open(Unit);
-            HandOver(FProject, *Output, *File);
+            HandOver(FConfig, *Output, *File);
             if (Output->Error)
                 std::rethrow_exception(Output->Error);
             if (!Piece.Whole) {
@@ -287,7 +289,7 @@ public:
                 else
                     JoinRun(Output->Page, Joined);
                 if (Piece.Ends) {
-                    Unit.EndTopic(FContext, Joined, *File);
+                    TUnitTopicWriter(FContext).EndTopic(Unit, Joined, *File);
                     FFiles.EndUnit(FContext, Unit, *File);
                     Joined = TUnitPage();
                 }
@@ -320,7 +322,7 @@ private:
 
     void Work()
     {
-        TBuildContext Context(&FProject, &FShared);
+        TBuildContext Context(FConfig, &FShared);
         for (;;) {
             size_t I;
             bool More;
@@ -342,18 +344,18 @@ private:
             auto Output = std::make_unique<TUnitOutput>();
             try {
                 TBlockFile Buffer(FBlocks, Output->Blocks, Output->Size);
-                Output->Log = TMessageLog(FProject.NotifyLevel());
+                Output->Log = TMessageLog(FConfig.NotifyLevel);
                 Context.Capture(&Output->Log, &Output->Size);
                 const TPiece& Piece = FPieces[I];
-                THelpUnit& Unit = *FProject.GetUnit(Piece.Unit);
+                THelpUnit& Unit = *FConfig.GetUnit(Piece.Unit);
                 if (Piece.Whole) {
                     FFiles.WriteUnit(Context, Unit, Buffer);
                 } else {
                     if (Piece.Begins) {
                         FFiles.BeginUnit(Context, Unit, Buffer);
-                        Unit.BeginTopic(Context, Output->Page);
+                        TUnitTopicWriter(Context).BeginTopic(Unit, Output->Page);
                     }
-                    Unit.WriteDeclarations(Context, Piece.First, Piece.Last, Output->Page, Buffer);
+                    TUnitTopicWriter(Context).WriteDeclarations(Unit, Piece.First, Piece.Last, Output->Page, Buffer);
                 }
             } catch (...) {
                 Output->Error = std::current_exception();
@@ -391,7 +393,7 @@ private:
         FThreads.clear();
     }
 
-    THelpProject& FProject;
+    const TBuildConfig& FConfig;
     TBuildContext& FContext;
     const TBuildShared& FShared;
     TUnitFiles& FFiles;
@@ -428,7 +430,7 @@ private:
 void TUnitFiles::WriteUnit(TBuildContext& Build, THelpUnit& Unit, TTextFile& F)
 {
     BeginUnit(Build, Unit, F);
-    Unit.WriteTopic(Build, F);
+    Build.Writers().WriteUnit(Build, Unit, F);
     EndUnit(Build, Unit, F);
 }
 
@@ -438,31 +440,30 @@ void TUnitFiles::EndUnit(TBuildContext&, THelpUnit&, TTextFile&) {}
 
 void TUnitFiles::Complete(THelpUnit&) {}
 
-void WriteUnitTopics(THelpProject& Project, TBuildContext& Context, const TBuildShared& Shared, TUnitFiles& Files,
-                     TTopicWriteStats* Stats)
+void WriteUnitTopics(TBuildContext& Context, const TBuildShared& Shared, TUnitFiles& Files, TTopicWriteStats* Stats)
 {
+    const TBuildConfig& Config = Context.Config();
     // Each unit may have a file of its own in one folder: that folder is listed once, not
     // again for each new file.
     TListingHold Listings;
-    const int Workers = std::min(Project.Workers(), Project.UnitCount());
+    const int Workers = std::min(Config.Workers, Config.UnitCount());
     if (Workers <= 1) {
-        for (int I = 0; I < Project.UnitCount(); ++I) {
-            THelpUnit& Unit = *Project.GetUnit(I);
+        for (int I = 0; I < Config.UnitCount(); ++I) {
+            THelpUnit& Unit = *Config.GetUnit(I);
             Files.WriteUnit(Context, Unit, Files.Open(Unit));
             Files.Complete(Unit);
         }
         return;
     }
-    PrepareForReaders(Project);
-    TParallelWriter Writer(Project, Context, Shared, Files, Workers);
+    PrepareForReaders(Config);
+    TParallelWriter Writer(Config, Context, Shared, Files, Workers);
     Writer.Run();
     if (Stats)
         Writer.Report(*Stats);
 }
 
-void WriteUnitTopics(THelpProject& Project, TBuildContext& Context, const TBuildShared& Shared, TTextFile& F,
-                     TTopicWriteStats* Stats)
+void WriteUnitTopics(TBuildContext& Context, const TBuildShared& Shared, TTextFile& F, TTopicWriteStats* Stats)
 {
     TOneFile Files(F);
-    WriteUnitTopics(Project, Context, Shared, Files, Stats);
+    WriteUnitTopics(Context, Shared, Files, Stats);
 }

@@ -6,7 +6,6 @@
 
 class TBuildContext;
 class TBuildShared;
-class THelpProject;
 class THelpUnit;
 
 /// Where each unit's output goes and what it is: one file for all units (WinHelp's topic
@@ -16,7 +15,7 @@ public:
     virtual ~TUnitFiles() = default;
     /// Writes everything of Unit that its file receives: BeginUnit, the unit's topics and
     /// EndUnit. With several workers on worker threads, into buffers of the unit's own; the
-    /// topics of a large unit may be written in runs side by side (THelpUnit::BeginTopic),
+    /// topics of a large unit may be written in runs side by side (TUnitTopicWriter),
     /// the unit's EndTopic and EndUnit then on the build's thread.
     void WriteUnit(TBuildContext& Build, THelpUnit& Unit, TTextFile& F);
     /// What the unit's file receives before and after its topics; the base writes nothing.
@@ -38,16 +37,15 @@ struct TTopicWriteStats {
 };
 
 /// Writes every registered unit's output (TUnitFiles::WriteUnit) to its file in registry
-/// order, with the messages in the same order. With more than one worker
-/// (THelpProject::Workers) each unit is written into a buffer of its own on a worker
+/// order, with the messages in the same order. With more than one worker (the config's
+/// Workers) each unit is written into a buffer of its own on a worker
 /// thread, with a context of the worker's own that shares Shared, and the buffers go to
 /// their files in registry order, each unit's messages where they fell in its output;
 /// otherwise Context writes them all on this thread. A unit whose output fails ends the
 /// run where the sequential run would: what it wrote and told before the error is handed
 /// on, nothing of a later unit, and no worker is left running. Stats, when given, receives
 /// what a build on workers cost (nothing for one worker).
-void WriteUnitTopics(THelpProject& Project, TBuildContext& Context, const TBuildShared& Shared, TUnitFiles& Files,
+void WriteUnitTopics(TBuildContext& Context, const TBuildShared& Shared, TUnitFiles& Files,
                      TTopicWriteStats* Stats = nullptr);
 /// The same with every unit's topics going to F.
-void WriteUnitTopics(THelpProject& Project, TBuildContext& Context, const TBuildShared& Shared, TTextFile& F,
-                     TTopicWriteStats* Stats = nullptr);
+void WriteUnitTopics(TBuildContext& Context, const TBuildShared& Shared, TTextFile& F, TTopicWriteStats* Stats = nullptr);

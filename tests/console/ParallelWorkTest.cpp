@@ -3,6 +3,7 @@
 // other workers run.
 
 #include "writer/BuildContext.h"
+#include "writer/TopicWriters.h"
 #include "console/Holders.h"
 #include "console/UnitQueue.h"
 #include "platform/MemoryFileSystem.h"
@@ -176,36 +177,47 @@ TEST(ParallelWorkTest, EachUnitIsReadWithTheOptionsDefinedBeforeIt)
     }
 }
 
-/// A unit whose topics end in an error after some output and a message of their own.
-class TFailingUnit : public THelpUnit {
+/// Topic writers under which the unit U17A's topics, or the constant C10900X's topic, end
+/// in an error after some output and a message of their own.
+class TFailingWriters : public TTopicWriters {
 public:
-    TFailingUnit(TComponent* AOwner, bool OutOfMemory) : THelpUnit(AOwner), FOutOfMemory(OutOfMemory) {}
-    using THelpUnit::WriteTopic;
-    void WriteTopic(TBuildContext& Build, TTextFile& F) override
+    bool FOutOfMemory = false;
+
+    void WriteUnit(TBuildContext& Build, THelpUnit& Unit, TTextFile& F) const override
     {
-        F.WriteLine("part of " + FUnitName);
-        Build.Notify(1, "about to fail: " + FUnitName);
-        F.WriteLine("more of " + FUnitName);
+        if (Unit.FUnitName != "U17A") {
+            TTopicWriters::WriteUnit(Build, Unit, F);
+            return;
+        }
+        F.WriteLine("part of " + Unit.FUnitName);
+        Build.Notify(1, "about to fail: " + Unit.FUnitName);
+        F.WriteLine("more of " + Unit.FUnitName);
         if (FOutOfMemory)
             throw std::bad_alloc();
-        throw std::runtime_error("topic failed: " + FUnitName);
+        throw std::runtime_error("topic failed: " + Unit.FUnitName);
     }
-
-private:
-    bool FOutOfMemory;
+    void WriteConst(TBuildContext& Build, THelpConst& Const, TTextFile& F) const override
+    {
+        if (Const.FConstName != "C10900X") {
+            TTopicWriters::WriteConst(Build, Const, F);
+            return;
+        }
+        F.WriteLine("part of " + Const.FConstName);
+        Build.Notify(1, "about to fail: " + Const.FConstName);
+        throw std::runtime_error("topic failed: " + Const.FConstName);
+    }
 };
 
-/// A constant whose topic ends in an error after some output and a message of its own.
-class TFailingConst : public THelpConst {
+/// A recording project whose builds use the failing writers.
+class TFailingProject : public TRecordingProject {
 public:
-    explicit TFailingConst(TComponent* AOwner) : THelpConst(AOwner) {}
-    using THelpConst::WriteTopic;
-    void WriteTopic(TBuildContext& Build, TTextFile& F) override
+    TBuildConfig BuildConfig() override
     {
-        F.WriteLine("part of " + FConstName);
-        Build.Notify(1, "about to fail: " + FConstName);
-        throw std::runtime_error("topic failed: " + FConstName);
+        TBuildConfig Config = TRecordingProject::BuildConfig();
+        Config.Writers = &FWriters;
+        return Config;
     }
+    TFailingWriters FWriters;
 };
 
 struct TBuildRun {
@@ -226,7 +238,8 @@ TBuildRun BuildWith(int Workers, bool Fail, size_t Capacity = 0, bool OutOfMemor
     if (Capacity > 0)
         Files.SetCapacity("OUT.RTF", Capacity);
     TFileSystemOverride Guard(Files);
-    TRecordingProject P;
+    TFailingProject P;
+    P.FWriters.FOutOfMemory = OutOfMemory;
     P.SetNotifyLevel(3);
     testsupport::SetDefaultOptions(P);
     testsupport::AddProbeTemplates(P);
@@ -238,11 +251,11 @@ TBuildRun BuildWith(int Workers, bool Fail, size_t Capacity = 0, bool OutOfMemor
     if (Large && Fail) {
         // Among the constants, so that the runs before it are written and the ones after not.
         THelpUnit* Big = P.FUnits.Find("UBIG");
-        auto* Bad = new TFailingConst(Big);
+        auto* Bad = new THelpConst(Big);
         Bad->FConstName = "C10900X";
         Big->FConsts.Add("C10900X", Bad);
     } else if (Fail) {
-        auto* Bad = new TFailingUnit(&P, OutOfMemory);
+        auto* Bad = new THelpUnit(&P);
         Bad->FUnitName = "U17A";
         P.RegisterUnit(Bad);
     }

@@ -1,6 +1,7 @@
 // The shipped configuration on the shipped example: the help source must be sound WinHelp
 // RTF in which every jump lands, and an RTF reader must open it.
 
+#include "platform/NameCollation.h"
 #include "support/HostSystem.h"
 #include "support/RtfCheck.h"
 #include "support/TestSupport.h"
@@ -9,6 +10,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -124,6 +127,85 @@ TEST(ShippedTemplatesTest, ExampleGivesSoundHelpSourceWhoseJumpsAllLand)
     EXPECT_NE(Hpj.find("\r\n[FILES]\r\nDEMO.RTF\r\n"), std::string::npos) << Hpj;
     EXPECT_NE(Hpj.find("HLP=DEMO.HLP\r\n"), std::string::npos) << Hpj;
     EXPECT_NE(Hpj.find("CONTENTS=Contents\r\n"), std::string::npos) << Hpj;
+}
+
+/// Keyword (upper case) -> topic ids, as the "K" and "#" footnotes of a WinHelp topic file
+/// give them.
+std::map<std::string, std::set<std::string>> RtfKeywords(const testsupport::TRtfReport& Report)
+{
+    std::map<std::string, std::set<std::string>> Keywords;
+    for (const auto& Topic : Report.Topics)
+        for (const std::string& Footnote : Topic.Keywords)
+            for (size_t At = 0; At <= Footnote.size();) {
+                const size_t End = std::min(Footnote.find(';', At), Footnote.size());
+                for (const std::string& Id : Topic.Ids)
+                    Keywords[UpperCase(Footnote.substr(At, End - At))].insert(Id);
+                At = End + 1;
+            }
+    return Keywords;
+}
+
+/// The text of an HTML attribute value as written.
+std::string Unescaped(std::string Text)
+{
+    for (const auto& [Entity, Char] : std::vector<std::pair<std::string, std::string>>{
+             {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}})
+        for (size_t At; (At = Text.find(Entity)) != std::string::npos;)
+            Text.replace(At, Entity.size(), Char);
+    return Text;
+}
+
+/// The same of an HTML Help index: each object's first "Name" is its keyword, each "Local"
+/// a target (the id after the "#").
+std::map<std::string, std::set<std::string>> HhkKeywords(const std::string& Hhk)
+{
+    std::map<std::string, std::set<std::string>> Keywords;
+    const std::regex Param("<OBJECT|<param name=\"(Name|Local)\" value=\"([^\"]*)\">");
+    std::string Keyword;
+    for (auto It = std::sregex_iterator(Hhk.begin(), Hhk.end(), Param); It != std::sregex_iterator(); ++It) {
+        const std::smatch& M = *It;
+        if (M[1].length() == 0)
+            Keyword.clear();
+        else if (M[1] == "Name" && Keyword.empty())
+            Keyword = UpperCase(Unescaped(M[2]));
+        else if (M[1] == "Local")
+            Keywords[Keyword].insert(M.str(2).substr(M.str(2).find('#') + 1));
+    }
+    return Keywords;
+}
+
+// The HTML Help index and contents come from the same walk over the topics as the
+// WinHelp topics and their keywords: a keyword that WinHelp gives a topic, the index gives
+// it too, and the contents list every topic but the member lists. A
+// record with methods (TVector) is where they once parted.
+TEST(ShippedTemplatesTest, HtmlHelpIndexAndContentsListWhatTheWinHelpTopicsHold)
+{
+    ShippedTool T;
+    const std::vector<std::string> Units = {"\\uGeometry.pas", "\\uShapes.pas", "\\uShapeLists.pas", "\\uVectors.pas"};
+    std::vector<std::string> WinHelp = Units;
+    WinHelp.insert(WinHelp.end(), {"\\hout\\DEMO", "\\v0"});
+    ASSERT_EQ(T.Run(WinHelp), 0) << T.Out;
+    std::vector<std::string> HtmlHelp = Units;
+    HtmlHelp.insert(HtmlHelp.begin(), "\\xhtmlhelp\\tolmar.ini");
+    HtmlHelp.insert(HtmlHelp.end(), {"\\hout\\WEB", "\\v0"});
+    ASSERT_EQ(T.Run(HtmlHelp), 0) << T.Out;
+
+    const auto Report = CheckRtf(T.Dir.Read("examples/out/DEMO.RTF"));
+    const auto Expected = RtfKeywords(Report);
+    ASSERT_TRUE(Expected.count("TVECTOR.ADD"));
+    EXPECT_EQ(HhkKeywords(T.Dir.Read("examples/out/WEB.hhk")), Expected);
+
+    std::set<std::string> Listed;
+    const std::string Hhc = T.Dir.Read("examples/out/WEB.hhc");
+    const std::regex Local("<param name=\"Local\" value=\"[^\"#]*#([^\"]*)\">");
+    for (auto It = std::sregex_iterator(Hhc.begin(), Hhc.end(), Local); It != std::sregex_iterator(); ++It)
+        Listed.insert((*It)[1]);
+    std::set<std::string> Topics;
+    for (const auto& Topic : Report.Topics)
+        for (const std::string& Id : Topic.Ids)
+            if (Id.rfind("Properties_", 0) && Id.rfind("Methods_", 0) && Id.rfind("Events_", 0))
+                Topics.insert(Id);
+    EXPECT_EQ(Listed, Topics);
 }
 
 TEST(ShippedTemplatesTest, EveryCreditLineIsSmallAndGrey)

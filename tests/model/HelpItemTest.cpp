@@ -1,6 +1,7 @@
 #include "console/Holders.h"
 #include "reader/DeclarationComments.h"
 #include "support/TestSupport.h"
+#include "support/WriterCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -123,7 +124,7 @@ TEST_P(HelpItemVisibility, DecidesAtBuildTime)
     Project.SetScope(static_cast<TLevel>(C.ProjectScope));
     for (const std::string& Name : C.Defined)
         Project.CompOptions().Add(Name);
-    EXPECT_EQ(Item->IsVisible(), C.Visible);
+    EXPECT_EQ(IsVisible(*Item), C.Visible);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,6 @@
 #include "console/Holders.h"
 #include "support/TestSupport.h"
+#include "support/WriterCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -166,7 +167,7 @@ TEST_P(DeclarationReadersLink, LinksTheTypeAfterEachColon)
     Routine->FMethodName = "Run";
     Unit->FMethods.Add("Run", Routine);
 
-    EXPECT_EQ(Routine->LinkDeclaration(GetParam().Declaration), GetParam().Rtf);
+    EXPECT_EQ(LinkDeclaration(*Routine, GetParam().Declaration), GetParam().Rtf);
 }
 
 INSTANTIATE_TEST_SUITE_P(

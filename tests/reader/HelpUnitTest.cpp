@@ -1,5 +1,6 @@
 #include "console/Holders.h"
 #include "support/TestSupport.h"
+#include "support/WriterCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -305,7 +306,7 @@ TEST_P(HelpUnitRequireComment, DecidesVisibility)
     F.Parse(std::string(Head) + GetParam().Source);
     THelpItem* I = F.Item(GetParam().Path);
     ASSERT_NE(nullptr, I);
-    EXPECT_EQ(GetParam().Visible, I->IsVisible());
+    EXPECT_EQ(GetParam().Visible, IsVisible(*I));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HelpUnitRequireComment, ::testing::ValuesIn(RequireCases),

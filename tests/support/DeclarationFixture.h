@@ -3,6 +3,7 @@
 #include "console/Holders.h"
 #include "platform/ProductInfo.h"
 #include "support/TestSupport.h"
+#include "support/WriterCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ struct TDeclarationFixture {
         testsupport::TempDir D;
         {
             std::unique_ptr<TTextFile> F = FileSystem().CreateTextFile(D.Path() + "TOPIC.RTF");
-            Item.WriteTopic(*F);
+            WriteTopic(Item, *F);
             F->Close();
         }
         return D.Read("TOPIC.RTF");

@@ -3,6 +3,7 @@
 #include "console/Holders.h"
 #include "platform/NameCollation.h"
 #include "support/TestSupport.h"
+#include "support/WriterCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +93,7 @@ inline std::string Credit()
         std::string& FOut;
     } File(Text);
     THelpItem Item(&Project);
-    Item.WriteTopic(File);
+    WriteCredit(Item, File);
     return Text;
 }
 

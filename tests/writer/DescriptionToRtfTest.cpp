@@ -4,6 +4,7 @@
 #include "platform/ProductInfo.h"
 #include "platform/MemoryFileSystem.h"
 #include "support/TestSupport.h"
+#include "support/WriterCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,7 @@ TEST_P(DescriptionToRtfConversion, WritesRtf)
 {
     const RtfCase& C = GetParam();
     DescriptionToRtfModel Model;
-    EXPECT_EQ(Model.Converter(C.Converter)->DescriptionToRtf(C.Text, C.AutoLink), C.Rtf);
+    EXPECT_EQ(DescriptionToRtf(*Model.Converter(C.Converter), C.Text, C.AutoLink), C.Rtf);
     EXPECT_TRUE(Model.Project.Messages.empty()) << Model.Project.MessageText();
 }
 
@@ -172,11 +173,11 @@ TEST(DeclarationToRtf, ExtendedReadingShowsAngleBracketsAsWritten)
     for (const TCase& C : Cases) {
         SCOPED_TRACE(C.Text);
         DescriptionToRtfModel Model;
-        EXPECT_EQ(C.Specified, Model.Area->DeclarationToRtf(C.Text));
+        EXPECT_EQ(C.Specified, DeclarationToRtf(*Model.Area, C.Text));
         Model.Project.FOptions.Extended = true;
-        EXPECT_EQ(C.Extended, Model.Area->DeclarationToRtf(C.Text));
+        EXPECT_EQ(C.Extended, DeclarationToRtf(*Model.Area, C.Text));
         // Descriptions keep their tags in both readings.
-        EXPECT_EQ(Model.Area->DescriptionToRtf("a<BR>b", true), "a\\line b");
+        EXPECT_EQ(DescriptionToRtf(*Model.Area, "a<BR>b", true), "a\\line b");
     }
 }
 
@@ -184,7 +185,7 @@ TEST(DescriptionToRtfLookup, MemberOfHiddenTypeDoesNotLinkIt)
 {
     DescriptionToRtfModel Model;
     Model.Shape->MakeInvisible();
-    EXPECT_EQ(Model.Draw->DescriptionToRtf("TShape", true), "TShape");
+    EXPECT_EQ(DescriptionToRtf(*Model.Draw, "TShape", true), "TShape");
 }
 
 TEST(DescriptionToRtfLookup, RecordFieldsAreNoTargets)
@@ -196,8 +197,8 @@ TEST(DescriptionToRtfLookup, RecordFieldsAreNoTargets)
     X->FPropertyName = "X";
     X->FIsField = true;
     Point->FProperties.Add(X->FPropertyName, X);
-    EXPECT_EQ(Point->DescriptionToRtf("X and Color", true), "X and Color");
-    EXPECT_EQ(Model.Shape->DescriptionToRtf("X and Color", true), "X and <Color|Property_GEOM_TShape_Color>\r\n");
+    EXPECT_EQ(DescriptionToRtf(*Point, "X and Color", true), "X and Color");
+    EXPECT_EQ(DescriptionToRtf(*Model.Shape, "X and Color", true), "X and <Color|Property_GEOM_TShape_Color>\r\n");
 }
 
 TEST(DescriptionToRtfLookup, ANameThatIsAlsoARecordFieldLinksTheType)
@@ -217,15 +218,15 @@ TEST(DescriptionToRtfLookup, ANameThatIsAlsoARecordFieldLinksTheType)
     Pointer->FTypeKind = tkOther;
     THelpType* Id = Model.AddRecord("FontID");
     Id->FTypeKind = tkOther;
-    EXPECT_EQ(Pointer->DescriptionToRtf("^FontType", true), "^<FontType|Type_GEOM_FontType>\r\n");
-    EXPECT_EQ(Font->FindProperty("fontID")->DescriptionToRtf("FontID", true), "<FontID|Type_GEOM_FontID>\r\n");
+    EXPECT_EQ(DescriptionToRtf(*Pointer, "^FontType", true), "^<FontType|Type_GEOM_FontType>\r\n");
+    EXPECT_EQ(DescriptionToRtf(*Font->FindProperty("fontID"), "FontID", true), "<FontID|Type_GEOM_FontID>\r\n");
     // The record's own description names its field: nothing else has that name.
-    EXPECT_EQ(Font->DescriptionToRtf("fontType", true), "fontType");
+    EXPECT_EQ(DescriptionToRtf(*Font, "fontType", true), "fontType");
     // The record's methods have no topics either.
     auto* Reset = new THelpMethod(Font);
     Reset->FMethodName = "Reset";
     Font->FMethods.Add(Reset->FMethodName, Reset);
-    EXPECT_EQ(Font->DescriptionToRtf("Reset", true), "Reset");
+    EXPECT_EQ(DescriptionToRtf(*Font, "Reset", true), "Reset");
 }
 
 TEST(DescriptionToRtfLookup, SameNameInTwoUnitsLinksTheFirstUnit)
@@ -233,7 +234,7 @@ TEST(DescriptionToRtfLookup, SameNameInTwoUnitsLinksTheFirstUnit)
     DescriptionToRtfModel Model;
     THelpUnit* Aux = testsupport::AddEmptyUnit(Model.Project, "AUX");
     testsupport::AddBareConst(Aux, "MaxSize");
-    EXPECT_EQ(Model.Area->DescriptionToRtf("MaxSize", true), "<MaxSize|Constant_AUX_MaxSize>\r\n");
+    EXPECT_EQ(DescriptionToRtf(*Model.Area, "MaxSize", true), "<MaxSize|Constant_AUX_MaxSize>\r\n");
 }
 
 TEST(DescriptionToRtfLookup, MissingJumpTemplateWritesLinksAsNothing)
@@ -247,7 +248,7 @@ TEST(DescriptionToRtfLookup, MissingJumpTemplateWritesLinksAsNothing)
     testsupport::AddBareConst(Unit, "A");
     testsupport::AddBareConst(Unit, "B");
 
-    EXPECT_EQ(Unit->DescriptionToRtf("A, B and C", true), ",  and C");
+    EXPECT_EQ(DescriptionToRtf(*Unit, "A, B and C", true), ",  and C");
     // Fetched once per conversion, not once per link.
     EXPECT_EQ(Project.MessageText(), "Unable to locate template: InternalJump");
 }
@@ -256,7 +257,7 @@ TEST(DescriptionToRtfLookup, TemplateTextIsNotEscaped)
 {
     DescriptionToRtfModel Model(false);
     Model.Project.AddTemplate("InternalJump", {"{\\uldb ##InternalName##}{\\v ##InternalJump##}"});
-    EXPECT_EQ(Model.Unit->DescriptionToRtf("Count", true), "{\\uldb Count}{\\v Variable_GEOM_Count}\r\n");
+    EXPECT_EQ(DescriptionToRtf(*Model.Unit, "Count", true), "{\\uldb Count}{\\v Variable_GEOM_Count}\r\n");
 }
 
 TEST(DescriptionToRtfJumpId, UnitAndItemWithoutKind)
@@ -283,14 +284,14 @@ TEST(DescriptionToRtfJumpId, DerivedClassesKeepTheirKind)
     EXPECT_EQ(JumpId(Limit), "Constant_GEOM_Limit");
     EXPECT_EQ(JumpId(Model.Draw), "Method_GEOM_TShape_Draw");
     EXPECT_EQ(JumpId(Model.Area), "Method_GEOM_Area");
-    EXPECT_EQ(Model.Area->DescriptionToRtf("Limit", true), "<Limit|Constant_GEOM_Limit>\r\n");
+    EXPECT_EQ(DescriptionToRtf(*Model.Area, "Limit", true), "<Limit|Constant_GEOM_Limit>\r\n");
 
     THelpType* Point = Model.AddRecord("TPoint");
     auto* Y = new TMyField(Point);
     Y->FPropertyName = "Y";
     Point->FProperties.Add(Y->FPropertyName, Y);
     EXPECT_EQ(JumpId(Y), "Property_GEOM_TPoint_Y");
-    EXPECT_EQ(Point->DescriptionToRtf("Y", true), "Y");
+    EXPECT_EQ(DescriptionToRtf(*Point, "Y", true), "Y");
 }
 
 TEST(DescriptionToRtfWriteTopic, WritesTheCreditParagraph)
@@ -299,8 +300,7 @@ TEST(DescriptionToRtfWriteTopic, WritesTheCreditParagraph)
     DescriptionToRtfModel Model;
     {
         std::unique_ptr<TTextFile> F = Files.CreateTextFile("OUT.RTF");
-        TBuildContext Build(Model.MaxSize->Project(), nullptr);
-        Model.MaxSize->THelpItem::WriteTopic(Build, *F);
+        WriteCredit(*Model.MaxSize, *F);
         F->Close();
     }
     EXPECT_EQ(Files.Content("OUT.RTF"),

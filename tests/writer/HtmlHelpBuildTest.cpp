@@ -66,16 +66,28 @@ struct THtmlBuild {
     std::string Error;
 };
 
+/// A record with a method and a property, which the extended reading documents as a
+/// class's members, beside a field, which its page shows instead.
+const char* const Records = "unit REC;\ninterface\ntype\n"
+                            "  TRec = record\n"
+                            "    F: Integer;\n"
+                            "    procedure Foo;\n"
+                            "    property P: Integer read F;\n"
+                            "  end;\n"
+                            "implementation\nend.\n";
+
 /// The files of the build of GEO and AUX into H\\OUT.
 const char* const BuildFiles[] = {"H\\index.html", "H\\OUT.css", "H\\AUX.html", "H\\GEO.html",
                                   "H\\OUT.hhc",    "H\\OUT.hhk", "H\\OUT.hhp"};
 
 /// With Earlier every file of the build is there before, holding "built before: " and its name.
-THtmlBuild BuildHtml(int Workers, const std::string& BlockedFile = std::string(), bool Earlier = false)
+THtmlBuild BuildHtml(int Workers, const std::string& BlockedFile = std::string(), bool Earlier = false,
+                      bool RecordUnit = false)
 {
     TMemoryFileSystem Files;
     Files.AddFile("GEO.PAS", Geometry);
     Files.AddFile("AUX.PAS", Empty);
+    Files.AddFile("REC.PAS", Records);
     Files.AddFile("H\\OUT.hhp", "the project built before");
     if (Earlier)
         for (const char* Name : BuildFiles)
@@ -88,8 +100,13 @@ THtmlBuild BuildHtml(int Workers, const std::string& BlockedFile = std::string()
     P.FOptions.Format = TOutputFormat::HtmlHelp;
     AddHtmlProbes(P);
     P.SetNotifyLevel(1);
-    P.AddUnit("GEO.PAS");
-    P.AddUnit("AUX.PAS");
+    if (RecordUnit) {
+        P.FOptions.Extended = true;
+        P.AddUnit("REC.PAS");
+    } else {
+        P.AddUnit("GEO.PAS");
+        P.AddUnit("AUX.PAS");
+    }
     P.Messages.clear();
     P.SetWorkers(Workers);
     THtmlBuild Run;
@@ -197,6 +214,47 @@ TEST(HtmlHelpBuild, IndexHoldsEveryKeywordOnceWithAllItsTopics)
                                                "  (target TShape.Origin GEO.html Property_GEO_TShape_Origin)\n"
                                                "(keyword TSize)\n"
                                                "  (target TSize type GEO.html Type_GEO_TSize)\n"));
+}
+
+// The contents and the index list the topics a record with methods writes for its members
+// (and its list topics, in the index), as they do a class's; its field has no topic.
+TEST(HtmlHelpBuild, ARecordsMethodsAndPropertiesHaveContentsAndIndexEntries)
+{
+    const THtmlBuild Run = BuildHtml(1, std::string(), false, true);
+    ASSERT_EQ(Run.Error, "");
+    const std::string& Page = Run.Files.at("H\\REC.html");
+    EXPECT_NE(Page.find("[MethodPage REC Foo TRec TRec_Foo TRec.Foo]"), std::string::npos);
+    EXPECT_NE(Page.find("[PropertyPage REC TRec P]"), std::string::npos);
+    EXPECT_EQ(Page.find("[PropertyPage REC TRec F]"), std::string::npos);
+    EXPECT_EQ(Run.Files.at("H\\OUT.hhc"), Crlf("[HHC]\n"
+                                               "(branch REC REC.html Unit_REC)\n"
+                                               "(branch TRec REC.html Type_REC_TRec)\n"
+                                               "(entry P REC.html Property_REC_TRec_P)\n"
+                                               "(entry Foo REC.html Method_REC_TRec_Foo)\n"
+                                               "(/branch)\n"
+                                               "(/branch)\n"
+                                               "[/HHC]\n"));
+    EXPECT_EQ(Run.Files.at("H\\OUT.hhk"), Crlf("[HHK]\n"
+                                               "(keyword Contents)\n"
+                                               "  (target Contents index.html Contents)\n"
+                                               "(keyword Foo)\n"
+                                               "  (target TRec.Foo REC.html Method_REC_TRec_Foo)\n"
+                                               "(keyword P)\n"
+                                               "  (target TRec.P REC.html Property_REC_TRec_P)\n"
+                                               "(keyword REC)\n"
+                                               "  (target REC unit REC.html Unit_REC)\n"
+                                               "(keyword REC unit)\n"
+                                               "  (target REC unit REC.html Unit_REC)\n"
+                                               "(keyword TRec)\n"
+                                               "  (target TRec type REC.html Type_REC_TRec)\n"
+                                               "(keyword TRec methods)\n"
+                                               "  (target TRec methods REC.html Methods_REC_TRec)\n"
+                                               "(keyword TRec properties)\n"
+                                               "  (target TRec properties REC.html Properties_REC_TRec)\n"
+                                               "(keyword TRec.Foo)\n"
+                                               "  (target TRec.Foo REC.html Method_REC_TRec_Foo)\n"
+                                               "(keyword TRec.P)\n"
+                                               "  (target TRec.P REC.html Property_REC_TRec_P)\n"));
 }
 
 TEST(HtmlHelpBuild, EveryWorkerCountWritesTheSameFilesAndMessages)

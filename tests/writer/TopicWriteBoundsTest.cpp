@@ -33,11 +33,12 @@ TBoundedRun WriteTinyUnits(int Units, int Workers)
     for (int I = 0; I < Units; ++I)
         testsupport::AddBareConst(testsupport::AddEmptyUnit(P, "U" + std::to_string(I)), "C" + std::to_string(I));
     P.SetWorkers(Workers);
-    TBuildShared Shared(P, P.FUseNameIndex);
-    TBuildContext Context(&P, &Shared);
+    const TBuildConfig Config = P.BuildConfig();
+    TBuildShared Shared(Config);
+    TBuildContext Context(Config, &Shared);
     TBoundedRun Run;
     TStringFile F;
-    WriteUnitTopics(P, Context, Shared, F, &Run.Stats);
+    WriteUnitTopics(Context, Shared, F, &Run.Stats);
     Run.Text = F.Text;
     return Run;
 }

@@ -1,4 +1,5 @@
 #include "support/HelpTypeFixture.h"
+#include "support/WriterCalls.h"
 
 #include <string>
 #include <utility>
@@ -255,9 +256,9 @@ TEST(HelpTypeTopic, InheritedListsOverTwoUnitsNameTheAncestorsUnit)
 
     THelpType* Child = P.FUnits.Find("WIDGETS")->FindType("TChild");
     ASSERT_NE(nullptr, Child);
-    EXPECT_EQ(1, Child->VisiblePropertyCount());
-    EXPECT_EQ(3, Child->TotalPropertyCount());
-    EXPECT_EQ(0, Child->TotalMethodCount());
+    EXPECT_EQ(1, VisiblePropertyCount(*Child));
+    EXPECT_EQ(3, TotalPropertyCount(*Child));
+    EXPECT_EQ(0, TotalMethodCount(*Child));
 }
 
 TEST(HelpTypeTopic, HiddenMembersAndHiddenAncestors)
@@ -341,8 +342,8 @@ TEST(HelpTypeTopic, AncestorChainEndsAtTheFirstTypeMetTwice)
               Section(Rtf, "[PropertiesList A TX]", "["));
     THelpUnit* A = P.FUnits.Find("A");
     ASSERT_NE(nullptr, A);
-    EXPECT_EQ(2, A->FindType("TChild")->TotalPropertyCount());
-    EXPECT_EQ(1, A->FindType("TX")->TotalPropertyCount());
+    EXPECT_EQ(2, TotalPropertyCount(*A->FindType("TChild")));
+    EXPECT_EQ(1, TotalPropertyCount(*A->FindType("TX")));
 }
 
 TEST(HelpTypeTopic, MissingListItemTemplateLeavesTheHeaders)
@@ -389,13 +390,13 @@ TEST(HelpTypeTopic, ASecondBuildSeesAChangedAncestor)
     ASSERT_NE(nullptr, Child);
     Child->FAncestor = "TAnother";
     // Asked between builds, and after a build that wrote TChild last.
-    EXPECT_EQ(3, Child->TotalPropertyCount());
+    EXPECT_EQ(3, TotalPropertyCount(*Child));
     P.Build("OUT");
     const std::string Second = Section(typestest::MarkCredits(D.Read("OUT.RTF")), "[PropertiesList U TChild]", "[");
     EXPECT_EQ(std::string::npos, Second.find("P1")) << Second;
     EXPECT_NE(std::string::npos, Second.find("Q1")) << Second;
     EXPECT_NE(std::string::npos, Second.find("Q2")) << Second;
-    EXPECT_EQ(3, Child->TotalPropertyCount());
+    EXPECT_EQ(3, TotalPropertyCount(*Child));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/ProductInfo.h"
 #include "support/TestSupport.h"
+#include "support/WriterCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -193,7 +194,7 @@ TEST(HelpUnitTopic, FailingDeclarationTopicStopsBeforeThePage)
     THelpUnit* U = F.Project.AddUnit("U.PAS");
     ASSERT_NE(nullptr, U);
     TFailingFile File("[VarPage V]");
-    EXPECT_THROW(U->WriteTopic(File), EFileError);
+    EXPECT_THROW(WriteTopic(*U, File), EFileError);
     EXPECT_EQ(Expand("[ConstPage A]\n|"), File.Written);
 }
 

@@ -1,13 +1,17 @@
-#include "model/HelpType.h"
+#include "writer/TypeTopicWriter.h"
 
-#include "writer/BuildContext.h"
 #include "model/HelpMethod.h"
-#include "console/HelpProject.h"
 #include "model/HelpProperty.h"
+#include "model/HelpType.h"
 #include "model/HelpUnit.h"
-#include "writer/Templates.h"
 #include "platform/LineList.h"
+#include "platform/NameCollation.h"
 #include "platform/TextTrim.h"
+#include "writer/BuildContext.h"
+#include "writer/DescriptionToRtf.h"
+#include "writer/Templates.h"
+#include "writer/TopicWalk.h"
+#include "writer/TopicWriters.h"
 
 #include <algorithm>
 #include <memory>
@@ -23,21 +27,6 @@ std::string UnitNameOf(THelpItem& Item)
     return Unit ? Unit->FUnitName : std::string();
 }
 
-enum class TListKind { Properties, Methods, Events };
-
-int VisibleCount(THelpType& T, TListKind Kind)
-{
-    switch (Kind) {
-    case TListKind::Properties:
-        return T.VisiblePropertyCount();
-    case TListKind::Methods:
-        return T.VisibleMethodCount();
-    case TListKind::Events:
-        return T.VisibleEventCount();
-    }
-    return 0;
-}
-
 /// A member as a list entry shows it: its name, and the name its jump id is built from;
 /// and for a method, the method, whose parameters tell it from an overload.
 struct TListedMember {
@@ -47,19 +36,19 @@ struct TListedMember {
 };
 
 /// The visible members of T that belong in the list, in T's list order.
-std::vector<TListedMember> ListedMembers(THelpType& T, TListKind Kind)
+std::vector<TListedMember> ListedMembers(TBuildContext& Build, THelpType& T, TListKind Kind)
 {
     std::vector<TListedMember> Members;
     if (Kind == TListKind::Methods) {
         for (int I = 0; I < T.MethodCount(); ++I)
-            if (T.GetMethod(I)->IsVisible())
+            if (Build.IsVisible(*T.GetMethod(I)))
                 Members.push_back({T.GetMethod(I)->FMethodName, T.GetMethod(I)->JumpName(), T.GetMethod(I)});
         return Members;
     }
     const bool Events = Kind == TListKind::Events;
     for (int I = 0; I < T.PropertyCount(); ++I) {
         THelpProperty* P = T.GetProperty(I);
-        if (P->FIsEvent == Events && T.ListsMember(*P) && P->IsVisible())
+        if (P->FIsEvent == Events && T.ListsMember(*P) && Build.IsVisible(*P))
             Members.push_back({P->FPropertyName, P->FPropertyName.str(), nullptr});
     }
     return Members;
@@ -101,25 +90,6 @@ bool Hides(const TListedMember& Member)
 /// The key under which a hiding method is listed beside its RedeclarationKey, which no
 /// such key can equal.
 std::string HidingKey(const TListedMember& Member) { return UpperCase(std::string(Member.Name)) + ")"; }
-
-/// VisibleCount of an ancestor: the same for every descendant while a build runs, so it
-/// is counted once per build.
-int AncestorVisibleCount(TBuildContext& Build, THelpType& T, TListKind Kind)
-{
-    return Build.AncestorCount(T, static_cast<int>(Kind), [&] { return VisibleCount(T, Kind); });
-}
-
-int TotalCount(TBuildContext& Build, THelpType& Start, TListKind Kind)
-{
-    // Every name of the chain is resolved from the type whose total is asked for.
-    int Total = 0;
-    // A copy: a member's visibility is not meant to ask for chains, but may.
-    const std::vector<THelpType*> Chain = Build.AncestorChain(Start, true);
-    for (THelpType* T : Chain)
-        if (T->IsVisible())
-            Total += T == &Start ? VisibleCount(*T, Kind) : AncestorVisibleCount(Build, *T, Kind);
-    return Total;
-}
 
 struct TListTopic {
     TListKind Kind;
@@ -185,8 +155,12 @@ bool MembersNotRedeclared(std::vector<TListedMember>& Members, std::set<std::str
     return Members.size() == Before;
 }
 
-void WriteListTopic(TBuildContext& Build, THelpType& Type, const TListTopic& List, TTextFile& F)
+} // namespace
+
+void TTypeTopicWriter::WriteListTopic(THelpType& Type, TListKind Kind, TTextFile& F)
 {
+    TBuildContext& Build = FBuild;
+    const TListTopic& List = ListTopics[static_cast<int>(Kind)];
     Build.Notify(3, List.Message + Type.FTypeName);
     const TLineList& Page =
         Build.FillTemplate(List.PageTemplate, {{"##UnitName##", UnitNameOf(Type)},
@@ -197,7 +171,7 @@ void WriteListTopic(TBuildContext& Build, THelpType& Type, const TListTopic& Lis
     // once; not when a template is missing, whose message is due at every request.
     const bool Reuse = Build.HasTemplate("InheritRemote") && Build.HasTemplate("TypeListItem");
     // The extended reading lists a member that a type redeclares once, as that type's own.
-    const bool Redeclared = Type.ExtendedReading();
+    const bool Redeclared = Build.Config().AsWritten;
     std::set<std::string> Listed;
     // Each name is resolved by the chain member that carries it. A copy: the entries below
     // may ask for other chains.
@@ -214,7 +188,7 @@ void WriteListTopic(TBuildContext& Build, THelpType& Type, const TListTopic& Lis
         bool Whole = true;
         // The specified reading asks for an ancestor's members only to fill its entries.
         if (Redeclared || !Cacheable) {
-            Members = ListedMembers(*T, List.Kind);
+            Members = ListedMembers(Build, *T, List.Kind);
             Whole = !Redeclared || MembersNotRedeclared(Members, Listed);
         }
         if (!Cacheable || !Whole) {
@@ -225,25 +199,28 @@ void WriteListTopic(TBuildContext& Build, THelpType& Type, const TListTopic& Lis
         }
         // The entries of all its members, which every descendant that redeclares none of
         // them shares.
-        Entries.push_back(&Build.AncestorEntries(*T, static_cast<int>(List.Kind), [&](TLineList& Made) {
-            AppendChainEntries(Build, *T, false, List, ListedMembers(*T, List.Kind), Made);
+        Entries.push_back(&Build.AncestorEntries(*T, List.Kind, [&](TLineList& Made) {
+            AppendChainEntries(Build, *T, false, List, ListedMembers(Build, *T, List.Kind), Made);
         }));
     }
     WriteLinesExpanding(Page, List.Placeholder, Entries, F);
 }
+
+namespace {
 
 
 /// An enumeration's values for its page: each on a line of its own, the name (and value)
 /// followed by a tab and the description when it has one; empty for other types.
 std::string ValuesText(TBuildContext& Build, THelpType& Type, bool LinkSearch)
 {
+    TDescriptionToRtf Convert(Build);
     std::string Text;
     if (!Type.FAsWritten)
         return Text;
     for (const THelpType::TAsWritten::TEnumValue& Value : Type.FAsWritten->Values) {
-        const std::string Declaration = Type.DeclarationToRtf(Build, Value.Declaration);
+        const std::string Declaration = Convert.DeclarationToRtf(Type, Value.Declaration);
         const std::string Description =
-            Value.Description.empty() ? std::string() : Type.DescriptionToRtf(Build, Value.Description, LinkSearch);
+            Value.Description.empty() ? std::string() : Convert.DescriptionToRtf(Type, Value.Description, LinkSearch);
         Build.Format().AppendValue(Text, Declaration, Description);
     }
     return Text;
@@ -251,31 +228,32 @@ std::string ValuesText(TBuildContext& Build, THelpType& Type, bool LinkSearch)
 
 /// A record's fields and constants in source order, each on a line with its description
 /// after it, and its variant part as written; hidden members are left out.
-std::string RecordRowsRtf(TBuildContext& Build, THelpType& Type)
+std::string RecordRows(TBuildContext& Build, THelpType& Type)
 {
-    const TOptions& Options = Type.ProjectOptions();
+    const TOptions& Options = Build.Options();
+    TDescriptionToRtf Convert(Build);
     std::string Rows;
     if (!Type.FRecordLayout)
         return Rows;
     std::string Text;
     for (const THelpType::TRecordRow& Row : Type.FRecordLayout->Rows) {
         const bool Line = Row.Line != THelpType::TRecordRow::NoLine;
-        if (!Line && (!Row.Member || !Row.Member->IsVisible()))
+        if (!Line && (!Row.Member || !Build.IsVisible(*Row.Member)))
             continue;
         Text.clear();
         if (Line) {
-            Text = Type.DeclarationToRtf(Build, Type.FRecordLayout->Lines[Row.Line]);
+            Text = Convert.DeclarationToRtf(Type, Type.FRecordLayout->Lines[Row.Line]);
         } else {
             const THelpProperty& Member = *Row.Member;
             if (Member.FClassMember)
                 Text += "class var ";
             Build.Format().AppendEscaped(Text, Member.FPropertyName);
             Text += Member.TypeSeparator();
-            Text += Type.DeclarationToRtf(Build, Member.FPropertyType);
+            Text += Convert.DeclarationToRtf(Type, Member.FPropertyType);
         }
-        const bool Described = Row.Member && !Row.Member->FDescription.empty() && Row.Member->IsVisible();
+        const bool Described = Row.Member && !Row.Member->FDescription.empty() && Build.IsVisible(*Row.Member);
         const std::string Description =
-            Described ? Row.Member->DescriptionToRtf(Build, Row.Member->FDescription, Options.TypeLinkSearchProperties)
+            Described ? Convert.DescriptionToRtf(*Row.Member, Row.Member->FDescription, Options.TypeLinkSearchProperties)
                       : std::string();
         Build.Format().AppendRecordRow(Rows, Row.Depth, Text, Description);
     }
@@ -284,95 +262,80 @@ std::string RecordRowsRtf(TBuildContext& Build, THelpType& Type)
 
 } // namespace
 
-int THelpType::VisibleEventCount()
+int TTypeTopicWriter::VisibleCount(THelpType& Type, TListKind Kind)
 {
     int Count = 0;
-    for (int I = 0; I < PropertyCount(); ++I)
-        if (GetProperty(I)->FIsEvent && ListsMember(*GetProperty(I)) && GetProperty(I)->IsVisible())
+    if (Kind == TListKind::Methods) {
+        for (int I = 0; I < Type.MethodCount(); ++I)
+            if (FBuild.IsVisible(*Type.GetMethod(I)))
+                ++Count;
+        return Count;
+    }
+    const bool Events = Kind == TListKind::Events;
+    for (int I = 0; I < Type.PropertyCount(); ++I)
+        if (THelpProperty* P = Type.GetProperty(I); P->FIsEvent == Events && Type.ListsMember(*P) && FBuild.IsVisible(*P))
             ++Count;
     return Count;
 }
 
-int THelpType::VisibleMethodCount()
+int TTypeTopicWriter::TotalCount(THelpType& Start, TListKind Kind)
 {
-    int Count = 0;
-    for (int I = 0; I < MethodCount(); ++I)
-        if (GetMethod(I)->IsVisible())
-            ++Count;
-    return Count;
+    TBuildContext& Build = FBuild;
+    // Every name of the chain is resolved from the type whose total is asked for.
+    int Total = 0;
+    // A copy: a member's visibility is not meant to ask for chains, but may.
+    const std::vector<THelpType*> Chain = Build.AncestorChain(Start, true);
+    for (THelpType* T : Chain)
+        if (Build.IsVisible(*T))
+            // An ancestor's count is the same for every descendant while a build runs, so
+            // it is counted once per build.
+            Total += T == &Start ? VisibleCount(*T, Kind)
+                                 : Build.AncestorCount(*T, Kind, [&] { return VisibleCount(*T, Kind); });
+    return Total;
 }
 
-int THelpType::VisiblePropertyCount()
+void TTypeTopicWriter::WriteTopic(THelpType& Type, TTextFile& F)
 {
-    int Count = 0;
-    for (int I = 0; I < PropertyCount(); ++I)
-        if (!GetProperty(I)->FIsEvent && ListsMember(*GetProperty(I)) && GetProperty(I)->IsVisible())
-            ++Count;
-    return Count;
-}
+    TBuildContext& Build = FBuild;
+    TDescriptionToRtf Convert(Build);
+    Build.Notify(2, "Building type topic: " + Type.FTypeName);
 
-int THelpType::TotalEventCount(TBuildContext& Build) { return TotalCount(Build, *this, TListKind::Events); }
-int THelpType::TotalMethodCount(TBuildContext& Build) { return TotalCount(Build, *this, TListKind::Methods); }
-int THelpType::TotalPropertyCount(TBuildContext& Build) { return TotalCount(Build, *this, TListKind::Properties); }
-
-int THelpType::TotalEventCount()
-{
-    TBuildContext Build(Project(), nullptr);
-    return TotalEventCount(Build);
-}
-
-int THelpType::TotalMethodCount()
-{
-    TBuildContext Build(Project(), nullptr);
-    return TotalMethodCount(Build);
-}
-
-int THelpType::TotalPropertyCount()
-{
-    TBuildContext Build(Project(), nullptr);
-    return TotalPropertyCount(Build);
-}
-
-void THelpType::WriteTopic(TBuildContext& Build, TTextFile& F)
-{
-    Build.Notify(2, "Building type topic: " + FTypeName);
-
-    const bool Extended = ExtendedReading();
+    const bool Extended = Build.Config().AsWritten;
     // Type parameters are shown with their constraints linked: TList<T: TShape>.
-    std::string Declaration = "type " + FTypeName;
-    if (!FTypeParameters.empty())
-        Declaration += LinkDeclaration(Build, FTypeParameters);
+    std::string Declaration = "type " + Type.FTypeName;
+    if (!Type.FTypeParameters.empty())
+        Declaration += Convert.LinkDeclaration(Type, Type.FTypeParameters);
     Declaration += " = ";
-    switch (FTypeKind) {
+    switch (Type.FTypeKind) {
     case tkClass:
     case tkObject:
     case tkInterface:
-        if (Extended && FAsWritten && !FAsWritten->Packing.empty())
-            Declaration += FAsWritten->Packing + " ";
-        Declaration += FKindWord.empty() ? std::string_view("class") : FKindWord.View();
+        if (Extended && Type.FAsWritten && !Type.FAsWritten->Packing.empty())
+            Declaration += Type.FAsWritten->Packing + " ";
+        Declaration += Type.FKindWord.empty() ? std::string_view("class") : Type.FKindWord.View();
         // The extended reading shows the list as written: TInterfacedObject, IStream, or
         // specialize TFPGList<TShape>.
-        if (Extended && FAsWritten && !FAsWritten->AncestorList.empty())
-            Declaration += "(" + DeclarationToRtf(Build, FAsWritten->AncestorList) + ")";
-        else if (!FAncestor.empty())
-            Declaration += "(" + DeclarationToRtf(Build, FAncestor) + ")";
-        if (!FHelperFor.empty())
-            Declaration += " for " + DeclarationToRtf(Build, FHelperFor);
+        if (Extended && Type.FAsWritten && !Type.FAsWritten->AncestorList.empty())
+            Declaration += "(" + Convert.DeclarationToRtf(Type, Type.FAsWritten->AncestorList) + ")";
+        else if (!Type.FAncestor.empty())
+            Declaration += "(" + Convert.DeclarationToRtf(Type, Type.FAncestor) + ")";
+        if (!Type.FHelperFor.empty())
+            Declaration += " for " + Convert.DeclarationToRtf(Type, Type.FHelperFor);
         Declaration += ";";
         break;
     case tkRecord:
-        if (Extended && FAsWritten && !FAsWritten->Packing.empty())
-            Declaration += FAsWritten->Packing + " ";
+        if (Extended && Type.FAsWritten && !Type.FAsWritten->Packing.empty())
+            Declaration += Type.FAsWritten->Packing + " ";
         Build.Format().AppendRecordStart(Declaration);
-        if (ExtendedReading()) {
-            Declaration += RecordRowsRtf(Build, *this);
+        if (Extended) {
+            Declaration += RecordRows(Build, Type);
             Build.Format().AppendRecordEnd(Declaration);
             break;
         }
-        for (int I = 0; I < PropertyCount(); ++I) {
-            THelpProperty* P = GetProperty(I);
+        for (int I = 0; I < Type.PropertyCount(); ++I) {
+            THelpProperty* P = Type.GetProperty(I);
             Build.Format().AppendRecordField(Declaration, P->FPropertyName,
-                                             DescriptionToRtf(Build, P->FPropertyType, true));
+                                             Convert.DescriptionToRtf(Type, P->FPropertyType, true));
         }
         Build.Format().AppendRecordEnd(Declaration);
         break;
@@ -380,45 +343,44 @@ void THelpType::WriteTopic(TBuildContext& Build, TTextFile& F)
     case tkFunction: {
         // The extended reading shows it as written: reference to, of object, is nested, and
         // the calling convention.
-        const std::string Prefix = Extended ? Trim(JoinLines(FDeclaration.str())) : std::string();
+        const std::string Prefix = Extended ? Trim(JoinLines(Type.FDeclaration.str())) : std::string();
         if (!Prefix.empty())
-            Declaration += DeclarationToRtf(Build, Prefix) + " ";
-        Declaration += FTypeKind == tkProcedure ? "procedure" : "function";
-        if (!FParameters.empty())
-            Declaration += "(" + LinkDeclaration(Build, FParameters) + ")";
-        if (FTypeKind == tkFunction && !FResultType.empty())
-            Declaration += ": " + DeclarationToRtf(Build, FResultType);
-        else if (Extended && !FResultType.empty())
-            Declaration += " " + DeclarationToRtf(Build, FResultType);
+            Declaration += Convert.DeclarationToRtf(Type, Prefix) + " ";
+        Declaration += Type.FTypeKind == tkProcedure ? "procedure" : "function";
+        if (!Type.FParameters.empty())
+            Declaration += "(" + Convert.LinkDeclaration(Type, Type.FParameters) + ")";
+        if (Type.FTypeKind == tkFunction && !Type.FResultType.empty())
+            Declaration += ": " + Convert.DeclarationToRtf(Type, Type.FResultType);
+        else if (Extended && !Type.FResultType.empty())
+            Declaration += " " + Convert.DeclarationToRtf(Type, Type.FResultType);
         Declaration += ";";
-        if (Extended && FAsWritten && !FAsWritten->Directives.empty())
-            Declaration += " " + DeclarationToRtf(Build, FAsWritten->Directives) + ";";
+        if (Extended && Type.FAsWritten && !Type.FAsWritten->Directives.empty())
+            Declaration += " " + Convert.DeclarationToRtf(Type, Type.FAsWritten->Directives) + ";";
         break;
     }
     default:
-        Declaration += DeclarationToRtf(Build, FDeclaration) + ";";
+        Declaration += Convert.DeclarationToRtf(Type, Type.FDeclaration) + ";";
         break;
     }
 
-    const TOptions& Options = ProjectOptions();
-    const std::string UnitName = UnitNameOf(*this);
+    const TOptions& Options = Build.Options();
+    const std::string UnitName = UnitNameOf(Type);
     TLineList& Page = Build.Template("TypePage").Fill(
         {{"##UnitName##", UnitName},
-         {"##TypeName##", Build.Format().Shown(FTypeName)},
-         {"##TypeJumpName##", JumpName()},
-         {"##TypeValues##", ValuesText(Build, *this, Options.TypeLinkSearch)},
+         {"##TypeName##", Build.Format().Shown(Type.FTypeName)},
+         {"##TypeJumpName##", Type.JumpName()},
+         {"##TypeValues##", ValuesText(Build, Type, Options.TypeLinkSearch)},
          {"##TypeDeclaration##", Declaration},
-         {"##TypeDescription##", DescriptionToRtf(Build, FDescription, Options.TypeLinkSearch)}});
+         {"##TypeDescription##", Convert.DescriptionToRtf(Type, Type.FDescription, Options.TypeLinkSearch)}});
 
     static const TLineList NoBanner;
     const TLineList* Banner = &NoBanner;
-    const std::string TypeJumpName = JumpName();
+    const std::string TypeJumpName = Type.JumpName();
     // The totals walk the ancestor chain; the banner and the list topics share them.
     int Totals[] = {0, 0, 0};
-    if (WritesMemberTopics()) {
-        Totals[0] = TotalPropertyCount(Build);
-        Totals[1] = TotalMethodCount(Build);
-        Totals[2] = TotalEventCount(Build);
+    if (Type.WritesMemberTopics()) {
+        for (int I = 0; I < ListKindCount; ++I)
+            Totals[I] = TotalCount(Type, static_cast<TListKind>(I));
         TLineList& Filled = Build.FillTemplate("TypeBanner", {});
         struct TArea {
             const char* Name;
@@ -433,7 +395,7 @@ void THelpType::WriteTopic(TBuildContext& Build, TTextFile& F)
         for (const TArea& Area : Areas) {
             const TLineList& Piece = Build.FillTemplate(Area.Count < 1 ? "BannerNoJump" : "BannerPop",
                                                         {{"##UnitName##", UnitName},
-                                                         {"##TypeName##", Build.Format().Shown(FTypeName)},
+                                                         {"##TypeName##", Build.Format().Shown(Type.FTypeName)},
                                                          {"##TypeJumpName##", TypeJumpName},
                                                          {"##JumpArea##", Area.Name},
                                                          {"##JumpName##", Area.Name}});
@@ -443,17 +405,27 @@ void THelpType::WriteTopic(TBuildContext& Build, TTextFile& F)
     }
     ExpandTagLine("##TypeBanner##", *Banner, Page);
     WriteLines(Page, F);
-    THelpItem::WriteTopic(Build, F);
+    Build.Format().WriteCredit(F);
 
-    if (!WritesMemberTopics())
-        return;
-    for (int I = 0; I < 3; ++I)
-        if (Totals[I] > 0)
-            WriteListTopic(Build, *this, ListTopics[I], F);
-    for (int I = 0; I < PropertyCount(); ++I)
-        if (ListsMember(*GetProperty(I)) && GetProperty(I)->IsVisible())
-            GetProperty(I)->WriteTopic(Build, F);
-    for (int I = 0; I < MethodCount(); ++I)
-        if (GetMethod(I)->IsVisible())
-            GetMethod(I)->WriteTopic(Build, F);
+    // The list topics and the members' topics, as the walk has them.
+    TTopicWalk(Build).ForEachBelow(TTopic{&Type, TTopicKind::Type}, true, [&](const TTopic& Below) {
+        switch (Below.Kind) {
+        case TTopicKind::PropertiesList:
+            WriteListTopic(Type, TListKind::Properties, F);
+            break;
+        case TTopicKind::MethodsList:
+            WriteListTopic(Type, TListKind::Methods, F);
+            break;
+        case TTopicKind::EventsList:
+            WriteListTopic(Type, TListKind::Events, F);
+            break;
+        case TTopicKind::Property:
+            Build.Writers().WriteProperty(Build, static_cast<THelpProperty&>(*Below.Item), F);
+            break;
+        default:
+            Build.Writers().WriteMethod(Build, static_cast<THelpMethod&>(*Below.Item), F);
+            break;
+        }
+        return true;
+    });
 }

@@ -2,8 +2,9 @@
 // links with their file, a record's field lines, the credit line and the names units take.
 // WinHelp's text is what the other tests of the writers expect, byte for byte.
 
-#include "writer/FormatText.h"
+#include "writer/HelpFormat.h"
 #include "support/HelpTypeFixture.h"
+#include "support/WriterCalls.h"
 #include "console/Holders.h"
 #include "platform/ProductInfo.h"
 #include "platform/MemoryFileSystem.h"
@@ -59,7 +60,7 @@ class HtmlDescription : public ::testing::TestWithParam<HtmlCase> {};
 TEST_P(HtmlDescription, WritesHtml)
 {
     HtmlModel Model;
-    EXPECT_EQ(Model.Shape->DescriptionToRtf(GetParam().Text, true), GetParam().Html);
+    EXPECT_EQ(DescriptionToRtf(*Model.Shape, GetParam().Text, true), GetParam().Html);
     EXPECT_TRUE(Model.Project.Messages.empty()) << Model.Project.MessageText();
 }
 
@@ -85,14 +86,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HtmlFormat, LinkTemplateOfSeveralLinesKeepsItsInnerLineEnds)
 {
     HtmlModel Model({"<a href=\"##InternalFile#####InternalJump##\">", "##InternalName##</a>"});
-    EXPECT_EQ(Model.Unit->DescriptionToRtf("See MaxSize.", true),
+    EXPECT_EQ(DescriptionToRtf(*Model.Unit, "See MaxSize.", true),
               "See <a href=\"GEOM.html#Constant_GEOM_MaxSize\">\r\nMaxSize</a>.");
 }
 
 TEST(HtmlFormat, DeclarationsEscapeTheirText)
 {
     HtmlModel Model;
-    EXPECT_EQ(Model.Color->LinkDeclaration("A: TShape {<a>}; const B: string = '&'"),
+    EXPECT_EQ(LinkDeclaration(*Model.Color, "A: TShape {<a>}; const B: string = '&'"),
               "A: <TShape|GEOM.html|Type_GEOM_TShape> {&lt;a&gt;}; const B: string = '&amp;'");
 }
 
@@ -105,7 +106,7 @@ TEST(HtmlFormat, RecordFieldsAreATable)
     TMemoryFileSystem Files;
     {
         std::unique_ptr<TTextFile> Out = Files.CreateTextFile("OUT");
-        Rec->WriteTopic(*Out);
+        WriteTopic(*Rec, *Out);
         Out->Close();
     }
     EXPECT_NE(Files.Content("OUT").find("\r\ndecl=type TRec = record\r\n<table class=\"fields\">"
@@ -122,7 +123,7 @@ TEST(HtmlFormat, EveryTopicEndsWithTheCreditLine)
     TMemoryFileSystem Files;
     {
         std::unique_ptr<TTextFile> F = Files.CreateTextFile("OUT");
-        Model.MaxSize->THelpItem::WriteTopic(*F);
+        WriteCredit(*Model.MaxSize, *F);
         F->Close();
     }
     EXPECT_EQ(Files.Content("OUT"), std::string("<p class=\"credit\">") + ProductInfo::CreditText + "</p>\r\n");
@@ -130,7 +131,7 @@ TEST(HtmlFormat, EveryTopicEndsWithTheCreditLine)
 
 TEST(HtmlFormat, UnitNamesHoldOnlyWhatIdsAndFileNamesCan)
 {
-    const TFormatText& Html = TFormatText::Of(TOutputFormat::HtmlHelp);
+    const THelpFormat& Html = THelpFormat::Of(TOutputFormat::HtmlHelp);
     const std::map<std::string, std::string> Cases = {
         {"GEOMETRY", "GEOMETRY"},
         {"System.SysUtils", "System.SysUtils"},
@@ -144,7 +145,7 @@ TEST(HtmlFormat, UnitNamesHoldOnlyWhatIdsAndFileNamesCan)
     };
     for (const auto& C : Cases)
         EXPECT_EQ(Html.UnitName(C.first), C.second) << C.first;
-    EXPECT_EQ(TFormatText::Of(TOutputFormat::WinHelp).UnitName("MY UNIT&"), "MY UNIT&");
+    EXPECT_EQ(THelpFormat::Of(TOutputFormat::WinHelp).UnitName("MY UNIT&"), "MY UNIT&");
 }
 
 TEST(HtmlFormat, ConfigurationChoosesTheFormat)

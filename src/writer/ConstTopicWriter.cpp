@@ -1,0 +1,25 @@
+#include "writer/ConstTopicWriter.h"
+
+#include "model/HelpConst.h"
+#include "model/HelpUnit.h"
+#include "writer/BuildContext.h"
+#include "writer/DescriptionToRtf.h"
+#include "writer/Templates.h"
+
+void TConstTopicWriter::WriteTopic(THelpConst& Const, TTextFile& F)
+{
+    TBuildContext& Build = FBuild;
+    Build.Notify(2, "Building constant topic: " + Const.FConstName);
+    TDescriptionToRtf Text(Build);
+    THelpUnit* U = Const.OwnerUnit();
+    TLineList& Page = Build.Template("ConstPage").Fill(
+        {{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
+         {"##ConstantName##", Build.Format().Shown(Const.FConstName)},
+         {"##ConstantType##",
+          Const.FConstType.empty() ? std::string() : ": " + Text.DeclarationToRtf(Const, Const.FConstType)},
+         {"##ConstantValue##", Text.DeclarationToRtf(Const, Const.FValue)},
+         {"##ConstantDescription##",
+          Text.DescriptionToRtf(Const, Const.FDescription, Build.Options().ConstLinkSearch)}});
+    WriteLines(Page, F);
+    Build.Format().WriteCredit(F);
+}

@@ -1,0 +1,256 @@
+#include "writer/HtmlHelpFormat.h"
+
+#include "model/HelpUnit.h"
+#include "platform/FileNames.h"
+#include "platform/FileSystem.h"
+#include "platform/NameCollation.h"
+#include "platform/ProductInfo.h"
+#include "writer/BuildContext.h"
+#include "writer/ContentsPage.h"
+#include "writer/HtmlHelpContents.h"
+#include "writer/HtmlText.h"
+#include "writer/Templates.h"
+#include "writer/UnitTopicWriters.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool IsIdChar(char C)
+{
+    return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9') || C == '_' || C == '.';
+}
+
+/// The files of the build, written and finished one after the other and put in place of
+/// the earlier help together when all are complete, so that a failed build leaves the
+/// earlier one whole. A file is created under its name as the links spell it.
+class THtmlFileSet {
+public:
+    TTextFile& Create(const std::string& Name)
+    {
+        FOpen = FileSystem().CreateTextFileAsNamed(Name);
+        return *FOpen;
+    }
+    /// The file last created is complete.
+    void Finish()
+    {
+        FOpen->Finish();
+        FFinished.push_back(std::move(FOpen));
+    }
+    /// Puts every finished file in place, in the order written; a file destroyed
+    /// before is given up.
+    void Commit()
+    {
+        for (std::unique_ptr<TTextFile>& F : FFinished)
+            F->Close();
+        FFinished.clear();
+    }
+
+private:
+    std::unique_ptr<TTextFile> FOpen;
+    std::vector<std::unique_ptr<TTextFile>> FFinished;
+};
+
+/// Each unit to a file of its own, framed by the page's "Header" and "Footer".
+class THtmlUnitFiles : public TUnitFiles {
+public:
+    THtmlUnitFiles(const THtmlHelpFormat& Format, THtmlFileSet& Files, const std::string& Folder,
+                   const std::string& StyleSheet)
+        : FFormat(Format), FFiles(Files), FFolder(Folder), FStyleSheet(StyleSheet)
+    {
+    }
+
+    void BeginUnit(TBuildContext& Build, THelpUnit& Unit, TTextFile& F) override
+    {
+        WriteLines(Build.FillTemplate("Header", {{"##PageTitle##", Build.Format().Shown(Unit.FUnitName)},
+                                                 {"##StyleSheet##", Build.Format().Shown(FStyleSheet)}}),
+                   F);
+    }
+    void EndUnit(TBuildContext& Build, THelpUnit&, TTextFile& F) override
+    {
+        WriteLines(Build.FillTemplate("Footer", {}), F);
+    }
+
+    TTextFile& Open(THelpUnit& Unit) override
+    {
+        return FFiles.Create(FFolder + FFormat.UnitFile(Unit.FUnitName));
+    }
+
+    void Complete(THelpUnit&) override { FFiles.Finish(); }
+
+private:
+    const THtmlHelpFormat& FFormat;
+    THtmlFileSet& FFiles;
+    std::string FFolder;
+    std::string FStyleSheet;
+};
+
+/// Announces the file Name, creates it in Files and lets Steps write it.
+template <class TSteps>
+void WriteFile(const TBuildConfig& Config, THtmlFileSet& Files, const std::string& Name, const TSteps& Steps)
+{
+    if (Config.Notify)
+        Config.Notify(0, "Building to file: " + Name);
+    Steps(Files.Create(Name));
+    Files.Finish();
+}
+
+} // namespace
+
+THtmlHelpFormat::THtmlHelpFormat()
+    // A tab has no HTML of its own: the stylesheet gives the span its width.
+    : THelpFormat("<span class=\"tab\"></span>", "<br>", "<p>"), FCredit("<p class=\"credit\">")
+{
+    AppendHtmlEscaped(FCredit, ProductInfo::CreditText);
+    FCredit += "</p>";
+}
+
+void THtmlHelpFormat::AppendEscaped(std::string& Result, const char* Text, size_t Length) const
+{
+    AppendHtmlEscaped(Result, Text, Length);
+}
+
+bool THtmlHelpFormat::EscapeName(std::string_view Name, std::string& Escaped) const
+{
+    if (Name.find_first_of("&<>\"") == std::string_view::npos)
+        return false;
+    AppendHtmlEscaped(Escaped, Name.data(), Name.size());
+    return true;
+}
+
+const TLineList& THtmlHelpFormat::FillLink(TBuildContext& Build, std::string_view Name, const std::string& Id,
+                                           std::string_view UnitName) const
+{
+    return Build.FillTemplate("InternalJump",
+                              {{"##InternalName##", Name}, {"##InternalJump##", Id}, {"##InternalFile##", UnitFile(UnitName)}});
+}
+
+void THtmlHelpFormat::AppendLink(std::string& Result, const TLineList& Link) const
+{
+    for (size_t I = 0; I < Link.size(); ++I) {
+        if (I > 0)
+            Result += "\r\n";
+        Result += Link[I];
+    }
+}
+
+void THtmlHelpFormat::AppendRecordStart(std::string& Declaration) const
+{
+    Declaration += "record\r\n<table class=\"fields\">";
+}
+
+void THtmlHelpFormat::AppendRecordField(std::string& Declaration, std::string_view Name, const std::string& Type) const
+{
+    Declaration += "<tr><td>";
+    AppendHtmlEscaped(Declaration, Name.data(), Name.size());
+    Declaration += ":</td><td>";
+    Declaration += Type;
+    Declaration += "</td></tr>";
+}
+
+void THtmlHelpFormat::AppendRecordEnd(std::string& Declaration) const { Declaration += "</table>\r\nend;"; }
+
+void THtmlHelpFormat::AppendRecordRow(std::string& Declaration, uint32_t Depth, const std::string& Text,
+                                      const std::string& Description) const
+{
+    Declaration += "<tr><td>";
+    for (uint32_t I = 1; I < Depth; ++I)
+        Declaration += Tab();
+    Declaration += Text;
+    Declaration += "</td><td class=\"note\">";
+    Declaration += Description;
+    Declaration += "</td></tr>";
+}
+
+void THtmlHelpFormat::AppendValue(std::string& Values, const std::string& Declaration,
+                                  const std::string& Description) const
+{
+    Values += "<p class=\"value\">";
+    Values += Declaration;
+    if (!Description.empty())
+        Values += Tab() + Description;
+    Values += "</p>";
+}
+
+void THtmlHelpFormat::WriteCredit(TTextFile& F) const { F.WriteLine(FCredit); }
+
+std::string THtmlHelpFormat::UnitName(const std::string& FileBaseName) const
+{
+    std::string Name = FileBaseName;
+    for (char& C : Name)
+        if (!IsIdChar(C))
+            C = '_';
+    if (SameText(Name, "index"))
+        Name += '_';
+    return Name;
+}
+
+std::string THtmlHelpFormat::UnitFile(std::string_view UnitName) const { return std::string(UnitName) + ".html"; }
+
+std::string THtmlHelpFormat::DistinctUnitName(const THelpUnit& Unit, const TSortedNameList<THelpUnit>& Units) const
+{
+    // A unit of the same source name is the same unit given again, which takes its place.
+    auto Free = [&](const std::string& Name) {
+        const THelpUnit* Other = Units.Find(Name);
+        return !Other || SameText(Other->FSourceName, Unit.FSourceName);
+    };
+    if (Free(Unit.FUnitName))
+        return Unit.FUnitName;
+    // "-" is in no name made of a file's name, so no later unit can ask for these.
+    for (int N = 2;; ++N) {
+        std::string Name = Unit.FUnitName + "-" + std::to_string(N);
+        if (Free(Name))
+            return Name;
+    }
+}
+
+void THtmlHelpFormat::Build(const TBuildConfig& Config, const std::string& OutputName) const
+{
+    const std::string Folder = ExtractFilePath(OutputName);
+    const std::string StyleSheet = ExtractFileName(ChangeFileExt(OutputName, ".css"));
+    // What the build works out once lives as long as the build and no longer.
+    TBuildShared Shared(Config);
+    TBuildContext Context(Config, &Shared);
+    THtmlFileSet Files;
+
+    WriteFile(Config, Files, Folder + ContentsPageFile, [&](TTextFile& F) {
+        WriteLines(Context.FillTemplate("Header", {{"##PageTitle##", ContentsPageId},
+                                                   {"##StyleSheet##", Context.Format().Shown(StyleSheet)}}),
+                   F);
+        WriteLines(ContentsPage(Context), F);
+        WriteLines(Context.FillTemplate("Footer", {}), F);
+    });
+    WriteFile(Config, Files, Folder + StyleSheet,
+              [&](TTextFile& F) { WriteLines(Context.FillTemplate("StyleSheet", {}), F); });
+
+    THtmlUnitFiles Units(*this, Files, Folder, StyleSheet);
+    WriteUnitTopics(Context, Shared, Units);
+
+    const std::string ContentsFile = ChangeFileExt(OutputName, ".hhc");
+    WriteFile(Config, Files, ContentsFile, [&](TTextFile& F) {
+        const TLineList Lines = Context.FillTemplate("HHC", {});
+        WriteLinesExpanding(Lines, "##ContentsEntries##", [&](TTextFile& To) { WriteContentsTree(Context, To); }, F);
+    });
+    const std::string IndexFile = ChangeFileExt(OutputName, ".hhk");
+    WriteFile(Config, Files, IndexFile, [&](TTextFile& F) {
+        const TLineList Lines = Context.FillTemplate("HHK", {});
+        WriteLinesExpanding(Lines, "##IndexEntries##", [&](TTextFile& To) { WriteIndexEntries(Context, To); }, F);
+    });
+
+    // Last, as the WinHelp project file after its topic file: a project file names a
+    // complete help.
+    WriteFile(Config, Files, ChangeFileExt(OutputName, ".hhp"), [&](TTextFile& F) {
+        TLineList Lines = Context.FillTemplate("HHP", {{"##HelpFileName##", ExtractFileName(ChangeFileExt(OutputName, ".chm"))},
+                                                       {"##ContentsFile##", ExtractFileName(ContentsFile)},
+                                                       {"##IndexFile##", ExtractFileName(IndexFile)},
+                                                       {"##StyleSheet##", StyleSheet}});
+        TLineList UnitFiles;
+        for (int I = 0; I < Config.UnitCount(); ++I)
+            UnitFiles.push_back(UnitFile(Config.GetUnit(I)->FUnitName));
+        ExpandTagLine("##UnitFiles##", UnitFiles, Lines);
+        WriteLines(Lines, F);
+    });
+    Files.Commit();
+}

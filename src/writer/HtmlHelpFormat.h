@@ -1,0 +1,50 @@
+#pragma once
+
+#include "writer/HelpFormat.h"
+
+/// HTML Help: HTML text, a file per unit, the contents page, the stylesheet and the
+/// project, contents and index files.
+class THtmlHelpFormat : public THelpFormat {
+public:
+    THtmlHelpFormat();
+
+    /// HTML escapes "&", "<", ">" and the double quote.
+    void AppendEscaped(std::string& Result, const char* Text, size_t Length) const override;
+    bool EscapeName(std::string_view Name, std::string& Escaped) const override;
+    /// The link names the unit's file as well: every unit has its own.
+    const TLineList& FillLink(TBuildContext& Build, std::string_view Name, const std::string& Id,
+                              std::string_view UnitName) const override;
+    /// HTML reads a line end as a blank, so the last line runs on into the text that
+    /// follows ("a link." rather than "a link .").
+    void AppendLink(std::string& Result, const TLineList& Link) const override;
+    void AppendRecordStart(std::string& Declaration) const override;
+    void AppendRecordField(std::string& Declaration, std::string_view Name, const std::string& Type) const override;
+    void AppendRecordEnd(std::string& Declaration) const override;
+    void AppendRecordRow(std::string& Declaration, uint32_t Depth, const std::string& Text,
+                         const std::string& Description) const override;
+    void AppendValue(std::string& Values, const std::string& Declaration,
+                     const std::string& Description) const override;
+    void WriteCredit(TTextFile& F) const override;
+    /// File names and element ids are built from it, so every character other than a
+    /// letter, digit, "_" or "." becomes "_", and a unit named index takes the name
+    /// index_, so that its file is not the contents page.
+    std::string UnitName(const std::string& FileBaseName) const override;
+    /// The name and ".html".
+    std::string UnitFile(std::string_view UnitName) const override;
+    /// A file is named after its unit, and these names tell fewer files apart (a_b.pas and
+    /// a-b.pas are both a_b, index.pas and index_.pas both index_): a unit whose name a
+    /// unit of another file took has the name followed by "-2", "-3", ..., the first free
+    /// or the one its own file took. So the first unit keeps its name, and the same units
+    /// give the same names in any run.
+    std::string DistinctUnitName(const THelpUnit& Unit, const TSortedNameList<THelpUnit>& Units) const override;
+    /// In the folder of OutputName, whose base name is NAME: the contents page index.html
+    /// ("Header", "Contents", "Footer"), the stylesheet NAME.css ("StyleSheet"), a file per
+    /// registered unit, UNIT.html, holding "Header", the unit's topics and "Footer", then
+    /// NAME.hhc ("HHC"), NAME.hhk ("HHK") and, once everything else is written, the
+    /// project file NAME.hhp ("HHP"). Each file goes through a temporary file of its own
+    /// and replaces the earlier one only when complete.
+    void Build(const TBuildConfig& Config, const std::string& OutputName) const override;
+
+private:
+    std::string FCredit;
+};

@@ -1,0 +1,214 @@
+#include "writer/TopicWalk.h"
+
+#include "model/HelpConst.h"
+#include "model/HelpMethod.h"
+#include "model/HelpProperty.h"
+#include "model/HelpType.h"
+#include "model/HelpUnit.h"
+#include "model/HelpVar.h"
+#include "model/JumpId.h"
+#include "platform/NameCollation.h"
+#include "writer/BuildContext.h"
+#include "writer/TypeTopicWriter.h"
+
+int TTopicWalk::DeclarationCount(THelpUnit& Unit)
+{
+    return Unit.TypeCount() + Unit.ConstCount() + Unit.VarCount() + Unit.MethodCount();
+}
+
+TTopic TTopicWalk::Declaration(THelpUnit& Unit, int Index)
+{
+    TTopic Topic;
+    const int Types = Unit.TypeCount();
+    const int Consts = Types + Unit.ConstCount();
+    const int Vars = Consts + Unit.VarCount();
+    if (Index < Types)
+        Topic = {Unit.GetType(Index), TTopicKind::Type};
+    else if (Index < Consts)
+        Topic = {Unit.GetConst(Index - Types), TTopicKind::Constant};
+    else if (Index < Vars)
+        Topic = {Unit.GetVar(Index - Consts), TTopicKind::Variable};
+    else
+        Topic = {Unit.GetMethod(Index - Vars), TTopicKind::Routine};
+    if (!FBuild.IsVisible(*Topic.Item))
+        Topic.Item = nullptr;
+    return Topic;
+}
+
+void TTopicWalk::ForEachBelow(const TTopic& Topic, bool Lists, const std::function<bool(const TTopic&)>& Visit)
+{
+    switch (Topic.Kind) {
+    case TTopicKind::Contents: {
+        const TBuildConfig& Config = FBuild.Config();
+        for (int U = 0; U < Config.UnitCount(); ++U)
+            if (!Visit(TTopic{Config.GetUnit(U), TTopicKind::Unit}))
+                return;
+        return;
+    }
+    case TTopicKind::Unit: {
+        auto& Unit = static_cast<THelpUnit&>(*Topic.Item);
+        const int Count = DeclarationCount(Unit);
+        for (int I = 0; I < Count; ++I)
+            if (const TTopic Below = Declaration(Unit, I); Below.Item && !Visit(Below))
+                return;
+        return;
+    }
+    case TTopicKind::Type: {
+        auto& Type = static_cast<THelpType&>(*Topic.Item);
+        if (!Type.WritesMemberTopics())
+            return;
+        if (Lists) {
+            TTypeTopicWriter Writer(FBuild);
+            const TTopicKind ListTopics[ListKindCount] = {TTopicKind::PropertiesList, TTopicKind::MethodsList,
+                                                          TTopicKind::EventsList};
+            for (int K = 0; K < ListKindCount; ++K)
+                if (Writer.TotalCount(Type, static_cast<TListKind>(K)) > 0 && !Visit(TTopic{&Type, ListTopics[K]}))
+                    return;
+        }
+        for (int I = 0; I < Type.PropertyCount(); ++I)
+            if (THelpProperty* P = Type.GetProperty(I);
+                Type.ListsMember(*P) && FBuild.IsVisible(*P) && !Visit(TTopic{P, TTopicKind::Property}))
+                return;
+        for (int I = 0; I < Type.MethodCount(); ++I)
+            if (THelpMethod* M = Type.GetMethod(I); FBuild.IsVisible(*M) && !Visit(TTopic{M, TTopicKind::Routine}))
+                return;
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+namespace {
+
+const std::string NoName;
+
+} // namespace
+
+std::string_view TTopicWalk::NameOf(const TTopic& Topic)
+{
+    static const std::string Contents = ContentsTopicId;
+    switch (Topic.Kind) {
+    case TTopicKind::Contents:
+        return Contents;
+    case TTopicKind::Unit:
+        return static_cast<THelpUnit*>(Topic.Item)->FUnitName;
+    case TTopicKind::Type:
+    case TTopicKind::PropertiesList:
+    case TTopicKind::MethodsList:
+    case TTopicKind::EventsList:
+        return static_cast<THelpType*>(Topic.Item)->FTypeName;
+    case TTopicKind::Constant:
+        return static_cast<THelpConst*>(Topic.Item)->FConstName;
+    case TTopicKind::Variable:
+        return static_cast<THelpVar*>(Topic.Item)->FVarName;
+    case TTopicKind::Routine:
+        return static_cast<THelpMethod*>(Topic.Item)->FMethodName;
+    case TTopicKind::Property:
+        return static_cast<THelpProperty*>(Topic.Item)->FPropertyName;
+    }
+    return NoName;
+}
+
+namespace {
+
+std::string_view UnitNameOf(THelpItem& Item)
+{
+    THelpUnit* Unit = Item.OwnerUnit();
+    return Unit ? Unit->FUnitName : NoName;
+}
+
+/// The name of the type that owns a member, or empty.
+std::string_view OwnerTypeName(THelpItem& Item)
+{
+    THelpType* Type = Item.OwnerType();
+    return Type && Type != &Item ? Type->FTypeName.View() : std::string_view();
+}
+
+} // namespace
+
+std::string_view TTopicWalk::UnitOf(const TTopic& Topic)
+{
+    return Topic.Kind == TTopicKind::Contents ? std::string_view() : UnitNameOf(*Topic.Item);
+}
+
+std::string TTopicWalk::IdOf(const TTopic& Topic)
+{
+    if (Topic.Kind == TTopicKind::Contents)
+        return ContentsTopicId;
+    THelpItem& Item = *Topic.Item;
+    const std::string Unit(UnitNameOf(Item));
+    // A list topic's id carries its type's overload number, as the type's own id does.
+    switch (Topic.Kind) {
+    case TTopicKind::PropertiesList:
+        return "Properties_" + Unit + "_" + static_cast<THelpType*>(Topic.Item)->JumpName();
+    case TTopicKind::MethodsList:
+        return "Methods_" + Unit + "_" + static_cast<THelpType*>(Topic.Item)->JumpName();
+    case TTopicKind::EventsList:
+        return "Events_" + Unit + "_" + static_cast<THelpType*>(Topic.Item)->JumpName();
+    default:
+        return JumpId(&Item);
+    }
+}
+
+namespace {
+
+const char* ListWord(TTopicKind Kind)
+{
+    switch (Kind) {
+    case TTopicKind::PropertiesList:
+        return " properties";
+    case TTopicKind::MethodsList:
+        return " methods";
+    default:
+        return " events";
+    }
+}
+
+} // namespace
+
+std::string TTopicWalk::TitleOf(const TTopic& Topic)
+{
+    const std::string Name(NameOf(Topic));
+    switch (Topic.Kind) {
+    case TTopicKind::Contents:
+        return Name;
+    case TTopicKind::Unit:
+        return Name + " unit";
+    case TTopicKind::Type:
+        return Name + " type";
+    case TTopicKind::Constant:
+        return Name + " constant";
+    case TTopicKind::Variable:
+        return Name + " variable";
+    case TTopicKind::Routine:
+    case TTopicKind::Property: {
+        // Members of a type by their full name; a free routine's full name is its name.
+        const std::string_view TypeName = OwnerTypeName(*Topic.Item);
+        return TypeName.empty() ? Name : std::string(TypeName) + "." + Name;
+    }
+    default:
+        return Name + ListWord(Topic.Kind);
+    }
+}
+
+int TTopicWalk::KeywordsOf(const TTopic& Topic, std::string (&Keywords)[2])
+{
+    switch (Topic.Kind) {
+    case TTopicKind::Unit:
+    case TTopicKind::Routine:
+    case TTopicKind::Property:
+        Keywords[0] = NameOf(Topic);
+        Keywords[1] = TitleOf(Topic);
+        return SameText(Keywords[0], Keywords[1]) ? 1 : 2;
+    case TTopicKind::Type:
+    case TTopicKind::Constant:
+    case TTopicKind::Variable:
+        Keywords[0] = NameOf(Topic);
+        return 1;
+    default:
+        Keywords[0] = TitleOf(Topic);
+        return 1;
+    }
+}
+

@@ -1,0 +1,22 @@
+#include "writer/VarTopicWriter.h"
+
+#include "model/HelpUnit.h"
+#include "model/HelpVar.h"
+#include "writer/BuildContext.h"
+#include "writer/DescriptionToRtf.h"
+#include "writer/Templates.h"
+
+void TVarTopicWriter::WriteTopic(THelpVar& Var, TTextFile& F)
+{
+    TBuildContext& Build = FBuild;
+    Build.Notify(2, "Building variable topic: " + Var.FVarName);
+    TDescriptionToRtf Text(Build);
+    THelpUnit* U = Var.OwnerUnit();
+    TLineList& Page = Build.Template("VarPage").Fill(
+        {{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
+         {"##VariableName##", Build.Format().Shown(Var.FVarName)},
+         {"##VariableType##", Text.DeclarationToRtf(Var, Var.FVarType)},
+         {"##VariableDescription##", Text.DescriptionToRtf(Var, Var.FDescription, Build.Options().VarLinkSearch)}});
+    WriteLines(Page, F);
+    Build.Format().WriteCredit(F);
+}
