@@ -202,10 +202,10 @@ void THelpProject::GetTemplate(const std::string& Name, TLineList& Dest)
 
 void THelpProject::Notify(int32_t, const std::string&) {}
 
-THelpItem* THelpProject::FindInUnits(const std::string& Name)
+THelpItem* THelpProject::FindInUnits(const std::string& Name) const
 {
-    for (int I = 0; I < UnitCount(); ++I)
-        if (THelpItem* Item = GetUnit(I)->FindItem(Name))
+    for (int I = 0; I < FUnits.Count(); ++I)
+        if (THelpItem* Item = FUnits.Object(I)->FindItem(Name))
             return Item;
     return nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/NameLookup.h"
 #include "model/Options.h"
 #include "reader/ReadOptions.h"
 #include "writer/BuildConfig.h"
@@ -22,7 +23,7 @@ class THelpUnit;
 
 /// The root of the object tree: configuration, templates, compiler options, the unit
 /// registry, and the build of the RTF and HPJ files.
-class THelpProject : public TComponent {
+class THelpProject : public TComponent, public TNameLookup {
 public:
     /// Builds the project. With ReadConfig the configuration beside the executable is read
     /// at once; a derived project that overrides Notify passes false and calls
@@ -104,7 +105,7 @@ public:
 
     /// The project-wide name lookup of the base FindItem: the first unit in registry order
     /// that declares Name, asked of the units in turn (a build asks its index instead).
-    THelpItem* FindInUnits(const std::string& Name);
+    THelpItem* FindInUnits(const std::string& Name) const override;
 
     /// How many threads read the units of a run and write their topics; 1 does all the
     /// work on the calling thread, in the run's order. Whatever the number, the output and

@@ -1,6 +1,5 @@
 #include "model/HelpItem.h"
 
-#include "console/HelpProject.h"
 #include "model/HelpType.h"
 #include "model/HelpUnit.h"
 #include "platform/NameCollation.h"
@@ -19,30 +18,11 @@ THelpItem::THelpItem(TComponent* AOwner) : TComponent(AOwner)
             break;
         }
         if (!FProjectLink)
-            FProjectLink = dynamic_cast<THelpProject*>(C);
+            FProjectLink = dynamic_cast<const TNameLookup*>(C);
     }
 }
 
 THelpItem::~THelpItem() = default;
-
-void THelpItem::GetOptions(TOptions& Options)
-{
-    if (THelpProject* P = Project())
-        Options = P->FOptions;
-}
-
-const TOptions& THelpItem::ProjectOptions()
-{
-    static const TOptions Cleared;
-    THelpProject* P = Project();
-    return P ? P->FOptions : Cleared;
-}
-
-bool THelpItem::ExtendedReading()
-{
-    THelpProject* P = Project();
-    return P && P->Reading() == TReading::Extended;
-}
 
 void THelpItem::SetText(TText& Field, std::string_view Text)
 {
@@ -56,14 +36,11 @@ THelpType* THelpItem::OwnerType() { return FTypeLink; }
 
 THelpUnit* THelpItem::OwnerUnit() { return FUnitLink; }
 
-THelpProject* THelpItem::Project() { return FProjectLink; }
-
 THelpItem* THelpItem::FindItem(const std::string& Name, const TNameLookup* Build)
 {
     if (Build)
         return Build->FindInUnits(Name);
-    THelpProject* P = Project();
-    return P ? P->FindInUnits(Name) : nullptr;
+    return FProjectLink ? FProjectLink->FindInUnits(Name) : nullptr;
 }
 
 void THelpItem::MakeInvisible()

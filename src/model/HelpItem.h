@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-class THelpProject;
 class THelpType;
 class THelpUnit;
 
@@ -29,13 +28,6 @@ public:
     TNameSet FCompilerAdd;
     TNameSet FCompilerRemove;
 
-    /// Copies the project's options into Options; leaves it untouched without a project.
-    virtual void GetOptions(TOptions& Options);
-    /// The project's options read in place (the cleared record without a project), for
-    /// callers that only read them: GetOptions copies eleven strings.
-    const TOptions& ProjectOptions();
-    /// Whether the project reads Pascal the extended way (false without a project).
-    bool ExtendedReading();
     /// Field := Text, kept with the texts of the item's unit, or in a block of its own for
     /// an item of no unit.
     void SetText(TText& Field, std::string_view Text);
@@ -43,8 +35,9 @@ public:
     virtual THelpType* OwnerType();
     /// Nearest THelpUnit from the item itself upwards, or null.
     virtual THelpUnit* OwnerUnit();
-    /// Nearest THelpProject from the owner upwards, or null.
-    virtual THelpProject* Project();
+    /// The project the item belongs to, as the name lookup its FindItem falls back on: the
+    /// nearest owner that is one, or null.
+    const TNameLookup* Project() const { return FProjectLink; }
     /// Base version: the first unit of the project that declares Name; during a build
     /// the build's lookup answers.
     virtual THelpItem* FindItem(const std::string& Name, const TNameLookup* Build = nullptr);
@@ -55,7 +48,7 @@ protected:
 
     // Owners never change, so the walks up the owner tree are done once, at construction;
     // a unit or type sets its own link in its constructor.
-    THelpProject* FProjectLink = nullptr;
+    const TNameLookup* FProjectLink = nullptr;
     THelpUnit* FUnitLink = nullptr;
     THelpType* FTypeLink = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "model/HelpMethod.h"
 
-#include "console/HelpProject.h"
 #include "model/HelpType.h"
 #include "model/HelpUnit.h"
 #include "model/OperatorNames.h"

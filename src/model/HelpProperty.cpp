@@ -1,6 +1,5 @@
 #include "model/HelpProperty.h"
 
-#include "console/HelpProject.h"
 #include "model/HelpType.h"
 #include "model/HelpUnit.h"
 

@@ -170,14 +170,14 @@ TEST(HelpItemOwners, WalksUpTheOwnerTree)
     EXPECT_EQ(Const->OwnerType(), nullptr);
 }
 
-TEST(HelpItemOwners, WithoutProjectOptionsStayAsPassed)
+TEST(HelpItemOwners, WithoutProjectNothingIsFoundBeyondTheItem)
 {
     THelpUnit Orphan(nullptr);
-    TOptions Options;
-    Options.UseFirstLine = "kept";
-    Orphan.GetOptions(Options);
-    EXPECT_EQ(Options.UseFirstLine, "kept");
+    auto* Const = new THelpConst(&Orphan);
     EXPECT_EQ(Orphan.Project(), nullptr);
+    EXPECT_EQ(Const->Project(), nullptr);
+    // No project to ask: the lookup that falls back on the units finds nothing.
+    EXPECT_EQ(Const->FindItem("Anything"), nullptr);
 }
 
 } // namespace
