@@ -53,10 +53,11 @@ void TSpecifiedReading::ReadTypeBody(TUnitReader& Unit, THelpType& Type, TmPasPa
     for (;;) {
         Parser.Next();
         const TTokenKind Kind = Parser.Kind();
-        switch (Kind) {
-        case tokBraceComment:
+        if (TDocCommentCollector::IsDocComment(Kind)) {
             Unit.Collect(Comment, Parser);
-            break;
+            continue;
+        }
+        switch (Kind) {
         case tokPrivate:
         case tokProtected:
         case tokPublic:

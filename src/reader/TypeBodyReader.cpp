@@ -207,10 +207,11 @@ void TTypeBodyReader::AddRow(THelpProperty* Member, std::string Text, int Depth)
 bool TTypeBodyReader::Step(TTokenKind Kind)
 {
     const bool AtBase = FParser->FRoundCount == FBaseDepth && FVariants.empty();
-    switch (Kind) {
-    case tokBraceComment:
+    if (TDocCommentCollector::IsDocComment(Kind)) {
         FUnit.Collect(FComment, *FParser);
         return false;
+    }
+    switch (Kind) {
     case tokPrivate:
     case tokProtected:
     case tokPublic:

@@ -266,7 +266,7 @@ void TTypeReader::ParseComplexType(THelpType& Type, TmPasParser& Parser)
                 Type.SetText(Type.FKindWord, Type.FKindWord + " " + Modifier);
                 continue;
             }
-        if (Kind == tokBraceComment) {
+        if (TDocCommentCollector::IsDocComment(Kind)) {
             FUnit.Collect(Comment, Parser);
             continue;
         }

@@ -432,14 +432,14 @@ void TUnitReader::Parse(TmPasParser& Parser)
 
         // A comment belongs to the declaration it stands before: every significant token
         // that is neither a routine keyword nor a routine's name makes it stale.
-        bool KeepsPending = false;
-        switch (Token) {
-        case tokBraceComment:
+        if (TDocCommentCollector::IsDocComment(Token)) {
             Collect(Comment, Parser);
-            KeepsPending = true;
             if (InUnitHeader && !IsDirectiveComment(Comment.Pending()))
                 UnitComment = Comment.Pending();
-            break;
+            continue;
+        }
+        bool KeepsPending = false;
+        switch (Token) {
         case tokSpace:
         case tokLineBreak:
         case tokCommentLineBreak:
