@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -132,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TConditionCase{"Parentheses", "(defined(A) or defined(B)) and defined(B)", false},
                       TConditionCase{"OtherOperandIsTrue", "defined(B) or (FPC_FULLVERSION >= 30200)", true},
                       TConditionCase{"OtherOperandWithinAnd", "defined(B) and declared(X)", false},
-                      TConditionCase{"NotOfOtherOperand", "not (X > 1)", false},
+                      // X has no value, so neither has the comparison nor its negation.
+                      TConditionCase{"NotOfOtherOperand", "not (X > 1)", true},
                       TConditionCase{"StringHoldingABracket", "defined(B) or (S = ')')", true},
                       TConditionCase{"DefinedWithoutBrackets", "defined A", true},
                       // Garbled: the whole counts as true.
@@ -151,6 +153,114 @@ INSTANTIATE_TEST_SUITE_P(
                                      }(),
                                      true}),
     [](const ::testing::TestParamInfo<TConditionCase>& I) { return std::string(I.param.Name); });
+
+enum TTold { No, Yes, Untold };
+
+struct TValueCase {
+    const char* Name;
+    std::string Expression;
+    TTold Expected;
+};
+
+class ConditionValueOfValues : public ::testing::TestWithParam<TValueCase> {};
+
+TEST_P(ConditionValueOfValues, WithTheValuesOfTheCommandLine)
+{
+    TDefinedSymbols Symbols;
+    Symbols.DefineList("A, CompilerVersion=35 RTLVersion = 35.0, FPC_FULLVERSION=30202, SizeOf(Pointer)=8, Half=0.5, "
+                       "Hex=$1F, Empty=, Self=Self+1, Chain=CompilerVersion+1, Big=9007199254740991");
+    Symbols.DefineOption("ONE=1");
+    const std::optional<bool> Value = ConditionValue(GetParam().Expression, Symbols);
+    const TTold Told = !Value ? Untold : *Value ? Yes : No;
+    EXPECT_EQ(Told, GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Expressions, ConditionValueOfValues,
+    ::testing::Values(
+        TValueCase{"GreaterEqual", "CompilerVersion >= 35", Yes}, TValueCase{"Greater", "CompilerVersion > 35", No},
+        TValueCase{"Less", "CompilerVersion < 36", Yes}, TValueCase{"LessEqual", "CompilerVersion <= 34", No},
+        TValueCase{"Equal", "CompilerVersion = 35", Yes}, TValueCase{"NotEqual", "CompilerVersion <> 35", No},
+        TValueCase{"WholeAndRealAreOneNumber", "CompilerVersion >= 35.0", Yes},
+        TValueCase{"RealValue", "RTLVersion < 35.5", Yes}, TValueCase{"RealFraction", "Half * 2 = 1", Yes},
+        TValueCase{"ExponentAndHex", "1.5E2 = 150", Yes}, TValueCase{"HexValue", "Hex = 31", Yes},
+        TValueCase{"NamesInAnyCase", "compilerversion = 35", Yes},
+        TValueCase{"Arithmetic", "FPC_FULLVERSION div 10000 * 100 + FPC_FULLVERSION mod 10000 div 100 = 302", Yes},
+        TValueCase{"PlusBeforeComparison", "CompilerVersion + 1 > 35", Yes},
+        TValueCase{"UnaryMinusAndParentheses", "-(2 - 5) = 3", Yes}, TValueCase{"Division", "7 / 2 = 3.5", Yes},
+        TValueCase{"DivAndModCutTowardZero", "(-7 div 2 = -3) and (-7 mod 2 = -1)", Yes},
+        TValueCase{"DivisionByZeroIsUntold", "1 div 0 = 0", Untold},
+        TValueCase{"DivOfARealIsUntold", "Half div 1 = 0", Untold},
+        TValueCase{"BeyondExactNumbersIsUntold", "Big + 1 > 0", Untold},
+        TValueCase{"SizeOfAGivenName", "SizeOf(Pointer) = 8", Yes},
+        TValueCase{"SizeOfAnotherName", "SizeOf(Integer) = 4", Untold},
+        TValueCase{"ValueReadThroughAnotherName", "Chain = 36", Yes},
+        TValueCase{"ValueOfItselfIsUntold", "Self > 0", Untold},
+        TValueCase{"EmptyValueIsUntold", "Empty = 0", Untold},
+        TValueCase{"OptionWithValue", "ONE = 1", Yes},
+        TValueCase{"UnknownNameInAComparison", "Unknown >= 1", Untold},
+        TValueCase{"AndToldByItsFalseSide", "defined(B) and (Unknown >= 1)", No},
+        TValueCase{"AndWithItsTrueSideUntold", "defined(A) and (Unknown >= 1)", Untold},
+        TValueCase{"OrToldByItsTrueSide", "(Unknown >= 1) or defined(A)", Yes},
+        TValueCase{"NotOfUntoldIsUntold", "not (Unknown >= 1)", Untold},
+        TValueCase{"Xor", "defined(A) xor (CompilerVersion = 35)", No},
+        TValueCase{"TrueAndFalse", "TRUE and not False", Yes}, TValueCase{"TruthsCompare", "False < True", Yes},
+        TValueCase{"ValuedNameIsDefined", "defined(CompilerVersion) and not undefined(FPC_FULLVERSION)", Yes},
+        TValueCase{"DeclaredOfAValuedName", "declared(CompilerVersion)", Yes},
+        TValueCase{"DeclaredOfAnotherName", "declared(TBytes)", Untold},
+        // Pascal's precedence: "and" binds closer than ">=", so this compares 35 and a truth.
+        TValueCase{"ComparisonNeedsParentheses", "CompilerVersion >= 35 and defined(A)", Untold},
+        TValueCase{"NumberIsNoTruth", "CompilerVersion", Untold},
+        TValueCase{"NumberAndTruthDoNotCompare", "defined(A) = 1", Untold},
+        TValueCase{"StringIsUntold", "FPC_TARGET = 'linux'", Untold},
+        TValueCase{"OtherFunctionIsUntold", "High(Integer) > 0", Untold},
+        TValueCase{"CHexIsNoNumber", "0x1F = 31", Untold},
+        TValueCase{"MissingOperandIsUntold", "CompilerVersion >=", Untold},
+        TValueCase{"ComparisonsDoNotChain", "1 < 2 < 3", Untold}),
+    [](const ::testing::TestParamInfo<TValueCase>& I) { return std::string(I.param.Name); });
+
+// A hostile chain of values that name each other many times over ends without a value
+// instead of taking the power of its length.
+TEST(ConditionExpression, ValuesNamingEachOtherEndQuickly)
+{
+    TDefinedSymbols Symbols;
+    for (int I = 0; I < 20; ++I) {
+        std::string Value;
+        for (int J = 0; J < 50; ++J)
+            Value += (J ? "+V" : "V") + std::to_string(I + 1);
+        Symbols.DefineValue("V" + std::to_string(I), Value, false);
+    }
+    const auto Start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(ConditionValue("V0 > 0", Symbols).has_value());
+    EXPECT_LT(std::chrono::steady_clock::now() - Start, std::chrono::seconds(1));
+}
+
+TEST(DefinedSymbols, ListsAndOptionsGiveNamesAndValues)
+{
+    TDefinedSymbols Symbols;
+    Symbols.DefineList(" DEBUG,CompilerVersion = 35  FPC_FULLVERSION=30202,,X=, =7");
+    Symbols.DefineOption("RTLVERSION=35.0");
+    Symbols.DefineOption("PLAIN");
+    for (const char* Name : {"DEBUG", "COMPILERVERSION", "fpc_fullversion", "X", "RTLVersion", "PLAIN"})
+        EXPECT_TRUE(Symbols.IsDefined(Name)) << Name;
+    EXPECT_FALSE(Symbols.IsDefined("35"));
+    EXPECT_FALSE(Symbols.IsDefined("7"));
+    ASSERT_NE(Symbols.Value("CompilerVersion"), nullptr);
+    EXPECT_EQ(*Symbols.Value("CompilerVersion"), "35");
+    EXPECT_EQ(*Symbols.Value("FPC_FULLVERSION"), "30202");
+    EXPECT_EQ(*Symbols.Value("X"), "");
+    EXPECT_EQ(*Symbols.Value("RTLVERSION"), "35.0");
+    EXPECT_EQ(Symbols.Value("DEBUG"), nullptr);
+    // Values of options are no macros; {$DEFINE X:=text} gives both.
+    EXPECT_EQ(Symbols.Macro("CompilerVersion"), nullptr);
+    Symbols.DefineValue("M", "TProcess", true);
+    EXPECT_TRUE(Symbols.IsDefined("m"));
+    EXPECT_EQ(*Symbols.Macro("m"), "TProcess");
+    Symbols.Undefine("M");
+    EXPECT_FALSE(Symbols.IsDefined("M"));
+    EXPECT_EQ(Symbols.Macro("M"), nullptr);
+    EXPECT_EQ(Symbols.Value("M"), nullptr);
+}
 
 TEST(ConditionalFilter, SkippedTextLeavesTheBracketCountersAlone)
 {
