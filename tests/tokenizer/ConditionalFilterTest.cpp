@@ -104,7 +104,52 @@ INSTANTIATE_TEST_SUITE_P(
         TFilterCase{"InnerGroupClosedOuterNot", "", "{$IFDEF A} a {$IFDEF B} b {$ENDIF} c", "a c"},
         TFilterCase{"DirectiveCutOffByTheEndIsAComment", "", "a {$IFDEF A b", "a {$IFDEF A b"},
         TFilterCase{"IfdefWithoutNameCountsAsTrue", "", "{$IFDEF} a {$ELSE} b {$ENDIF}", "a"},
-        TFilterCase{"EmptyText", "", "", ""}),
+        TFilterCase{"EmptyText", "", "", ""},
+        TFilterCase{"IfWithAValue", "CompilerVersion=35", "{$IF CompilerVersion >= 35.0} new {$ELSE} old {$IFEND}",
+                    "new"},
+        TFilterCase{"ElseIfWithAValue", "CompilerVersion=30",
+                    "{$IF CompilerVersion >= 35} a {$ELSEIF CompilerVersion >= 30} b {$ELSE} c {$ENDIF}", "b"},
+        TFilterCase{"DefineGivesAValue", "", "{$DEFINE V := 3} {$IF V > 2} a {$ELSE} b {$ENDIF}", "a"},
+        TFilterCase{"UnknownComparisonIsTakenAsTrue", "", "{$IF CompilerVersion < 20} old {$ELSE} new {$ENDIF}", "old"},
+        TFilterCase{"MacroReplacesAWord", "",
+                    "{$MACRO ON}{$DEFINE TProcessnamemacro:=TProcess} TProcessnamemacro = Class (TComponent)",
+                    "{$MACRO ON} TProcess = Class ( TComponent )"},
+        TFilterCase{"MacroNeedsMacrosOn", "", "{$DEFINE M:=X} M", "M"},
+        TFilterCase{"ModeMacPasTurnsMacrosOn", "", "{$mode macpas}{$define M := X} M", "{$mode macpas} X"},
+        TFilterCase{"MacroOffStopsAndOnResumes", "", "{$macro on}{$define M:=X} M {$macro off} M {$macro +} M",
+                    "{$macro on} X {$macro off} M {$macro +} X"},
+        TFilterCase{"UndefEndsAMacro", "", "{$macro on}{$define M:=X} M {$undef M} M", "{$macro on} X M"},
+        TFilterCase{"MacroDefinedLaterCountsFromThereOn", "", "{$macro on} M {$define M:=X} M", "{$macro on} M X"},
+        TFilterCase{"MacroOfSeveralTokens", "", "{$macro on}{$define L:=cdecl; external 'clib'} procedure P; L;",
+                    "{$macro on} procedure P ; cdecl ; external 'clib' ;"},
+        TFilterCase{"EmptyMacro", "", "{$macro on}{$define Rsc:=} a Rsc b RscRsc", "{$macro on} a b RscRsc"},
+        TFilterCase{"MacroInAMacro", "", "{$macro on}{$define A:=B+1}{$define B:=C}A", "{$macro on} C + 1"},
+        TFilterCase{"MacroOfItselfStops", "", "{$macro on}{$define A:=A+1} A", "{$macro on} A + 1"},
+        TFilterCase{"MacrosNamingEachOtherStop", "", "{$macro on}{$define A:=B}{$define B:=A} A B", "{$macro on} A B"},
+        TFilterCase{"MacrosInStringsAndCommentsStay", "", "{$macro on}{$define M:=X} 'M' (* M *) // M\r\n M",
+                    "{$macro on} 'M' (* M *) // M X"},
+        TFilterCase{"StringsAndNumbersInAMacroTextStay", "",
+                    "{$macro on}{$define N:=X}{$define F:=Y}{$define E5:=Z}{$define M:='N' N $1F 1E5 #13} M $1F 1E5",
+                    "{$macro on} 'N' X $1F 1E5 #13 $1F 1E5"},
+        TFilterCase{"MacroNamesInAnyCase", "", "{$macro on}{$define m:=X} M", "{$macro on} X"},
+        TFilterCase{"PartOfAWordIsNoMacro", "", "{$macro on}{$define M:=X} MM aM M1 &M", "{$macro on} MM aM M1 & X"},
+        TFilterCase{"KeywordAsAMacro", "", "{$macro on}{$define resourcestring:=const} resourcestring",
+                    "{$macro on} const"},
+        TFilterCase{"DirectiveInAMacroTextIsAComment", "", "{$macro on}{$define M:=(*$IFDEF Z*) x} M y",
+                    "{$macro on} (*$IFDEF Z*) x y"},
+        TFilterCase{"CommentOpenedInAMacroTextEndsWithIt", "", "{$macro on}{$define M:=x (* c} M y",
+                    "{$macro on} x (* c y"},
+        TFilterCase{"MacroInTextLeftOutIsNoMacro", "", "{$macro on}{$IFDEF Z}{$define M:=X}{$ENDIF} M",
+                    "{$macro on} M"},
+        TFilterCase{"MacrosNestSixteenDeep", "",
+                    [] {
+                        static std::string Text = "{$macro on}";
+                        for (int I = 1; I <= 20; ++I)
+                            Text += "{$define A" + std::to_string(I) + ":=A" + std::to_string(I + 1) + "}";
+                        Text += " A1";
+                        return Text.c_str();
+                    }(),
+                    "{$macro on} A17"}),
     [](const ::testing::TestParamInfo<TFilterCase>& I) { return std::string(I.param.Name); });
 
 struct TConditionCase {
@@ -304,6 +349,99 @@ TEST(ConditionalFilter, SteppingBackReplaysEveryDecision)
     Start.Restore(Parser);
     EXPECT_EQ(Significant(), "xw");
     EXPECT_FALSE(Symbols.IsDefined("A"));
+}
+
+// Readers go back with marks and positions inside and around a macro's text; each must
+// replay the tokens first read, and a word seen again after its macro is undefined keeps
+// its first reading.
+TEST(ConditionalFilter, SteppingBackReplaysEveryMacro)
+{
+    const std::string Text = "{$macro on}{$define Empty:=}{$define Lib:=cdecl; external 'c'}"
+                             "{$define TProcessnamemacro:=TProcess}\r\n"
+                             "TProcessnamemacro = class procedure P; Lib; Empty end;{$undef TProcessnamemacro}{$undef Lib} "
+                             "TProcessnamemacro";
+    TDefinedSymbols Symbols;
+    TConditionalFilter Filter(Text.c_str(), Symbols);
+    TmPasParser Parser;
+    Parser.SetText(Text.c_str());
+    Parser.FFilter = &Filter;
+    std::vector<TParserMark> Marks;
+    std::vector<std::string> Tokens;
+    for (Parser.NextNonJunk(); Parser.Kind() != tokEndOfText; Parser.NextNonJunk()) {
+        Marks.emplace_back(Parser);
+        Tokens.push_back(Parser.GetText());
+    }
+    const std::vector<std::string> Expected = {"TProcess", "=",   "class", "procedure", "P", ";", "cdecl", ";",
+                                               "external", "'c'", ";",     "end",       ";", "TProcessnamemacro"};
+    EXPECT_EQ(Tokens, Expected);
+    for (size_t I = 0; I < Marks.size(); ++I) {
+        Marks[I].Restore(Parser);
+        std::vector<std::string> Rest{Parser.GetText()};
+        for (Parser.NextNonJunk(); Parser.Kind() != tokEndOfText; Parser.NextNonJunk())
+            Rest.push_back(Parser.GetText());
+        EXPECT_EQ(Rest, std::vector<std::string>(Expected.begin() + static_cast<std::ptrdiff_t>(I), Expected.end()))
+            << "from token " << I;
+        // Stepping back one character before a token and reading on finds it again (a word
+        // of one letter before it would be that character).
+        Marks[I].Restore(Parser);
+        Parser.SetRunPos(Parser.FToken.FStart - 1);
+        if (Parser.FToken.FStart + Parser.FToken.FLength <= Marks[I].Token.FStart)
+            Parser.NextNonJunk();
+        EXPECT_EQ(Parser.GetText(), Expected[I]) << "stepping back before token " << I;
+    }
+    Parser.SetRunPos(-1);
+    std::vector<std::string> Again;
+    for (Parser.NextNonJunk(); Parser.Kind() != tokEndOfText; Parser.NextNonJunk())
+        Again.push_back(Parser.GetText());
+    EXPECT_EQ(Again, Expected);
+}
+
+// A macro that a unit defines counts in its include files, and the reverse.
+TEST(ConditionalFilter, MacrosCountAcrossTheFilesOfAUnit)
+{
+    TDefinedSymbols Symbols;
+    auto Read = [&](const std::string& Text) {
+        TConditionalFilter Filter(Text.c_str(), Symbols);
+        TmPasParser Parser;
+        Parser.SetText(Text.c_str());
+        Parser.FFilter = &Filter;
+        std::string Seen;
+        for (Parser.NextNonJunk(); Parser.Kind() != tokEndOfText; Parser.NextNonJunk())
+            Seen += Parser.GetText() + " ";
+        return Seen;
+    };
+    EXPECT_EQ(Read("{$macro on}{$define TProcessnamemacro:=TProcess} A"), "A ");
+    EXPECT_EQ(Read("TProcessnamemacro = class {$define B:=C}"), "TProcess = class ");
+    EXPECT_EQ(Read("B"), "C ");
+}
+
+// An expression without a value is heard of once, with its line as the messages count
+// lines (LF, CR LF and a lone CR each end one) and its blanks made single.
+TEST(ConditionalFilter, ExpressionsWithoutAValueAreReportedOnceWithTheirLine)
+{
+    const std::string Text = "a\r\n{$IF X > 1} b {$ENDIF}\n{$IF defined(A)} c {$ENDIF}\r"
+                             "{$IFDEF Z} {$IF Q} {$ENDIF} {$ELSEIF Y\r\n   =  2} d {$ENDIF} {$IF CompilerVersion >= 35} e {$ENDIF}";
+    TDefinedSymbols Symbols;
+    Symbols.DefineOption("COMPILERVERSION=35");
+    Symbols.Define("A");
+    std::vector<std::string> Heard;
+    Symbols.FOnUnknownCondition = [&](const char* In, int32_t Line, std::string_view Expression) {
+        EXPECT_EQ(In, Text.c_str());
+        Heard.push_back(std::to_string(Line) + ": " + std::string(Expression));
+    };
+    TConditionalFilter Filter(Text.c_str(), Symbols);
+    TmPasParser Parser;
+    Parser.SetText(Text.c_str());
+    Parser.FFilter = &Filter;
+    for (int Pass = 0; Pass < 2; ++Pass) {
+        std::string Seen;
+        for (Parser.NextNonJunk(); Parser.Kind() != tokEndOfText; Parser.NextNonJunk())
+            Seen += Parser.GetText();
+        EXPECT_EQ(Seen, "abcde");
+        Parser.SetRunPos(-1);
+    }
+    // The {$IF Q} in the text left out is never decided.
+    EXPECT_EQ(Heard, (std::vector<std::string>{"2: X > 1", "4: Y = 2"}));
 }
 
 /// The directives as the tokenizer meets them, token by token from From: what the scan of
