@@ -48,6 +48,14 @@ TValue Checked(double N)
     return std::isfinite(N) && std::fabs(N) < ExactLimit ? TValue::OfNumber(N) : TValue{};
 }
 
+/// V as a truth: the numbers 0 and 1 are false and true, as the compiler takes them.
+TValue AsTruth(const TValue& V)
+{
+    if (V.Kind == TValue::TKind::Number && (V.Number == 0 || V.Number == 1))
+        return TValue::OfTruth(V.Number == 1);
+    return V.Kind == TValue::TKind::Boolean ? V : TValue{};
+}
+
 bool IsWhole(const TValue& V) { return V.Kind == TValue::TKind::Number && V.Number == std::floor(V.Number); }
 
 bool IsWordChar(char C)
@@ -206,29 +214,43 @@ private:
     }
 
     // Kleene's logic: "or" is true when one side is, whatever the other.
-    static TValue Either(const TValue& L, const TValue& R)
+    static TValue Either(const TValue& Left, const TValue& Right)
     {
+        const TValue L = AsTruth(Left);
+        const TValue R = AsTruth(Right);
+        if (L.Kind == TValue::TKind::None && R.Kind == TValue::TKind::None)
+            return {};
         if ((L.Kind == TValue::TKind::Boolean && L.Truth) || (R.Kind == TValue::TKind::Boolean && R.Truth))
-            return L.Kind == TValue::TKind::Number || R.Kind == TValue::TKind::Number ? TValue{} : TValue::OfTruth(true);
+            return IsNoTruth(Left) || IsNoTruth(Right) ? TValue{} : TValue::OfTruth(true);
         if (L.Kind == TValue::TKind::Boolean && R.Kind == TValue::TKind::Boolean)
             return TValue::OfTruth(false);
         return {};
     }
 
-    static TValue Both(const TValue& L, const TValue& R)
+    static TValue Both(const TValue& Left, const TValue& Right)
     {
+        const TValue L = AsTruth(Left);
+        const TValue R = AsTruth(Right);
         if ((L.Kind == TValue::TKind::Boolean && !L.Truth) || (R.Kind == TValue::TKind::Boolean && !R.Truth))
-            return L.Kind == TValue::TKind::Number || R.Kind == TValue::TKind::Number ? TValue{} : TValue::OfTruth(false);
+            return IsNoTruth(Left) || IsNoTruth(Right) ? TValue{} : TValue::OfTruth(false);
         if (L.Kind == TValue::TKind::Boolean && R.Kind == TValue::TKind::Boolean)
             return TValue::OfTruth(true);
         return {};
     }
 
-    static TValue Differ(const TValue& L, const TValue& R)
+    static TValue Differ(const TValue& Left, const TValue& Right)
     {
+        const TValue L = AsTruth(Left);
+        const TValue R = AsTruth(Right);
         if (L.Kind == TValue::TKind::Boolean && R.Kind == TValue::TKind::Boolean)
             return TValue::OfTruth(L.Truth != R.Truth);
         return {};
+    }
+
+    /// A number that is no truth: "and" and "or" with it would be arithmetic on bits.
+    static bool IsNoTruth(const TValue& V)
+    {
+        return V.Kind == TValue::TKind::Number && AsTruth(V).Kind == TValue::TKind::None;
     }
 
     TValue ReadTerm()
@@ -278,7 +300,8 @@ private:
                 return Operand.Kind == TValue::TKind::Number ? Operand : TValue{};
             if (Op == '-')
                 return Operand.Kind == TValue::TKind::Number ? TValue::OfNumber(-Operand.Number) : TValue{};
-            return Operand.Kind == TValue::TKind::Boolean ? TValue::OfTruth(!Operand.Truth) : TValue{};
+            const TValue Truth = AsTruth(Operand);
+            return Truth.Kind == TValue::TKind::Boolean ? TValue::OfTruth(!Truth.Truth) : TValue{};
         }
         if (FKind == TPiece::Open) {
             if (!Deeper())
@@ -387,7 +410,7 @@ private:
 std::optional<bool> ConditionValue(std::string_view Expression, const TDefinedSymbols& Symbols)
 {
     int Budget = MaxValueBytes;
-    const TValue V = TConditionReader(Expression, Symbols, 0, Budget).Value();
+    const TValue V = AsTruth(TConditionReader(Expression, Symbols, 0, Budget).Value());
     if (V.Kind != TValue::TKind::Boolean)
         return std::nullopt;
     return V.Truth;

@@ -10,7 +10,8 @@ class TDefinedSymbols;
 /// (decimal, with a fraction or an exponent, or $ hexadecimal), TRUE and FALSE, names that
 /// were given a value, defined(X), undefined(X), declared(X) (true when X has a value),
 /// SizeOf(X) (the value given to the name "SizeOf(X)"), not, and, or, xor, the six
-/// comparisons, + - * / div mod and parentheses. Any other operand (an unknown name, a
+/// comparisons, + - * / div mod and parentheses; the numbers 0 and 1 are also false and
+/// true where a truth is wanted. Any other operand (an unknown name, a
 /// string, a call) has no value, and neither has a result that needs one, except where
 /// "and" or "or" is told by its other side; nor has an expression that cannot be read.
 std::optional<bool> ConditionValue(std::string_view Expression, const TDefinedSymbols& Symbols);

@@ -256,6 +256,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Pascal's precedence: "and" binds closer than ">=", so this compares 35 and a truth.
         TValueCase{"ComparisonNeedsParentheses", "CompilerVersion >= 35 and defined(A)", Untold},
         TValueCase{"NumberIsNoTruth", "CompilerVersion", Untold},
+        TValueCase{"ZeroAndOneAreTruths", "0", No}, TValueCase{"OneAndNotZero", "1 and not 0", Yes},
+        TValueCase{"OtherNumberInAndIsUntold", "defined(B) and 2", Untold},
         TValueCase{"NumberAndTruthDoNotCompare", "defined(A) = 1", Untold},
         TValueCase{"StringIsUntold", "FPC_TARGET = 'linux'", Untold},
         TValueCase{"OtherFunctionIsUntold", "High(Integer) > 0", Untold},
