@@ -314,6 +314,10 @@ void TConditionalFilter::Apply(const TCompilerDirective& D)
 
 int32_t TConditionalFilter::Decide(TEntry& Entry)
 {
+    struct TSeen {
+        TConditionalFilter& Filter;
+        ~TSeen() { Filter.FSeenGeneration = Filter.FSymbols.MacroGeneration(); }
+    } Seen{*this};
     const TCompilerDirective& D = Entry.Directive;
     switch (D.Kind) {
     case TDirectiveKind::IfDef:
@@ -365,6 +369,7 @@ int32_t TConditionalFilter::PassUnindexed(int32_t Pos)
     if (D.Kind == TDirectiveKind::None)
         return -1;
     Apply(D);
+    FSeenGeneration = FSymbols.MacroGeneration();
     FDecidedTo = std::max(FDecidedTo, Pos);
     const bool Comment = D.Kind == TDirectiveKind::Macro || D.Kind == TDirectiveKind::Mode;
     FUnindexed.insert(It, {Pos, Comment ? -1 : D.End});
@@ -393,9 +398,16 @@ int32_t TConditionalFilter::Expansion(int32_t Start, int32_t Length)
     if (Start < FDecidedTo) {
         const auto It = std::lower_bound(FExpansions.begin(), FExpansions.end(), Start,
                                          [](const TExpansion& E, int32_t P) { return E.Source < P; });
-        return It != FExpansions.end() && It->Source == Start ? It->At : -1;
+        if (It != FExpansions.end() && It->Source == Start)
+            return It->At;
+        // The macros changed in another file of the unit since (an include file that a
+        // reader read after it had looked past the directive that names it): the words from
+        // here on are decided again, unless one of them was replaced already.
+        if (FSymbols.MacroGeneration() == FSeenGeneration || It != FExpansions.end())
+            return -1;
     }
     FDecidedTo = Start + Length;
+    FSeenGeneration = FSymbols.MacroGeneration();
     if (!FSymbols.ExpandsMacros())
         return -1;
     const std::string_view Word(FText + Start, static_cast<size_t>(Length));

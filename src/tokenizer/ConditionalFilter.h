@@ -50,7 +50,8 @@ std::vector<TPlacedDirective> FindConditionalDirectives(const char* Text, int32_
 /// text (but for a macro named by one letter, which stepping back one character from the
 /// token after it reads again). Each word is decided the first time it is met, like a
 /// directive; a word met again within a macro's text, or after a directive that came later,
-/// is not replaced unless it was before. Strings, comments and directives are read as they
+/// is not replaced unless it was before; but when an include file changed the macros since,
+/// the words from there on are decided again. Strings, comments and directives are read as they
 /// stand, also in a macro's text, and a comment that a macro's text opens ends with it.
 class TConditionalFilter {
 public:
@@ -72,6 +73,9 @@ public:
     /// new macro text may give a new buffer; the earlier ones stay, with the same bytes,
     /// while the filter lives, so that a token taken from one before stays valid.
     const char* Buffer() const { return FBuffers.empty() ? FText : FBuffers.back().get(); }
+    /// How many bytes of Buffer() are in use, its last NUL included; 0 before the first
+    /// macro text.
+    int32_t BufferUsed() const { return FBuffers.empty() ? 0 : FBufferUsed; }
     /// Where scanning goes on after the macro text that the NUL at Pos ends; -1 for the NUL
     /// that ends the text.
     int32_t ReturnFrom(int32_t Pos) const;
@@ -135,6 +139,8 @@ private:
     /// Words before it were decided already, or are met only after a directive that came
     /// later: none of them is replaced now unless it was before.
     int32_t FDecidedTo = 0;
+    /// The symbols' MacroGeneration when this filter last decided a word or a directive.
+    uint32_t FSeenGeneration = 0;
     /// The length of the text, once a macro text is stored; the text's NUL follows it.
     int32_t FTextLength = -1;
     int32_t FBufferUsed = 0;

@@ -29,6 +29,7 @@ void TDefinedSymbols::DefineValue(std::string_view Name, std::string_view Value,
     Define(Name);
     TValue& Entry = FValues[Key(Name)];
     FMacroCount += static_cast<int32_t>(Macro) - static_cast<int32_t>(Entry.Macro);
+    FMacroGeneration += Macro || Entry.Macro;
     Entry.Text.assign(Value.data(), Value.size());
     Entry.Macro = Macro;
 }
@@ -40,6 +41,7 @@ void TDefinedSymbols::Undefine(std::string_view Name)
     if (It == FValues.end())
         return;
     FMacroCount -= static_cast<int32_t>(It->second.Macro);
+    FMacroGeneration += It->second.Macro;
     FValues.erase(It);
 }
 

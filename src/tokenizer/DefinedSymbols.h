@@ -30,9 +30,15 @@ public:
     void DefineList(std::string_view List);
 
     /// {$MACRO ON} and {$MODE MACPAS} turn macros on, {$MACRO OFF} off.
-    void SetMacrosOn(bool On) { FMacrosOn = On; }
+    void SetMacrosOn(bool On)
+    {
+        FMacroGeneration += FMacrosOn != On;
+        FMacrosOn = On;
+    }
     /// Whether a word read now may be a macro.
     bool ExpandsMacros() const { return FMacrosOn && FMacroCount > 0; }
+    /// Changes whenever what a word read now would be replaced by may have changed.
+    uint32_t MacroGeneration() const { return FMacroGeneration; }
 
     /// Told of an {$IF} or {$ELSEIF} whose value cannot be told, with the text that holds
     /// it, its line (from 1) and its expression; may be empty.
@@ -47,6 +53,7 @@ private:
     std::unordered_set<std::string> FNames;
     std::unordered_map<std::string, TValue> FValues;
     int32_t FMacroCount = 0;
+    uint32_t FMacroGeneration = 0;
     bool FMacrosOn = false;
     /// Room for the upper-cased name of a lookup, so that asking allocates nothing.
     mutable std::string FKey;

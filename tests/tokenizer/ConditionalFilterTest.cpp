@@ -417,6 +417,37 @@ TEST(ConditionalFilter, MacrosCountAcrossTheFilesOfAUnit)
     EXPECT_EQ(Read("B"), "C ");
 }
 
+// A reader may look past an include directive before it reads the include file; a macro
+// that the file defines still counts in the words after the directive.
+TEST(ConditionalFilter, MacrosOfAnIncludeFileCountAfterALookPastIt)
+{
+    const std::string Text = "{$macro on} A {$I defs.inc} TProcessnamemacro = class";
+    TDefinedSymbols Symbols;
+    TConditionalFilter Filter(Text.c_str(), Symbols);
+    TmPasParser Parser;
+    Parser.SetText(Text.c_str());
+    Parser.FFilter = &Filter;
+    Parser.NextNonJunk();
+    EXPECT_EQ(Parser.GetText(), "A");
+    const TParserMark AtA(Parser);
+    std::string Ahead;
+    for (Parser.NextNonJunk(); Parser.Kind() != tokEndOfText; Parser.NextNonJunk())
+        Ahead += Parser.GetText() + " ";
+    EXPECT_EQ(Ahead, "TProcessnamemacro = class ");
+    AtA.Restore(Parser);
+    const std::string Include = "{$define TProcessnamemacro:=TProcess}";
+    TConditionalFilter IncludeFilter(Include.c_str(), Symbols);
+    TmPasParser IncludeParser;
+    IncludeParser.SetText(Include.c_str());
+    IncludeParser.FFilter = &IncludeFilter;
+    while (IncludeParser.Kind() != tokEndOfText)
+        IncludeParser.Next();
+    std::string Read;
+    for (Parser.NextNonJunk(); Parser.Kind() != tokEndOfText; Parser.NextNonJunk())
+        Read += Parser.GetText() + " ";
+    EXPECT_EQ(Read, "TProcess = class ");
+}
+
 // An expression without a value is heard of once, with its line as the messages count
 // lines (LF, CR LF and a lone CR each end one) and its blanks made single.
 TEST(ConditionalFilter, ExpressionsWithoutAValueAreReportedOnceWithTheirLine)
