@@ -182,8 +182,13 @@ void THelpProject::ReadUnit(THelpUnit& Unit, const std::string& FileName) const
     std::optional<TConditionalFilter> Filter;
     if (Reading() == TReading::Extended) {
         for (int I = 0; I < Unit.FParseOptions.Count(); ++I)
-            Symbols.Define(Unit.FParseOptions.Key(I));
+            Symbols.DefineOption(Unit.FParseOptions.Key(I));
         Symbols.DefineList(FOptions.Defines);
+        Symbols.FOnUnknownCondition = [&](const char* In, int32_t Line, std::string_view Expression) {
+            Unit.NotifyReading(1, "Unit " + FileName + ": condition not evaluated at line " + std::to_string(Line) +
+                                      (In == Text.c_str() ? "" : " of an include file") +
+                                      ", taken as true: " + std::string(Expression));
+        };
         Filter.emplace(Text.c_str(), Symbols);
         Parser.FFilter = &*Filter;
         Unit.FDefinedSymbols = &Symbols;
