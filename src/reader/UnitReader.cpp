@@ -129,8 +129,13 @@ void TUnitReader::ReadFile(const std::string& FileName)
     std::optional<TConditionalFilter> Filter;
     if (Extended()) {
         for (int I = 0; I < FOptions.CompOptions.Count(); ++I)
-            Symbols.Define(FOptions.CompOptions.Key(I));
+            Symbols.DefineOption(FOptions.CompOptions.Key(I));
         Symbols.DefineList(FOptions.Defines);
+        Symbols.FOnUnknownCondition = [&](const char* In, int32_t Line, std::string_view Expression) {
+            NotifyReading(1, "Unit " + FileName + ": condition not evaluated at line " + std::to_string(Line) +
+                                 (In == Text.c_str() ? "" : " of an include file") +
+                                 ", taken as true: " + std::string(Expression));
+        };
         Filter.emplace(Text.c_str(), Symbols);
         Parser.FFilter = &*Filter;
         FDefinedSymbols = &Symbols;

@@ -15,6 +15,9 @@ struct TParserMark {
     void Restore(TmPasParser& P) const
     {
         P.FToken = Token;
+        // The tokenizer may have gone on in a copy of the text that holds macro texts,
+        // which holds the same bytes at every position the token could have.
+        P.FToken.FBuffer = P.FBuffer;
         P.FCommentState = CommentState;
         P.FRunPos = RunPos;
         P.FRoundCount = RoundCount;
