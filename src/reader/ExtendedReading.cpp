@@ -17,7 +17,6 @@
 #include "tokenizer/DeclarationText.h"
 #include "tokenizer/ParserMark.h"
 
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -208,9 +207,12 @@ void TExtendedReading::PassSpoiledType(TUnitReader& Unit, TmPasParser& Parser, c
             return;
         if (Kind == tokEqual && AtDepth) {
             Before.Restore(Parser);
-            // Destroyed at once, which takes it out of the unit's components.
-            const std::unique_ptr<THelpType> Spoiled(new THelpType(&Unit.Unit()));
+            // Read and shown nowhere: it is in none of the unit's lists. It stays among the
+            // unit's components, hidden, because the nested types its body declares are
+            // listed and ask it whether they are shown.
+            auto* Spoiled = new THelpType(&Unit.Unit());
             Spoiled->SetText(Spoiled->FTypeName, Name);
+            Spoiled->MakeInvisible();
             TTypeReader(Unit).Parse(*Spoiled, Parser);
             return;
         }
