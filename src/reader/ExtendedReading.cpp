@@ -246,6 +246,8 @@ std::string TExtendedReading::ReadSpecifiers(TmPasParser& Parser) const { return
 
 bool TExtendedReading::LooksBesideIncluder() const { return true; }
 
+bool TExtendedReading::MissingIncludeFails() const { return true; }
+
 void TExtendedReading::ReadAncestorList(THelpType& Type, TmPasParser& Parser) const
 {
     // The list is kept as written; the names inside a specialization's "<...>"

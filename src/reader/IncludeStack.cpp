@@ -10,7 +10,8 @@
 
 namespace {
 
-// Deeper include chains than this are taken for cycles the identity test cannot see.
+// Include files nest this deep at most (the unit file not counted), which also stops the
+// cycles that the identity test cannot see.
 constexpr size_t MaxIncludeDepth = 32;
 // Include files parsed for one unit at most: a tree of files that each name the next
 // twice would otherwise double the work with every level.
@@ -57,17 +58,24 @@ bool TIncludeStack::Open(const std::string& Path, std::string& Text, std::string
     // A file that exists but cannot be looked at is read, so that its error is reported.
     const TFileState State = FileSystem().ProbeFile(Path);
     if (State != TFileState::Regular && State != TFileState::Inaccessible) {
-        Notify("Unable to locate include file: " + Path);
+        if (FReading.MissingIncludeFails())
+            FOptions.Tell(FOptions.FaultLevel, "ERROR: Unable to locate include file: " + Path);
+        else
+            Notify("Unable to locate include file: " + Path);
         return false;
     }
     // The same file under another spelling, or through a link, is the same file.
     Identity = FileSystem().FileIdentity(Path);
-    bool Recursive = FChain.size() > MaxIncludeDepth;
+    bool Recursive = false;
     for (const std::string& Open : FChain)
         if (!Identity.empty() && Open == Identity)
             Recursive = true;
     if (Recursive) {
         Notify("Skipping recursive include file: " + Path);
+        return false;
+    }
+    if (FChain.size() > MaxIncludeDepth) {
+        Notify("Skipping include file nested deeper than " + std::to_string(MaxIncludeDepth) + ": " + Path);
         return false;
     }
     if (FCount >= MaxIncludeFiles) {

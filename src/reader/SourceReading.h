@@ -53,6 +53,9 @@ public:
     virtual std::string ReadSpecifiers(TmPasParser& Parser) const = 0;
     /// Whether an include file is looked for beside the include file that names it.
     virtual bool LooksBesideIncluder() const = 0;
+    /// Whether an include file that cannot be found is a fault of the input, which fails
+    /// the run, rather than a notice.
+    virtual bool MissingIncludeFails() const = 0;
     /// Called on the "(" of a class-like type's ancestor list: gives the type its ancestor
     /// (and what the reading keeps of the list); leaves the parser on the ")".
     virtual void ReadAncestorList(THelpType& Type, TmPasParser& Parser) const = 0;

@@ -143,6 +143,8 @@ std::string TSpecifiedReading::ReadSpecifiers(TmPasParser& Parser) const { retur
 
 bool TSpecifiedReading::LooksBesideIncluder() const { return false; }
 
+bool TSpecifiedReading::MissingIncludeFails() const { return false; }
+
 void TSpecifiedReading::ReadAncestorList(THelpType& Type, TmPasParser& Parser) const
 {
     // The last identifier inside the brackets wins.

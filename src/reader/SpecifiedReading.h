@@ -18,6 +18,7 @@ public:
     std::string ReadMemberType(TmPasParser& Parser, bool Field) const override;
     std::string ReadSpecifiers(TmPasParser& Parser) const override;
     bool LooksBesideIncluder() const override;
+    bool MissingIncludeFails() const override;
     void ReadAncestorList(THelpType& Type, TmPasParser& Parser) const override;
     void ReadProceduralDirectives(THelpType& Type, TmPasParser& Parser) const override;
     void ReadConstantType(THelpConst& Constant, TmPasParser& Parser) const override;

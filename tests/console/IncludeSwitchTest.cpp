@@ -39,11 +39,13 @@ TEST(IncludeSwitch, FoldersCountWhereverTheyStandInBothReadings)
         TTool T(Extended);
         T.Dir.Write("src/u.pas", "unit U;\ninterface\n{$I defs.inc}\n{$I none.inc}\nimplementation\nend.\n");
         T.Dir.Write("lib/inc/defs.inc", "const A = 1;\n");
-        EXPECT_EQ(T.Run({"\\v0", "\\usrc\\u.pas", "\\Ilib\\inc", "\\Inowhere", "\\hout"}), 0);
+        // A missing include file fails the run in the extended reading.
+        EXPECT_EQ(T.Run({"\\v0", "\\usrc\\u.pas", "\\Ilib\\inc", "\\Inowhere", "\\hout"}), Extended ? 1 : 0);
         // The rest is about the templates this folder lacks.
         const std::string Reading = Banner + "Adding unit: SRC\\U.PAS\r\n"
-                                             "Adding include file: LIB\\INC\\defs.inc\r\n"
-                                             "Unable to locate include file: SRC\\none.inc\r\n"
+                                             "Adding include file: LIB\\INC\\defs.inc\r\n" +
+                                    (Extended ? "ERROR: " : "") +
+                                    "Unable to locate include file: SRC\\none.inc\r\n"
                                              "Building to file: OUT.RTF\r\n";
         EXPECT_EQ(T.Out.substr(0, Reading.size()), Reading);
     }

@@ -295,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Adding include file: SRC\\B.INC"}}),
     [](const ::testing::TestParamInfo<RecursionCase>& I) { return std::string(I.param.Name); });
 
-TEST_F(HelpItemAddComment, NestingStopsBelowThirtyThreeLevels)
+TEST_F(HelpItemAddComment, NestingStopsBelowThirtyThreeLevelsInItsOwnWords)
 {
     // F1 includes F2, F2 includes F3, ... : no name repeats, only the depth grows.
     for (int I = 1; I <= 40; ++I)
@@ -306,7 +306,7 @@ TEST_F(HelpItemAddComment, NestingStopsBelowThirtyThreeLevels)
     std::vector<std::string> Expected;
     for (int I = 1; I <= 32; ++I)
         Expected.push_back("Adding include file: SRC\\F" + std::to_string(I) + ".INC");
-    Expected.push_back("Skipping recursive include file: SRC\\F33.INC");
+    Expected.push_back("Skipping include file nested deeper than 32: SRC\\F33.INC");
     EXPECT_EQ(Messages(), Expected);
     EXPECT_EQ(Reader->FIncludes.FChain, std::vector<std::string>{"SRC\\U.PAS"});
 }

@@ -55,10 +55,12 @@ TEST(HostileFilesTest, AnIncludeTemplateOrConfigurationThatIsNoPlainFileCountsAs
     ASSERT_EQ(testsupport::MakePipe((T.Dir.Path() + "PIPE.INC")), true);
     fs::remove(T.Dir.Path() + "templates/UnitJump.rtf");
     ASSERT_EQ(testsupport::MakePipe((T.Dir.Path() + "templates/UnitJump.rtf")), true);
-    EXPECT_EQ(T.Run({"\\uU.PAS", "\\hOUT", "\\v0"}), 0);
+    // The shipped configuration reads the extended way, where a missing include file fails.
+    EXPECT_EQ(T.Run({"\\uU.PAS", "\\hOUT", "\\v0"}), 1);
     EXPECT_EQ(T.Out.substr(0, T.Out.find("Building to file: ")),
               Banner() + "Unable to load template file: UnitJump\r\nAdding unit: U.PAS\r\n"
-                         "Unable to locate include file: PIPE.INC\r\nUnable to locate include file: /dev/zero\r\n");
+                         "ERROR: Unable to locate include file: PIPE.INC\r\n"
+                         "ERROR: Unable to locate include file: /dev/zero\r\n");
     EXPECT_TRUE(T.Dir.Exists("OUT.HPJ"));
 
     fs::remove(T.Dir.Path() + "tolmar.ini");

@@ -83,6 +83,31 @@ TEST(InputFaultsTest, ANulInAnIncludeFileNamesTheIncludeFile)
     }
 }
 
+TEST(InputFaultsTest, AMissingIncludeFileFailsTheExtendedReadingOnly)
+{
+    const std::string Unit =
+        "unit U;\r\ninterface\r\nconst\r\n  Before = 1;\r\n{$I NONE.INC}\r\n  After = 2;\r\nimplementation\r\nend.\r\n";
+    for (const bool Extended : {false, true}) {
+        for (const char* Workers : {"\\j1", "\\j4"}) {
+            SCOPED_TRACE(std::string(ReadingName(Extended)) + " " + Workers);
+            TReadingTool T(Extended);
+            T.Dir.Write("U.PAS", Unit);
+            EXPECT_EQ(T.Run({"\\uU.PAS", "\\uBIG.PAS", "\\hX", Workers}), Extended ? 1 : 0);
+            // In its unit's place whatever the number of workers.
+            EXPECT_EQ(T.Out.substr(0, T.Out.find("Building to file: ")),
+                      Banner() + "Adding unit: U.PAS\r\n" + (Extended ? "ERROR: " : "") +
+                          "Unable to locate include file: NONE.INC\r\nAdding unit: BIG.PAS\r\n");
+            // The rest of the unit is read.
+            EXPECT_NE(T.Dir.Read("X.RTF").find("After"), std::string::npos);
+        }
+    }
+    // Whatever the verbosity, the run says why it failed.
+    TReadingTool T(true);
+    T.Dir.Write("U.PAS", Unit);
+    EXPECT_EQ(T.Run({"\\uU.PAS", "\\hX", "\\v-1"}), 1);
+    EXPECT_EQ(T.Out, Banner() + "ERROR: Unable to locate include file: NONE.INC\r\n");
+}
+
 /// Text as UTF-16 with its byte-order mark; Text holds ASCII and Latin-1 letters only.
 std::string Utf16(const std::string& Text, bool BigEndian)
 {

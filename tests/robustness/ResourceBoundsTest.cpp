@@ -247,17 +247,20 @@ TEST(ResourceBoundsTest, IncludesNestedToTheLimitAndRecursive)
     TRobustBuild B;
     B.Run(Head + "const\r\n{$I L1.INC}\r\n{$I SELF.INC}\r\n  Z = 0;\r\nimplementation\r\nend.\r\n", Files);
     EXPECT_EQ(B.Problems(), "");
-    EXPECT_NE(B.Unit().FindConst("C31"), nullptr);
-    EXPECT_EQ(B.Unit().FindConst("C60"), nullptr);
+    // An include file 32 deep is read; the one it names is not.
+    EXPECT_NE(B.Unit().FindConst("C32"), nullptr);
+    EXPECT_EQ(B.Unit().FindConst("C33"), nullptr);
     EXPECT_NE(B.Unit().FindConst("S"), nullptr);
     EXPECT_NE(B.Unit().FindConst("Z"), nullptr);
-    size_t Added = 0, Skipped = 0;
+    size_t Added = 0, Skipped = 0, TooDeep = 0;
     for (const std::string& M : B.Project.Messages) {
         Added += M.rfind("Adding include file: ", 0) == 0;
         Skipped += M.rfind("Skipping recursive include file: ", 0) == 0;
+        TooDeep += M == "Skipping include file nested deeper than 32: L33.INC";
     }
-    EXPECT_LT(Added, 40u);
-    EXPECT_EQ(Skipped, 3u) << "the depth limit, SELF.INC in itself, and the unit file";
+    EXPECT_EQ(Added, 33u) << "L1 to L32, and SELF.INC";
+    EXPECT_EQ(TooDeep, 1u);
+    EXPECT_EQ(Skipped, 2u) << "SELF.INC in itself, and the unit file";
 }
 
 TEST(ResourceBoundsTest, AncestorCycles)
