@@ -46,6 +46,53 @@ bool EndsUnitPart(TTokenKind Kind)
     }
 }
 
+// Type bodies, and variant parts in a record, nest this deep at most: a deeper one is
+// passed over, so that neither the stack nor the page grows with the depth without end.
+constexpr int MaxNestingDepth = 32;
+
+// Whether the current token opens a body that its own "end" closes, with Previous the
+// significant token before it; the parser is left as it was.
+bool OpensBody(TmPasParser& Parser, TTokenKind Previous)
+{
+    switch (Parser.Kind()) {
+    case tokRecord:
+        return true;
+    case tokObject:
+        return Previous != tokOf;
+    case tokInterface:
+    case tokDispinterface:
+        return PeekSignificant(Parser) != tokSemicolon;
+    case tokClass:
+    case tokType:
+        break;
+    default:
+        return false;
+    }
+    // class of, class function, a forward class (with its ancestor list) and a type alias
+    // open none; a helper does.
+    // (bitpacked is a plain word.)
+    if (Previous != tokEqual &&
+        !((Previous == tokPacked || Previous == tokIdentifier) && Parser.Kind() == tokClass))
+        return false;
+    const bool TypeWord = Parser.Kind() == tokType;
+    const TParserMark Mark(Parser);
+    Parser.NextNonJunk();
+    bool Opens;
+    if (TypeWord) {
+        Opens = TokenIs(Parser, "helper");
+    } else {
+        if (Parser.Kind() == tokRoundOpen) {
+            const uint8_t Depth = Parser.FRoundCount;
+            while (Parser.Kind() != tokEndOfText && Parser.FRoundCount >= Depth)
+                Parser.NextNonJunk();
+            Parser.NextNonJunk();
+        }
+        Opens = Parser.Kind() != tokOf && Parser.Kind() != tokSemicolon && Parser.Kind() != tokEndOfText;
+    }
+    Mark.Restore(Parser);
+    return Opens;
+}
+
 } // namespace
 
 class TTypeBodyReader {
@@ -95,6 +142,12 @@ private:
     /// A nested type's declaration that may begin at the current token. True when it
     /// ended the body.
     bool ReadNestedType();
+    /// Passes over a nested type's declaration, from its name to its ";", or up to the end
+    /// of the body it stands in, which is left to be read.
+    void PassOverNestedType();
+    /// Passes over a variant part from its "case" up to the ")" or end that ends the
+    /// variant it stands in, which is left to be read.
+    void PassOverVariantPart();
     /// A nested constant's declaration that may begin at the current token.
     void ReadNestedConstant();
     /// A routine after its keyword (the current token).
@@ -117,6 +170,8 @@ private:
     TDocCommentCollector FComment;
     TUnitReader& FUnit;
     TTypeBodyReader* FEnclosing = nullptr;
+    /// How many bodies this one stands in, itself counted.
+    int FDepth = 1;
     /// Whether the body ended in an include file, which ends it here too.
     bool FEndedInInclude = false;
     std::string FLabel;
@@ -137,6 +192,7 @@ void TTypeBodyReader::Read()
     if (FRecord)
         FType.FRecordLayout = std::make_unique<THelpType::TRecordLayout>();
     FEnclosing = FUnit.FBodyReader;
+    FDepth = FEnclosing ? FEnclosing->FDepth + 1 : 1;
     FUnit.FBodyReader = this;
     struct TRestore {
         TUnitReader& Unit;
@@ -245,6 +301,12 @@ bool TTypeBodyReader::Step(TTokenKind Kind)
         return FParser->Kind() == tokEnd;
     case tokCase:
         FSection = TSection::Members;
+        if (FVariants.size() >= MaxNestingDepth) {
+            FUnit.NotifyTooDeep(*FParser, "variant parts", MaxNestingDepth);
+            PassOverVariantPart();
+            FComment.Clear();
+            return false;
+        }
         if (ReadVariantTag()) {
             const int RowDepth = FRecord ? static_cast<int>(FType.FRecordLayout->Rows.back().Depth) : 0;
             FVariants.push_back({FParser->FRoundCount, RowDepth});
@@ -395,11 +457,70 @@ bool TTypeBodyReader::ReadNestedType()
         Spoiled();
         return FParser->Kind() == tokEnd;
     }
+    if (FDepth >= MaxNestingDepth) {
+        FUnit.NotifyTooDeep(*FParser, "types", MaxNestingDepth);
+        PassOverNestedType();
+        FComment.Clear();
+        return false;
+    }
     THelpType* Inner = FUnit.AddNestedType(FType, FParser->GetText(), FComment.Pending(), FScope);
     FComment.Clear();
     TTypeReader(FUnit).Parse(*Inner, *FParser);
     // The nested type's own end, when the ";" after it is missing, ends nothing here.
     return false;
+}
+
+void TTypeBodyReader::PassOverNestedType()
+{
+    int Open = 0;
+    TTokenKind Previous = FParser->Kind();
+    for (;;) {
+        const TParserMark Before(*FParser);
+        FParser->Next();
+        const TTokenKind Kind = FParser->Kind();
+        if (Kind == tokEndOfText)
+            return;
+        if (EndsUnitPart(Kind) || (Kind == tokEnd && Open == 0)) {
+            Before.Restore(*FParser);
+            return;
+        }
+        if (IsJunkKind(Kind))
+            continue;
+        if (Kind == tokEnd)
+            --Open;
+        else if (Kind == tokSemicolon && Open == 0)
+            return;
+        else if (OpensBody(*FParser, Previous))
+            ++Open;
+        Previous = Kind;
+    }
+}
+
+void TTypeBodyReader::PassOverVariantPart()
+{
+    // Counted here, as the tokenizer's bracket counters go round past 255.
+    int Brackets = 0;
+    // Inline records of the fields, open and not yet closed by their end.
+    int Records = 0;
+    for (;;) {
+        const TParserMark Before(*FParser);
+        FParser->Next();
+        const TTokenKind Kind = FParser->Kind();
+        if (Kind == tokEndOfText)
+            return;
+        if (EndsUnitPart(Kind) || (Kind == tokEnd && Records == 0) || (Kind == tokRoundClose && Brackets == 0)) {
+            Before.Restore(*FParser);
+            return;
+        }
+        if (Kind == tokRoundOpen)
+            ++Brackets;
+        else if (Kind == tokRoundClose)
+            --Brackets;
+        else if (Kind == tokRecord)
+            ++Records;
+        else if (Kind == tokEnd)
+            --Records;
+    }
 }
 
 void TTypeBodyReader::ReadNestedConstant()

@@ -114,8 +114,24 @@ void TUnitReader::NotifyParsing(const char* Prefix, std::string_view Name)
     NotifyReading(4, Release.Text);
 }
 
+void TUnitReader::NotifyTooDeep(const TmPasParser& Parser, const std::string& What, int Depth)
+{
+    for (const std::string& Told : FToldTooDeep)
+        if (Told == What)
+            return;
+    FToldTooDeep.push_back(What);
+    const char* const Text = Parser.FToken.FBuffer ? Parser.FToken.FBuffer : "";
+    size_t Line = 1;
+    for (int32_t I = 0; I < Parser.FToken.FStart && Text[I]; ++I)
+        Line += Text[I] == '\n';
+    NotifyReading(1, "Unit " + FFileName + ": " + What + " nested deeper than " + std::to_string(Depth) + " at line " +
+                         std::to_string(Line) + (FIncludes.InUnitFile() ? "" : " of an include file") +
+                         " are not documented");
+}
+
 void TUnitReader::ReadFile(const std::string& FileName)
 {
+    FFileName = FileName;
     std::vector<std::string> Faults;
     const std::string Text = LoadSourceText(FileName, FOptions.Reading, Faults);
     for (const std::string& Fault : Faults)

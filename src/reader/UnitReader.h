@@ -95,6 +95,9 @@ public:
     /// Prefix + Name as a parsing message (level 4). One goes out for every declaration,
     /// so the text is put together in room the reader keeps.
     void NotifyParsing(const char* Prefix, std::string_view Name);
+    /// At \\V1, once per unit for each What ("types", "variant parts"): the declaration at
+    /// the parser's current token is nested deeper than Depth and documents nothing.
+    void NotifyTooDeep(const TmPasParser& Parser, const std::string& What, int Depth);
 
     /// Section last entered by the main loop.
     TUnitSection FSection = scNone;
@@ -127,6 +130,10 @@ private:
                           const std::string& Pending);
     /// Reads the include file at Path as part of the unit, in the section the reader is in.
     void ReadIncludeFile(const std::string& Path);
+    /// The unit file's name as the run gives it, for messages.
+    std::string FFileName;
+    /// What NotifyTooDeep has told of.
+    std::vector<std::string> FToldTooDeep;
     /// What a section had pending when it ended (the comment after its last declaration);
     /// the main loop moves it over as its own pending comment, which leaves it empty.
     std::string FSectionComment;

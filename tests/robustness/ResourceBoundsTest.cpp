@@ -3,6 +3,7 @@
 // quadratic step or an endless loop would blow the test's time many times over.
 
 #include "robustness/RobustBuild.h"
+#include "robustness/ShippedTool.h"
 #include "support/RtfCheck.h"
 #include "tokenizer/PasParser.h"
 
@@ -315,3 +316,57 @@ TEST(ResourceBoundsTest, TemplatesThatExpandIntoTheirOwnPlaceholder)
 }
 
 } // namespace
+
+TEST(ResourceBoundsTest, StructuresNestedDeeperThanTheBoundArePassedOver)
+{
+    // Each reader of a nested body is a call, and each level lengthens the names and
+    // indents the lines of all below it: thousands of levels overflowed the stack or wrote
+    // the square of the depth. Down to the bound everything is read; deeper, the declaration
+    // is passed over to its end with one line at \V1, and what follows is read as usual.
+    auto Nested = [](const std::string& Open, const std::string& Inner, const std::string& Close, size_t Depth) {
+        std::string Text;
+        for (size_t I = 0; I < Depth; ++I)
+            Text += "  T" + std::to_string(I) + " = " + Open + "\r\n";
+        Text += Inner;
+        for (size_t I = 0; I < Depth; ++I)
+            Text += Close;
+        return Text;
+    };
+    // What passing over must not take for the end of a body, at the first level passed over.
+    const std::string Tricky = "  TF = class;\r\n  TG = class(TF);\r\n  TR = class of TF;\r\n  TI = interface;\r\n"
+                               "  TP = procedure of object;\r\n  TH = type Integer;\r\n"
+                               "  TC = packed class public class function F: Integer; class var V: Integer;\r\n"
+                               "    R: record A: Integer; end; end;\r\n  TX = record helper for TF procedure Q; end;\r\n"
+                               "  TY = type helper for Integer procedure Q; end;\r\n";
+    const std::string Variants = "  TV = record\r\n" + Repeat("    case Integer of 0: (F: Integer;\r\n", 10000) +
+                                 "    G: Integer" + std::string(10000, ')') + ";\r\n  end;\r\n";
+    struct TCase {
+        const char* Name;
+        std::string Types;
+        const char* Message;
+        size_t TypeTopics;
+    };
+    const TCase Cases[] = {
+        {"classes", Nested("class public type", "  TZ = class procedure Run; end;\r\n", "  end;\r\n", 6000),
+         "types nested deeper than 32 at line 36", 32},
+        {"records", Nested("record type", "  TZ = record A: Integer; end;\r\n", "  end;\r\n", 6000),
+         "types nested deeper than 32 at line 36", 32},
+        {"what looks like a body and is none", Nested("class public type", Tricky, "  end;\r\n", 32),
+         "types nested deeper than 32 at line 36", 32},
+        {"the end of a body that lacks its semicolon", Nested("class public type", Tricky, "  end\r\n", 32),
+         "types nested deeper than 32 at line 36", 32},
+        {"variant parts", Variants, "variant parts nested deeper than 32 at line 37", 1},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        robustness::ShippedTool T;
+        T.Dir.Write("U.PAS", Head + "type\r\n" + C.Types +
+                                 "  TAfter = class\r\n    procedure Run;\r\n  end;\r\nimplementation\r\nend.\r\n");
+        EXPECT_EQ(T.Run({"\\uU.PAS", "\\hOUT", "\\v1"}), 0);
+        EXPECT_EQ(Count(T.Out, "Unit U.PAS: " + std::string(C.Message) + " are not documented\r\n"), 1u) << T.Out;
+        const std::string Rtf = T.Dir.Read("OUT.RTF");
+        EXPECT_EQ(Count(Rtf, "#{\\footnote Type_U_"), C.TypeTopics + 1) << "and TAfter";
+        EXPECT_NE(Rtf.find("#{\\footnote Method_U_TAfter_Run}"), std::string::npos);
+        EXPECT_LT(Rtf.size(), 512u * 1024);
+    }
+}
