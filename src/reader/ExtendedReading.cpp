@@ -248,6 +248,8 @@ bool TExtendedReading::LooksBesideIncluder() const { return true; }
 
 bool TExtendedReading::MissingIncludeFails() const { return true; }
 
+bool TExtendedReading::IncludesFromParenComments() const { return true; }
+
 void TExtendedReading::ReadAncestorList(THelpType& Type, TmPasParser& Parser) const
 {
     // The list is kept as written; the names inside a specialization's "<...>"

@@ -20,6 +20,7 @@ public:
     std::string ReadSpecifiers(TmPasParser& Parser) const override;
     bool LooksBesideIncluder() const override;
     bool MissingIncludeFails() const override;
+    bool IncludesFromParenComments() const override;
     void ReadAncestorList(THelpType& Type, TmPasParser& Parser) const override;
     void ReadProceduralDirectives(THelpType& Type, TmPasParser& Parser) const override;
     void ReadConstantType(THelpConst& Constant, TmPasParser& Parser) const override;

@@ -56,6 +56,8 @@ public:
     /// Whether an include file that cannot be found is a fault of the input, which fails
     /// the run, rather than a notice.
     virtual bool MissingIncludeFails() const = 0;
+    /// Whether a (*$I name*) comment includes a file as {$I name} does.
+    virtual bool IncludesFromParenComments() const = 0;
     /// Called on the "(" of a class-like type's ancestor list: gives the type its ancestor
     /// (and what the reading keeps of the list); leaves the parser on the ")".
     virtual void ReadAncestorList(THelpType& Type, TmPasParser& Parser) const = 0;

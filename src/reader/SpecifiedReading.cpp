@@ -145,6 +145,8 @@ bool TSpecifiedReading::LooksBesideIncluder() const { return false; }
 
 bool TSpecifiedReading::MissingIncludeFails() const { return false; }
 
+bool TSpecifiedReading::IncludesFromParenComments() const { return false; }
+
 void TSpecifiedReading::ReadAncestorList(THelpType& Type, TmPasParser& Parser) const
 {
     // The last identifier inside the brackets wins.

@@ -267,6 +267,8 @@ bool TTypeBodyReader::Step(TTokenKind Kind)
         FUnit.Collect(FComment, *FParser);
         return false;
     }
+    if (FUnit.CollectParenInclude(FComment, *FParser))
+        return false;
     switch (Kind) {
     case tokPrivate:
     case tokProtected:

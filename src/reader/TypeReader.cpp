@@ -270,6 +270,8 @@ void TTypeReader::ParseComplexType(THelpType& Type, TmPasParser& Parser)
             FUnit.Collect(Comment, Parser);
             continue;
         }
+        if (FUnit.CollectParenInclude(Comment, Parser))
+            continue;
         // A helper (class helper(TBase) for T) is documented as a class is.
         if (Extended && !Helper && StartsHelper(Parser)) {
             Helper = true;

@@ -292,7 +292,7 @@ void TUnitReader::ParseSection(TmPasParser& Parser, TUnitSection Section)
             break;
         if (TDocCommentCollector::IsDocComment(Parser.Kind()))
             Collect(Comment, Parser);
-        else if (Reading().ReadSectionDeclaration(*this, Parser, Section, Comment.Pending()))
+        else if (!CollectParenInclude(Comment, Parser) && Reading().ReadSectionDeclaration(*this, Parser, Section, Comment.Pending()))
             Comment.Clear();
         Position = Parser.FRunPos;
     }
@@ -459,6 +459,8 @@ void TUnitReader::Parse(TmPasParser& Parser)
                 UnitComment = Comment.Pending();
             continue;
         }
+        if (CollectParenInclude(Comment, Parser))
+            continue;
         bool KeepsPending = false;
         switch (Token) {
         case tokSpace:

@@ -65,6 +65,9 @@ public:
     void Collect(TDocCommentCollector& Comment, const TmPasParser& Parser);
     /// Adds one brace-comment piece to Comment, with the include files as Collect.
     void AddComment(const std::string& Piece, TDocCommentCollector& Comment);
+    /// Where the reading takes (*$I name*) for {$I name}: reads the include file the current
+    /// token names that way, through Comment as Collect would; true when it named one.
+    bool CollectParenInclude(TDocCommentCollector& Comment, const TmPasParser& Parser);
 
     /// The unit's adders, each applying the comment to what it registers.
     THelpConst* AddConst(const std::string& Name, const std::string& Comment);

@@ -274,3 +274,80 @@ TEST(IncludeFolders, AnIncludeFileFindsItsNeighbourInTheExtendedReading)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- (*$I name*)
+
+struct TParenIncludeCase {
+    const char* Name;
+    const char* Interface;
+    const char* Extended;
+    const char* Specified;
+};
+
+class ParenIncludes : public ::testing::TestWithParam<TParenIncludeCase> {};
+
+TEST_P(ParenIncludes, IncludeAsBracesDoInTheExtendedReadingOnly)
+{
+    const TParenIncludeCase& C = GetParam();
+    const std::string Interface = C.Interface;
+    // The same unit with the directive in braces.
+    std::string Braced = Interface;
+    for (size_t At = Braced.find("(*$"); At != std::string::npos; At = Braced.find("(*$", At)) {
+        const size_t End = Braced.find("*)", At);
+        Braced.replace(End, 2, "}");
+        Braced.replace(At, 2, "{");
+    }
+    for (const bool Extended : {true, false}) {
+        SCOPED_TRACE(Extended ? "extended" : "specified");
+        TUnitSource U(Extended);
+        U.Dir.Write("CONSTS.INC", "  { From the file. }\n  C = 1;\n");
+        U.Dir.Write("SECTION.INC", "const\n  { From the file. }\n  C = 1;\n");
+        U.Dir.Write("MEMBERS.INC", "    procedure Included;\n");
+        U.Dir.Write("EMPTY.INC", "");
+        U.Read(Interface);
+        EXPECT_EQ(U.Declarations(), Extended ? C.Extended : C.Specified);
+        EXPECT_EQ(U.Said("Adding include file: "), Extended && std::string(C.Extended) != C.Specified);
+        if (Extended) {
+            TUnitSource B(Extended);
+            B.Dir.Write("CONSTS.INC", "  { From the file. }\n  C = 1;\n");
+            B.Dir.Write("SECTION.INC", "const\n  { From the file. }\n  C = 1;\n");
+            B.Dir.Write("MEMBERS.INC", "    procedure Included;\n");
+            B.Dir.Write("EMPTY.INC", "");
+            B.Read(Braced);
+            EXPECT_EQ(U.Declarations(), B.Declarations()) << Braced;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, ParenIncludes,
+    ::testing::Values(
+        TParenIncludeCase{"InAConstSection", "const\n  A = 0;\n(*$I CONSTS.INC*)\n  B = 2;\n",
+                          "const A; const B; const C=From the file.", "const A; const B"},
+        TParenIncludeCase{"AtUnitLevel", "(*$I SECTION.INC*)\nconst\n  B = 2;\n",
+                          "const B; const C=From the file.", "const B"},
+        TParenIncludeCase{"SpelledOutWithBlanksAndQuotes", "const\n(* $INCLUDE 'CONSTS.INC' *)\n",
+                          "const C=From the file.", ""},
+        TParenIncludeCase{"InAClassBody", "type\n  TX = class\n    procedure Own;\n(*$I MEMBERS.INC*)\n  end;\n",
+                          "type TX; TX.Included; TX.Own", "type TX; TX.Own"},
+        TParenIncludeCase{"InARecordAmongFields",
+                          "type\n  TR = record\n    A: Integer;\n(*$I MEMBERS.INC*)\n    B: Integer;\n  end;\n",
+                          "type TR; TR.Included; TR.A; TR.B", "type TR; TR.A; TR.B"},
+        // A comment before the directive describes nothing after it, as before {$I name};
+        // the specified reading passes over the whole comment.
+        TParenIncludeCase{"TheCommentBeforeStaysWithTheDirective",
+                          "const\n  { Lost. }\n(*$I EMPTY.INC*)\n  B = 2;\n", "const B", "const B=Lost."}),
+    [](const ::testing::TestParamInfo<TParenIncludeCase>& I) { return std::string(I.param.Name); });
+
+TEST(ParenIncludes, OtherDirectivesAndCommentsAreNoIncludes)
+{
+    for (const bool Extended : {true, false}) {
+        SCOPED_TRACE(Extended ? "extended" : "specified");
+        TUnitSource U(Extended);
+        U.Dir.Write("CONSTS.INC", "  C = 1;\n");
+        U.Read("const\n(*$I+*)\n(*$INCLUDES CONSTS.INC*)\n(* I CONSTS.INC *)\n(*$I %DATE%*)\n"
+               "  B = 2;\n");
+        EXPECT_EQ(U.Declarations(), "const B");
+        EXPECT_FALSE(U.Said("include file"));
+    }
+}
