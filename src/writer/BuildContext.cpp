@@ -161,6 +161,86 @@ void TBuildContext::Capture(TMessageLog* Log, const size_t* Written)
     FWritten = Log ? Written : nullptr;
 }
 
+TBuildContext::TIndexedLink& TBuildContext::IndexedLink(THelpType& T)
+{
+    TIndexedLink& Link = FIndexedLinks[&T];
+    if (Link.Linked)
+        return Link;
+    Link.Linked = true;
+    if (T.FAncestor.empty())
+        return Link;
+    // As THelpType::FindItem goes on when the type itself declares nothing of the name.
+    const std::string Name = T.FAncestor.str();
+    THelpItem* Declared = FindInUnits(Name);
+    if (!Declared)
+        return Link;
+    THelpItem* Found = Declared->FindItem(Name, this);
+    THelpType* Next = dynamic_cast<THelpType*>(Found ? Found : Declared);
+    if (Next && FConfig.AsWritten && !Derivable(T, *Next))
+        Next = nullptr;
+    Link.Next = Next;
+    return Link;
+}
+
+bool TBuildContext::ResolvesAsIndexed(THelpType& Start)
+{
+    if (!FAncestorNames) {
+        FAncestorNames = std::make_unique<std::unordered_set<std::string_view, TNameHash, TNameEqual>>();
+        for (int I = 0; I < FConfig.UnitCount(); ++I) {
+            THelpUnit* Unit = FConfig.GetUnit(I);
+            for (int T = 0; T < Unit->FTypes.Count(); ++T)
+                if (const THelpType* Type = Unit->FTypes.Object(T); !Type->FAncestor.empty())
+                    FAncestorNames->insert(Type->FAncestor.View());
+        }
+    }
+    for (const THelpType* T = &Start; T; T = T->FEnclosing)
+        if (T->FHasNestedTypes)
+            return false;
+    for (int I = 0; I < Start.FProperties.Count(); ++I)
+        if (FAncestorNames->count(Start.FProperties.Key(I)))
+            return false;
+    for (int I = 0; I < Start.FMethods.Count(); ++I)
+        if (FAncestorNames->count(Start.FMethods.Key(I)))
+            return false;
+    return true;
+}
+
+int TBuildContext::ChainTotal(THelpType& Start, TListKind ListKind, const std::function<int(THelpType&)>& Count)
+{
+    if (!FShared || !FShared->Complete() || !ResolvesAsIndexed(Start))
+        return -1;
+    const auto Kind = static_cast<size_t>(ListKind);
+    std::vector<TIndexedLink*> Path;
+    std::vector<THelpType*> Types;
+    THelpType* T = &Start;
+    int Below = 0;
+    for (; T; T = IndexedLink(*T).Next) {
+        TIndexedLink& Link = IndexedLink(*T);
+        if (Link.Total[Kind] >= 0) {
+            Below = Link.Total[Kind];
+            break;
+        }
+        if (Link.Cycle || Link.OnPath) {
+            for (TIndexedLink* On : Path) {
+                On->Cycle = true;
+                On->OnPath = false;
+            }
+            return -1;
+        }
+        Link.OnPath = true;
+        Path.push_back(&Link);
+        Types.push_back(T);
+    }
+    for (size_t I = Path.size(); I-- > 0;) {
+        THelpType& Member = *Types[I];
+        if (IsVisible(Member))
+            Below += AncestorCount(Member, ListKind, [&] { return Count(Member); });
+        Path[I]->Total[Kind] = Below;
+        Path[I]->OnPath = false;
+    }
+    return Below;
+}
+
 const std::vector<THelpType*>& TBuildContext::AncestorChain(THelpType& Start, bool ByStart)
 {
     // A type's three totals and its three list topics come one after the other and walk

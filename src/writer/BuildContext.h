@@ -13,11 +13,13 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class TBuildContext;
@@ -140,6 +142,12 @@ public:
     template <class TFill>
     const TLineList& AncestorEntries(const THelpType& Type, TListKind Kind, const TFill& Fill);
 
+    /// The sum of Count(T) over the visible types T of AncestorChain(Start, true), Count(T)
+    /// being the same for a type whatever chain it stands in; -1 when it cannot be told
+    /// without walking that chain. Each type's sum over its chain is kept, so a chain of N
+    /// types costs N steps in all rather than N for each of them.
+    int ChainTotal(THelpType& Start, TListKind Kind, const std::function<int(THelpType&)>& Count);
+
 private:
     struct TKeptChain {
         THelpType* Start = nullptr;
@@ -162,6 +170,25 @@ private:
         std::unique_ptr<TLineList> Entries[ListKindCount];
     };
     std::unordered_map<const THelpType*, TOwnAncestor> FOwnAncestors;
+    /// A type's place in the chains as the name index resolves them: each ancestor name
+    /// looked up project-wide, as it is from any type that declares nothing of that name.
+    struct TIndexedLink {
+        bool Linked = false;
+        THelpType* Next = nullptr;
+        /// The chain from here meets a type twice: its sums are not kept.
+        bool Cycle = false;
+        /// On the path being summed right now.
+        bool OnPath = false;
+        int Total[ListKindCount] = {-1, -1, -1};
+    };
+    std::unordered_map<const THelpType*, TIndexedLink> FIndexedLinks;
+    /// Every ancestor name of the build's types; made at the first ChainTotal.
+    std::unique_ptr<std::unordered_set<std::string_view, TNameHash, TNameEqual>> FAncestorNames;
+    /// The link of T, its Next resolved the first time.
+    TIndexedLink& IndexedLink(THelpType& T);
+    /// Whether the chain from Start is resolved as the index resolves it: Start declares
+    /// no member named like an ancestor of the build, and no nested type is in reach.
+    bool ResolvesAsIndexed(THelpType& Start);
 };
 
 template <class TCount>
@@ -204,3 +231,4 @@ const TLineList& TBuildContext::AncestorEntries(const THelpType& Type, TListKind
     }
     return *Kept;
 }
+

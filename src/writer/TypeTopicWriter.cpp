@@ -281,6 +281,9 @@ int TTypeTopicWriter::VisibleCount(THelpType& Type, TListKind Kind)
 int TTypeTopicWriter::TotalCount(THelpType& Start, TListKind Kind)
 {
     TBuildContext& Build = FBuild;
+    const int Kept = Build.ChainTotal(Start, Kind, [&](THelpType& T) { return VisibleCount(T, Kind); });
+    if (Kept >= 0)
+        return Kept;
     // Every name of the chain is resolved from the type whose total is asked for.
     int Total = 0;
     // A copy: a member's visibility is not meant to ask for chains, but may.

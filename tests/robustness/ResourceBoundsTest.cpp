@@ -370,3 +370,20 @@ TEST(ResourceBoundsTest, StructuresNestedDeeperThanTheBoundArePassedOver)
         EXPECT_LT(Rtf.size(), 512u * 1024);
     }
 }
+
+TEST(ResourceBoundsTest, ALongChainOfClassesCostsWhatItWrites)
+{
+    // Each class derives from the one before and lists nothing: the help is a few lines a
+    // class, but each banner asked for the total over the whole chain above it, which took
+    // the square of the chain's length (20,000 classes: well over a minute).
+    const size_t Classes = 20000 / SizeFactor;
+    std::string Unit = Head + "type\r\n  { C. }\r\n  TC0 = class\r\n  end;\r\n";
+    for (size_t I = 1; I < Classes; ++I)
+        Unit += "  { C. }\r\n  TC" + std::to_string(I) + " = class(TC" + std::to_string(I - 1) + ")\r\n  end;\r\n";
+    Unit += "implementation\r\nend.\r\n";
+    TRobustBuild B;
+    B.Run(Unit);
+    EXPECT_EQ(B.Problems(), "");
+    EXPECT_EQ(Count(B.Rtf, "#{\\footnote Type_U_TC"), Classes);
+    EXPECT_LT(B.Rtf.size(), Classes * 1024);
+}

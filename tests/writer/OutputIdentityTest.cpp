@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,6 +71,59 @@ TEST(OutputIdentity, NameIndexChangesNoByteOfAGeneratedCodeBase)
     EXPECT_GE(Count(Indexed, "{\\uldb TGen000Kind}{\\v Type_Gen000_TGen000Kind}"), 24u);
     EXPECT_EQ(1u, Count(Indexed, "{\\uldb TGen000Kind}{\\v Variable_Gen003_TGen000Kind}"));
     EXPECT_NE(std::string::npos, Indexed.find("({\\uldb TGen000Item"));
+}
+
+
+TEST(OutputIdentity, ChainTotalsKeptPerTypeChangeNoByte)
+{
+    // With the index a type's total over its ancestor chain is summed once and kept for
+    // its descendants; without it every chain is walked. These chains resolve a name
+    // otherwise than the index would (a member or nested type named like an ancestor), meet
+    // a type twice, or reach a namesake that cannot be an ancestor: the totals, and so the
+    // banners and list topics, must be the walk's in both readings.
+    const char* const Units[] = {
+        "unit Gen000;\r\ninterface\r\ntype\r\n"
+        "  { B. }\r\n  TBase = class\r\n    { R. }\r\n    procedure Run;\r\n    { S. }\r\n"
+        "    property Size: Integer read F;\r\n  end;\r\n"
+        "  { M. }\r\n  TMid = class(TBase)\r\n  end;\r\n"
+        "  { L. }\r\n  TLeaf = class(TMid)\r\n  end;\r\n"
+        "  { Names a method like an ancestor. }\r\n  TShadow = class(TLeaf)\r\n    { M. }\r\n    procedure TMid;\r\n  end;\r\n"
+        "  { Itself. }\r\n  TSelf = class(TSelf)\r\n    { P. }\r\n    procedure P;\r\n  end;\r\n"
+        "  { A. }\r\n  TA = class(TB)\r\n  end;\r\n  { B. }\r\n  TB = class(TA)\r\n    { Q. }\r\n    procedure Q;\r\n  end;\r\n"
+        "  { O. }\r\n  TOuter = class\r\n  public type\r\n    { I. }\r\n    TInner = class(TBase)\r\n    end;\r\n"
+        "    { Nested base. }\r\n    TBase = class\r\n      { N. }\r\n      procedure Nested;\r\n    end;\r\n  end;\r\n"
+        "  { From a record. }\r\n  TFromRec = class(TRec2)\r\n  end;\r\n"
+        "implementation\r\nend.\r\n",
+        "unit Gen001;\r\ninterface\r\ntype\r\n"
+        "  { Record. }\r\n  TRec2 = record\r\n    { R. }\r\n    procedure R;\r\n  end;\r\n"
+        "  { Namesake. }\r\n  TBase = class\r\n    { O. }\r\n    procedure Other;\r\n  end;\r\n"
+        "  { D. }\r\n  TDeep = class(TLeaf)\r\n  end;\r\n"
+        "  { Below the shadow. }\r\n  TBelow = class(TShadow)\r\n  end;\r\n"
+        "  { Into the circle. }\r\n  TLoop = class(TA)\r\n  end;\r\n"
+        "  { Below the nested one. }\r\n  TUnder = class(TInner)\r\n  end;\r\n"
+        "implementation\r\nend.\r\n",
+    };
+    for (const bool Extended : {true, false}) {
+        SCOPED_TRACE(Extended ? "extended" : "specified");
+        TempDir Dir;
+        for (size_t I = 0; I < std::size(Units); ++I)
+            Dir.Write("Gen" + Num(static_cast<int>(I)) + ".pas", Units[I]);
+        auto Build = [&](bool UseNameIndex, const std::string& Folder) {
+            TRecordingProject Project;
+            Project.ReadConfiguration(std::string(TOLMAR_SOURCE_DIR) + "/config/tolmar");
+            Project.FOptions.Extended = Extended;
+            Project.FUseNameIndex = UseNameIndex;
+            for (size_t I = 0; I < std::size(Units); ++I)
+                EXPECT_NE(nullptr, Project.AddUnit(Dir.Path() + "Gen" + Num(static_cast<int>(I)) + ".pas"));
+            Dir.Write(Folder + "/.keep", "");
+            Project.Build(Dir.Path() + Folder + "/HELP");
+            return Dir.Read(Folder + "/HELP.RTF");
+        };
+        const std::string Indexed = Build(true, "INDEXED");
+        EXPECT_EQ(Indexed, Build(false, "SCANNED"));
+        // The chains reach members: some banners jump to lists.
+        EXPECT_GE(Count(Indexed, "#{\\footnote Methods_"), 8u);
+    }
 }
 
 } // namespace
