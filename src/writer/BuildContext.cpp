@@ -241,6 +241,62 @@ int TBuildContext::ChainTotal(THelpType& Start, TListKind ListKind, const std::f
     return Below;
 }
 
+bool TBuildContext::ListedChain(THelpType& Start, TListKind ListKind, const std::function<int(THelpType&)>& Count,
+                                std::vector<THelpType*>& Chain)
+{
+    if (!FShared || !FShared->Complete())
+        return false;
+    const auto Kind = static_cast<size_t>(ListKind);
+    auto Listed = [&](THelpType& T) { return AncestorCount(T, ListKind, [&] { return Count(T); }) > 0; };
+    std::vector<THelpType*> Path;
+    auto GiveUp = [&] {
+        for (THelpType* On : Path) {
+            TIndexedLink& Link = IndexedLink(*On);
+            Link.Listed[Kind] = 0;
+            Link.OnPath = false;
+        }
+        return false;
+    };
+    // The first type at or after the path's end that is listed, or null at the chain's end.
+    THelpType* After = nullptr;
+    for (THelpType* T = &Start; T;) {
+        TIndexedLink& Link = IndexedLink(*T);
+        if (Link.Listed[Kind] == 1) {
+            After = Listed(*T) ? T : Link.NextListed[Kind];
+            break;
+        }
+        if (Link.Listed[Kind] == 0 || Link.OnPath)
+            return GiveUp();
+        if (Link.OwnAgrees < 0) {
+            bool Agrees = true;
+            for (const THelpType* Around = T; Around && Agrees; Around = Around->FEnclosing)
+                Agrees = !Around->FHasNestedTypes;
+            if (Agrees && !T->FAncestor.empty()) {
+                const std::string Name = T->FAncestor.str();
+                Agrees = !T->FindProperty(Name) && !T->FindMethod(Name);
+            }
+            Link.OwnAgrees = Agrees ? 1 : 0;
+        }
+        if (Link.OwnAgrees == 0)
+            return GiveUp();
+        Link.OnPath = true;
+        Path.push_back(T);
+        T = Link.Next;
+    }
+    for (size_t I = Path.size(); I-- > 0;) {
+        TIndexedLink& Link = IndexedLink(*Path[I]);
+        Link.NextListed[Kind] = After;
+        Link.Listed[Kind] = 1;
+        Link.OnPath = false;
+        if (Listed(*Path[I]))
+            After = Path[I];
+    }
+    Chain.assign(1, &Start);
+    for (THelpType* T = IndexedLink(Start).NextListed[Kind]; T; T = IndexedLink(*T).NextListed[Kind])
+        Chain.push_back(T);
+    return true;
+}
+
 const std::vector<THelpType*>& TBuildContext::AncestorChain(THelpType& Start, bool ByStart)
 {
     // A type's three totals and its three list topics come one after the other and walk

@@ -147,6 +147,12 @@ public:
     /// without walking that chain. Each type's sum over its chain is kept, so a chain of N
     /// types costs N steps in all rather than N for each of them.
     int ChainTotal(THelpType& Start, TListKind Kind, const std::function<int(THelpType&)>& Count);
+    /// Start, then the types of AncestorChain(Start, false) for which Count (as for
+    /// ChainTotal) is above 0, into Chain; false, with Chain as it was, when they cannot be
+    /// told without walking that chain. What follows each type is kept, so the cost is in
+    /// step with the types given.
+    bool ListedChain(THelpType& Start, TListKind Kind, const std::function<int(THelpType&)>& Count,
+                     std::vector<THelpType*>& Chain);
 
 private:
     struct TKeptChain {
@@ -180,6 +186,13 @@ private:
         /// On the path being summed right now.
         bool OnPath = false;
         int Total[ListKindCount] = {-1, -1, -1};
+        /// Whether the type resolves its own ancestor name as the index does: it declares no
+        /// member of that name and has no nested type in reach; -1 until told.
+        int8_t OwnAgrees = -1;
+        /// Of each kind: -1 until told, 0 when the chain from here is not the index's, 1 when
+        /// NextListed is the first type after this one that Count is above 0 for.
+        int8_t Listed[ListKindCount] = {-1, -1, -1};
+        THelpType* NextListed[ListKindCount] = {nullptr, nullptr, nullptr};
     };
     std::unordered_map<const THelpType*, TIndexedLink> FIndexedLinks;
     /// Every ancestor name of the build's types; made at the first ChainTotal.

@@ -174,8 +174,11 @@ void TTypeTopicWriter::WriteListTopic(THelpType& Type, TListKind Kind, TTextFile
     const bool Redeclared = Build.Config().AsWritten;
     std::set<std::string> Listed;
     // Each name is resolved by the chain member that carries it. A copy: the entries below
-    // may ask for other chains.
-    const std::vector<THelpType*> Chain = Build.AncestorChain(Type, false);
+    // may ask for other chains. A member without entries of the kind adds nothing, so the
+    // kept chain of those with entries does as well.
+    std::vector<THelpType*> Chain;
+    if (!Build.ListedChain(Type, Kind, [&](THelpType& T) { return VisibleCount(T, Kind); }, Chain))
+        Chain = Build.AncestorChain(Type, false);
     // The entries go to the file from where they are kept: the type's own (and each member's
     // when they cannot be kept) from lists of this topic, reserved so that they never move.
     std::vector<TLineList> Filled;

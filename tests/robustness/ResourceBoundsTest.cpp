@@ -373,17 +373,23 @@ TEST(ResourceBoundsTest, StructuresNestedDeeperThanTheBoundArePassedOver)
 
 TEST(ResourceBoundsTest, ALongChainOfClassesCostsWhatItWrites)
 {
-    // Each class derives from the one before and lists nothing: the help is a few lines a
-    // class, but each banner asked for the total over the whole chain above it, which took
-    // the square of the chain's length (20,000 classes: well over a minute).
+    // Each class derives from the one before: its banner asked for the total over the whole
+    // chain above it, and its list for every type of that chain, which took the square of
+    // the chain's length (20,000 classes: well over a minute) where the help is a few lines
+    // a class: none inherited, or the one method of the first class in every list.
     const size_t Classes = 20000 / SizeFactor;
-    std::string Unit = Head + "type\r\n  { C. }\r\n  TC0 = class\r\n  end;\r\n";
-    for (size_t I = 1; I < Classes; ++I)
-        Unit += "  { C. }\r\n  TC" + std::to_string(I) + " = class(TC" + std::to_string(I - 1) + ")\r\n  end;\r\n";
-    Unit += "implementation\r\nend.\r\n";
-    TRobustBuild B;
-    B.Run(Unit);
-    EXPECT_EQ(B.Problems(), "");
-    EXPECT_EQ(Count(B.Rtf, "#{\\footnote Type_U_TC"), Classes);
-    EXPECT_LT(B.Rtf.size(), Classes * 1024);
+    for (const bool RootMethod : {false, true}) {
+        SCOPED_TRACE(RootMethod ? "the first class has a method" : "no class has members");
+        std::string Unit = Head + "type\r\n  { C. }\r\n  TC0 = class\r\n" +
+                           (RootMethod ? "    { Run. }\r\n    procedure Run;\r\n" : "") + "  end;\r\n";
+        for (size_t I = 1; I < Classes; ++I)
+            Unit += "  { C. }\r\n  TC" + std::to_string(I) + " = class(TC" + std::to_string(I - 1) + ")\r\n  end;\r\n";
+        Unit += "implementation\r\nend.\r\n";
+        TRobustBuild B;
+        B.Run(Unit);
+        EXPECT_EQ(B.Problems(), "");
+        EXPECT_EQ(Count(B.Rtf, "#{\\footnote Type_U_TC"), Classes);
+        EXPECT_EQ(Count(B.Rtf, "#{\\footnote Methods_U_TC"), RootMethod ? Classes : 0);
+        EXPECT_LT(B.Rtf.size(), Classes * 2048);
+    }
 }

@@ -74,13 +74,14 @@ TEST(OutputIdentity, NameIndexChangesNoByteOfAGeneratedCodeBase)
 }
 
 
-TEST(OutputIdentity, ChainTotalsKeptPerTypeChangeNoByte)
+TEST(OutputIdentity, ChainsKeptPerTypeChangeNoByte)
 {
-    // With the index a type's total over its ancestor chain is summed once and kept for
-    // its descendants; without it every chain is walked. These chains resolve a name
+    // With the index a type's total over its ancestor chain, and the ancestors that give
+    // its lists entries, are worked out once and kept for its descendants; without it
+    // every chain is walked. These chains resolve a name
     // otherwise than the index would (a member or nested type named like an ancestor), meet
-    // a type twice, or reach a namesake that cannot be an ancestor: the totals, and so the
-    // banners and list topics, must be the walk's in both readings.
+    // a type twice, or reach a namesake that cannot be an ancestor: the banners and the list
+    // topics must be the walk's in both readings.
     const char* const Units[] = {
         "unit Gen000;\r\ninterface\r\ntype\r\n"
         "  { B. }\r\n  TBase = class\r\n    { R. }\r\n    procedure Run;\r\n    { S. }\r\n"
@@ -93,6 +94,7 @@ TEST(OutputIdentity, ChainTotalsKeptPerTypeChangeNoByte)
         "  { O. }\r\n  TOuter = class\r\n  public type\r\n    { I. }\r\n    TInner = class(TBase)\r\n    end;\r\n"
         "    { Nested base. }\r\n    TBase = class\r\n      { N. }\r\n      procedure Nested;\r\n    end;\r\n  end;\r\n"
         "  { From a record. }\r\n  TFromRec = class(TRec2)\r\n  end;\r\n"
+        "  { Names a method like its own ancestor. }\r\n  TOwn = class(TBase)\r\n    { T. }\r\n    procedure TBase;\r\n  end;\r\n"
         "implementation\r\nend.\r\n",
         "unit Gen001;\r\ninterface\r\ntype\r\n"
         "  { Record. }\r\n  TRec2 = record\r\n    { R. }\r\n    procedure R;\r\n  end;\r\n"
@@ -101,6 +103,7 @@ TEST(OutputIdentity, ChainTotalsKeptPerTypeChangeNoByte)
         "  { Below the shadow. }\r\n  TBelow = class(TShadow)\r\n  end;\r\n"
         "  { Into the circle. }\r\n  TLoop = class(TA)\r\n  end;\r\n"
         "  { Below the nested one. }\r\n  TUnder = class(TInner)\r\n  end;\r\n"
+        "  { Below the own one. }\r\n  TBelowOwn = class(TOwn)\r\n  end;\r\n"
         "implementation\r\nend.\r\n",
     };
     for (const bool Extended : {true, false}) {
