@@ -292,7 +292,8 @@ void TUnitReader::ParseSection(TmPasParser& Parser, TUnitSection Section)
             break;
         if (TDocCommentCollector::IsDocComment(Parser.Kind()))
             Collect(Comment, Parser);
-        else if (!CollectParenInclude(Comment, Parser) && Reading().ReadSectionDeclaration(*this, Parser, Section, Comment.Pending()))
+        else if (!CollectParenInclude(Comment, Parser) &&
+                 Reading().ReadSectionDeclaration(*this, Parser, Section, Comment.Pending()))
             Comment.Clear();
         Position = Parser.FRunPos;
     }
