@@ -75,6 +75,77 @@ void CollectKeywords(TBuildContext& Build, const TTopic& Topic, std::vector<TTop
     });
 }
 
+/// The most targets that one keyword of the index takes: the compiled index keeps a
+/// keyword with all its targets in one block of 2048 bytes (the keyword in UTF-16, eight
+/// bytes a target, and a header), and chmcmd crashes or loops on one that does not fit.
+size_t IndexTargetLimit(std::string_view Keyword)
+{
+    constexpr size_t BlockRoom = 1980;
+    constexpr size_t MostTargets = 250;
+    const size_t KeywordBytes = 2 * (Keyword.size() + 1);
+    if (KeywordBytes + 8 >= BlockRoom)
+        return 1;
+    return std::min(MostTargets, (BlockRoom - KeywordBytes) / 8);
+}
+
+/// Writes the "IndexEntry" of Keyword with the topics of the keywords [First, Last).
+void WriteIndexEntry(TBuildContext& Build, const std::string& Keyword, const std::vector<TTopic>& Topics,
+                     const TKeyword* First, const TKeyword* Last, TTextFile& F)
+{
+    const TLineList& Entry = Build.FillTemplate("IndexEntry", {{"##Keyword##", Build.Format().Shown(Keyword)}});
+    WriteLinesExpanding(
+        Entry, "##IndexTargets##",
+        [&](TTextFile& To) {
+            for (const TKeyword* K = First; K != Last; ++K) {
+                const TTopic& Topic = Topics[K->Topic];
+                WriteLines(FillEntry(Build, "IndexTarget", Topic, TTopicWalk::TitleOf(Topic)), To);
+            }
+        },
+        F);
+}
+
+/// Writes Keyword, which has too many topics for one entry, as one entry per owner,
+/// "Create (TList)", in the order of the owners' names; an owner with too many topics
+/// still has its entry split in parts, "Create (TList, 2)".
+void WriteSplitIndexEntry(TBuildContext& Build, const std::string& Keyword, const std::vector<TTopic>& Topics,
+                          const TKeyword* First, const TKeyword* Last, TTextFile& F)
+{
+    struct TOwned {
+        std::string Key;
+        const TKeyword* Keyword;
+    };
+    std::vector<TOwned> Owned;
+    Owned.reserve(static_cast<size_t>(Last - First));
+    for (const TKeyword* K = First; K != Last; ++K)
+        Owned.push_back({NameSortKey(TTopicWalk::OwnerOf(Topics[K->Topic])), K});
+    std::stable_sort(Owned.begin(), Owned.end(), [](const TOwned& A, const TOwned& B) { return A.Key < B.Key; });
+
+    std::vector<TKeyword> Group;
+    for (size_t Start = 0; Start < Owned.size();) {
+        size_t End = Start + 1;
+        while (End < Owned.size() && Owned[End].Key == Owned[Start].Key)
+            ++End;
+        Group.clear();
+        for (size_t I = Start; I < End; ++I)
+            Group.push_back(*Owned[I].Keyword);
+        const std::string_view Owner = TTopicWalk::OwnerOf(Topics[Group.front().Topic]);
+        const std::string Named = Keyword + " (" + std::string(Owner);
+        if (Group.size() <= IndexTargetLimit(Named + ")")) {
+            WriteIndexEntry(Build, Named + ")", Topics, Group.data(), Group.data() + Group.size(), F);
+        } else {
+            // The longest part number sets the room of every part.
+            const size_t Room = IndexTargetLimit(Named + ", " + std::to_string(Group.size()) + ")");
+            for (size_t Part = 0; Part * Room < Group.size(); ++Part) {
+                const size_t From = Part * Room;
+                const size_t To = std::min(Group.size(), From + Room);
+                WriteIndexEntry(Build, Named + ", " + std::to_string(Part + 1) + ")", Topics, Group.data() + From,
+                                Group.data() + To, F);
+            }
+        }
+        Start = End;
+    }
+}
+
 } // namespace
 
 void WriteContentsTree(TBuildContext& Build, TTextFile& F)
@@ -100,17 +171,11 @@ void WriteIndexEntries(TBuildContext& Build, TTextFile& F)
         while (Last < Keywords.size() && Keywords[Last].Key == Keywords[First].Key)
             ++Last;
         TTopicWalk::KeywordsOf(Topics[Keywords[First].Topic], Texts);
-        const TLineList& Entry =
-            Build.FillTemplate("IndexEntry", {{"##Keyword##", Build.Format().Shown(Texts[Keywords[First].Slot])}});
-        WriteLinesExpanding(
-            Entry, "##IndexTargets##",
-            [&](TTextFile& To) {
-                for (size_t K = First; K < Last; ++K) {
-                    const TTopic& Topic = Topics[Keywords[K].Topic];
-                    WriteLines(FillEntry(Build, "IndexTarget", Topic, TTopicWalk::TitleOf(Topic)), To);
-                }
-            },
-            F);
+        const std::string Keyword = Texts[Keywords[First].Slot];
+        if (Last - First <= IndexTargetLimit(Keyword))
+            WriteIndexEntry(Build, Keyword, Topics, Keywords.data() + First, Keywords.data() + Last, F);
+        else
+            WriteSplitIndexEntry(Build, Keyword, Topics, Keywords.data() + First, Keywords.data() + Last, F);
         First = Last;
     }
 }

@@ -132,6 +132,14 @@ std::string_view TTopicWalk::UnitOf(const TTopic& Topic)
     return Topic.Kind == TTopicKind::Contents ? std::string_view() : UnitNameOf(*Topic.Item);
 }
 
+std::string_view TTopicWalk::OwnerOf(const TTopic& Topic)
+{
+    if (Topic.Kind == TTopicKind::Contents || Topic.Kind == TTopicKind::Unit)
+        return std::string_view();
+    const std::string_view TypeName = OwnerTypeName(*Topic.Item);
+    return TypeName.empty() ? UnitNameOf(*Topic.Item) : TypeName;
+}
+
 std::string TTopicWalk::IdOf(const TTopic& Topic)
 {
     if (Topic.Kind == TTopicKind::Contents)

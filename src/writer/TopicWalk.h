@@ -67,6 +67,9 @@ public:
     static std::string IdOf(const TTopic& Topic);
     /// The name of the unit whose topics hold it; empty for the contents topic.
     static std::string_view UnitOf(const TTopic& Topic);
+    /// The name of what the topic's item belongs to: a member's type, else its unit (empty
+    /// for a unit and the contents topic).
+    static std::string_view OwnerOf(const TTopic& Topic);
 
 private:
     TBuildContext& FBuild;

@@ -179,6 +179,31 @@ class HtmlHelpTest(unittest.TestCase):
         self.assertNotIn('Error', log)
         self.assertTrue(os.path.exists(os.path.join(self.folder.out, 'A&B"<X>.chm')), log)
 
+    def test_chmcmd_compiles_a_keyword_with_400_topics(self):
+        # chmcmd crashes or never ends on an index keyword whose targets do not fit one
+        # block of the compiled index: 400 classes with a Create, and one class with 400.
+        chmcmd = needs('chmcmd')
+        with open(os.path.join(self.folder.examples, 'Many.pas'), 'w', newline='\r\n') as f:
+            f.write('{$MODE DELPHI}\nunit Many;\ninterface\ntype\n')
+            for i in range(400):
+                f.write('  TC%d = class\n    constructor Create;\n  end;\n' % i)
+            f.write('  TBig = class\n')
+            for i in range(400):
+                f.write('    constructor Create(A%d: Integer); overload;\n' % i)
+            f.write('  end;\nimplementation\nend.\n')
+        status, console = self.folder.run('\\uMany.pas', '\\hout\\MANY', '\\v0')
+        self.assertEqual(status, 0, console)
+        problems, _ = htmlcheck.check_folder(self.folder.out)
+        self.assertEqual(problems, [])
+        index = self.folder.read('MANY.hhk')
+        self.assertIn('value="Create (TC399)"', index)
+        self.assertIn('value="Create (TBig, 2)"', index)
+        done = subprocess.run([chmcmd, 'MANY.hhp'], cwd=self.folder.out, stdout=subprocess.PIPE,
+                              stderr=subprocess.STDOUT, timeout=120)
+        log = done.stdout.decode('latin-1')
+        self.assertEqual(done.returncode, 0, log)
+        self.assertGreater(os.path.getsize(os.path.join(self.folder.out, 'MANY.chm')), 10000, log)
+
     def test_templates_go_out_as_written(self):
         # A template with broken HTML: its text reaches the output unchanged.
         page = os.path.join(self.folder.root, 'htmlhelp', 'templates', 'TypePage.html')

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -296,6 +297,79 @@ TEST(HtmlHelpBuild, AFailedBuildLeavesTheEarlierHelpWhole)
     EXPECT_EQ(Run.Error, "");
     for (const char* Name : BuildFiles)
         EXPECT_EQ(Run.Files.at(Name).find("built before"), std::string::npos) << Name;
+}
+
+/// The index of Source, a unit read the extended way, as (keyword, its targets' jumps) in order.
+std::vector<std::pair<std::string, std::vector<std::string>>> IndexOf(const std::string& Source)
+{
+    TMemoryFileSystem Files;
+    Files.AddFile("BIG.PAS", Source);
+    TFileSystemOverride Guard(Files);
+    TRecordingProject P;
+    testsupport::SetDefaultOptions(P);
+    P.FOptions.Format = TOutputFormat::HtmlHelp;
+    P.FOptions.Extended = true;
+    AddHtmlProbes(P);
+    P.AddUnit("BIG.PAS");
+    P.Build("H\\OUT.RTF");
+    std::vector<std::pair<std::string, std::vector<std::string>>> Index;
+    const std::string Text = Files.Content("H\\OUT.hhk");
+    for (size_t At = 0, End; At < Text.size(); At = End + 2) {
+        End = Text.find("\r\n", At);
+        const std::string Line = Text.substr(At, End - At);
+        if (Line.rfind("(keyword ", 0) == 0)
+            Index.push_back({Line.substr(9, Line.size() - 10), {}});
+        else if (Line.rfind("  (target ", 0) == 0)
+            Index.back().second.push_back(Line.substr(Line.rfind(' ') + 1, Line.size() - Line.rfind(' ') - 2));
+    }
+    return Index;
+}
+
+// The compiled index keeps a keyword and its targets in one block, and chmcmd fails on one
+// that does not fit: a keyword with too many topics is split by owner, and an owner with
+// too many in parts; every topic stays in the index once per keyword it has.
+TEST(HtmlHelpBuild, AKeywordWithTooManyTopicsIsSplitByOwner)
+{
+    std::string Source = "{$MODE DELPHI}\nunit BIG;\ninterface\ntype\n";
+    for (int I = 0; I < 400; ++I)
+        Source += "  TC" + std::to_string(I) + " = class\n    constructor Create;\n  end;\n";
+    Source += "  TBig = class\n";
+    for (int I = 0; I < 600; ++I)
+        Source += "    constructor Create(A" + std::to_string(I) + ": Integer); overload;\n";
+    Source += "  end;\n  TFew = class\n    constructor Create;\n  end;\nimplementation\nend.\n";
+    const auto Index = IndexOf(Source);
+
+    std::map<std::string, std::vector<std::string>> Split;
+    std::vector<std::string> Keywords;
+    for (const auto& Entry : Index) {
+        const std::string& Keyword = Entry.first;
+        EXPECT_LE(Entry.second.size(), 250u) << Keyword;
+        EXPECT_LE(2 * (Keyword.size() + 1) + 8 * Entry.second.size(), 1980u) << Keyword;
+        const std::string Base = Keyword.substr(0, Keyword.find(" ("));
+        if (Base == "Create" || Base == "TBig.Create")
+            Keywords.push_back(Keyword);
+        auto& Targets = Split[Base];
+        Targets.insert(Targets.end(), Entry.second.begin(), Entry.second.end());
+    }
+    // "Create" is split by owner, in the order of the owners' names; TBig's 600 in parts.
+    ASSERT_GE(Keywords.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(Keywords.begin(), Keywords.begin() + 6),
+              (std::vector<std::string>{"Create (TBig, 1)", "Create (TBig, 2)", "Create (TBig, 3)", "Create (TC0)",
+                                        "Create (TC1)", "Create (TC10)"}));
+    EXPECT_NE(std::find(Keywords.begin(), Keywords.end(), "Create (TFew)"), Keywords.end());
+    EXPECT_EQ(std::count(Keywords.begin(), Keywords.end(), "Create"), 0);
+    EXPECT_EQ(Keywords.back(), "TBig.Create (TBig, 3)");
+    // Nothing is lost or given twice.
+    for (const char* Base : {"Create", "TBig.Create"}) {
+        std::vector<std::string> Targets = Split.at(Base);
+        EXPECT_EQ(Targets.size(), std::string(Base) == "Create" ? 1001u : 600u) << Base;
+        std::sort(Targets.begin(), Targets.end());
+        EXPECT_EQ(std::adjacent_find(Targets.begin(), Targets.end()), Targets.end()) << Base;
+    }
+    // A keyword that fits stays whole.
+    EXPECT_EQ(Split.at("TFew.Create"), std::vector<std::string>{"Method_BIG_TFew_Create"});
+    EXPECT_NE(std::find_if(Index.begin(), Index.end(), [](const auto& E) { return E.first == "TFew.Create"; }),
+              Index.end());
 }
 
 } // namespace
