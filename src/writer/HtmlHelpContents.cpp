@@ -36,11 +36,11 @@ void WriteContentsEntry(TBuildContext& Build, const TTopic& Topic, TTextFile& F)
     bool Branch = false;
     TTopicWalk(Build).ForEachBelow(Topic, false, [&](const TTopic&) { return !(Branch = true); });
     if (!Branch) {
-        WriteLines(FillEntry(Build, "ContentsEntry", Topic, TTopicWalk::NameOf(Topic)), F);
+        WriteLines(FillEntry(Build, "ContentsEntry", Topic, TTopicWalk::ListedNameOf(Topic)), F);
         return;
     }
     // A copy: the entries below fill the same template.
-    const TLineList Lines = FillEntry(Build, "ContentsBranch", Topic, TTopicWalk::NameOf(Topic));
+    const TLineList Lines = FillEntry(Build, "ContentsBranch", Topic, TTopicWalk::ListedNameOf(Topic));
     WriteLinesExpanding(
         Lines, "##ContentsChildren##",
         [&](TTextFile& To) {
@@ -98,7 +98,7 @@ void WriteIndexEntry(TBuildContext& Build, const std::string& Keyword, const std
         [&](TTextFile& To) {
             for (const TKeyword* K = First; K != Last; ++K) {
                 const TTopic& Topic = Topics[K->Topic];
-                WriteLines(FillEntry(Build, "IndexTarget", Topic, TTopicWalk::TitleOf(Topic)), To);
+                WriteLines(FillEntry(Build, "IndexTarget", Topic, TTopicWalk::ListedTitleOf(Topic)), To);
             }
         },
         F);

@@ -10,6 +10,7 @@
 #include "writer/HtmlHelpContents.h"
 #include "writer/HtmlText.h"
 #include "writer/Templates.h"
+#include "writer/TopicWalk.h"
 #include "writer/UnitTopicWriters.h"
 
 #include <memory>
@@ -57,14 +58,15 @@ private:
 class THtmlUnitFiles : public TUnitFiles {
 public:
     THtmlUnitFiles(const THtmlHelpFormat& Format, THtmlFileSet& Files, const std::string& Folder,
-                   const std::string& StyleSheet)
-        : FFormat(Format), FFiles(Files), FFolder(Folder), FStyleSheet(StyleSheet)
+                   const std::string& StyleSheet, const std::string& HelpName)
+        : FFormat(Format), FFiles(Files), FFolder(Folder), FStyleSheet(StyleSheet), FHelpName(HelpName)
     {
     }
 
     void BeginUnit(TBuildContext& Build, THelpUnit& Unit, TTextFile& F) override
     {
-        WriteLines(Build.FillTemplate("Header", {{"##PageTitle##", Build.Format().Shown(Unit.FUnitName)},
+        const std::string Title = TTopicWalk::TitleOf(TTopic{&Unit, TTopicKind::Unit}) + " - " + FHelpName;
+        WriteLines(Build.FillTemplate("Header", {{"##PageTitle##", Build.Format().Shown(Title)},
                                                  {"##StyleSheet##", Build.Format().Shown(FStyleSheet)}}),
                    F);
     }
@@ -85,6 +87,7 @@ private:
     THtmlFileSet& FFiles;
     std::string FFolder;
     std::string FStyleSheet;
+    std::string FHelpName;
 };
 
 /// Announces the file Name, creates it in Files and lets Steps write it.
@@ -210,13 +213,16 @@ void THtmlHelpFormat::Build(const TBuildConfig& Config, const std::string& Outpu
 {
     const std::string Folder = ExtractFilePath(OutputName);
     const std::string StyleSheet = ExtractFileName(ChangeFileExt(OutputName, ".css"));
+    // Every page's title ends with the help's name, the base name of the output.
+    const std::string HelpName = ExtractFileName(ChangeFileExt(OutputName, ""));
     // What the build works out once lives as long as the build and no longer.
     TBuildShared Shared(Config);
     TBuildContext Context(Config, &Shared);
     THtmlFileSet Files;
 
     WriteFile(Config, Files, Folder + ContentsPageFile, [&](TTextFile& F) {
-        WriteLines(Context.FillTemplate("Header", {{"##PageTitle##", ContentsPageId},
+        const std::string Title = std::string(ContentsPageId) + " - " + HelpName;
+        WriteLines(Context.FillTemplate("Header", {{"##PageTitle##", Context.Format().Shown(Title)},
                                                    {"##StyleSheet##", Context.Format().Shown(StyleSheet)}}),
                    F);
         WriteLines(ContentsPage(Context), F);
@@ -225,7 +231,7 @@ void THtmlHelpFormat::Build(const TBuildConfig& Config, const std::string& Outpu
     WriteFile(Config, Files, Folder + StyleSheet,
               [&](TTextFile& F) { WriteLines(Context.FillTemplate("StyleSheet", {}), F); });
 
-    THtmlUnitFiles Units(*this, Files, Folder, StyleSheet);
+    THtmlUnitFiles Units(*this, Files, Folder, StyleSheet, HelpName);
     WriteUnitTopics(Context, Shared, Units);
 
     const std::string ContentsFile = ChangeFileExt(OutputName, ".hhc");

@@ -200,6 +200,86 @@ std::string TTopicWalk::TitleOf(const TTopic& Topic)
     }
 }
 
+namespace {
+
+/// Appends Text with every run of blanks and line ends as one space, none at either end.
+void AppendOneLine(std::string& Result, std::string_view Text)
+{
+    bool Blank = false;
+    const size_t Start = Result.size();
+    for (char C : Text) {
+        if (C == ' ' || C == '\t' || C == '\r' || C == '\n') {
+            Blank = true;
+            continue;
+        }
+        if (Blank && Result.size() > Start)
+            Result += ' ';
+        Blank = false;
+        Result += C;
+    }
+}
+
+/// The word a type's title names its kind with.
+std::string_view TypeKindWord(const THelpType& Type)
+{
+    if (Type.IsClassLike() && !Type.FKindWord.empty())
+        return Type.FKindWord.View();
+    return Type.FTypeKind == tkRecord ? std::string_view("record") : std::string_view("type");
+}
+
+} // namespace
+
+std::string TTopicWalk::ListedNameOf(const TTopic& Topic)
+{
+    std::string Name(NameOf(Topic));
+    switch (Topic.Kind) {
+    case TTopicKind::Type:
+    case TTopicKind::PropertiesList:
+    case TTopicKind::MethodsList:
+    case TTopicKind::EventsList:
+        AppendOneLine(Name, static_cast<THelpType*>(Topic.Item)->FTypeParameters.View());
+        break;
+    case TTopicKind::Routine: {
+        const auto& Method = *static_cast<THelpMethod*>(Topic.Item);
+        AppendOneLine(Name, Method.FTypeParameters.View());
+        if (Method.FOverload > 1 || Method.FOverloadCount > 1) {
+            Name += '(';
+            AppendOneLine(Name, Method.FParameters.View());
+            Name += ')';
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return Name;
+}
+
+std::string TTopicWalk::ListedTitleOf(const TTopic& Topic)
+{
+    const std::string Name = ListedNameOf(Topic);
+    switch (Topic.Kind) {
+    case TTopicKind::Type:
+        return Name + " " + std::string(TypeKindWord(*static_cast<THelpType*>(Topic.Item)));
+    case TTopicKind::Routine:
+    case TTopicKind::Property: {
+        const std::string_view TypeName = OwnerTypeName(*Topic.Item);
+        if (TypeName.empty())
+            return Name;
+        std::string Title(TypeName);
+        AppendOneLine(Title, Topic.Item->OwnerType()->FTypeParameters.View());
+        return Title + "." + Name;
+    }
+    case TTopicKind::Contents:
+    case TTopicKind::Unit:
+    case TTopicKind::Constant:
+    case TTopicKind::Variable:
+        return TitleOf(Topic);
+    default:
+        return Name + ListWord(Topic.Kind);
+    }
+}
+
 int TTopicWalk::KeywordsOf(const TTopic& Topic, std::string (&Keywords)[2])
 {
     switch (Topic.Kind) {

@@ -58,6 +58,13 @@ public:
     static std::string_view NameOf(const TTopic& Topic);
     /// The topic's title, as the "$" footnotes of the shipped WinHelp templates give it.
     static std::string TitleOf(const TTopic& Topic);
+    /// The name as a list of several shows it, telling namesakes apart: a generic with its
+    /// type parameters ("IList<T>"), an overloaded routine with its parameter list in
+    /// brackets ("Create(AOwner: TComponent)", "Clear()"), blanks as one space.
+    static std::string ListedNameOf(const TTopic& Topic);
+    /// TitleOf with the listed name and, for a type, its kind: "TList.Create(A: Integer)",
+    /// "IList<T> interface", "TShape class".
+    static std::string ListedTitleOf(const TTopic& Topic);
     /// The keywords of the topic, as the "K" footnotes of the shipped WinHelp templates
     /// give them, each once: the name, and for a unit "U unit" and for a member "T.M"
     /// besides; returns how many.

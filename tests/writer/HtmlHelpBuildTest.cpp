@@ -141,11 +141,11 @@ TEST(HtmlHelpBuild, WritesTheFilesOfAnHtmlHelpProjectInOrder)
                             "Building to file: H\\OUT.hhk\n"
                             "Building to file: H\\OUT.hhp");
     EXPECT_EQ(Run.Files.at("H\\index.html"),
-              Crlf("[Header Contents OUT.css]\n[Contents]\n[UnitJump AUX]\n\n[UnitJump GEO]\n\n[Footer]\n"));
+              Crlf("[Header Contents - OUT OUT.css]\n[Contents]\n[UnitJump AUX]\n\n[UnitJump GEO]\n\n[Footer]\n"));
     EXPECT_EQ(Run.Files.at("H\\OUT.css"), Crlf("[StyleSheet]\n"));
     // A unit's file: its head, its topics as the writers write them, its foot.
     const std::string& Aux = Run.Files.at("H\\AUX.html");
-    EXPECT_EQ(Aux, Crlf("[Header AUX OUT.css]\n[UnitPage AUX]\n<p class=\"credit\">") + ProductInfo::CreditText +
+    EXPECT_EQ(Aux, Crlf("[Header AUX unit - OUT OUT.css]\n[UnitPage AUX]\n<p class=\"credit\">") + ProductInfo::CreditText +
                        Crlf("</p>\n[Footer]\n"));
     EXPECT_NE(Run.Files.at("H\\GEO.html").find(Crlf("[TypePage GEO TShape]\n")), std::string::npos);
     EXPECT_EQ(Run.Files.at("H\\OUT.hhp"), Crlf("[HHP OUT.chm OUT.hhc OUT.hhk OUT.css]\nAUX.html\nGEO.html\n"));
@@ -198,9 +198,9 @@ TEST(HtmlHelpBuild, IndexHoldsEveryKeywordOnceWithAllItsTopics)
                                                "(keyword Origin)\n"
                                                "  (target TShape.Origin GEO.html Property_GEO_TShape_Origin)\n"
                                                "(keyword TEmpty)\n"
-                                               "  (target TEmpty type GEO.html Type_GEO_TEmpty)\n"
+                                               "  (target TEmpty class GEO.html Type_GEO_TEmpty)\n"
                                                "(keyword TShape)\n"
-                                               "  (target TShape type GEO.html Type_GEO_TShape)\n"
+                                               "  (target TShape class GEO.html Type_GEO_TShape)\n"
                                                "(keyword TShape events)\n"
                                                "  (target TShape events GEO.html Events_GEO_TShape)\n"
                                                "(keyword TShape methods)\n"
@@ -247,7 +247,7 @@ TEST(HtmlHelpBuild, ARecordsMethodsAndPropertiesHaveContentsAndIndexEntries)
                                                "(keyword REC unit)\n"
                                                "  (target REC unit REC.html Unit_REC)\n"
                                                "(keyword TRec)\n"
-                                               "  (target TRec type REC.html Type_REC_TRec)\n"
+                                               "  (target TRec record REC.html Type_REC_TRec)\n"
                                                "(keyword TRec methods)\n"
                                                "  (target TRec methods REC.html Methods_REC_TRec)\n"
                                                "(keyword TRec properties)\n"
@@ -299,8 +299,8 @@ TEST(HtmlHelpBuild, AFailedBuildLeavesTheEarlierHelpWhole)
         EXPECT_EQ(Run.Files.at(Name).find("built before"), std::string::npos) << Name;
 }
 
-/// The index of Source, a unit read the extended way, as (keyword, its targets' jumps) in order.
-std::vector<std::pair<std::string, std::vector<std::string>>> IndexOf(const std::string& Source)
+/// The file Name of the build of Source, a unit BIG read the extended way, into H\\OUT.
+std::string BuiltFile(const std::string& Source, const std::string& Name)
 {
     TMemoryFileSystem Files;
     Files.AddFile("BIG.PAS", Source);
@@ -312,8 +312,14 @@ std::vector<std::pair<std::string, std::vector<std::string>>> IndexOf(const std:
     AddHtmlProbes(P);
     P.AddUnit("BIG.PAS");
     P.Build("H\\OUT.RTF");
+    return Files.Content(Name);
+}
+
+/// The index of Source, a unit read the extended way, as (keyword, its targets' jumps) in order.
+std::vector<std::pair<std::string, std::vector<std::string>>> IndexOf(const std::string& Source)
+{
     std::vector<std::pair<std::string, std::vector<std::string>>> Index;
-    const std::string Text = Files.Content("H\\OUT.hhk");
+    const std::string Text = BuiltFile(Source, "H\\OUT.hhk");
     for (size_t At = 0, End; At < Text.size(); At = End + 2) {
         End = Text.find("\r\n", At);
         const std::string Line = Text.substr(At, End - At);
@@ -370,6 +376,43 @@ TEST(HtmlHelpBuild, AKeywordWithTooManyTopicsIsSplitByOwner)
     EXPECT_EQ(Split.at("TFew.Create"), std::vector<std::string>{"Method_BIG_TFew_Create"});
     EXPECT_NE(std::find_if(Index.begin(), Index.end(), [](const auto& E) { return E.first == "TFew.Create"; }),
               Index.end());
+}
+
+// Overloads show their parameter lists, generics their type parameters, in the contents
+// tree and in the titles of the index's targets (escaped, as every name), and the keywords
+// stay the names.
+TEST(HtmlHelpBuild, NamesakesAreToldApartInTheContentsAndTheIndex)
+{
+    const std::string Source = "{$MODE DELPHI}\nunit BIG;\ninterface\ntype\n"
+                               "  IList = interface end;\n"
+                               "  IList<T> = interface\n    procedure Add(const Item: T);\n  end;\n"
+                               "  TCalc = class\n    procedure Clear; overload;\n"
+                               "    procedure Clear(X: Integer;\n      Y: Integer); overload;\n  end;\n"
+                               "function Max<T>(A, B: T): T;\n"
+                               "implementation\nend.\n";
+    EXPECT_EQ(BuiltFile(Source, "H\\OUT.hhc"), Crlf("[HHC]\n"
+                                                    "(branch BIG BIG.html Unit_BIG)\n"
+                                                    "(entry IList BIG.html Type_BIG_IList)\n"
+                                                    "(branch IList&lt;T&gt; BIG.html Type_BIG_IList.2)\n"
+                                                    "(entry Add BIG.html Method_BIG_IList.2_Add)\n"
+                                                    "(/branch)\n"
+                                                    "(branch TCalc BIG.html Type_BIG_TCalc)\n"
+                                                    "(entry Clear() BIG.html Method_BIG_TCalc_Clear)\n"
+                                                    "(entry Clear(X: Integer; Y: Integer) BIG.html "
+                                                    "Method_BIG_TCalc_Clear.2)\n"
+                                                    "(/branch)\n"
+                                                    "(entry Max&lt;T&gt; BIG.html Method_BIG_Max)\n"
+                                                    "(/branch)\n"
+                                                    "[/HHC]\n"));
+    const std::string Index = BuiltFile(Source, "H\\OUT.hhk");
+    for (const char* Entry :
+         {"(keyword Clear)\r\n  (target TCalc.Clear() BIG.html Method_BIG_TCalc_Clear)\r\n"
+          "  (target TCalc.Clear(X: Integer; Y: Integer) BIG.html Method_BIG_TCalc_Clear.2)\r\n",
+          "(keyword IList)\r\n  (target IList interface BIG.html Type_BIG_IList)\r\n"
+          "  (target IList&lt;T&gt; interface BIG.html Type_BIG_IList.2)\r\n",
+          "(keyword Add)\r\n  (target IList&lt;T&gt;.Add BIG.html Method_BIG_IList.2_Add)\r\n",
+          "(keyword Max)\r\n  (target Max&lt;T&gt; BIG.html Method_BIG_Max)\r\n"})
+        EXPECT_NE(Index.find(Entry), std::string::npos) << Entry << "\n" << Index;
 }
 
 } // namespace
