@@ -1,6 +1,7 @@
 #include "writer/HtmlHelpContents.h"
 
 #include "writer/BuildContext.h"
+#include "writer/HtmlHelpFormat.h"
 #include "model/HelpConst.h"
 #include "model/HelpMethod.h"
 #include "model/HelpProperty.h"
@@ -22,9 +23,7 @@ namespace {
 /// The entry template Name filled for Topic, with Shown as "##EntryName##".
 const TLineList& FillEntry(TBuildContext& Build, const char* Name, const TTopic& Topic, std::string_view Shown)
 {
-    // The contents topic is the contents page; every other is in its unit's file.
-    const std::string File =
-        Topic.Kind == TTopicKind::Contents ? ContentsPageFile : Build.Format().UnitFile(TTopicWalk::UnitOf(Topic));
+    const std::string File = THtmlHelpFormat::TopicFile(Topic);
     return Build.FillTemplate(Name, {{"##EntryName##", Build.Format().Shown(Shown)},
                                      {"##EntryFile##", File},
                                      {"##EntryJump##", TTopicWalk::IdOf(Topic)}});

@@ -1,5 +1,6 @@
 #include "writer/HtmlHelpFormat.h"
 
+#include "model/HelpType.h"
 #include "model/HelpUnit.h"
 #include "platform/FileNames.h"
 #include "platform/FileSystem.h"
@@ -9,6 +10,7 @@
 #include "writer/ContentsPage.h"
 #include "writer/HtmlHelpContents.h"
 #include "writer/HtmlText.h"
+#include "writer/HtmlTypePages.h"
 #include "writer/Templates.h"
 #include "writer/TopicWalk.h"
 #include "writer/UnitTopicWriters.h"
@@ -126,8 +128,10 @@ bool THtmlHelpFormat::EscapeName(std::string_view Name, std::string& Escaped) co
 const TLineList& THtmlHelpFormat::FillLink(TBuildContext& Build, std::string_view Name, const std::string& Id,
                                            std::string_view UnitName) const
 {
-    return Build.FillTemplate("InternalJump",
-                              {{"##InternalName##", Name}, {"##InternalJump##", Id}, {"##InternalFile##", UnitFile(UnitName)}});
+    const std::string* Page = Build.TopicFile(Id);
+    return Build.FillTemplate("InternalJump", {{"##InternalName##", Name},
+                                               {"##InternalJump##", Id},
+                                               {"##InternalFile##", Page ? *Page : UnitFile(UnitName)}});
 }
 
 void THtmlHelpFormat::AppendLink(std::string& Result, const TLineList& Link) const
@@ -192,6 +196,27 @@ std::string THtmlHelpFormat::UnitName(const std::string& FileBaseName) const
 
 std::string THtmlHelpFormat::UnitFile(std::string_view UnitName) const { return std::string(UnitName) + ".html"; }
 
+std::string THtmlHelpFormat::TypeFile(std::string_view UnitName, std::string_view TypeJumpName)
+{
+    return std::string(UnitName) + "-" + std::string(TypeJumpName) + ".html";
+}
+
+std::string THtmlHelpFormat::TopicFile(const TTopic& Topic)
+{
+    if (Topic.Kind == TTopicKind::Contents)
+        return ContentsPageFile;
+    const std::string_view Unit = TTopicWalk::UnitOf(Topic);
+    if (Topic.Kind != TTopicKind::Unit) {
+        const THelpType* Type = Topic.Kind == TTopicKind::Type || Topic.Kind == TTopicKind::PropertiesList ||
+                                        Topic.Kind == TTopicKind::MethodsList || Topic.Kind == TTopicKind::EventsList
+                                    ? static_cast<const THelpType*>(Topic.Item)
+                                    : Topic.Item->OwnerType();
+        if (Type)
+            return TypeFile(Unit, Type->JumpName());
+    }
+    return std::string(Unit) + ".html";
+}
+
 std::string THtmlHelpFormat::DistinctUnitName(const THelpUnit& Unit, const TSortedNameList<THelpUnit>& Units) const
 {
     // A unit of the same source name is the same unit given again, which takes its place.
@@ -219,6 +244,13 @@ void THtmlHelpFormat::Build(const TBuildConfig& Config, const std::string& Outpu
     TBuildShared Shared(Config);
     TBuildContext Context(Config, &Shared);
     THtmlFileSet Files;
+    MapTypePageTopics(Context, Shared);
+    // The units' files leave their types out; each type has a page of its own.
+    const TTopicWriters& Writers = Context.Writers();
+    const THtmlUnitFileWriters UnitWriters(Writers);
+    TBuildConfig UnitConfig = Config;
+    UnitConfig.Writers = &UnitWriters;
+    TBuildContext UnitContext(UnitConfig, &Shared);
 
     WriteFile(Config, Files, Folder + ContentsPageFile, [&](TTextFile& F) {
         const std::string Title = std::string(ContentsPageId) + " - " + HelpName;
@@ -232,7 +264,22 @@ void THtmlHelpFormat::Build(const TBuildConfig& Config, const std::string& Outpu
               [&](TTextFile& F) { WriteLines(Context.FillTemplate("StyleSheet", {}), F); });
 
     THtmlUnitFiles Units(*this, Files, Folder, StyleSheet, HelpName);
-    WriteUnitTopics(Context, Shared, Units);
+    WriteUnitTopics(UnitContext, Shared, Units);
+    {
+        TListingHold Listings;
+        ForEachPageType(Context, [&](THelpType& Type) {
+            const std::string Unit(TTopicWalk::UnitOf(TTopic{&Type, TTopicKind::Type}));
+            TTextFile& F = Files.Create(Folder + TypeFile(Unit, Type.JumpName()));
+            const std::string Title = TTopicWalk::ListedTitleOf(TTopic{&Type, TTopicKind::Type}) + " - " + Unit +
+                                      " - " + HelpName;
+            WriteLines(Context.FillTemplate("Header", {{"##PageTitle##", Context.Format().Shown(Title)},
+                                                       {"##StyleSheet##", Context.Format().Shown(StyleSheet)}}),
+                       F);
+            WriteTypePage(Context, Writers, Type, F);
+            WriteLines(Context.FillTemplate("Footer", {}), F);
+            Files.Finish();
+        });
+    }
 
     const std::string ContentsFile = ChangeFileExt(OutputName, ".hhc");
     WriteFile(Config, Files, ContentsFile, [&](TTextFile& F) {
@@ -255,6 +302,9 @@ void THtmlHelpFormat::Build(const TBuildConfig& Config, const std::string& Outpu
         TLineList UnitFiles;
         for (int I = 0; I < Config.UnitCount(); ++I)
             UnitFiles.push_back(UnitFile(Config.GetUnit(I)->FUnitName));
+        ForEachPageType(Context, [&](THelpType& Type) {
+            UnitFiles.push_back(TopicFile(TTopic{&Type, TTopicKind::Type}));
+        });
         ExpandTagLine("##UnitFiles##", UnitFiles, Lines);
         WriteLines(Lines, F);
     });

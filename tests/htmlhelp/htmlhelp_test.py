@@ -94,9 +94,14 @@ class HtmlHelpTest(unittest.TestCase):
         problems, links = htmlcheck.check_folder(self.folder.out)
         self.assertEqual(problems, [])
         self.assertGreater(links, 500)
-        gen = self.folder.read('Gen.html')
-        for id in ('Type_Gen_TPair.2', 'Methods_Gen_TPair.3', 'Method_Gen_TPair.3_Clear.2', 'Property_Gen_TPair.2_Key'):
-            self.assertIn('id="' + id + '"', gen)
+        # Each type has a page of its own, named by its jump name, with its list and
+        # member topics.
+        for page, id in (('Gen-TPair.2.html', 'Type_Gen_TPair.2'), ('Gen-TPair.3.html', 'Methods_Gen_TPair.3'),
+                         ('Gen-TPair.3.html', 'Method_Gen_TPair.3_Clear.2'),
+                         ('Gen-TPair.2.html', 'Property_Gen_TPair.2_Key')):
+            self.assertIn('id="' + id + '"', self.folder.read(page))
+        self.assertNotIn('id="Type_', self.folder.read('Gen.html'))
+        self.assertIn('<title>TPair&lt;K&gt; class - Gen - DEMO</title>', self.folder.read('Gen-TPair.2.html'))
         ids = ''.join(self.folder.read(n) for n in os.listdir(self.folder.out) if n.endswith('.html'))
         for kind in ('Contents', 'Unit_', 'Type_', 'Constant_', 'Variable_', 'Method_', 'Property_', 'Properties_',
                      'Methods_', 'Events_'):
@@ -137,7 +142,7 @@ class HtmlHelpTest(unittest.TestCase):
         self.assertEqual(status, 0, console)
         problems, _ = htmlcheck.check_folder(self.folder.out)
         self.assertEqual(problems, [])
-        page = self.folder.read('ODD_UNIT_.html')
+        page = ''.join(self.folder.read(n) for n in ('ODD_UNIT_.html', 'ODD_UNIT_-TRec.html', 'ODD_UNIT_-TSet.html'))
         self.assertIn('id="Unit_ODD_UNIT_"', page)
         self.assertIn("'&lt;script&gt;alert(&quot;&amp;&quot;)&lt;/script&gt;';", page)
         self.assertIn('Compares a &lt; b and b &gt; c, x &amp; y, &quot;quoted&quot; <p>and <br>more'
@@ -160,12 +165,12 @@ class HtmlHelpTest(unittest.TestCase):
         self.assertEqual(status, 0, console)
         problems, _ = htmlcheck.check_folder(self.folder.out)
         self.assertEqual(problems, [])
-        page = self.folder.read('Ops.html')
+        page = self.folder.read('Ops.html') + self.folder.read('Ops-TVec.html')
         self.assertIn('<h1>operator &lt;</h1>', page)
         self.assertIn('class operator &lt;&gt;(', page)
         self.assertIn('href="A&amp;B&quot;&lt;X&gt;.css"', page)
         self.assertIn('href="A&amp;B&quot;&lt;X&gt;.css"', self.folder.read('index.html'))
-        for name in ('Ops.html', 'A&B"<X>.hhc', 'A&B"<X>.hhk'):
+        for name in ('Ops.html', 'Ops-TVec.html', 'A&B"<X>.hhc', 'A&B"<X>.hhk'):
             text = self.folder.read(name)
             self.assertNotIn('operator <', text, name)
             self.assertNotIn('operator >', text, name)
@@ -212,7 +217,7 @@ class HtmlHelpTest(unittest.TestCase):
         with open(page, 'wb') as f:
             f.write(text.replace(b'<h1>##TypeName## type</h1>', b'<h1>##TypeName## <b type</h1><i>& "raw"'))
         self.build_example()
-        shapes = self.folder.read('Geometry.html')
+        shapes = self.folder.read('Geometry-TShape.html')
         self.assertIn('<h1>TShape <b type</h1><i>& "raw"\r\n', shapes)
         self.assertIn('</div>\r\n<p class="credit">', shapes)
 
@@ -239,6 +244,8 @@ class HtmlHelpTest(unittest.TestCase):
                 if not relative.startswith(('#', '$', '_#_')):
                     found.add(relative)
         written = {'index.html', 'DEMO.css', 'Geometry.html', 'Shapes.html', 'DEMO.hhc', 'DEMO.hhk'}
+        written |= {n for n in os.listdir(self.folder.out) if n.startswith(('Geometry-', 'Shapes-'))}
+        self.assertIn('Shapes-TCircle.html', written)
         self.assertEqual(found, written)
         for name in written:
             with open(os.path.join(unpacked, name), 'rb') as a, open(os.path.join(self.folder.out, name), 'rb') as b:
@@ -251,7 +258,7 @@ class HtmlHelpTest(unittest.TestCase):
         self.build_example()
         os.makedirs(ARGS.artifacts, exist_ok=True)
         pages = [('contents-page.png', 'index.html', 'Units'),
-                 ('class-page.png', 'Shapes.html#Type_Shapes_TCircle', 'TCircle type')]
+                 ('class-page.png', 'Shapes-TCircle.html#Type_Shapes_TCircle', 'TCircle type')]
         shots = []
         for shot, page, heading in pages:
             url = 'file://' + os.path.join(self.folder.out, page)

@@ -131,7 +131,9 @@ TEST(HtmlHelpBuild, WritesTheFilesOfAnHtmlHelpProjectInOrder)
 {
     const THtmlBuild Run = BuildHtml(1);
     EXPECT_EQ(Run.Error, "");
+    // Each visible type has a page of its own, after the units' files.
     EXPECT_EQ(Run.Created, (std::vector<std::string>{"H\\index.html", "H\\OUT.css", "H\\AUX.html", "H\\GEO.html",
+                                                      "H\\GEO-TEmpty.html", "H\\GEO-TShape.html", "H\\GEO-TSize.html",
                                                       "H\\OUT.hhc", "H\\OUT.hhk", "H\\OUT.hhp"}));
     EXPECT_EQ(Run.Messages, "Building to file: H\\index.html\n"
                             "Building to file: H\\OUT.css\n"
@@ -147,8 +149,13 @@ TEST(HtmlHelpBuild, WritesTheFilesOfAnHtmlHelpProjectInOrder)
     const std::string& Aux = Run.Files.at("H\\AUX.html");
     EXPECT_EQ(Aux, Crlf("[Header AUX unit - OUT OUT.css]\n[UnitPage AUX]\n<p class=\"credit\">") + ProductInfo::CreditText +
                        Crlf("</p>\n[Footer]\n"));
-    EXPECT_NE(Run.Files.at("H\\GEO.html").find(Crlf("[TypePage GEO TShape]\n")), std::string::npos);
-    EXPECT_EQ(Run.Files.at("H\\OUT.hhp"), Crlf("[HHP OUT.chm OUT.hhc OUT.hhk OUT.css]\nAUX.html\nGEO.html\n"));
+    EXPECT_EQ(Run.Files.at("H\\GEO.html").find("[TypePage"), std::string::npos);
+    EXPECT_EQ(Run.Files.at("H\\GEO-TSize.html"), Crlf("[Header TSize type - GEO - OUT OUT.css]\n[TypePage GEO TSize]\n"
+                                                      "decl=type TSize = Integer;\ndesc=\n<p class=\"credit\">") +
+                                                    ProductInfo::CreditText + Crlf("</p>\n[Footer]\n"));
+    EXPECT_NE(Run.Files.at("H\\GEO-TShape.html").find(Crlf("[TypePage GEO TShape]\n")), std::string::npos);
+    EXPECT_EQ(Run.Files.at("H\\OUT.hhp"), Crlf("[HHP OUT.chm OUT.hhc OUT.hhk OUT.css]\nAUX.html\nGEO.html\n"
+                                                "GEO-TEmpty.html\nGEO-TShape.html\nGEO-TSize.html\n"));
 }
 
 TEST(HtmlHelpBuild, ContentsTreeListsTheTopicsThatAreWritten)
@@ -159,13 +166,13 @@ TEST(HtmlHelpBuild, ContentsTreeListsTheTopicsThatAreWritten)
     EXPECT_EQ(Run.Files.at("H\\OUT.hhc"), Crlf("[HHC]\n"
                                                "(entry AUX AUX.html Unit_AUX)\n"
                                                "(branch GEO GEO.html Unit_GEO)\n"
-                                               "(entry TEmpty GEO.html Type_GEO_TEmpty)\n"
-                                               "(branch TShape GEO.html Type_GEO_TShape)\n"
-                                               "(entry OnChange GEO.html Property_GEO_TShape_OnChange)\n"
-                                               "(entry Origin GEO.html Property_GEO_TShape_Origin)\n"
-                                               "(entry Draw GEO.html Method_GEO_TShape_Draw)\n"
+                                               "(entry TEmpty GEO-TEmpty.html Type_GEO_TEmpty)\n"
+                                               "(branch TShape GEO-TShape.html Type_GEO_TShape)\n"
+                                               "(entry OnChange GEO-TShape.html Property_GEO_TShape_OnChange)\n"
+                                               "(entry Origin GEO-TShape.html Property_GEO_TShape_Origin)\n"
+                                               "(entry Draw GEO-TShape.html Method_GEO_TShape_Draw)\n"
                                                "(/branch)\n"
-                                               "(entry TSize GEO.html Type_GEO_TSize)\n"
+                                               "(entry TSize GEO-TSize.html Type_GEO_TSize)\n"
                                                "(entry Max GEO.html Constant_GEO_Max)\n"
                                                "(entry Draw GEO.html Method_GEO_Draw)\n"
                                                "(/branch)\n"
@@ -185,7 +192,7 @@ TEST(HtmlHelpBuild, IndexHoldsEveryKeywordOnceWithAllItsTopics)
                                                "(keyword Contents)\n"
                                                "  (target Contents index.html Contents)\n"
                                                "(keyword Draw)\n"
-                                               "  (target TShape.Draw GEO.html Method_GEO_TShape_Draw)\n"
+                                               "  (target TShape.Draw GEO-TShape.html Method_GEO_TShape_Draw)\n"
                                                "  (target Draw GEO.html Method_GEO_Draw)\n"
                                                "(keyword GEO)\n"
                                                "  (target GEO unit GEO.html Unit_GEO)\n"
@@ -194,27 +201,27 @@ TEST(HtmlHelpBuild, IndexHoldsEveryKeywordOnceWithAllItsTopics)
                                                "(keyword Max)\n"
                                                "  (target Max constant GEO.html Constant_GEO_Max)\n"
                                                "(keyword OnChange)\n"
-                                               "  (target TShape.OnChange GEO.html Property_GEO_TShape_OnChange)\n"
+                                               "  (target TShape.OnChange GEO-TShape.html Property_GEO_TShape_OnChange)\n"
                                                "(keyword Origin)\n"
-                                               "  (target TShape.Origin GEO.html Property_GEO_TShape_Origin)\n"
+                                               "  (target TShape.Origin GEO-TShape.html Property_GEO_TShape_Origin)\n"
                                                "(keyword TEmpty)\n"
-                                               "  (target TEmpty class GEO.html Type_GEO_TEmpty)\n"
+                                               "  (target TEmpty class GEO-TEmpty.html Type_GEO_TEmpty)\n"
                                                "(keyword TShape)\n"
-                                               "  (target TShape class GEO.html Type_GEO_TShape)\n"
+                                               "  (target TShape class GEO-TShape.html Type_GEO_TShape)\n"
                                                "(keyword TShape events)\n"
-                                               "  (target TShape events GEO.html Events_GEO_TShape)\n"
+                                               "  (target TShape events GEO-TShape.html Events_GEO_TShape)\n"
                                                "(keyword TShape methods)\n"
-                                               "  (target TShape methods GEO.html Methods_GEO_TShape)\n"
+                                               "  (target TShape methods GEO-TShape.html Methods_GEO_TShape)\n"
                                                "(keyword TShape properties)\n"
-                                               "  (target TShape properties GEO.html Properties_GEO_TShape)\n"
+                                               "  (target TShape properties GEO-TShape.html Properties_GEO_TShape)\n"
                                                "(keyword TShape.Draw)\n"
-                                               "  (target TShape.Draw GEO.html Method_GEO_TShape_Draw)\n"
+                                               "  (target TShape.Draw GEO-TShape.html Method_GEO_TShape_Draw)\n"
                                                "(keyword TShape.OnChange)\n"
-                                               "  (target TShape.OnChange GEO.html Property_GEO_TShape_OnChange)\n"
+                                               "  (target TShape.OnChange GEO-TShape.html Property_GEO_TShape_OnChange)\n"
                                                "(keyword TShape.Origin)\n"
-                                               "  (target TShape.Origin GEO.html Property_GEO_TShape_Origin)\n"
+                                               "  (target TShape.Origin GEO-TShape.html Property_GEO_TShape_Origin)\n"
                                                "(keyword TSize)\n"
-                                               "  (target TSize type GEO.html Type_GEO_TSize)\n"));
+                                               "  (target TSize type GEO-TSize.html Type_GEO_TSize)\n"));
 }
 
 // The contents and the index list the topics a record with methods writes for its members
@@ -223,15 +230,15 @@ TEST(HtmlHelpBuild, ARecordsMethodsAndPropertiesHaveContentsAndIndexEntries)
 {
     const THtmlBuild Run = BuildHtml(1, std::string(), false, true);
     ASSERT_EQ(Run.Error, "");
-    const std::string& Page = Run.Files.at("H\\REC.html");
+    const std::string& Page = Run.Files.at("H\\REC-TRec.html");
     EXPECT_NE(Page.find("[MethodPage REC Foo TRec TRec_Foo TRec.Foo]"), std::string::npos);
     EXPECT_NE(Page.find("[PropertyPage REC TRec P]"), std::string::npos);
     EXPECT_EQ(Page.find("[PropertyPage REC TRec F]"), std::string::npos);
     EXPECT_EQ(Run.Files.at("H\\OUT.hhc"), Crlf("[HHC]\n"
                                                "(branch REC REC.html Unit_REC)\n"
-                                               "(branch TRec REC.html Type_REC_TRec)\n"
-                                               "(entry P REC.html Property_REC_TRec_P)\n"
-                                               "(entry Foo REC.html Method_REC_TRec_Foo)\n"
+                                               "(branch TRec REC-TRec.html Type_REC_TRec)\n"
+                                               "(entry P REC-TRec.html Property_REC_TRec_P)\n"
+                                               "(entry Foo REC-TRec.html Method_REC_TRec_Foo)\n"
                                                "(/branch)\n"
                                                "(/branch)\n"
                                                "[/HHC]\n"));
@@ -239,23 +246,23 @@ TEST(HtmlHelpBuild, ARecordsMethodsAndPropertiesHaveContentsAndIndexEntries)
                                                "(keyword Contents)\n"
                                                "  (target Contents index.html Contents)\n"
                                                "(keyword Foo)\n"
-                                               "  (target TRec.Foo REC.html Method_REC_TRec_Foo)\n"
+                                               "  (target TRec.Foo REC-TRec.html Method_REC_TRec_Foo)\n"
                                                "(keyword P)\n"
-                                               "  (target TRec.P REC.html Property_REC_TRec_P)\n"
+                                               "  (target TRec.P REC-TRec.html Property_REC_TRec_P)\n"
                                                "(keyword REC)\n"
                                                "  (target REC unit REC.html Unit_REC)\n"
                                                "(keyword REC unit)\n"
                                                "  (target REC unit REC.html Unit_REC)\n"
                                                "(keyword TRec)\n"
-                                               "  (target TRec record REC.html Type_REC_TRec)\n"
+                                               "  (target TRec record REC-TRec.html Type_REC_TRec)\n"
                                                "(keyword TRec methods)\n"
-                                               "  (target TRec methods REC.html Methods_REC_TRec)\n"
+                                               "  (target TRec methods REC-TRec.html Methods_REC_TRec)\n"
                                                "(keyword TRec properties)\n"
-                                               "  (target TRec properties REC.html Properties_REC_TRec)\n"
+                                               "  (target TRec properties REC-TRec.html Properties_REC_TRec)\n"
                                                "(keyword TRec.Foo)\n"
-                                               "  (target TRec.Foo REC.html Method_REC_TRec_Foo)\n"
+                                               "  (target TRec.Foo REC-TRec.html Method_REC_TRec_Foo)\n"
                                                "(keyword TRec.P)\n"
-                                               "  (target TRec.P REC.html Property_REC_TRec_P)\n"));
+                                               "  (target TRec.P REC-TRec.html Property_REC_TRec_P)\n"));
 }
 
 TEST(HtmlHelpBuild, EveryWorkerCountWritesTheSameFilesAndMessages)
@@ -392,13 +399,13 @@ TEST(HtmlHelpBuild, NamesakesAreToldApartInTheContentsAndTheIndex)
                                "implementation\nend.\n";
     EXPECT_EQ(BuiltFile(Source, "H\\OUT.hhc"), Crlf("[HHC]\n"
                                                     "(branch BIG BIG.html Unit_BIG)\n"
-                                                    "(entry IList BIG.html Type_BIG_IList)\n"
-                                                    "(branch IList&lt;T&gt; BIG.html Type_BIG_IList.2)\n"
-                                                    "(entry Add BIG.html Method_BIG_IList.2_Add)\n"
+                                                    "(entry IList BIG-IList.html Type_BIG_IList)\n"
+                                                    "(branch IList&lt;T&gt; BIG-IList.2.html Type_BIG_IList.2)\n"
+                                                    "(entry Add BIG-IList.2.html Method_BIG_IList.2_Add)\n"
                                                     "(/branch)\n"
-                                                    "(branch TCalc BIG.html Type_BIG_TCalc)\n"
-                                                    "(entry Clear() BIG.html Method_BIG_TCalc_Clear)\n"
-                                                    "(entry Clear(X: Integer; Y: Integer) BIG.html "
+                                                    "(branch TCalc BIG-TCalc.html Type_BIG_TCalc)\n"
+                                                    "(entry Clear() BIG-TCalc.html Method_BIG_TCalc_Clear)\n"
+                                                    "(entry Clear(X: Integer; Y: Integer) BIG-TCalc.html "
                                                     "Method_BIG_TCalc_Clear.2)\n"
                                                     "(/branch)\n"
                                                     "(entry Max&lt;T&gt; BIG.html Method_BIG_Max)\n"
@@ -406,11 +413,11 @@ TEST(HtmlHelpBuild, NamesakesAreToldApartInTheContentsAndTheIndex)
                                                     "[/HHC]\n"));
     const std::string Index = BuiltFile(Source, "H\\OUT.hhk");
     for (const char* Entry :
-         {"(keyword Clear)\r\n  (target TCalc.Clear() BIG.html Method_BIG_TCalc_Clear)\r\n"
-          "  (target TCalc.Clear(X: Integer; Y: Integer) BIG.html Method_BIG_TCalc_Clear.2)\r\n",
-          "(keyword IList)\r\n  (target IList interface BIG.html Type_BIG_IList)\r\n"
-          "  (target IList&lt;T&gt; interface BIG.html Type_BIG_IList.2)\r\n",
-          "(keyword Add)\r\n  (target IList&lt;T&gt;.Add BIG.html Method_BIG_IList.2_Add)\r\n",
+         {"(keyword Clear)\r\n  (target TCalc.Clear() BIG-TCalc.html Method_BIG_TCalc_Clear)\r\n"
+          "  (target TCalc.Clear(X: Integer; Y: Integer) BIG-TCalc.html Method_BIG_TCalc_Clear.2)\r\n",
+          "(keyword IList)\r\n  (target IList interface BIG-IList.html Type_BIG_IList)\r\n"
+          "  (target IList&lt;T&gt; interface BIG-IList.2.html Type_BIG_IList.2)\r\n",
+          "(keyword Add)\r\n  (target IList&lt;T&gt;.Add BIG-IList.2.html Method_BIG_IList.2_Add)\r\n",
           "(keyword Max)\r\n  (target Max&lt;T&gt; BIG.html Method_BIG_Max)\r\n"})
         EXPECT_NE(Index.find(Entry), std::string::npos) << Entry << "\n" << Index;
 }
