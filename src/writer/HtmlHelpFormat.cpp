@@ -72,8 +72,9 @@ public:
                                                  {"##StyleSheet##", Build.Format().Shown(FStyleSheet)}}),
                    F);
     }
-    void EndUnit(TBuildContext& Build, THelpUnit&, TTextFile& F) override
+    void EndUnit(TBuildContext& Build, THelpUnit& Unit, TTextFile& F) override
     {
+        WriteUnitSummary(Build, Unit, F);
         WriteLines(Build.FillTemplate("Footer", {}), F);
     }
 
@@ -246,8 +247,7 @@ void THtmlHelpFormat::Build(const TBuildConfig& Config, const std::string& Outpu
     THtmlFileSet Files;
     MapTypePageTopics(Context, Shared);
     // The units' files leave their types out; each type has a page of its own.
-    const TTopicWriters& Writers = Context.Writers();
-    const THtmlUnitFileWriters UnitWriters(Writers);
+    const THtmlUnitFileWriters UnitWriters(Context.Writers());
     TBuildConfig UnitConfig = Config;
     UnitConfig.Writers = &UnitWriters;
     TBuildContext UnitContext(UnitConfig, &Shared);
@@ -267,6 +267,7 @@ void THtmlHelpFormat::Build(const TBuildConfig& Config, const std::string& Outpu
     WriteUnitTopics(UnitContext, Shared, Units);
     {
         TListingHold Listings;
+        THtmlTypePageWriter Pages(Context, Shared);
         ForEachPageType(Context, [&](THelpType& Type) {
             const std::string Unit(TTopicWalk::UnitOf(TTopic{&Type, TTopicKind::Type}));
             TTextFile& F = Files.Create(Folder + TypeFile(Unit, Type.JumpName()));
@@ -275,7 +276,7 @@ void THtmlHelpFormat::Build(const TBuildConfig& Config, const std::string& Outpu
             WriteLines(Context.FillTemplate("Header", {{"##PageTitle##", Context.Format().Shown(Title)},
                                                        {"##StyleSheet##", Context.Format().Shown(StyleSheet)}}),
                        F);
-            WriteTypePage(Context, Writers, Type, F);
+            Pages.Write(Type, F);
             WriteLines(Context.FillTemplate("Footer", {}), F);
             Files.Finish();
         });

@@ -4,9 +4,16 @@
 #include "writer/TopicWriters.h"
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 class TBuildContext;
 class TBuildShared;
+struct TBuildConfig;
+class THelpItem;
 class THelpType;
 
 /// HTML Help gives every visible type a page of its own (THtmlHelpFormat::TypeFile), so a
@@ -35,6 +42,40 @@ void ForEachPageType(TBuildContext& Build, const std::function<void(THelpType&)>
 /// names only the id and the unit (a description's) lands there.
 void MapTypePageTopics(TBuildContext& Build, TBuildShared& Shared);
 
-/// Writes what a type's page holds between "Header" and "Footer": for a type that writes
-/// its members' topics its summary, then the type's topics as Writers writes them.
-void WriteTypePage(TBuildContext& Build, const TTopicWriters& Writers, THelpType& Type, TTextFile& F);
+/// What a summary says of an item: the first sentence of its description (up to the
+/// first period that ends a word, or the first <P>), converted as descriptions are;
+/// empty without a description.
+std::string SummaryAbstract(TBuildContext& Build, THelpItem& Item);
+
+/// Writes the types' pages, between their "Header" and "Footer": a type's topics as the
+/// build's writers write them and, for a type that writes its members' topics, its summary
+/// ("TypeSummary": the ancestor chain, the known descendants, and the members with their
+/// declarations and abstracts, own ones then inherited ones by ancestor) before the first
+/// member's topic, or after the type's topic when it has none; no summary where the
+/// configuration has no "TypeSummary". Works out once which types name each as their
+/// ancestor.
+class THtmlTypePageWriter {
+public:
+    THtmlTypePageWriter(TBuildContext& Build, const TBuildShared& Shared);
+    ~THtmlTypePageWriter();
+    THtmlTypePageWriter(const THtmlTypePageWriter&) = delete;
+    THtmlTypePageWriter& operator=(const THtmlTypePageWriter&) = delete;
+
+    void Write(THelpType& Type, TTextFile& F);
+
+private:
+    class TWriters;
+    /// The summary of Type.
+    void WriteSummary(THelpType& Type, TTextFile& F);
+
+    TBuildContext& FBuild;
+    std::unique_ptr<TWriters> FWriters;
+    std::unique_ptr<TBuildConfig> FConfig;
+    std::unique_ptr<TBuildContext> FContext;
+    std::unordered_map<const THelpType*, std::vector<THelpType*>> FDescendants;
+};
+
+/// Writes the summary of the unit's declarations ("UnitSummary"): per kind that has any
+/// (types, constants, variables, routines) a "SummaryTable" with a "SummaryRow" for each
+/// (kind, linked name and abstract); nothing where the configuration has no "UnitSummary".
+void WriteUnitSummary(TBuildContext& Build, THelpUnit& Unit, TTextFile& F);

@@ -229,6 +229,39 @@ std::string_view TypeKindWord(const THelpType& Type)
 
 } // namespace
 
+std::string_view TTopicWalk::KindWordOf(const TTopic& Topic)
+{
+    switch (Topic.Kind) {
+    case TTopicKind::Unit:
+        return "unit";
+    case TTopicKind::Type:
+        return TypeKindWord(*static_cast<THelpType*>(Topic.Item));
+    case TTopicKind::Constant:
+        return "constant";
+    case TTopicKind::Variable:
+        return "variable";
+    case TTopicKind::Routine:
+        switch (static_cast<THelpMethod*>(Topic.Item)->FMethodKind) {
+        case mkFunction:
+            return "function";
+        case mkConstructor:
+            return "constructor";
+        case mkDestructor:
+            return "destructor";
+        case mkOperator:
+            return "operator";
+        default:
+            return "procedure";
+        }
+    case TTopicKind::Property: {
+        const auto& Property = *static_cast<THelpProperty*>(Topic.Item);
+        return Property.FIsEvent ? "event" : Property.FIsField ? "field" : "property";
+    }
+    default:
+        return std::string_view();
+    }
+}
+
 std::string TTopicWalk::ListedNameOf(const TTopic& Topic)
 {
     std::string Name(NameOf(Topic));
@@ -260,7 +293,7 @@ std::string TTopicWalk::ListedTitleOf(const TTopic& Topic)
     const std::string Name = ListedNameOf(Topic);
     switch (Topic.Kind) {
     case TTopicKind::Type:
-        return Name + " " + std::string(TypeKindWord(*static_cast<THelpType*>(Topic.Item)));
+        return Name + " " + std::string(KindWordOf(Topic));
     case TTopicKind::Routine:
     case TTopicKind::Property: {
         const std::string_view TypeName = OwnerTypeName(*Topic.Item);

@@ -65,6 +65,10 @@ public:
     /// TitleOf with the listed name and, for a type, its kind: "TList.Create(A: Integer)",
     /// "IList<T> interface", "TShape class".
     static std::string ListedTitleOf(const TTopic& Topic);
+    /// What the topic's item is, in a word: "unit", a type's kind ("class", "interface",
+    /// "record", "type"), "constant", "variable", a routine's ("procedure", "function",
+    /// "constructor", ...), "property", "event" or "field"; empty for the others.
+    static std::string_view KindWordOf(const TTopic& Topic);
     /// The keywords of the topic, as the "K" footnotes of the shipped WinHelp templates
     /// give them, each once: the name, and for a unit "U unit" and for a member "T.M"
     /// besides; returns how many.

@@ -306,18 +306,44 @@ TEST(HtmlHelpBuild, AFailedBuildLeavesTheEarlierHelpWhole)
         EXPECT_EQ(Run.Files.at(Name).find("built before"), std::string::npos) << Name;
 }
 
-/// The file Name of the build of Source, a unit BIG read the extended way, into H\\OUT.
-std::string BuiltFile(const std::string& Source, const std::string& Name)
+/// The file Name of the build of Source, a unit BIG read the extended way, into H\\OUT;
+/// with Summaries the probes of the summary templates too, and members down to Scope.
+std::string BuiltFile(const std::string& Source, const std::string& Name, bool Summaries = false,
+                      TLevel Scope = lvPublic, const std::string& Other = std::string())
 {
     TMemoryFileSystem Files;
     Files.AddFile("BIG.PAS", Source);
+    Files.AddFile("OTHER.PAS", Other);
     TFileSystemOverride Guard(Files);
     TRecordingProject P;
     testsupport::SetDefaultOptions(P);
     P.FOptions.Format = TOutputFormat::HtmlHelp;
     P.FOptions.Extended = true;
     AddHtmlProbes(P);
+    if (Summaries) {
+        const std::vector<std::pair<const char*, TLineList>> Probes = {
+            {"TypeSummary", {"[summary ##UnitName## ##TypeJumpName##]", "##TypeAncestors##", "##TypeDescendants##",
+                             "##TypeMembers##"}},
+            {"TypeAncestors", {"ancestors:", "##AncestorEntries##"}},
+            {"TypeDescendants", {"descendants:", "##DescendantEntries##"}},
+            {"AncestorLink", {"  (##EntryName## ##EntryUnit## ##EntryFile## ##EntryJump##)"}},
+            {"AncestorName", {"  (##EntryName##)"}},
+            {"MemberKind", {"##KindName## ##KindId##:", "##KindRows##"}},
+            {"MemberGroup", {"  -- ##GroupName##"}},
+            {"InheritedGroup", {"  -- from ##EntryName## ##EntryFile## ##EntryJump##"}},
+            {"MemberRow", {"  ##MemberVisibility## ##EntryKind## ##EntryName## ##EntryFile## ##EntryJump## "
+                           "[##MemberDeclaration##] [##EntryAbstract##]"}},
+            {"UnitSummary", {"[unit summary ##UnitName##]", "##SummaryTables##"}},
+            {"SummaryTable", {"##SummaryHeading##:", "##SummaryRows##"}},
+            {"SummaryRow", {"  ##EntryKind## ##EntryName## ##EntryFile## ##EntryJump## [##EntryAbstract##]"}},
+        };
+        for (const auto& Probe : Probes)
+            P.AddTemplate(Probe.first, Probe.second);
+    }
+    P.SetScope(Scope);
     P.AddUnit("BIG.PAS");
+    if (!Other.empty())
+        P.AddUnit("OTHER.PAS");
     P.Build("H\\OUT.RTF");
     return Files.Content(Name);
 }
@@ -420,6 +446,88 @@ TEST(HtmlHelpBuild, NamesakesAreToldApartInTheContentsAndTheIndex)
           "(keyword Add)\r\n  (target IList&lt;T&gt;.Add BIG-IList.2.html Method_BIG_IList.2_Add)\r\n",
           "(keyword Max)\r\n  (target Max&lt;T&gt; BIG.html Method_BIG_Max)\r\n"})
         EXPECT_NE(Index.find(Entry), std::string::npos) << Entry << "\n" << Index;
+}
+
+/// The lines of Text from the one that starts with First up to the one before the first
+/// that starts with End.
+std::string Between(const std::string& Text, const std::string& First, const std::string& End)
+{
+    const size_t From = Text.find("\r\n" + First);
+    if (From == std::string::npos)
+        return "(no " + First + ")";
+    const size_t To = Text.find("\r\n" + End, From + 2);
+    return Text.substr(From + 2, To == std::string::npos ? std::string::npos : To - From);
+}
+
+// A class's page: its ancestor chain across units, ending at a name no unit declares, its
+// known descendants, and its members by kind (the list topics' ids), grouped by visibility
+// when more than public ones are shown, with their declarations and first sentences, then
+// what each ancestor adds that no member before redeclares or hides.
+TEST(HtmlHelpBuild, ATypePageSummarizesItsChainDescendantsAndMembers)
+{
+    const std::string Other = "unit OTHER;\ninterface\ntype\n"
+                              "  TBase = class(TPersistent)\n"
+                              "  public\n"
+                              "    { Draws it. Then more. }\n    procedure Draw; virtual;\n"
+                              "    { Counts. }\n    function Count: Integer;\n"
+                              "    procedure Clear;\n"
+                              "    property Size: Integer read FSize;\n"
+                              "  end;\n"
+                              "implementation\nend.\n";
+    const std::string Source = "unit BIG;\ninterface\ntype\n"
+                               "  TMid = class(TBase)\n"
+                               "  protected\n"
+                               "    { Helps <B>you</B>.<P>Never shown. }\n    procedure Help;\n"
+                               "  public\n"
+                               "    { Draws better. }\n    procedure Draw; override;\n"
+                               "    procedure Clear(X: Integer); reintroduce;\n"
+                               "  end;\n"
+                               "  TLeaf = class(TMid)\n  end;\n"
+                               "  TOther = class(TMid)\n  end;\n"
+                               "implementation\nend.\n";
+    const std::string Page = BuiltFile(Source, "H\\BIG-TMid.html", true, lvProtected, Other);
+    EXPECT_EQ(Between(Page, "[summary", "[MethodPage"),
+              Crlf("[summary BIG TMid]\n"
+                   "ancestors:\n"
+                   "  (TBase OTHER OTHER-TBase.html Type_OTHER_TBase)\n"
+                   "  (TPersistent)\n"
+                   "descendants:\n"
+                   "  (TLeaf BIG BIG-TLeaf.html Type_BIG_TLeaf)\n"
+                   "  (TOther BIG BIG-TOther.html Type_BIG_TOther)\n"
+                   "Properties Properties_BIG_TMid:\n"
+                   "  -- from TBase OTHER-TBase.html Type_OTHER_TBase\n"
+                   "  public property Size OTHER-TBase.html Property_OTHER_TBase_Size "
+                   "[property Size: Integer read FSize;] []\n"
+                   "Methods Methods_BIG_TMid:\n"
+                   "  -- public\n"
+                   "  public procedure Clear BIG-TMid.html Method_BIG_TMid_Clear "
+                   "[procedure Clear(X: Integer); reintroduce;] []\n"
+                   "  public procedure Draw BIG-TMid.html Method_BIG_TMid_Draw "
+                   "[procedure Draw; override;] [Draws better.]\n"
+                   "  -- protected\n"
+                   "  protected procedure Help BIG-TMid.html Method_BIG_TMid_Help [procedure Help;] [Helps you.]\n"
+                   "  -- from TBase OTHER-TBase.html Type_OTHER_TBase\n"
+                   "  public function Count OTHER-TBase.html Method_OTHER_TBase_Count "
+                   "[function Count: Integer;] [Counts.]\n"));
+    // The summary stands between the type's topic and its first member's.
+    EXPECT_LT(Page.find("[TypePage BIG TMid]"), Page.find("[summary"));
+    // Only public members: no groups; a class without members of its own still lists its
+    // ancestors' and gets no descendants line.
+    const std::string Leaf = BuiltFile(Source, "H\\BIG-TLeaf.html", true, lvPublic, Other);
+    EXPECT_EQ(Leaf.find("descendants:"), std::string::npos);
+    EXPECT_EQ(Leaf.find("  -- public"), std::string::npos);
+    EXPECT_NE(Leaf.find(Crlf("Methods Methods_BIG_TLeaf:\n  -- from TMid BIG-TMid.html Type_BIG_TMid\n")),
+              std::string::npos)
+        << Leaf;
+    // The unit's page: a table per kind it declares, in the order of its page, nothing for
+    // the others.
+    EXPECT_NE(BuiltFile(Source, "H\\BIG.html", true, lvPublic, Other)
+                  .find(Crlf("[unit summary BIG]\nTypes:\n"
+                             "  class TLeaf BIG-TLeaf.html Type_BIG_TLeaf []\n"
+                             "  class TMid BIG-TMid.html Type_BIG_TMid []\n"
+                             "  class TOther BIG-TOther.html Type_BIG_TOther []\n[Footer]")),
+              std::string::npos)
+        << BuiltFile(Source, "H\\BIG.html", true, lvPublic, Other);
 }
 
 } // namespace
