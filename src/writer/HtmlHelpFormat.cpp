@@ -9,6 +9,7 @@
 #include "writer/BuildContext.h"
 #include "writer/ContentsPage.h"
 #include "writer/HtmlHelpContents.h"
+#include "writer/HtmlReferencePages.h"
 #include "writer/HtmlText.h"
 #include "writer/HtmlTypePages.h"
 #include "writer/Templates.h"
@@ -282,6 +283,27 @@ void THtmlHelpFormat::Build(const TBuildConfig& Config, const std::string& Outpu
         });
     }
 
+    // The two pages that every page links to, when the configuration has their templates.
+    const struct {
+        const char* File;
+        const char* Title;
+        const char* Template;
+        void (*Write)(TBuildContext&, TTextFile&);
+    } ReferencePages[] = {{HierarchyPageFile, "Class hierarchy", "HierarchyPage", WriteHierarchyPage},
+                          {IdentifierPageFile, "Identifiers", "IdentifierPage", WriteIdentifierPage}};
+    for (const auto& Page : ReferencePages) {
+        if (!Context.HasTemplate(Page.Template))
+            continue;
+        WriteFile(Config, Files, Folder + Page.File, [&](TTextFile& F) {
+            const std::string Title = std::string(Page.Title) + " - " + HelpName;
+            WriteLines(Context.FillTemplate("Header", {{"##PageTitle##", Context.Format().Shown(Title)},
+                                                       {"##StyleSheet##", Context.Format().Shown(StyleSheet)}}),
+                       F);
+            Page.Write(Context, F);
+            WriteLines(Context.FillTemplate("Footer", {}), F);
+        });
+    }
+
     const std::string ContentsFile = ChangeFileExt(OutputName, ".hhc");
     WriteFile(Config, Files, ContentsFile, [&](TTextFile& F) {
         const TLineList Lines = Context.FillTemplate("HHC", {});
@@ -306,6 +328,9 @@ void THtmlHelpFormat::Build(const TBuildConfig& Config, const std::string& Outpu
         ForEachPageType(Context, [&](THelpType& Type) {
             UnitFiles.push_back(TopicFile(TTopic{&Type, TTopicKind::Type}));
         });
+        for (const auto& Page : ReferencePages)
+            if (Context.HasTemplate(Page.Template))
+                UnitFiles.push_back(Page.File);
         ExpandTagLine("##UnitFiles##", UnitFiles, Lines);
         WriteLines(Lines, F);
     });

@@ -205,6 +205,8 @@ TEST(ShippedTemplatesTest, HtmlHelpIndexAndContentsListWhatTheWinHelpTopicsHold)
         for (const std::string& Id : Topic.Ids)
             if (Id.rfind("Properties_", 0) && Id.rfind("Methods_", 0) && Id.rfind("Events_", 0))
                 Topics.insert(Id);
+    // Besides, the two pages of HTML Help that WinHelp has no topic for.
+    Topics.insert({"Hierarchy", "Identifiers"});
     EXPECT_EQ(Listed, Topics);
 }
 

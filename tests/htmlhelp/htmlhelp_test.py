@@ -244,7 +244,7 @@ class HtmlHelpTest(unittest.TestCase):
                 if not relative.startswith(('#', '$', '_#_')):
                     found.add(relative)
         written = {'index.html', 'DEMO.css', 'Geometry.html', 'Shapes.html', 'DEMO.hhc', 'DEMO.hhk'}
-        written |= {n for n in os.listdir(self.folder.out) if n.startswith(('Geometry-', 'Shapes-'))}
+        written |= {n for n in os.listdir(self.folder.out) if n.startswith(('Geometry-', 'Shapes-', 'index-'))}
         self.assertIn('Shapes-TCircle.html', written)
         self.assertEqual(found, written)
         for name in written:

@@ -307,7 +307,8 @@ TEST(HtmlHelpBuild, AFailedBuildLeavesTheEarlierHelpWhole)
 }
 
 /// The file Name of the build of Source, a unit BIG read the extended way, into H\\OUT;
-/// with Summaries the probes of the summary templates too, and members down to Scope.
+/// with Summaries the probes of the templates of the summaries, the hierarchy and the
+/// identifier index too, and members down to Scope.
 std::string BuiltFile(const std::string& Source, const std::string& Name, bool Summaries = false,
                       TLevel Scope = lvPublic, const std::string& Other = std::string())
 {
@@ -336,6 +337,14 @@ std::string BuiltFile(const std::string& Source, const std::string& Name, bool S
             {"UnitSummary", {"[unit summary ##UnitName##]", "##SummaryTables##"}},
             {"SummaryTable", {"##SummaryHeading##:", "##SummaryRows##"}},
             {"SummaryRow", {"  ##EntryKind## ##EntryName## ##EntryFile## ##EntryJump## [##EntryAbstract##]"}},
+            {"HierarchyPage", {"[hierarchy]", "##HierarchyTree##", "[/hierarchy]"}},
+            {"HierarchyBranch", {"(##EntryName## ##EntryUnit## ##EntryFile## ##EntryJump##", "##HierarchyChildren##", ")"}},
+            {"HierarchyEntry", {"(##EntryName## ##EntryUnit## ##EntryFile## ##EntryJump##)"}},
+            {"HierarchyName", {"(##EntryName##", "##HierarchyChildren##", ")"}},
+            {"IdentifierPage", {"[identifiers]", "##IdentifierLetters##", "##IdentifierGroups##", "[/identifiers]"}},
+            {"IdentifierLetter", {"letter ##Letter##"}},
+            {"IdentifierGroup", {"group ##Letter##:", "##IdentifierRows##"}},
+            {"IdentifierRow", {"  ##EntryName## ##EntryKind## ##EntryOwner## ##EntryFile## ##EntryJump##"}},
         };
         for (const auto& Probe : Probes)
             P.AddTemplate(Probe.first, Probe.second);
@@ -528,6 +537,68 @@ TEST(HtmlHelpBuild, ATypePageSummarizesItsChainDescendantsAndMembers)
                              "  class TOther BIG-TOther.html Type_BIG_TOther []\n[Footer]")),
               std::string::npos)
         << BuiltFile(Source, "H\\BIG.html", true, lvPublic, Other);
+}
+
+// The hierarchy: roots in the order of the pages, an undeclared ancestor above the types
+// that name it, a cycle of ancestors written once after the rest, and a long chain nested
+// all the way down, every branch closed.
+TEST(HtmlHelpBuild, TheHierarchyPageTreesEveryClassOnce)
+{
+    std::string Source = "unit BIG;\ninterface\ntype\n"
+                         "  TRoot = class\n  end;\n"
+                         "  TKid = class(TRoot)\n  end;\n"
+                         "  TOrphan = class(TMissing)\n  end;\n"
+                         "  TA = class(TB)\n  end;\n  TB = class(TA)\n  end;\n"
+                         "  IThing = interface\n  end;\n"
+                         "  TRec = record\n  end;\n";
+    constexpr int Depth = 2000;
+    Source += "  ZD0 = class\n  end;\n";
+    for (int I = 1; I < Depth; ++I)
+        Source += "  ZD" + std::to_string(I) + " = class(ZD" + std::to_string(I - 1) + ")\n  end;\n";
+    Source += "implementation\nend.\n";
+    const std::string Page = BuiltFile(Source, "H\\index-hierarchy.html", true);
+    EXPECT_EQ(Between(Page, "[hierarchy]", "(ZD0"),
+              Crlf("[hierarchy]\n"
+                   "(IThing BIG BIG-IThing.html Type_BIG_IThing)\n"
+                   "(TMissing\n(TOrphan BIG BIG-TOrphan.html Type_BIG_TOrphan)\n)\n"
+                   "(TRoot BIG BIG-TRoot.html Type_BIG_TRoot\n(TKid BIG BIG-TKid.html Type_BIG_TKid)\n)\n"));
+    EXPECT_EQ(Page.find("TRec"), std::string::npos);
+    const size_t Deep = Page.find("(ZD0 ");
+    const size_t Cycle = Page.find("(TA ");
+    ASSERT_NE(Deep, std::string::npos);
+    ASSERT_NE(Cycle, std::string::npos);
+    const std::string Chain = Page.substr(Deep, Cycle - Deep);
+    EXPECT_EQ(std::count(Chain.begin(), Chain.end(), '('), Depth);
+    EXPECT_EQ(std::count(Chain.begin(), Chain.end(), ')'), Depth);
+    EXPECT_NE(Chain.find(Crlf("(ZD1999 BIG BIG-ZD1999.html Type_BIG_ZD1999)\n)\n)\n")), std::string::npos);
+    EXPECT_EQ(Page.substr(Cycle), Crlf("(TA BIG BIG-TA.html Type_BIG_TA\n(TB BIG BIG-TB.html Type_BIG_TB)\n)\n"
+                                       "[/hierarchy]\n[Footer]\n"));
+}
+
+// The identifier index: every name with a topic once, grouped by first letter, namesakes
+// with their kinds and owners, overloads with their parameters.
+TEST(HtmlHelpBuild, TheIdentifierPageListsEveryNameByLetter)
+{
+    const std::string Source = "{$MODE DELPHI}\nunit BIG;\ninterface\ntype\n"
+                               "  TCalc = class\n    procedure Add; overload;\n    procedure Add(X: Integer); overload;\n"
+                               "    property Count: Integer read FCount;\n  end;\n"
+                               "const\n  _Hidden = 1;\n  {!#NV} Secret = 2;\n"
+                               "procedure Add;\nimplementation\nend.\n";
+    EXPECT_EQ(Between(BuiltFile(Source, "H\\index-identifiers.html", true), "[identifiers]", "[/identifiers]"),
+              Crlf("[identifiers]\n"
+                   "letter A\nletter B\nletter C\nletter T\nletter _\n"
+                   "group A:\n"
+                   "  Add() procedure TCalc BIG-TCalc.html Method_BIG_TCalc_Add\n"
+                   "  Add(X: Integer) procedure TCalc BIG-TCalc.html Method_BIG_TCalc_Add.2\n"
+                   "  Add procedure BIG BIG.html Method_BIG_Add\n"
+                   "group B:\n"
+                   "  BIG unit  BIG.html Unit_BIG\n"
+                   "group C:\n"
+                   "  Count property TCalc BIG-TCalc.html Property_BIG_TCalc_Count\n"
+                   "group T:\n"
+                   "  TCalc class BIG BIG-TCalc.html Type_BIG_TCalc\n"
+                   "group _:\n"
+                   "  _Hidden constant BIG BIG.html Constant_BIG__Hidden\n"));
 }
 
 } // namespace
