@@ -10,6 +10,7 @@
 #include "writer/ContentsPage.h"
 #include "writer/HtmlHelpContents.h"
 #include "writer/HtmlReferencePages.h"
+#include "writer/HtmlSearchIndex.h"
 #include "writer/HtmlText.h"
 #include "writer/HtmlTypePages.h"
 #include "writer/Templates.h"
@@ -57,6 +58,39 @@ private:
     std::vector<std::unique_ptr<TTextFile>> FFinished;
 };
 
+/// A step of a page's breadcrumb line: what it names and, but for the last, where it links.
+struct TCrumb {
+    std::string Name;
+    std::string File;
+    std::string Jump;
+};
+
+/// Writes a page's "Header": its title, the stylesheet, the page's own file (which the
+/// script marks in the contents) and its breadcrumb line ("BreadcrumbLink" per step,
+/// "BreadcrumbHere" for the page itself, all in the line "##Breadcrumb##"; none without
+/// those templates).
+void WriteHeader(TBuildContext& Build, const std::string& Title, const std::string& StyleSheet,
+                 const std::string& PageFile, const std::vector<TCrumb>& Crumbs, TTextFile& F)
+{
+    TLineList Trail;
+    // A configuration of before the breadcrumb line has none.
+    const bool Breadcrumb = Build.HasTemplate("BreadcrumbHere") && Build.HasTemplate("BreadcrumbLink");
+    for (size_t I = 0; Breadcrumb && I < Crumbs.size(); ++I) {
+        const TLineList& Step =
+            I + 1 < Crumbs.size()
+                ? Build.FillTemplate("BreadcrumbLink", {{"##EntryName##", Build.Format().Shown(Crumbs[I].Name)},
+                                                        {"##EntryFile##", Crumbs[I].File},
+                                                        {"##EntryJump##", Crumbs[I].Jump}})
+                : Build.FillTemplate("BreadcrumbHere", {{"##EntryName##", Build.Format().Shown(Crumbs[I].Name)}});
+        Trail.insert(Trail.end(), Step.begin(), Step.end());
+    }
+    TLineList Lines = Build.FillTemplate("Header", {{"##PageTitle##", Build.Format().Shown(Title)},
+                                                    {"##StyleSheet##", Build.Format().Shown(StyleSheet)},
+                                                    {"##PageFile##", Build.Format().Shown(PageFile)}});
+    ExpandTagLine("##Breadcrumb##", Trail, Lines);
+    WriteLines(Lines, F);
+}
+
 /// Each unit to a file of its own, framed by the page's "Header" and "Footer".
 class THtmlUnitFiles : public TUnitFiles {
 public:
@@ -69,9 +103,8 @@ public:
     void BeginUnit(TBuildContext& Build, THelpUnit& Unit, TTextFile& F) override
     {
         const std::string Title = TTopicWalk::TitleOf(TTopic{&Unit, TTopicKind::Unit}) + " - " + FHelpName;
-        WriteLines(Build.FillTemplate("Header", {{"##PageTitle##", Build.Format().Shown(Title)},
-                                                 {"##StyleSheet##", Build.Format().Shown(FStyleSheet)}}),
-                   F);
+        WriteHeader(Build, Title, FStyleSheet, FFormat.UnitFile(Unit.FUnitName),
+                    {{FHelpName, ContentsPageFile, ContentsPageId}, {Unit.FUnitName, "", ""}}, F);
     }
     void EndUnit(TBuildContext& Build, THelpUnit& Unit, TTextFile& F) override
     {
@@ -255,9 +288,7 @@ void THtmlHelpFormat::Build(const TBuildConfig& Config, const std::string& Outpu
 
     WriteFile(Config, Files, Folder + ContentsPageFile, [&](TTextFile& F) {
         const std::string Title = std::string(ContentsPageId) + " - " + HelpName;
-        WriteLines(Context.FillTemplate("Header", {{"##PageTitle##", Context.Format().Shown(Title)},
-                                                   {"##StyleSheet##", Context.Format().Shown(StyleSheet)}}),
-                   F);
+        WriteHeader(Context, Title, StyleSheet, ContentsPageFile, {{HelpName, "", ""}}, F);
         WriteLines(ContentsPage(Context), F);
         WriteLines(Context.FillTemplate("Footer", {}), F);
     });
@@ -272,11 +303,13 @@ void THtmlHelpFormat::Build(const TBuildConfig& Config, const std::string& Outpu
         ForEachPageType(Context, [&](THelpType& Type) {
             const std::string Unit(TTopicWalk::UnitOf(TTopic{&Type, TTopicKind::Type}));
             TTextFile& F = Files.Create(Folder + TypeFile(Unit, Type.JumpName()));
-            const std::string Title = TTopicWalk::ListedTitleOf(TTopic{&Type, TTopicKind::Type}) + " - " + Unit +
-                                      " - " + HelpName;
-            WriteLines(Context.FillTemplate("Header", {{"##PageTitle##", Context.Format().Shown(Title)},
-                                                       {"##StyleSheet##", Context.Format().Shown(StyleSheet)}}),
-                       F);
+            const TTopic Topic{&Type, TTopicKind::Type};
+            const std::string Title = TTopicWalk::ListedTitleOf(Topic) + " - " + Unit + " - " + HelpName;
+            WriteHeader(Context, Title, StyleSheet, TopicFile(Topic),
+                        {{HelpName, ContentsPageFile, ContentsPageId},
+                         {Unit, UnitFile(Unit), "Unit_" + Unit},
+                         {TTopicWalk::ListedNameOf(Topic), "", ""}},
+                        F);
             Pages.Write(Type, F);
             WriteLines(Context.FillTemplate("Footer", {}), F);
             Files.Finish();
@@ -296,12 +329,19 @@ void THtmlHelpFormat::Build(const TBuildConfig& Config, const std::string& Outpu
             continue;
         WriteFile(Config, Files, Folder + Page.File, [&](TTextFile& F) {
             const std::string Title = std::string(Page.Title) + " - " + HelpName;
-            WriteLines(Context.FillTemplate("Header", {{"##PageTitle##", Context.Format().Shown(Title)},
-                                                       {"##StyleSheet##", Context.Format().Shown(StyleSheet)}}),
-                       F);
+            WriteHeader(Context, Title, StyleSheet, Page.File,
+                        {{HelpName, ContentsPageFile, ContentsPageId}, {Page.Title, "", ""}}, F);
             Page.Write(Context, F);
             WriteLines(Context.FillTemplate("Footer", {}), F);
         });
+    }
+
+    // The pages' script and what it searches, when the configuration has their templates.
+    const bool Scripts = Context.HasTemplate("Script") && Context.HasTemplate("SearchData");
+    if (Scripts) {
+        WriteFile(Config, Files, Folder + SearchDataFile, [&](TTextFile& F) { WriteSearchData(Context, F); });
+        WriteFile(Config, Files, Folder + PageScriptFile,
+                  [&](TTextFile& F) { WriteLines(Context.FillTemplate("Script", {}), F); });
     }
 
     const std::string ContentsFile = ChangeFileExt(OutputName, ".hhc");
@@ -331,6 +371,8 @@ void THtmlHelpFormat::Build(const TBuildConfig& Config, const std::string& Outpu
         for (const auto& Page : ReferencePages)
             if (Context.HasTemplate(Page.Template))
                 UnitFiles.push_back(Page.File);
+        if (Scripts)
+            UnitFiles.insert(UnitFiles.end(), {SearchDataFile, PageScriptFile});
         ExpandTagLine("##UnitFiles##", UnitFiles, Lines);
         WriteLines(Lines, F);
     });

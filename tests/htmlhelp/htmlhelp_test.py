@@ -149,7 +149,17 @@ class HtmlHelpTest(unittest.TestCase):
                       '<span class="tab"></span>text.', page)
         self.assertIn('A record: bold is no tag here.', page)
         self.assertIn('Its  swallow the text between.', page)
-        self.assertNotIn('<script', page)
+        # The only script elements are the two of the Footer, which load the tool's files;
+        # the search data holds every string of the units escaped, so none ends a string,
+        # the script, or becomes markup.
+        self.assertEqual(page.count('<script'), 3 * 2)
+        self.assertEqual(page.count('<script src="index-data.js"></script>'), 3)
+        data = self.folder.read('index-data.js')
+        self.assertIn('"Markup"', data)
+        body = data[data.index('window.TolmarTopics'):]
+        for character in '<>&\'':
+            self.assertNotIn(character, body)
+        self.assertIn('x \\u0026 y, \\u0022quoted\\u0022', body)
 
     def test_operator_names_and_the_output_name_are_escaped(self):
         # Operators named by symbols HTML gives a meaning, and an output name with them: the
@@ -257,24 +267,64 @@ class HtmlHelpTest(unittest.TestCase):
             raise unittest.SkipTest('chromium is not installed')
         self.build_example()
         os.makedirs(ARGS.artifacts, exist_ok=True)
-        pages = [('contents-page.png', 'index.html', 'Units'),
-                 ('class-page.png', 'Shapes-TCircle.html#Type_Shapes_TCircle', 'TCircle type')]
+        # Each page at a phone's width and a desktop's; the search shows its hits for a
+        # member's name given in the address, as the box sends it.
+        pages = [('contents-page.png', 'index.html', 'Units', '900,600')]
+        for width, size in (('375', '375,800'), ('1280', '1280,900')):
+            pages += [('class-page-%s.png' % width, 'Shapes-TCircle.html', 'TCircle type', size),
+                      ('hierarchy-%s.png' % width, 'index-hierarchy.html', 'TSquare', size),
+                      ('index-%s.png' % width, 'index-identifiers.html', 'OnResize', size),
+                      ('search-%s.png' % width, 'Shapes-TCircle.html?q=radi', 'class="hit"', size)]
         shots = []
-        for shot, page, heading in pages:
+        for shot, page, heading, size in pages:
             url = 'file://' + os.path.join(self.folder.out, page)
             dom = run_browser(browser, ['--dump-dom', url]).decode('utf-8', 'replace')
             self.assertIn(heading, dom)
             path = os.path.join(ARGS.artifacts, shot)
             if os.path.exists(path):
                 os.remove(path)
-            run_browser(browser, ['--hide-scrollbars', '--window-size=900,600', '--screenshot=' + path, url])
+            run_browser(browser, ['--hide-scrollbars', '--window-size=' + size, '--screenshot=' + path, url])
             self.assertTrue(os.path.exists(path), 'no screenshot of ' + page)
             print('Screenshot saved: %s (%s)' % (path, page))
             shots.append(png_rows(path, 300))
-        # Text is drawn in the top of each, and the two pages differ.
-        for (shot, page, _), rows in zip(pages, shots):
+        # Text is drawn in the top of each, and the pages differ.
+        for (shot, page, _, _), rows in zip(pages, shots):
             self.assertGreater(ink(rows), 0.004, shot + ' shows next to nothing of ' + page)
         self.assertNotEqual(shots[0], shots[1])
+        self.assertNotEqual(shots[5], shots[8])
+
+    def test_the_search_finds_a_member_and_the_sidebar_marks_the_page(self):
+        browser = shutil.which('chromium') or shutil.which('chromium-browser')
+        if not browser:
+            raise unittest.SkipTest('chromium is not installed')
+        self.build_example()
+        # The query as the search box sends it, to the index page where scripts do not run;
+        # where they do, the page's script puts it in the box and searches as it is typed.
+        url = 'file://' + os.path.join(self.folder.out, 'index-identifiers.html') + '?q=radius'
+        dom = run_browser(browser, ['--dump-dom', url]).decode('utf-8', 'replace')
+        hits = dom[dom.index('id="hits"'):dom.index('</ul>', dom.index('id="hits"'))]
+        self.assertNotIn('hidden', hits[:40])
+        # The first hit is the member whose name starts with it.
+        first = hits[hits.index('<a '):hits.index('</a>')]
+        self.assertIn('href="Shapes-TCircle.html#Property_Shapes_TCircle_Radius"', first)
+        self.assertIn('class="hit"', first)
+        self.assertIn('property of TCircle', hits)
+        # An abstract holds the word too: UnitRadius's, and those that name Radius.
+        self.assertIn('UnitRadius', hits)
+        # The sidebar: the units, and below the page's unit and type their entries, the
+        # page's own marked.
+        url = 'file://' + os.path.join(self.folder.out, 'Shapes-TCircle.html')
+        dom = run_browser(browser, ['--dump-dom', url]).decode('utf-8', 'replace')
+        tree = dom[dom.index('id="tree"'):dom.index('</details>')]
+        self.assertIn('<a href="Shapes-TCircle.html#Type_Shapes_TCircle" aria-current="page">TCircle</a>', tree)
+        self.assertIn('href="Shapes-TCircle.html#Property_Shapes_TCircle_Radius"', tree)
+        self.assertIn('href="Geometry.html#Unit_Geometry"', tree)
+        self.assertNotIn('Property_Geometry_TShape', tree)
+        # Without scripts the page is as written: the box is a form that leads to the index
+        # page, and the list of hits stays hidden.
+        page = self.folder.read('Shapes-TCircle.html')
+        self.assertIn('<form class="search" action="index-identifiers.html"', page)
+        self.assertIn('<ul id="hits" hidden></ul>', page)
 
 
 def run_browser(browser, arguments):
