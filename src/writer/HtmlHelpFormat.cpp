@@ -105,6 +105,7 @@ public:
         const std::string Title = TTopicWalk::TitleOf(TTopic{&Unit, TTopicKind::Unit}) + " - " + FHelpName;
         WriteHeader(Build, Title, FStyleSheet, FFormat.UnitFile(Unit.FUnitName),
                     {{FHelpName, ContentsPageFile, ContentsPageId}, {Unit.FUnitName, "", ""}}, F);
+        WriteUnitHead(Build, Unit, F);
     }
     void EndUnit(TBuildContext& Build, THelpUnit& Unit, TTextFile& F) override
     {

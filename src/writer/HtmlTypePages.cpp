@@ -199,12 +199,29 @@ std::string MemberDeclaration(TBuildContext& Build, THelpItem& Item)
     return Declaration;
 }
 
+/// A "Badge" ("##BadgeName##") for each hint of a method's directives: deprecated,
+/// platform, experimental; empty for others and without the template.
+std::string BadgesOf(TBuildContext& Build, THelpItem& Item)
+{
+    std::string Badges;
+    auto* Method = dynamic_cast<THelpMethod*>(&Item);
+    if (!Method || !Build.HasTemplate("Badge"))
+        return Badges;
+    for (const char* Hint : {"deprecated", "platform", "experimental"})
+        if (HasDirective(*Method, Hint))
+            // Its lines run on, so that the row it goes into stays one line.
+            for (const std::string& Line : Build.FillTemplate("Badge", {{"##BadgeName##", Hint}}))
+                Badges += Line;
+    return Badges;
+}
+
 /// Appends the "MemberRow" of Member to Rows.
 void AppendMemberRow(TBuildContext& Build, const TSummaryMember& Member, TLineList& Rows)
 {
     const TTarget Target = TargetOf(Member.Topic);
     const std::string Declaration = MemberDeclaration(Build, *Member.Item);
     const std::string Abstract = SummaryAbstract(Build, *Member.Item);
+    const std::string Badges = BadgesOf(Build, *Member.Item);
     const TLineList& Row = Build.FillTemplate(
         "MemberRow", {{"##EntryFile##", Target.File},
                       {"##EntryJump##", Target.Jump},
@@ -212,6 +229,7 @@ void AppendMemberRow(TBuildContext& Build, const TSummaryMember& Member, TLineLi
                       {"##EntryKind##", TTopicWalk::KindWordOf(Member.Topic)},
                       {"##MemberVisibility##", VisibilityWord(Member.Item->FScope)},
                       {"##MemberDeclaration##", Declaration},
+                      {"##MemberBadges##", Badges},
                       {"##EntryAbstract##", Abstract}});
     Rows.insert(Rows.end(), Row.begin(), Row.end());
 }
@@ -472,4 +490,16 @@ void WriteUnitSummary(TBuildContext& Build, THelpUnit& Unit, TTextFile& F)
     TLineList Summary = Build.FillTemplate("UnitSummary", {{"##UnitName##", Unit.FUnitName}});
     ExpandTagLine("##SummaryTables##", Tables, Summary);
     WriteLines(Summary, F);
+}
+
+void WriteUnitHead(TBuildContext& Build, THelpUnit& Unit, TTextFile& F)
+{
+    if (!Build.HasTemplate("UnitHead"))
+        return;
+    const std::string Description =
+        Unit.FDescription.empty()
+            ? std::string()
+            : TDescriptionToRtf(Build).DescriptionToRtf(Unit, Unit.FDescription, Build.Options().TypeLinkSearch);
+    WriteLines(Build.FillTemplate("UnitHead", {{"##UnitName##", Unit.FUnitName}, {"##UnitDescription##", Description}}),
+               F);
 }

@@ -11,6 +11,7 @@ Exits 0 when the tests pass, 1 when one fails, and 77 when every test that ran w
 
 import argparse
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -102,6 +103,17 @@ class HtmlHelpTest(unittest.TestCase):
             self.assertIn('id="' + id + '"', self.folder.read(page))
         self.assertNotIn('id="Type_', self.folder.read('Gen.html'))
         self.assertIn('<title>TPair&lt;K&gt; class - Gen - DEMO</title>', self.folder.read('Gen-TPair.2.html'))
+        # Each page: its language, one h1 and that first, no heading level skipped.
+        for name in os.listdir(self.folder.out):
+            if not name.endswith('.html'):
+                continue
+            text = self.folder.read(name)
+            self.assertIn('<html lang="en">', text, name)
+            levels = [int(level) for level in re.findall(r'<h([1-6])[ >]', text)]
+            self.assertEqual(levels.count(1), 1, name)
+            self.assertEqual(levels[0], 1, name)
+            for before, after in zip(levels, levels[1:]):
+                self.assertLessEqual(after, before + 1, name)
         ids = ''.join(self.folder.read(n) for n in os.listdir(self.folder.out) if n.endswith('.html'))
         for kind in ('Contents', 'Unit_', 'Type_', 'Constant_', 'Variable_', 'Method_', 'Property_', 'Properties_',
                      'Methods_', 'Events_'):
@@ -176,7 +188,7 @@ class HtmlHelpTest(unittest.TestCase):
         problems, _ = htmlcheck.check_folder(self.folder.out)
         self.assertEqual(problems, [])
         page = self.folder.read('Ops.html') + self.folder.read('Ops-TVec.html')
-        self.assertIn('<h1>operator &lt;</h1>', page)
+        self.assertIn('<h2 class="title">operator &lt;</h2>', page)
         self.assertIn('class operator &lt;&gt;(', page)
         self.assertIn('href="A&amp;B&quot;&lt;X&gt;.css"', page)
         self.assertIn('href="A&amp;B&quot;&lt;X&gt;.css"', self.folder.read('index.html'))

@@ -333,7 +333,8 @@ std::string BuiltFile(const std::string& Source, const std::string& Name, bool S
             {"MemberGroup", {"  -- ##GroupName##"}},
             {"InheritedGroup", {"  -- from ##EntryName## ##EntryFile## ##EntryJump##"}},
             {"MemberRow", {"  ##MemberVisibility## ##EntryKind## ##EntryName## ##EntryFile## ##EntryJump## "
-                           "[##MemberDeclaration##] [##EntryAbstract##]"}},
+                           "[##MemberDeclaration##] [##EntryAbstract##]##MemberBadges##"}},
+            {"Badge", {" <##BadgeName##>"}},
             {"UnitSummary", {"[unit summary ##UnitName##]", "##SummaryTables##"}},
             {"SummaryTable", {"##SummaryHeading##:", "##SummaryRows##"}},
             {"SummaryRow", {"  ##EntryKind## ##EntryName## ##EntryFile## ##EntryJump## [##EntryAbstract##]"}},
@@ -471,7 +472,8 @@ std::string Between(const std::string& Text, const std::string& First, const std
 // A class's page: its ancestor chain across units, ending at a name no unit declares, its
 // known descendants, and its members by kind (the list topics' ids), grouped by visibility
 // when more than public ones are shown, with their declarations and first sentences, then
-// what each ancestor adds that no member before redeclares or hides.
+// what each ancestor adds that no member before redeclares or hides; a method's hints are
+// badges.
 TEST(HtmlHelpBuild, ATypePageSummarizesItsChainDescendantsAndMembers)
 {
     const std::string Other = "unit OTHER;\ninterface\ntype\n"
@@ -490,6 +492,7 @@ TEST(HtmlHelpBuild, ATypePageSummarizesItsChainDescendantsAndMembers)
                                "  public\n"
                                "    { Draws better. }\n    procedure Draw; override;\n"
                                "    procedure Clear(X: Integer); reintroduce;\n"
+                               "    procedure Old; platform; deprecated;\n"
                                "  end;\n"
                                "  TLeaf = class(TMid)\n  end;\n"
                                "  TOther = class(TMid)\n  end;\n"
@@ -513,6 +516,8 @@ TEST(HtmlHelpBuild, ATypePageSummarizesItsChainDescendantsAndMembers)
                    "[procedure Clear(X: Integer); reintroduce;] []\n"
                    "  public procedure Draw BIG-TMid.html Method_BIG_TMid_Draw "
                    "[procedure Draw; override;] [Draws better.]\n"
+                   "  public procedure Old BIG-TMid.html Method_BIG_TMid_Old "
+                   "[procedure Old; platform; deprecated;] [] <deprecated> <platform>\n"
                    "  -- protected\n"
                    "  protected procedure Help BIG-TMid.html Method_BIG_TMid_Help [procedure Help;] [Helps you.]\n"
                    "  -- from TBase OTHER-TBase.html Type_OTHER_TBase\n"
