@@ -205,6 +205,19 @@ bool Overrides(THelpItem& Item)
     return false;
 }
 
+/// The lines of a filled inline template, run on without a line end after the last: the
+/// text around it goes on on its line.
+std::string InlineText(const TLineList& Lines)
+{
+    std::string Text;
+    for (size_t I = 0; I < Lines.size(); ++I) {
+        if (I > 0)
+            Text += "\r\n";
+        Text += Lines[I];
+    }
+    return Text;
+}
+
 /// Writes the pieces of one text; a nested range is written into a string of its own and
 /// then put into its inline template.
 class TPieceWriter {
@@ -242,7 +255,7 @@ private:
         if (FPlain || !FBuild.HasTemplate(Name))
             Out += Inner;
         else
-            Out += JoinedText(FBuild.FillTemplate(Name, {{"##Text##", Inner}}));
+            Out += InlineText(FBuild.FillTemplate(Name, {{"##Text##", Inner}}));
     }
 
     void WriteOne(size_t& I, std::string& Out)
@@ -348,14 +361,14 @@ private:
                 Items += Term.empty() ? Body : Term + (Body.empty() ? "" : ": " + Body);
                 continue;
             }
-            Items += JoinedText(FBuild.FillTemplate(
+            Items += InlineText(FBuild.FillTemplate(
                 ItemTemplates[K],
                 {{"##Number##", std::to_string(Number)}, {"##Term##", Term}, {"##Text##", Body}}));
         }
         if (FPlain || !FBuild.HasTemplate(ListTemplates[K]))
             Out += Items;
         else
-            Out += JoinedText(FBuild.FillTemplate(ListTemplates[K], {{"##Items##", Items}}));
+            Out += InlineText(FBuild.FillTemplate(ListTemplates[K], {{"##Items##", Items}}));
     }
 
 public:
@@ -391,6 +404,9 @@ public:
         } else {
             Found = Item.FindItem(Parts[0], &Build);
         }
+        // A unit is named alone only where no declaration takes the name.
+        if (!Found && Parts.size() == 1 && Build.Config().Units)
+            Found = Build.Config().Units->Find(Parts[0]);
         for (; Found && Next < Parts.size(); ++Next) {
             if (auto* U = dynamic_cast<THelpUnit*>(Found))
                 Found = U->FindItem(Parts[Next], &Build);
@@ -530,7 +546,7 @@ std::string TDocCommentWriter::Abstract(THelpItem& Item, bool Plain)
     const std::string Shown = Plain ? PlainText(*Source.Item, Abstract) : Text(*Source.Item, Abstract);
     if (!FBuild.HasTemplate(Name))
         return Shown;
-    return JoinedText(FBuild.FillTemplate(Name, {{"##Text##", Shown}}));
+    return InlineText(FBuild.FillTemplate(Name, {{"##Text##", Shown}}));
 }
 
 void TDocCommentWriter::ExpandSections(THelpItem& Item, TLineList& Page)
