@@ -414,4 +414,78 @@ TEST(DocCommentOlderTemplates, APagePlaceholderWithoutItsTemplateIsReported)
     EXPECT_NE(Build.Project.MessageText().find("Unable to locate template: RemarksSection"), std::string::npos);
 }
 
+// Every section and inline form at once, with text that is markup in one format or the other.
+const char* const Hostile =
+    "<summary>A {brace} \\par} <script>alert('x')</script> &lt;b&gt; <b>bold <i>it <c>code{</c></i></b> "
+    "<see cref=\"TShape.Draw\">}{</see> @name</summary>"
+    "<param name=\"DX\">{\\b</param><param name=\"Nope\">}}}</param><typeparam name=\"T\">{</typeparam>"
+    "<returns>}</returns><value>{{</value>"
+    "<remarks><code>\n  begin {\n  end }\n</code><list type=\"table\"><item><term>{</term><description>}<br/>"
+    "</description></item></list><list type=\"number\"><item>\\</item></list></remarks>"
+    "<exception cref=\"EShape\">{</exception><seealso cref=\"TShape.Draw\">}{</seealso>"
+    "@deprecated }{ <img src=x onerror=alert(1)>";
+
+/// The project of a shipped configuration (INI relative to the source folder) with the unit
+/// U of Shapes, every declaration of which has the Hostile comment.
+class TShippedBuild {
+public:
+    explicit TShippedBuild(const std::string& Ini) : FChdir(Dir.Path())
+    {
+        Project.ReadConfigurationFile(std::string(TOLMAR_SOURCE_DIR) + "/" + Ini);
+        Dir.Write("U.PAS", Crlf(Shapes));
+        THelpUnit* Unit = Project.AddUnit("U.PAS");
+        for (int I = 0; I < Unit->FConsts.Count(); ++I)
+            SetDoc(*Unit->FConsts.Object(I), Hostile);
+        for (int I = 0; I < Unit->FTypes.Count(); ++I) {
+            THelpType* Type = Unit->FTypes.Object(I);
+            SetDoc(*Type, Hostile);
+            for (int M = 0; M < Type->MethodCount(); ++M)
+                SetDoc(*Type->GetMethod(M), Hostile);
+            for (int P = 0; P < Type->PropertyCount(); ++P)
+                SetDoc(*Type->GetProperty(P), Hostile);
+        }
+        Project.Build("OUT");
+    }
+
+    testsupport::TempDir Dir;
+    testsupport::TRecordingProject Project;
+
+private:
+    testsupport::ScopedChdir FChdir;
+};
+
+TEST(DocCommentShipped, WinHelpTopicsStayBalancedAndEveryJumpLands)
+{
+    TShippedBuild Build("config/tolmar.ini");
+    EXPECT_EQ(Build.Project.MessageText().find("Unable to"), std::string::npos) << Build.Project.MessageText();
+    const std::string Rtf = Build.Dir.Read("OUT.RTF");
+    ASSERT_NE(Rtf.find("{\\b Parameters}"), std::string::npos);
+    ASSERT_NE(Rtf.find("{\\b Deprecated.} Use Draw \\}\\{"), std::string::npos);
+    for (const std::string& Problem : testsupport::CheckRtf(Rtf).Problems)
+        ADD_FAILURE() << Problem;
+}
+
+TEST(DocCommentShipped, HtmlHelpPagesHoldNoMarkupOfTheComments)
+{
+    TShippedBuild Build("config/htmlhelp/tolmar.ini");
+    EXPECT_EQ(Build.Project.MessageText().find("Unable to"), std::string::npos) << Build.Project.MessageText();
+    const std::string Html = Build.Dir.Read("U.html");
+    ASSERT_NE(Html.find("<h2>Parameters</h2>"), std::string::npos);
+    // A tag that is not well formed stays as text, escaped.
+    EXPECT_NE(Html.find("&lt;b&gt;"), std::string::npos);
+    EXPECT_NE(Html.find("&lt;img src=x onerror=alert(1)&gt;"), std::string::npos);
+    for (const char* Markup : {"<script", "<img"})
+        EXPECT_EQ(Html.find(Markup), std::string::npos) << Markup;
+    // The link checker reads the pages with a real HTML parser, where the host has one.
+    const std::string Python = "/usr/bin/python3";
+    if (!std::filesystem::exists(Python))
+        GTEST_SKIP() << "no " << Python << " to run the link checker";
+    std::string Out;
+    EXPECT_EQ(testsupport::RunExecutable(Python, Build.Dir.Path(),
+                                         {std::string(TOLMAR_SOURCE_DIR) + "/tests/htmlhelp/htmlcheck.py", "."}, "",
+                                         Out),
+              0)
+        << Out;
+}
+
 } // namespace
