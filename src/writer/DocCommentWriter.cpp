@@ -219,7 +219,9 @@ std::string InlineText(const TLineList& Lines)
 }
 
 /// Writes the pieces of one text; a nested range is written into a string of its own and
-/// then put into its inline template.
+/// then put into its inline template. Below MaxDepth nested ranges the text runs on without
+/// their templates, so that a comment of a hundred thousand nested lists cannot exhaust the
+/// stack.
 class TPieceWriter {
 public:
     TPieceWriter(TBuildContext& Build, THelpItem& Item, const TDocText& Text, bool Plain)
@@ -293,14 +295,6 @@ private:
             Wrap("DocCodeBlock", Inner, Out);
             break;
         }
-        case TDocPieceKind::BoldStart:
-        case TDocPieceKind::ItalicStart: {
-            const bool Bold = Piece.FKind == TDocPieceKind::BoldStart;
-            std::string Inner;
-            WriteUntil(I, Bold ? TDocPieceKind::BoldEnd : TDocPieceKind::ItalicEnd, Inner);
-            Wrap(Bold ? "DocBold" : "DocItalic", Inner, Out);
-            break;
-        }
         case TDocPieceKind::Link: {
             const std::string_view Shown = FText.Text(Piece).empty() ? FText.Target(Piece) : FText.Text(Piece);
             std::string Name;
@@ -308,6 +302,15 @@ private:
             AppendLinkTo(FBuild, FItem, FText.Target(Piece), Name, FPlain, Out);
             break;
         }
+        case TDocPieceKind::BoldStart:
+        case TDocPieceKind::ItalicStart:
+        case TDocPieceKind::ListStart:
+            if (FDepth >= MaxDepth)
+                break;
+            ++FDepth;
+            WriteNested(Piece, I, Out);
+            --FDepth;
+            break;
         case TDocPieceKind::Name:
             Escaped(Out, NameOf(FItem));
             break;
@@ -316,11 +319,26 @@ private:
             Escaped(Out, Type ? std::string_view(Type->FTypeName) : NameOf(FItem));
             break;
         }
-        case TDocPieceKind::ListStart:
-            WriteList(Piece.FListKind, I, Out);
-            break;
         default:
-            // An end without its start cannot come from the parser; it writes nothing.
+            // An end without its start, or one of a range too deep: nothing of its own.
+            break;
+        }
+    }
+
+    /// A bold, italic or list range from its start piece on.
+    void WriteNested(const TDocPiece& Piece, size_t& I, std::string& Out)
+    {
+        switch (Piece.FKind) {
+        case TDocPieceKind::BoldStart:
+        case TDocPieceKind::ItalicStart: {
+            const bool Bold = Piece.FKind == TDocPieceKind::BoldStart;
+            std::string Inner;
+            WriteUntil(I, Bold ? TDocPieceKind::BoldEnd : TDocPieceKind::ItalicEnd, Inner);
+            Wrap(Bold ? "DocBold" : "DocItalic", Inner, Out);
+            break;
+        }
+        default:
+            WriteList(Piece.FListKind, I, Out);
             break;
         }
     }
@@ -333,11 +351,17 @@ private:
         std::string Items;
         int Number = 0;
         while (I < FText.FPieces.size()) {
-            const TDocPieceKind Next = FText.FPieces[I++].FKind;
-            if (Next == TDocPieceKind::ListEnd)
+            const TDocPieceKind Next = FText.FPieces[I].FKind;
+            if (Next == TDocPieceKind::ListEnd) {
+                ++I;
                 break;
-            if (Next != TDocPieceKind::ItemStart)
+            }
+            // Only the pieces of a list too deep to be written as one stand between items.
+            if (Next != TDocPieceKind::ItemStart) {
+                WriteOne(I, Items);
                 continue;
+            }
+            ++I;
             std::string Term, Body;
             while (I < FText.FPieces.size()) {
                 const TDocPieceKind In = FText.FPieces[I].FKind;
@@ -435,10 +459,13 @@ public:
     }
 
 private:
+    static constexpr int MaxDepth = 32;
+
     TBuildContext& FBuild;
     THelpItem& FItem;
     const TDocText& FText;
     bool FPlain;
+    int FDepth = 0;
 };
 
 /// The section placeholders, in the order ExpandSections knows them.
@@ -602,7 +629,7 @@ void TDocCommentWriter::ExpandSections(THelpItem& Item, TLineList& Page)
                 continue;
             // Inherited entries were reported on the ancestor's own topic.
             if (Report && !Source.Inherited) {
-                const std::string_view Unit = UnitNameOf(Item);
+                const std::string_view Unit = &Item == Item.OwnerUnit() ? std::string_view() : UnitNameOf(Item);
                 Build.Notify(1, (Unit.empty() ? std::string() : std::string(Unit) + ".") + FullName(Item) +
                                     ": no parameter named " + DocEntries[E].FName);
             }

@@ -273,9 +273,11 @@ std::string RecordRows(TBuildContext& Build, THelpType& Type)
             Text += Member.TypeSeparator();
             Text += Convert.DeclarationToRtf(Type, Member.FPropertyType);
         }
-        const bool Described = Row.Member && !Row.Member->FDescription.empty() && Build.IsVisible(*Row.Member);
+        const bool Described = Row.Member && (!Row.Member->FDescription.empty() || Row.Member->FDoc) &&
+                               Build.IsVisible(*Row.Member);
         const std::string Description =
-            Described ? Convert.DescriptionToRtf(*Row.Member, Row.Member->FDescription, Options.TypeLinkSearchProperties)
+            Described ? TDocCommentWriter(Build).Description(*Row.Member, Row.Member->FDescription,
+                                                             Options.TypeLinkSearchProperties)
                       : std::string();
         Build.Format().AppendRecordRow(Rows, Row.Depth, Text, Description);
     }

@@ -76,9 +76,10 @@ void TUnitTopicWriter::BeginTopic(THelpUnit& Unit, TUnitPage& Page)
     Page.Page = Build.Template("UnitPage").Fill(
         {{"##UnitName##", Unit.FUnitName},
          {"##UnitDescription##",
-          Unit.FDescription.empty()
+          Unit.FDescription.empty() && !Unit.FDoc
               ? std::string()
-              : TDescriptionToRtf(Build).DescriptionToRtf(Unit, Unit.FDescription, Build.Options().TypeLinkSearch)}});
+              : TDocCommentWriter(Build).Description(Unit, Unit.FDescription, Build.Options().TypeLinkSearch)}});
+    TDocCommentWriter(Build).ExpandSections(Unit, Page.Page);
 }
 
 void TUnitTopicWriter::WriteDeclarations(THelpUnit& Unit, int First, int Last, TUnitPage& Page, TTextFile& F)

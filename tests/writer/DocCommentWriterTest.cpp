@@ -426,23 +426,23 @@ const char* const Hostile =
     "@deprecated }{ <img src=x onerror=alert(1)>";
 
 /// The project of a shipped configuration (INI relative to the source folder) with the unit
-/// U of Shapes, every declaration of which has the Hostile comment.
+/// U of Shapes, every declaration of which has the comment Body.
 class TShippedBuild {
 public:
-    explicit TShippedBuild(const std::string& Ini) : FChdir(Dir.Path())
+    explicit TShippedBuild(const std::string& Ini, const std::string& Body = Hostile) : FChdir(Dir.Path())
     {
         Project.ReadConfigurationFile(std::string(TOLMAR_SOURCE_DIR) + "/" + Ini);
         Dir.Write("U.PAS", Crlf(Shapes));
         THelpUnit* Unit = Project.AddUnit("U.PAS");
         for (int I = 0; I < Unit->FConsts.Count(); ++I)
-            SetDoc(*Unit->FConsts.Object(I), Hostile);
+            SetDoc(*Unit->FConsts.Object(I), Body);
         for (int I = 0; I < Unit->FTypes.Count(); ++I) {
             THelpType* Type = Unit->FTypes.Object(I);
-            SetDoc(*Type, Hostile);
+            SetDoc(*Type, Body);
             for (int M = 0; M < Type->MethodCount(); ++M)
-                SetDoc(*Type->GetMethod(M), Hostile);
+                SetDoc(*Type->GetMethod(M), Body);
             for (int P = 0; P < Type->PropertyCount(); ++P)
-                SetDoc(*Type->GetProperty(P), Hostile);
+                SetDoc(*Type->GetProperty(P), Body);
         }
         Project.Build("OUT");
     }
@@ -486,6 +486,70 @@ TEST(DocCommentShipped, HtmlHelpPagesHoldNoMarkupOfTheComments)
                                          Out),
               0)
         << Out;
+}
+
+TEST(DocCommentShipped, DeepNestingAndManyTagsStayBalanced)
+{
+    constexpr int Count = 100000;
+    std::string Nested, Many;
+    for (int I = 0; I < Count; ++I) {
+        Nested += "<list><item><term>qz</term><description>";
+        Many += "<c>qz{</c><b>}</b><see cref=\"TShape\"/>";
+    }
+    for (const std::string* Body : {&Nested, &Many}) {
+        TShippedBuild Build("config/tolmar.ini", *Body);
+        const std::string Rtf = Build.Dir.Read("OUT.RTF");
+        for (const std::string& Problem : testsupport::CheckRtf(Rtf).Problems)
+            ADD_FAILURE() << Problem;
+        // Every text of the comment is kept, however deep: on the constant's page once.
+        const size_t Begin = Rtf.find("Constant_U_Max}"), End = Rtf.find("\\page", Begin);
+        ASSERT_NE(Begin, std::string::npos);
+        const std::string Page = Rtf.substr(Begin, End - Begin);
+        int Found = 0;
+        for (size_t At = Page.find("qz"); At != std::string::npos; At = Page.find("qz", At + 2))
+            ++Found;
+        EXPECT_EQ(Found, Count);
+    }
+}
+
+TEST(DocCommentSections, UnknownParametersAreReportedInTheSameOrderForAnyNumberOfWorkers)
+{
+    std::vector<std::string> Runs[2];
+    std::string Rtf[2];
+    for (int Run = 0; Run < 2; ++Run) {
+        testsupport::TempDir Dir;
+        testsupport::ScopedChdir Chdir(Dir.Path());
+        testsupport::TRecordingProject Project;
+        testsupport::SetDefaultOptions(Project);
+        Project.FOptions.Extended = true;
+        typestest::AddTemplates(Project, DocPages);
+        for (const auto& Entry : DocProbes)
+            Project.AddTemplate(Entry.first, Entry.second);
+        Project.SetWorkers(Run == 0 ? 1 : 4);
+        for (const char* Name : {"A", "B", "C", "D"}) {
+            Dir.Write(std::string(Name) + ".PAS",
+                      Crlf(std::string("unit ") + Name + ";\ninterface\nprocedure Run(X: Integer);\n"
+                           "procedure Stop(X: Integer);\nimplementation\nend.\n"));
+            THelpUnit* Unit = Project.AddUnit(std::string(Name) + ".PAS");
+            SetDoc(*Unit->FindMethod("Run"), "@param Y why");
+            SetDoc(*Unit->FindMethod("Stop"), "@param(Z how) @param(X what)");
+        }
+        Project.Build("OUT");
+        Rtf[Run] = Dir.Read("OUT.RTF");
+        for (const auto& Message : Project.Messages)
+            Runs[Run].push_back(std::to_string(Message.first) + " " + Message.second);
+    }
+    EXPECT_EQ(Runs[0], Runs[1]);
+    EXPECT_EQ(Rtf[0], Rtf[1]);
+    std::vector<std::string> Reported;
+    for (const std::string& Message : Runs[1])
+        if (Message.find("no parameter") != std::string::npos)
+            Reported.push_back(Message);
+    EXPECT_EQ(Reported, (std::vector<std::string>{
+                            "1 A.Run: no parameter named Y", "1 A.Stop: no parameter named Z",
+                            "1 B.Run: no parameter named Y", "1 B.Stop: no parameter named Z",
+                            "1 C.Run: no parameter named Y", "1 C.Stop: no parameter named Z",
+                            "1 D.Run: no parameter named Y", "1 D.Stop: no parameter named Z"}));
 }
 
 } // namespace
