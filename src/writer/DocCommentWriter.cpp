@@ -17,10 +17,6 @@
 #include <string_view>
 #include <vector>
 
-namespace {
-
-} // namespace
-
 TItemFields TItemFields::Of(THelpItem& Item)
 {
     // One chain of casts per item: a topic asks for several of its fields.
@@ -136,7 +132,13 @@ std::vector<std::string> DeclaredNames(std::string_view List)
         if (!Word.empty())
             Names.push_back(Word);
     };
+    bool Quoted = false;
     for (const char C : List) {
+        // A default value's string may hold any bracket or separator ('(', ';').
+        if (C == '\'' || Quoted) {
+            Quoted = C == '\'' ? !Quoted : Quoted;
+            continue;
+        }
         if (C == '(' || C == '[' || C == '<') {
             ++Depth;
             continue;
@@ -206,8 +208,8 @@ std::string InlineText(const TLineList& Lines)
 }
 
 /// Writes the pieces of one text; a nested range is written into a string of its own and
-/// then put into its inline template. Below MaxDepth nested ranges the text runs on without
-/// their templates, so that a comment of a hundred thousand nested lists cannot exhaust the
+/// then put into its inline template. Deeper than MaxDepth nested ranges the text runs on
+/// without their templates, so that a comment of a hundred thousand nested lists cannot exhaust the
 /// stack.
 class TPieceWriter {
 public:

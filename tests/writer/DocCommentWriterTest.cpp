@@ -114,6 +114,8 @@ const char* const Shapes = "unit U;\n"
                            "const\n"
                            "  Max = 10;\n"
                            "  Min = 1;\n"
+                           "procedure Join(const Sep: string = ';('; Parts: array of string; out Count, Total: Integer;\n"
+                           "  constref Rest);\n"
                            "implementation\n"
                            "end.\n";
 
@@ -272,6 +274,17 @@ TEST(DocCommentSections, EachSectionFromItsTemplatesParametersInDeclarationOrder
     EXPECT_EQ(Reported[0], (std::pair<int32_t, std::string>(1, "U.TShape.Move: no parameter named DZ")));
 }
 
+TEST(DocCommentSections, ParameterNamesAreReadPastModifiersDefaultsAndBrackets)
+{
+    TDocBuild Build;
+    SetDoc(*Build.Unit->FindMethod("Join"), "@param rest r\n@param TOTAL t\n@param count c\n@param parts p\n"
+                                            "@param sep s");
+    const std::string Rtf = Build.Write();
+    EXPECT_EQ(Section(Rtf, "[Method Join]", "[/Method]"),
+              "[Method Join] \r\n(Parameters\r\n  Sep: s\r\n  Parts: p\r\n  Count: c\r\n  Total: t\r\n  Rest: r\r\n)\r\n");
+    EXPECT_EQ(Build.Project.MessageText().find("no parameter"), std::string::npos) << Build.Project.MessageText();
+}
+
 TEST(DocCommentSections, EmptySectionsWriteNothingHeadingIncluded)
 {
     TDocBuild Build;
@@ -399,7 +412,7 @@ TEST(DocCommentOlderTemplates, WithoutTheNewTemplatesTextStaysUnmarkedAndNothing
     const std::string Rtf = Build.Write();
     EXPECT_EQ(Section(Rtf, "[ConstPage U Max]", "[ConstPage"), "[ConstPage U Max]\r\nvalue=10;\r\n"
                                                                 "desc=Bold code\\line a\\line b\r\n[credit]\r\n");
-    EXPECT_EQ(Section(Rtf, "[ConstPage U Min]", "[UnitPage"),
+    EXPECT_EQ(Section(Rtf, "[ConstPage U Min]", "[MethodPage"),
               "[ConstPage U Min]\r\nvalue=1;\r\ndesc=<TShape|Type_U_TShape>\r\n\r\n[credit]\r\n");
     EXPECT_EQ(Build.Project.MessageText().find("Unable to locate template"), std::string::npos)
         << Build.Project.MessageText();
