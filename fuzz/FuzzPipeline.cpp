@@ -202,7 +202,8 @@ void CheckHtml(const std::string& Name, const std::string& Html)
         "<html>", "</html>", "<body>", "</body>", "<div class=\"", "</div>", "<i>", "</i>", "</a>", "<br>",
         "<span class=\"tab\"></span>", "<table class=\"fields\">", "</table>", "<tr>", "</tr>", "<td>",
         "<td class=\"note\">", "</td>", "<p class=\"credit\">", "<p class=\"value\">", "</p>", "<p>"};
-    static const char* const Escapes[] = {"&amp;", "&lt;", "&gt;", "&quot;"};
+    // &#xFFFD; stands for a control code of the text, which HTML has no reference for.
+    static const char* const Escapes[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&#xFFFD;"};
     auto At = [&](size_t Pos, const char* Text) { return Html.compare(Pos, std::strlen(Text), Text) == 0; };
     for (size_t Pos = 0; Pos < Html.size(); ++Pos) {
         if (Html[Pos] == '&') {

@@ -23,9 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     std::unique_ptr<char[]> Buffer(new char[Text.size() + 1]);
     std::memcpy(Buffer.get(), Text.c_str(), Text.size() + 1);
     // Every text is scanned twice: as it is, and through a filter for which the symbols
-    // A and B are defined.
+    // A and B are defined and V has a value; the filter may replace macros, whose tokens
+    // lie in its copy of the text after the text's NUL.
     TDefinedSymbols Symbols;
-    Symbols.DefineList("A B");
+    Symbols.DefineList("A B V=3");
     TConditionalFilter Filter(Buffer.get(), Symbols);
     for (TConditionalFilter* Using : {static_cast<TConditionalFilter*>(nullptr), &Filter}) {
         TmPasParser P;
@@ -36,14 +37,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
         for (int32_t Count = 0;; ++Count) {
             P.Next();
             const TmPasToken& T = P.FToken;
-            if (T.FStart < LastRun || T.FLength < 0 || T.FStart + T.FLength > Length + 1 || P.FRunPos > Length)
+            // Within the text, or within the macro texts after it, and moving forward in
+            // whichever it is in: each token takes at least one byte of the one or the other.
+            const bool InMacro = Using && Using->BufferUsed() > 0 && T.FStart > Length;
+            const int32_t Extent = Using && Using->BufferUsed() > 0 ? Using->BufferUsed() - 1 : Length;
+            if ((P.FBuffer != Buffer.get() && P.FBuffer != Filter.Buffer()) || T.FBuffer != P.FBuffer)
+                std::abort();
+            if (T.FLength < 0 || T.FStart < 0 || T.FStart + T.FLength > Extent + 1 || P.FRunPos > Extent)
+                std::abort();
+            if (!InMacro && P.FRunPos <= Length && T.FStart < LastRun && LastRun <= Length)
                 std::abort();
             if (T.FKind == tokEndOfText) {
                 if (T.FStart != Length || P.FRunPos != Length)
                     std::abort();
                 break;
             }
-            if (P.FRunPos <= LastRun || Count > Length)
+            if (Count > 2 * (Extent + 1))
                 std::abort(); // no progress
             LastRun = P.FRunPos;
             if (T.FKind == tokRoundOpen)

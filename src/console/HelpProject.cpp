@@ -6,17 +6,14 @@
 #include "model/HelpType.h"
 #include "model/HelpUnit.h"
 #include "model/HelpVar.h"
+#include "reader/UnitReader.h"
 #include "reader/SourceText.h"
 #include "writer/Templates.h"
 #include "platform/FileNames.h"
 #include "platform/IniFile.h"
 #include "platform/NameCollation.h"
-#include "tokenizer/ConditionalFilter.h"
-#include "tokenizer/DefinedSymbols.h"
-#include "tokenizer/PasParser.h"
 
 #include <atomic>
-#include <optional>
 #include <thread>
 #include <vector>
 
@@ -168,33 +165,26 @@ std::string THelpProject::DistinctUnitName(const THelpUnit& Unit) const
     return THelpFormat::Of(Format()).DistinctUnitName(Unit, FUnits);
 }
 
-void THelpProject::ReadUnit(THelpUnit& Unit, const std::string& FileName) const
+TReadOptions THelpProject::ReadOptions(const THelpUnit& Unit)
 {
-    std::vector<std::string> Faults;
-    const std::string Text = LoadSourceText(FileName, Reading(), Faults);
-    for (const std::string& Fault : Faults)
-        Unit.NotifyReading(FaultLevel, "ERROR: Unit " + FileName + ": " + Fault);
-    TmPasParser Parser;
-    Parser.SetText(Text.c_str());
-    Unit.FIncludeChain.assign(1, FileSystem().FileIdentity(FileName));
-    // Conditional compilation starts from the options before the unit and the defines of
-    // the configuration; the unit's own directives add to them as it is read.
-    TDefinedSymbols Symbols;
-    std::optional<TConditionalFilter> Filter;
-    if (Reading() == TReading::Extended) {
-        for (int I = 0; I < Unit.FParseOptions.Count(); ++I)
-            Symbols.Define(Unit.FParseOptions.Key(I));
-        Symbols.DefineList(FOptions.Defines);
-        Filter.emplace(Text.c_str(), Symbols);
-        Parser.FFilter = &*Filter;
-        Unit.FDefinedSymbols = &Symbols;
-    }
-    struct TSymbolsScope {
-        THelpUnit& Unit;
-        ~TSymbolsScope() { Unit.FDefinedSymbols = nullptr; }
-    } SymbolsScope{Unit};
-    Unit.Parse(Parser);
-    Unit.FIncludeChain.clear();
+    TReadOptions Options;
+    Options.Reading = Reading();
+    Options.Defines = FOptions.Defines;
+    Options.IncludeFolders = FIncludeFolders;
+    Options.Scope = FScope;
+    Options.CompOptions = Unit.FParseOptions;
+    Options.Options = FOptions;
+    Options.Notify = [this](int32_t Level, const std::string& Message) { Notify(Level, Message); };
+    Options.FaultLevel = FaultLevel;
+    return Options;
+}
+
+void THelpProject::ReadUnit(THelpUnit& Unit, const std::string& FileName, TMessageLog* Log)
+{
+    TReadOptions Options = ReadOptions(Unit);
+    Options.Log = Log;
+    TUnitReader Reader(Unit, std::move(Options));
+    Reader.ReadFile(FileName);
     // The unit is complete: the room its lists took while growing serves the next unit.
     Unit.CompactLists();
 }
@@ -213,10 +203,10 @@ void THelpProject::GetTemplate(const std::string& Name, TLineList& Dest)
 
 void THelpProject::Notify(int32_t, const std::string&) {}
 
-THelpItem* THelpProject::FindInUnits(const std::string& Name)
+THelpItem* THelpProject::FindInUnits(const std::string& Name) const
 {
-    for (int I = 0; I < UnitCount(); ++I)
-        if (THelpItem* Item = GetUnit(I)->FindItem(Name))
+    for (int I = 0; I < FUnits.Count(); ++I)
+        if (THelpItem* Item = FUnits.Object(I)->FindItem(Name))
             return Item;
     return nullptr;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "model/NameLookup.h"
 #include "model/Options.h"
+#include "reader/ReadOptions.h"
 #include "writer/BuildConfig.h"
 #include "platform/Component.h"
 #include "platform/FileSystem.h"
@@ -21,7 +23,7 @@ class THelpUnit;
 
 /// The root of the object tree: configuration, templates, compiler options, the unit
 /// registry, and the build of the RTF and HPJ files.
-class THelpProject : public TComponent {
+class THelpProject : public TComponent, public TNameLookup {
 public:
     /// Builds the project. With ReadConfig the configuration beside the executable is read
     /// at once; a derived project that overrides Notify passes false and calls
@@ -60,10 +62,15 @@ public:
     /// AddUnit in its steps, for a reader that parses on other threads. NewUnit creates the
     /// unit of an existing file with its names and the compiler options defined now, and
     /// neither registers nor reads it; ReadUnit reads and parses it and touches nothing
-    /// but the unit, so units can be read side by side; RegisterUnit puts it in the
-    /// registry, where a later unit of the same name takes its place.
+    /// but the unit, so units can be read side by side (with Log, its messages go there
+    /// instead of to Notify); RegisterUnit puts it in the registry, where a later unit of
+    /// the same name takes its place.
     THelpUnit* NewUnit(const std::string& FileName);
-    void ReadUnit(THelpUnit& Unit, const std::string& FileName) const;
+    void ReadUnit(THelpUnit& Unit, const std::string& FileName, TMessageLog* Log = nullptr);
+    /// What the reader of Unit is told: the reading, the defines, the include folders, the
+    /// scope, the compiler options where the unit stands and the configuration; its
+    /// messages go to Notify.
+    TReadOptions ReadOptions(const THelpUnit& Unit);
     void RegisterUnit(THelpUnit* Unit);
     /// The name Unit is registered under, as the format decides it
     /// (THelpFormat::DistinctUnitName).
@@ -98,7 +105,7 @@ public:
 
     /// The project-wide name lookup of the base FindItem: the first unit in registry order
     /// that declares Name, asked of the units in turn (a build asks its index instead).
-    THelpItem* FindInUnits(const std::string& Name);
+    THelpItem* FindInUnits(const std::string& Name) const override;
 
     /// How many threads read the units of a run and write their topics; 1 does all the
     /// work on the calling thread, in the run's order. Whatever the number, the output and

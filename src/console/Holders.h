@@ -1,6 +1,6 @@
 #pragma once
 
-// What a user of the help model needs.
+// What a user of the help model needs, and its readers.
 #include "writer/BuildContext.h"
 #include "model/HelpConst.h"
 #include "model/HelpItem.h"
@@ -11,4 +11,11 @@
 #include "model/HelpUnit.h"
 #include "model/HelpVar.h"
 #include "model/Options.h"
+#include "reader/ConstReader.h"
+#include "reader/PropertyReader.h"
+#include "reader/RoutineReader.h"
+#include "reader/TypeReader.h"
+#include "reader/UnitReader.h"
+#include "reader/VarReader.h"
+#include "tokenizer/DeclarationText.h"
 #include "writer/Templates.h"

@@ -26,7 +26,8 @@ struct TUnitQueue::TEntry {
 /// that failed none is taken that comes later.
 class TUnitQueue::TReaders {
 public:
-    TReaders(std::vector<std::unique_ptr<TEntry>>& Entries, int Workers) : FEntries(Entries)
+    TReaders(THelpProject& Project, std::vector<std::unique_ptr<TEntry>>& Entries, int Workers)
+        : FProject(Project), FEntries(Entries)
     {
         for (size_t I = 0; I < FEntries.size(); ++I)
             if (FEntries[I]->Unit)
@@ -63,12 +64,10 @@ private:
                 Entry = FEntries[FUnits[FNext++]].get();
             }
             try {
-                Entry->Unit->FParseLog = &Entry->Log;
-                Entry->Unit->Project()->ReadUnit(*Entry->Unit, Entry->FileName);
+                FProject.ReadUnit(*Entry->Unit, Entry->FileName, &Entry->Log);
             } catch (...) {
                 Entry->Error = std::current_exception();
             }
-            Entry->Unit->FParseLog = nullptr;
             {
                 std::lock_guard<std::mutex> Lock(FMutex);
                 Entry->Done = true;
@@ -91,6 +90,7 @@ private:
         FThreads.clear();
     }
 
+    THelpProject& FProject;
     std::vector<std::unique_ptr<TEntry>>& FEntries;
     /// Positions of the units among the entries, in queue order.
     std::vector<size_t> FUnits;
@@ -141,7 +141,7 @@ void TUnitQueue::Finish()
     std::vector<std::unique_ptr<TEntry>> Entries;
     Entries.swap(FEntries);
     {
-        TReaders Readers(Entries, FProject.Workers());
+        TReaders Readers(FProject, Entries, FProject.Workers());
         HandOver(Readers, Entries);
     }
     // What the workers freed (the unit texts, above all) goes back before the build.

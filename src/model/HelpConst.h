@@ -14,6 +14,4 @@ public:
     /// A typed constant's type, on one line, in the extended reading; empty for others.
     TText FConstType;
 
-    /// Called on the declared name; leaves the parser on the closing ";".
-    void Parse(TmPasParser& Parser) override;
 };

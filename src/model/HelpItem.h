@@ -7,18 +7,16 @@
 #include "platform/FileSystem.h"
 #include "platform/SortedNameList.h"
 #include "platform/TextStore.h"
-#include "tokenizer/PasParser.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
 
-class THelpProject;
 class THelpType;
 class THelpUnit;
 
 /// The base of every documented declaration: place in the owner tree, directive words,
-/// visibility directives, comments, and the declaration text readers.
+/// visibility directives, and the owner links.
 class THelpItem : public TComponent {
 public:
     explicit THelpItem(TComponent* AOwner);
@@ -36,18 +34,6 @@ public:
     TNameSet FCompilerAdd;
     TNameSet FCompilerRemove;
 
-    /// Adds one brace-comment piece to Pending; a completed include directive parses the
-    /// named file as part of the owning unit.
-    virtual void AddComment(const std::string& Piece, std::string& Pending);
-    /// Splits a pending comment into first-line directive words and a one-line description.
-    virtual void SplitComment(const std::string& Comment, std::string& Directives, std::string& Description);
-    /// Copies the project's options into Options; leaves it untouched without a project.
-    virtual void GetOptions(TOptions& Options);
-    /// The project's options read in place (the cleared record without a project), for
-    /// callers that only read them: GetOptions copies eleven strings.
-    const TOptions& ProjectOptions();
-    /// Whether the project reads Pascal the extended way (false without a project).
-    bool ExtendedReading();
     /// Field := Text, kept with the texts of the item's unit, or in a block of its own for
     /// an item of no unit.
     void SetText(TText& Field, std::string_view Text);
@@ -55,33 +41,20 @@ public:
     virtual THelpType* OwnerType();
     /// Nearest THelpUnit from the item itself upwards, or null.
     virtual THelpUnit* OwnerUnit();
-    /// Nearest THelpProject from the owner upwards, or null.
-    virtual THelpProject* Project();
-    /// Text of a bracketed list without the outer brackets; current token: the closer.
-    virtual std::string ReadParenthesized(TmPasParser& Parser);
-    /// Text up to the next ";" outside parentheses; current token: that ";".
-    virtual std::string ReadToSemicolon(TmPasParser& Parser);
-    /// Text up to a directive keyword or ";" outside parentheses; current token: it.
-    virtual std::string ReadToKeyword(TmPasParser& Parser);
+    /// The project the item belongs to, as the name lookup its FindItem falls back on: the
+    /// nearest owner that is one, or null.
+    const TNameLookup* Project() const { return FProjectLink; }
     /// Base version: the first unit of the project that declares Name; during a build
     /// the build's lookup answers.
     virtual THelpItem* FindItem(const std::string& Name, const TNameLookup* Build = nullptr);
-    /// Whether the current token starts a new section.
-    virtual bool IsSectionKeyword(TmPasParser& Parser);
-    /// Every CR becomes a blank, every LF is dropped.
-    virtual std::string JoinLines(const std::string& Text);
-    /// Applies the first-line directive words.
-    virtual void ParseDirectives(const std::string& Directives);
     virtual void MakeInvisible();
     virtual void MakeVisible();
-    /// Reads the declaration; the base version does nothing.
-    virtual void Parse(TmPasParser& Parser);
 
 protected:
 
     // Owners never change, so the walks up the owner tree are done once, at construction;
     // a unit or type sets its own link in its constructor.
-    THelpProject* FProjectLink = nullptr;
+    const TNameLookup* FProjectLink = nullptr;
     THelpUnit* FUnitLink = nullptr;
     THelpType* FTypeLink = nullptr;
 };

@@ -1,21 +1,9 @@
 #include "model/HelpMethod.h"
 
-#include "reader/DeclarationSyntax.h"
-#include "console/HelpProject.h"
 #include "model/HelpType.h"
 #include "model/HelpUnit.h"
 #include "model/OperatorNames.h"
 #include "platform/NameCollation.h"
-
-TMethodKind RoutineKind(TTokenKind Keyword)
-{
-    switch (Keyword) {
-    case tokFunction: return mkFunction;
-    case tokConstructor: return mkConstructor;
-    case tokDestructor: return mkDestructor;
-    default: return mkProcedure;
-    }
-}
 
 THelpMethod::THelpMethod(TComponent* AOwner) : THelpItem(AOwner) {}
 
@@ -73,53 +61,4 @@ std::string ParameterSignature(std::string_view Parameters)
         if (static_cast<unsigned char>(C) > ' ')
             Signature += UpperChar(C);
     return Signature;
-}
-
-void THelpMethod::Parse(TmPasParser& Parser)
-{
-    NotifyParsing(*this, "Parsing method: ", FMethodName);
-
-    Parser.NextNonJunk();
-    if (Parser.Kind() == tokColon) {
-        SetText(FResultType, ReadToSemicolon(Parser));
-    } else if (Parser.Kind() == tokRoundOpen) {
-        SetText(FParameters, ReadParenthesized(Parser));
-        Parser.NextNonJunk();
-        if (FMethodKind == mkOperator) {
-            // The result may be named: operator + (const A, B: TVec) R: TVec;
-            const bool Named = Parser.Kind() != tokColon && Parser.Kind() != tokSemicolon;
-            std::string Result = Named ? Parser.GetText() : std::string(Parser.Kind() == tokColon ? ": " : "");
-            Result += ReadToSemicolon(Parser);
-            SetText(FResultType, Result);
-        } else {
-            SetText(FResultType, ReadToSemicolon(Parser));
-        }
-    }
-    if (Parser.Kind() == tokEndOfText)
-        return;
-    if (ExtendedReading()) {
-        SetText(FDirectives, ReadHeadingDirectives(*this, Parser));
-        return;
-    }
-
-    // Looking for a directive scans ahead; whichever way we go back, the brackets seen on
-    // the way (an attribute such as [Weak]) must not stay counted, or every later reader
-    // waits for a bracket that never closes.
-    const int32_t AfterHeading = Parser.FRunPos;
-    const uint8_t Round = Parser.FRoundCount;
-    const uint8_t Square = Parser.FSquareCount;
-    const TCommentState Comment = Parser.FCommentState;
-    Parser.NextNonJunk();
-    if (IsDirectiveKind(Parser.Kind())) {
-        Parser.SetRunPos(AfterHeading);
-        Parser.FRoundCount = Round;
-        Parser.FSquareCount = Square;
-        SetText(FDirectives, ReadToSemicolon(Parser));
-    } else {
-        // A comment left open at the end of the text must not swallow the heading's ";".
-        Parser.FCommentState = Comment;
-        Parser.SetRunPos(AfterHeading - 1);
-        Parser.FRoundCount = Round;
-        Parser.FSquareCount = Square;
-    }
 }

@@ -11,10 +11,6 @@
 /// operator of a record or class, which the extended reading documents.
 enum TMethodKind : uint8_t { mkProcedure = 1, mkFunction = 2, mkConstructor = 3, mkDestructor = 4, mkOperator = 5 };
 
-/// The kind of routine that a keyword (function, constructor, destructor, else procedure)
-/// declares.
-TMethodKind RoutineKind(TTokenKind Keyword);
-
 /// A free routine of a unit, or a method of a class or object type.
 class THelpMethod : public THelpItem {
 public:
@@ -51,9 +47,6 @@ public:
     /// context string allows it).
     std::string JumpName() const;
 
-    /// Called on the routine's name; leaves the parser on the heading's ";" (or the one
-    /// after the first directive).
-    void Parse(TmPasParser& Parser) override;
 };
 
 /// The key under which the N-th declaration (N > 1) of Name is listed: the name, a period

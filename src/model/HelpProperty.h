@@ -31,10 +31,4 @@ public:
     /// text: ": ", or a blank in front of an untyped constant's "=".
     const char* TypeSeparator() const;
 
-    /// Called on the member's name; leaves the parser on the token that ends it.
-    void Parse(TmPasParser& Parser) override;
-
-private:
-    /// On the ";" that ends a property in the extended reading: reads its directives.
-    void ReadDirectives(TmPasParser& Parser);
 };

@@ -101,12 +101,11 @@ public:
     virtual int MethodCount();
     virtual THelpProperty* GetProperty(int Index);
     virtual int PropertyCount();
-    /// Called on the keyword that decided the kind; returns on the body's "end" (or ";").
-    virtual void ParseComplexType(TmPasParser& Parser);
-    /// Called on "procedure" or "function"; returns on a ";".
-    virtual void ParseProcedureType(TmPasParser& Parser);
-    virtual THelpMethod* AddMethod(const std::string& Name, const std::string& Comment, TLevel Scope);
-    virtual THelpProperty* AddProperty(const std::string& Name, const std::string& Comment, TLevel Scope);
+    /// Registers a method of the given scope under Name; with Overloads a name listed
+    /// already gets its next overload (AddRoutine). The reader gives it its comment.
+    virtual THelpMethod* AddMethod(const std::string& Name, TLevel Scope, bool Overloads);
+    /// Registers a property, field or constant of the given scope under Name.
+    virtual THelpProperty* AddProperty(const std::string& Name, TLevel Scope);
     virtual THelpMethod* FindMethod(const std::string& Name);
     virtual THelpProperty* FindProperty(const std::string& Name);
 
@@ -114,8 +113,6 @@ public:
     /// FindItem for a jump: the members of a type that writes no topics for them (a
     /// record's fields) are passed over, so that the lookup goes on to what has a topic.
     THelpItem* FindLinkTarget(const std::string& Name, const TNameLookup* Build = nullptr);
-    /// Called on the type's name; returns on the ";" that ends the declaration.
-    void Parse(TmPasParser& Parser) override;
 
     /// The name that jump ids are built from: the name, and for the n-th declaration of it
     /// "." n.

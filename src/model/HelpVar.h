@@ -12,6 +12,4 @@ public:
     /// The text after ":", up to and including the closing ";".
     TText FVarType;
 
-    /// Called on the declared name; leaves the parser on the closing ";".
-    void Parse(TmPasParser& Parser) override;
 };

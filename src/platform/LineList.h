@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -12,3 +13,10 @@ std::string JoinedText(const TLineList& Lines);
 /// Splits a text into lines at CR LF, a lone CR and a lone LF. A line break at the end
 /// does not add an empty last line; an empty text gives no line.
 TLineList SplitLines(const std::string& Text);
+
+/// Offset of the first CR or LF among Size characters from Text, or Size when there is
+/// none.
+size_t LineBreakAt(const char* Text, size_t Size);
+
+/// Every CR becomes a blank, every LF is dropped.
+std::string JoinLines(const std::string& Text);

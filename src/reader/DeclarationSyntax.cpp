@@ -1,6 +1,7 @@
 #include "reader/DeclarationSyntax.h"
 
-#include "model/HelpItem.h"
+#include "reader/UnitReader.h"
+#include "tokenizer/DeclarationText.h"
 #include "reader/TypeParameters.h"
 #include "platform/NameCollation.h"
 #include "platform/TextTrim.h"
@@ -85,6 +86,17 @@ bool StartsRoutineDirective(TmPasParser& Parser)
 
 bool IsNameKind(TTokenKind Kind) { return Kind == tokIdentifier || IsDirectiveKind(Kind); }
 
+bool StartsSectionDeclaration(TmPasParser& Parser)
+{
+    const TTokenKind Kind = Parser.Kind();
+    if (Kind == tokIdentifier)
+        return true;
+    if (!IsDirectiveKind(Kind))
+        return false;
+    const TTokenKind Following = PeekSignificant(Parser);
+    return Following == tokEqual || Following == tokColon || Following == tokComma;
+}
+
 bool ReadEscapedName(TmPasParser& Parser)
 {
     if (Parser.Kind() != tokSymbol || Parser.FToken.Size() != 1 || *Parser.FToken.Data() != '&')
@@ -94,19 +106,6 @@ bool ReadEscapedName(TmPasParser& Parser)
     if (Parser.FToken.Size() > 0 && IsWordStart(*Parser.FToken.Data()))
         return true;
     Mark.Restore(Parser);
-    return false;
-}
-
-bool ReadRoutineName(THelpItem& Reader, TmPasParser& Parser, std::string& Name, std::string& TypeParameters)
-{
-    TypeParameters.clear();
-    const bool Extended = Reader.ExtendedReading();
-    if (!IsNameKind(Parser.Kind()) && !(Extended && ReadEscapedName(Parser)))
-        return false;
-    Name = Parser.GetText();
-    if (!Extended || ReadTypeParameters(Parser, TypeParameters))
-        return true;
-    SkipSpoiledDeclaration(Reader, Parser);
     return false;
 }
 
@@ -155,7 +154,7 @@ bool ReadNameList(TmPasParser& Parser, std::vector<std::string>& Names)
     }
 }
 
-void SkipSpoiledDeclaration(THelpItem& Reader, TmPasParser& Parser)
+void SkipSpoiledDeclaration(const TUnitReader& Reader, TmPasParser& Parser)
 {
     const uint8_t Depth = Parser.FRoundCount;
     for (;;) {
@@ -172,7 +171,7 @@ void SkipSpoiledDeclaration(THelpItem& Reader, TmPasParser& Parser)
     }
 }
 
-std::string ReadTrailingDirectives(THelpItem& Reader, TmPasParser& Parser, bool AmongFields)
+std::string ReadTrailingDirectives(TmPasParser& Parser, bool AmongFields)
 {
     std::string Directives;
     while (Parser.Kind() == tokSemicolon) {
@@ -184,7 +183,7 @@ std::string ReadTrailingDirectives(THelpItem& Reader, TmPasParser& Parser, bool 
         }
         Directives += ' ';
         Parser.FToken.AppendTo(Directives);
-        const std::string Rest = Reader.ReadToSemicolon(Parser);
+        const std::string Rest = ReadToSemicolon(Parser);
         if (!Rest.empty()) {
             Directives += ' ';
             Directives += Trim(Rest);
@@ -195,7 +194,7 @@ std::string ReadTrailingDirectives(THelpItem& Reader, TmPasParser& Parser, bool 
     return Directives;
 }
 
-std::string ReadHeadingDirectives(THelpItem& Reader, TmPasParser& Parser)
+std::string ReadHeadingDirectives(TmPasParser& Parser)
 {
     std::string Directives;
     while (Parser.Kind() == tokSemicolon) {
@@ -208,7 +207,7 @@ std::string ReadHeadingDirectives(THelpItem& Reader, TmPasParser& Parser)
         if (!Directives.empty())
             Directives += "; ";
         Parser.FToken.AppendTo(Directives);
-        const std::string Rest = OnOneLine(Reader.ReadToSemicolon(Parser));
+        const std::string Rest = OnOneLine(ReadToSemicolon(Parser));
         if (!Rest.empty()) {
             Directives += ' ';
             Directives += Rest;
@@ -229,22 +228,14 @@ std::string OnOneLine(const std::string& Text)
     Parser.SetText(Text.c_str());
     bool Blank = false;
     for (Parser.Next(); Parser.Kind() != tokEndOfText; Parser.Next()) {
-        switch (Parser.Kind()) {
-        case tokSpace:
-        case tokLineBreak:
-        case tokCommentLineBreak:
-        case tokBraceComment:
-        case tokParenComment:
-        case tokSlashComment:
+        if (IsJunkKind(Parser.Kind())) {
             Blank = true;
-            break;
-        default:
-            if (Blank && !Line.empty())
-                Line += ' ';
-            Blank = false;
-            Parser.FToken.AppendTo(Line);
-            break;
+            continue;
         }
+        if (Blank && !Line.empty())
+            Line += ' ';
+        Blank = false;
+        Parser.FToken.AppendTo(Line);
     }
     return Line;
 }

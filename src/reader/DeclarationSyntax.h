@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-class THelpItem;
+class TUnitReader;
 
 // What the extended reading understands of the names of a declaration and of what follows
 // its ";": escaped names, comma lists, and the directives that belong to the declaration
@@ -15,16 +15,13 @@ class THelpItem;
 /// word, which the language takes as an identifier too.
 bool IsNameKind(TTokenKind Kind);
 
+/// Whether the current token of a section is the name that starts a declaration: an
+/// identifier, or a directive word that "=", ":" or "," follows.
+bool StartsSectionDeclaration(TmPasParser& Parser);
+
 /// On "&" followed directly by a word (a keyword or identifier used as a name, such as
 /// &Type): moves to the word and gives true. Otherwise leaves the parser as it was.
 bool ReadEscapedName(TmPasParser& Parser);
-
-/// The name of a routine being declared, read from the current token: an identifier or a
-/// directive word, and in the extended reading an escaped name (&Name) and the type
-/// parameters written after it (Max<T>), which are shown with the name but take no part in
-/// it. False when nothing is to be documented: the current token names nothing, or the type
-/// parameters are never closed, in which case the heading is passed over up to its ";".
-bool ReadRoutineName(THelpItem& Reader, TmPasParser& Parser, std::string& Name, std::string& TypeParameters);
 
 /// NextNonJunk that stops at a compiler directive comment ({$I name}, {$R+}), which stays
 /// current. What looks ahead for more of a declaration must stop there: an include file
@@ -41,7 +38,7 @@ bool ReadNameList(TmPasParser& Parser, std::vector<std::string>& Names);
 /// Passes over a spoiled declaration: up to and including the next ";" outside brackets,
 /// or up to an "end" (which stays current). Stops in front of a section keyword, so that
 /// the section ends there, and at the end of the text.
-void SkipSpoiledDeclaration(THelpItem& Reader, TmPasParser& Parser);
+void SkipSpoiledDeclaration(const TUnitReader& Reader, TmPasParser& Parser);
 
 /// Called on a declaration's ";": reads the directives after it that belong to it, each an
 /// identifier followed directly by ";", or a hint or linkage word (cvar, external, public,
@@ -50,14 +47,14 @@ void SkipSpoiledDeclaration(THelpItem& Reader, TmPasParser& Parser);
 /// them after the type, each with a blank in front and its ";" (" cvar; external;"), and
 /// leaves the parser on the last ";" read; gives an empty text and leaves the parser as it
 /// was when there are none.
-std::string ReadTrailingDirectives(THelpItem& Reader, TmPasParser& Parser, bool AmongFields);
+std::string ReadTrailingDirectives(TmPasParser& Parser, bool AmongFields);
 
 /// Called on the ";" that ends a routine's heading, a procedural type or a property: reads
 /// every directive after it (virtual, overload, default, deprecated 'Use Draw2', external
 /// 'c' name 'x', a macro such as extdecl that stands alone, ...) and gives them as written, each on one line, joined by "; " and
 /// without the last ";" ("virtual; overload"). Leaves the parser on the last ";" read, or
 /// as it was when no directive follows.
-std::string ReadHeadingDirectives(THelpItem& Reader, TmPasParser& Parser);
+std::string ReadHeadingDirectives(TmPasParser& Parser);
 
 /// Declaration text on one line: each run of blanks, line breaks and comments between its
 /// tokens gives one blank, none at the ends; strings keep their own blanks.

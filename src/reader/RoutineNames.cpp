@@ -2,6 +2,7 @@
 
 #include "reader/DeclarationSyntax.h"
 #include "model/OperatorNames.h"
+#include "reader/OperatorSyntax.h"
 #include "reader/TypeParameters.h"
 #include "tokenizer/ParserMark.h"
 
@@ -36,4 +37,14 @@ bool ReadRoutineName(TmPasParser& Parser, bool Operator, TRoutineName& Name)
     if (!ReadTypeParameters(Parser, Name.TypeParameters))
         return NoRoutine();
     return true;
+}
+
+TMethodKind RoutineKind(TTokenKind Keyword)
+{
+    switch (Keyword) {
+    case tokFunction: return mkFunction;
+    case tokConstructor: return mkConstructor;
+    case tokDestructor: return mkDestructor;
+    default: return mkProcedure;
+    }
 }

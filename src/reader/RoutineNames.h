@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/HelpMethod.h"
 #include "tokenizer/PasParser.h"
 
 #include <string>
@@ -28,3 +29,7 @@ struct TRoutineName {
 /// clause IFoo.Bar = Baz, type parameters never closed, an operator without its parameter
 /// list).
 bool ReadRoutineName(TmPasParser& Parser, bool Operator, TRoutineName& Name);
+
+/// The kind of routine that a keyword (function, constructor, destructor, else procedure)
+/// declares.
+TMethodKind RoutineKind(TTokenKind Keyword);

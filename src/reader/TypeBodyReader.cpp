@@ -2,10 +2,15 @@
 
 #include "reader/Attributes.h"
 #include "reader/DeclarationSyntax.h"
+#include "reader/DocCommentCollector.h"
+#include "reader/MemberWords.h"
 #include "model/HelpMethod.h"
 #include "model/HelpProperty.h"
 #include "model/HelpType.h"
-#include "model/HelpUnit.h"
+#include "reader/PropertyReader.h"
+#include "reader/RoutineReader.h"
+#include "reader/TypeReader.h"
+#include "reader/UnitReader.h"
 #include "reader/RoutineNames.h"
 #include "platform/NameCollation.h"
 #include "platform/TextTrim.h"
@@ -18,23 +23,10 @@
 
 namespace {
 
-/// Whether a property name begins with On in any letter case, which makes it an event.
-bool StartsWithOn(const std::string& Name)
-{
-    return Name.size() >= 2 && UpperChar(Name[0]) == 'O' && UpperChar(Name[1]) == 'N';
-}
-
 bool TokenIs(const TmPasParser& Parser, const char* Word)
 {
     return Parser.Kind() == tokIdentifier &&
            SameText(std::string_view(Parser.FToken.Data(), Parser.FToken.Size()), Word);
-}
-
-/// Blanks, line breaks and the comments that describe nothing.
-bool IsBlankKind(TTokenKind Kind)
-{
-    return Kind == tokSpace || Kind == tokLineBreak || Kind == tokCommentLineBreak || Kind == tokParenComment ||
-           Kind == tokSlashComment;
 }
 
 // Keywords that no body holds: met in one, they belong to the unit, and the body never
@@ -58,9 +50,9 @@ bool EndsUnitPart(TTokenKind Kind)
 
 class TTypeBodyReader {
 public:
-    TTypeBodyReader(THelpType& Type, TmPasParser& Parser, const std::string& Pending)
+    TTypeBodyReader(TUnitReader& Unit, THelpType& Type, TmPasParser& Parser, const std::string& Pending)
         : FType(Type), FParser(&Parser), FRecord(Type.FTypeKind == tkRecord), FBaseDepth(Parser.FRoundCount),
-          FPending(Pending), FUnit(Type.OwnerUnit())
+          FComment(Pending), FUnit(Unit)
     {
     }
 
@@ -122,12 +114,11 @@ private:
     TmPasParser* FParser;
     const bool FRecord;
     uint8_t FBaseDepth;
-    std::string FPending;
-    THelpUnit* FUnit;
+    TDocCommentCollector FComment;
+    TUnitReader& FUnit;
     TTypeBodyReader* FEnclosing = nullptr;
     /// Whether the body ended in an include file, which ends it here too.
     bool FEndedInInclude = false;
-    std::string FPiece;
     std::string FLabel;
     TLevel FScope = lvPublic;
     TSection FSection = TSection::Members;
@@ -145,17 +136,13 @@ void TTypeBodyReader::Read()
     // A record declared again (an include read twice) shows its last layout, once.
     if (FRecord)
         FType.FRecordLayout = std::make_unique<THelpType::TRecordLayout>();
-    if (!FUnit) {
-        ReadTokens();
-        return;
-    }
-    FEnclosing = FUnit->FBodyReader;
-    FUnit->FBodyReader = this;
+    FEnclosing = FUnit.FBodyReader;
+    FUnit.FBodyReader = this;
     struct TRestore {
-        THelpUnit& Unit;
+        TUnitReader& Unit;
         TTypeBodyReader* Reader;
         ~TRestore() { Unit.FBodyReader = Reader; }
-    } Restore{*FUnit, FEnclosing};
+    } Restore{FUnit, FEnclosing};
     ReadTokens();
 }
 
@@ -220,20 +207,17 @@ void TTypeBodyReader::AddRow(THelpProperty* Member, std::string Text, int Depth)
 bool TTypeBodyReader::Step(TTokenKind Kind)
 {
     const bool AtBase = FParser->FRoundCount == FBaseDepth && FVariants.empty();
-    switch (Kind) {
-    case tokBraceComment:
-        FParser->FToken.AssignTo(FPiece);
-        FType.AddComment(FPiece, FPending);
+    if (TDocCommentCollector::IsDocComment(Kind)) {
+        FUnit.Collect(FComment, *FParser);
         return false;
+    }
+    switch (Kind) {
     case tokPrivate:
     case tokProtected:
     case tokPublic:
     case tokPublished:
-        FScope = Kind == tokPrivate     ? lvPrivate
-                 : Kind == tokProtected ? lvProtected
-                 : Kind == tokPublic    ? lvPublic
-                                        : lvPublished;
-        FPending.clear();
+        FScope = ScopeOf(Kind);
+        FComment.Clear();
         FSection = TSection::Members;
         FInProperty = false;
         FClassMethod = false;
@@ -265,13 +249,13 @@ bool TTypeBodyReader::Step(TTokenKind Kind)
             const int RowDepth = FRecord ? static_cast<int>(FType.FRecordLayout->Rows.back().Depth) : 0;
             FVariants.push_back({FParser->FRoundCount, RowDepth});
         }
-        FPending.clear();
+        FComment.Clear();
         return FParser->Kind() == tokEnd;
     case tokSquareOpen:
         // In front of a member: an attribute, which names nothing. (Members read their own
         // brackets.)
         if (!SkipAttributes(*FParser)) {
-            FPending.clear();
+            FComment.Clear();
             return FParser->Kind() == tokEnd;
         }
         return false;
@@ -304,7 +288,8 @@ bool TTypeBodyReader::Step(TTokenKind Kind)
         if (AtVariantLabels()) {
             if (Kind == tokSemicolon)
                 FLabel.clear();
-            else if (!IsBlankKind(Kind))
+            // A brace comment among the labels is written with them.
+            else if (!IsJunkKind(Kind) || Kind == tokBraceComment)
                 FParser->FToken.AppendTo(FLabel);
             else if (!FLabel.empty() && FLabel.back() != ' ')
                 FLabel += ' ';
@@ -339,8 +324,8 @@ bool TTypeBodyReader::Step(TTokenKind Kind)
 
 void TTypeBodyReader::Spoiled()
 {
-    SkipSpoiledDeclaration(FType, *FParser);
-    FPending.clear();
+    SkipSpoiledDeclaration(FUnit, *FParser);
+    FComment.Clear();
     FInProperty = false;
     FClassMethod = false;
 }
@@ -352,12 +337,12 @@ void TTypeBodyReader::ReadMember()
     if (FInProperty) {
         FInProperty = false;
         const std::string Name = FParser->GetText();
-        THelpProperty* Member = FType.AddProperty(Name, FPending, FScope);
+        THelpProperty* Member = FUnit.AddProperty(FType, Name, FComment.Pending(), FScope);
         Member->FClassMember = FClassProperty;
         FClassProperty = false;
-        Member->Parse(*FParser);
-        Member->FIsEvent = StartsWithOn(Name);
-        FPending.clear();
+        TPropertyReader(FUnit).Parse(*Member, *FParser);
+        Member->FIsEvent = NamesEvent(Name);
+        FComment.Clear();
         if (FRecord)
             FType.FRecordMembers = true;
         return;
@@ -372,27 +357,27 @@ void TTypeBodyReader::ReadMember()
         return;
     }
     const int Depth = FieldDepth();
-    THelpProperty* First = FType.AddProperty(Names.front(), FPending, FScope);
+    THelpProperty* First = FUnit.AddProperty(FType, Names.front(), FComment.Pending(), FScope);
     First->FIsField = true;
     First->FClassMember = FClassVar;
-    First->Parse(*FParser);
+    TPropertyReader(FUnit).Parse(*First, *FParser);
     if (FParser->Kind() == tokSemicolon) {
         // Shown after the type: "Pointer; deprecated" and the topic's own ";".
-        const std::string Directives = ReadTrailingDirectives(FType, *FParser, true);
+        const std::string Directives = ReadTrailingDirectives(*FParser, true);
         if (!Directives.empty())
             First->SetText(First->FPropertyType,
                            First->FPropertyType + (";" + Directives.substr(0, Directives.size() - 1)));
     }
     AddRow(First, std::string(), Depth);
     for (size_t I = 1; I < Names.size(); ++I) {
-        THelpProperty* Member = FType.AddProperty(Names[I], FPending, FScope);
-        NotifyParsing(*Member, "Parsing property: ", Member->FPropertyName);
+        THelpProperty* Member = FUnit.AddProperty(FType, Names[I], FComment.Pending(), FScope);
+        FUnit.NotifyParsing("Parsing property: ", Member->FPropertyName);
         Member->FIsField = true;
         Member->FClassMember = FClassVar;
         Member->SetText(Member->FPropertyType, First->FPropertyType);
         AddRow(Member, std::string(), Depth);
     }
-    FPending.clear();
+    FComment.Clear();
 }
 
 bool TTypeBodyReader::ReadNestedType()
@@ -406,14 +391,13 @@ bool TTypeBodyReader::ReadNestedType()
         ReadMember();
         return FParser->Kind() == tokEnd;
     }
-    THelpUnit* Unit = FType.OwnerUnit();
-    if ((After != tokEqual && After != tokLess) || !Unit) {
+    if (After != tokEqual && After != tokLess) {
         Spoiled();
         return FParser->Kind() == tokEnd;
     }
-    THelpType* Inner = Unit->AddNestedType(FType, FParser->GetText(), FPending, FScope);
-    FPending.clear();
-    Inner->Parse(*FParser);
+    THelpType* Inner = FUnit.AddNestedType(FType, FParser->GetText(), FComment.Pending(), FScope);
+    FComment.Clear();
+    TTypeReader(FUnit).Parse(*Inner, *FParser);
     // The nested type's own end, when the ";" after it is missing, ends nothing here.
     return false;
 }
@@ -428,21 +412,21 @@ void TTypeBodyReader::ReadNestedConstant()
         return;
     }
     const int Depth = FieldDepth();
-    THelpProperty* Constant = FType.AddProperty(FParser->GetText(), FPending, FScope);
-    NotifyParsing(*Constant, "Parsing property: ", Constant->FPropertyName);
+    THelpProperty* Constant = FUnit.AddProperty(FType, FParser->GetText(), FComment.Pending(), FScope);
+    FUnit.NotifyParsing("Parsing property: ", Constant->FPropertyName);
     Constant->FIsField = true;
     Constant->FIsConstant = true;
     FParser->NextNonJunk();
     const std::string Text = ReadMemberText(*FParser, false);
     std::string Type = After == tokColon ? Text : "= " + Text;
     if (FParser->Kind() == tokSemicolon) {
-        const std::string Directives = ReadTrailingDirectives(FType, *FParser, true);
+        const std::string Directives = ReadTrailingDirectives(*FParser, true);
         if (!Directives.empty())
             Type.append(";").append(Directives, 0, Directives.size() - 1);
     }
     Constant->SetText(Constant->FPropertyType, Type);
     AddRow(Constant, std::string(), Depth);
-    FPending.clear();
+    FComment.Clear();
 }
 
 void TTypeBodyReader::ReadRoutine(TMethodKind Kind)
@@ -455,13 +439,13 @@ void TTypeBodyReader::ReadRoutine(TMethodKind Kind)
         Spoiled();
         return;
     }
-    THelpMethod* Method = FType.AddMethod(Name.Key, FPending, FScope);
+    THelpMethod* Method = FUnit.AddMethod(FType, Name.Key, FComment.Pending(), FScope);
     Method->FMethodKind = Kind;
     Method->SetText(Method->FShownName, Name.Shown);
     Method->SetText(Method->FTypeParameters, Name.TypeParameters);
     Method->FClassMethod = FClassMethod;
-    Method->Parse(*FParser);
-    FPending.clear();
+    TRoutineReader(FUnit).Parse(*Method, *FParser);
+    FComment.Clear();
     FClassMethod = false;
     FInProperty = false;
     if (FRecord)
@@ -510,7 +494,7 @@ bool TTypeBodyReader::ReadVariantTag()
             if (Kind == tokEndOfText || Kind == tokEnd || (Kind == tokSemicolon && FParser->FRoundCount <= Depth))
                 return false;
             // Shown on one line: each run of blanks, line breaks and comments is one blank.
-            if (!IsBlankKind(Kind) && Kind != tokBraceComment)
+            if (!IsJunkKind(Kind))
                 FParser->FToken.AppendTo(TagType);
             else if (!TagType.empty() && TagType.back() != ' ')
                 TagType += ' ';
@@ -519,8 +503,8 @@ bool TTypeBodyReader::ReadVariantTag()
     TagType = Trim(TagType);
     THelpProperty* Member = nullptr;
     if (!Tag.empty()) {
-        Member = FType.AddProperty(Tag, FPending, FScope);
-        NotifyParsing(*Member, "Parsing property: ", Member->FPropertyName);
+        Member = FUnit.AddProperty(FType, Tag, FComment.Pending(), FScope);
+        FUnit.NotifyParsing("Parsing property: ", Member->FPropertyName);
         Member->FIsField = true;
         Member->SetText(Member->FPropertyType, TagType);
     }
@@ -536,7 +520,7 @@ namespace {
 
 // Whether the current token begins a declaration of its own, which a body's end without its
 // ";" leaves to be read.
-bool BeginsDeclaration(THelpType& Type, TmPasParser& Parser)
+bool BeginsDeclaration(const TUnitReader& Unit, TmPasParser& Parser)
 {
     switch (Parser.Kind()) {
     case tokEnd:
@@ -554,7 +538,7 @@ bool BeginsDeclaration(THelpType& Type, TmPasParser& Parser)
     default:
         break;
     }
-    if (Type.IsSectionKeyword(Parser) || EndsUnitPart(Parser.Kind()))
+    if (Unit.IsSectionKeyword(Parser) || EndsUnitPart(Parser.Kind()))
         return true;
     if (!IsNameKind(Parser.Kind()))
         return false;
@@ -564,9 +548,9 @@ bool BeginsDeclaration(THelpType& Type, TmPasParser& Parser)
 
 } // namespace
 
-void ReadTypeBody(THelpType& Type, TmPasParser& Parser, const std::string& Pending)
+void ReadTypeBody(TUnitReader& Unit, THelpType& Type, TmPasParser& Parser, const std::string& Pending)
 {
-    TTypeBodyReader(Type, Parser, Pending).Read();
+    TTypeBodyReader(Unit, Type, Parser, Pending).Read();
     // Kept for the whole run: the room left over from growing goes back.
     if (Type.FRecordLayout) {
         Type.FRecordLayout->Rows.shrink_to_fit();
@@ -574,7 +558,7 @@ void ReadTypeBody(THelpType& Type, TmPasParser& Parser, const std::string& Pendi
     }
 }
 
-void ReadIncludeInBody(THelpUnit& Unit, TmPasParser& Included)
+void ReadIncludeInBody(TUnitReader& Unit, TmPasParser& Included)
 {
     // A body that ends in the include file leaves the rest of it to the body around it, or
     // to the unit.
@@ -589,7 +573,7 @@ void ReadIncludeInBody(THelpUnit& Unit, TmPasParser& Included)
         Unit.Parse(Included);
 }
 
-void ReadAfterBody(THelpType& Type, TmPasParser& Parser)
+void ReadAfterBody(const TUnitReader& Unit, TmPasParser& Parser)
 {
     if (Parser.Kind() != tokEnd)
         return;
@@ -600,7 +584,7 @@ void ReadAfterBody(THelpType& Type, TmPasParser& Parser)
         const TTokenKind Kind = Parser.Kind();
         if (Kind == tokEndOfText || (Kind == tokSemicolon && Parser.FRoundCount == Depth))
             return;
-        if (BeginsDeclaration(Type, Parser)) {
+        if (BeginsDeclaration(Unit, Parser)) {
             Before.Restore(Parser);
             return;
         }

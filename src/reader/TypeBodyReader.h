@@ -5,8 +5,8 @@
 #include <string>
 
 class THelpType;
-class THelpUnit;
 class TTypeBodyReader;
+class TUnitReader;
 
 /// The extended reading of the body of a class, object, record, interface or helper, from
 /// its first member to its own "end", which is current on return: visibility sections
@@ -16,15 +16,15 @@ class TTypeBodyReader;
 /// begin, ...) cuts a body that never reached its end: the parser is then left just
 /// before that keyword, for the unit to read it. Pending is the comment read in front of the
 /// first member.
-void ReadTypeBody(THelpType& Type, TmPasParser& Parser, const std::string& Pending);
+void ReadTypeBody(TUnitReader& Unit, THelpType& Type, TmPasParser& Parser, const std::string& Pending);
 
-/// Reads an include file met in a body that ReadTypeBody reads (the unit's FBodyReader) as
+/// Reads an include file met in a body that ReadTypeBody reads (the unit reader's FBodyReader) as
 /// part of that body, to the include file's end. When the body ends in it, the rest of it
 /// goes to the body around it, or to the unit's Parse.
-void ReadIncludeInBody(THelpUnit& Unit, TmPasParser& Included);
+void ReadIncludeInBody(TUnitReader& Unit, TmPasParser& Included);
 
 /// After a body read the extended way, with its "end" current: passes over what follows up
 /// to the declaration's ";" (end deprecated;), which becomes current. A declaration that
 /// follows without that ";" is left to be read: the parser is then left just before it.
 /// Does nothing when the current token is not an "end".
-void ReadAfterBody(THelpType& Type, TmPasParser& Parser);
+void ReadAfterBody(const TUnitReader& Unit, TmPasParser& Parser);

@@ -6,12 +6,6 @@
 
 namespace {
 
-bool IsJunk(TTokenKind Kind)
-{
-    return Kind == tokSpace || Kind == tokLineBreak || Kind == tokCommentLineBreak || Kind == tokBraceComment ||
-           Kind == tokParenComment || Kind == tokSlashComment;
-}
-
 // What a type parameter list holds besides its brackets: names, constraints (class,
 // record, constructor, a type that may be qualified or generic itself) and separators.
 bool BelongsToList(TTokenKind Kind)
@@ -62,7 +56,7 @@ bool ReadTypeParameters(TmPasParser& Parser, std::string& Text)
     for (;;) {
         Parser.Next();
         const TTokenKind Kind = Parser.Kind();
-        if (IsJunk(Kind)) {
+        if (IsJunkKind(Kind)) {
             Blank = true;
             continue;
         }

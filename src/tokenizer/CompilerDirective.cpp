@@ -18,7 +18,7 @@ TDirectiveKind KindOfWord(const char* Word, size_t Length)
         {"IFDEF", TDirectiveKind::IfDef}, {"IFNDEF", TDirectiveKind::IfNDef}, {"IF", TDirectiveKind::If},
         {"IFOPT", TDirectiveKind::IfOpt}, {"ELSEIF", TDirectiveKind::ElseIf}, {"ELSE", TDirectiveKind::Else},
         {"ENDIF", TDirectiveKind::EndIf}, {"IFEND", TDirectiveKind::EndIf},   {"DEFINE", TDirectiveKind::Define},
-        {"UNDEF", TDirectiveKind::Undef},
+        {"UNDEF", TDirectiveKind::Undef}, {"MACRO", TDirectiveKind::Macro},   {"MODE", TDirectiveKind::Mode},
     };
     for (const TName& N : Names) {
         if (std::strlen(N.Text) != Length)

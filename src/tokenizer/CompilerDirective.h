@@ -2,8 +2,9 @@
 
 #include <cstdint>
 
-/// The directives of conditional compilation. IFEND closes a group as ENDIF does.
-enum class TDirectiveKind : uint8_t { None, IfDef, IfNDef, If, IfOpt, ElseIf, Else, EndIf, Define, Undef };
+/// The directives of conditional compilation. IFEND closes a group as ENDIF does. MACRO and
+/// MODE switch macros on or off; they stay comments.
+enum class TDirectiveKind : uint8_t { None, IfDef, IfNDef, If, IfOpt, ElseIf, Else, EndIf, Define, Undef, Macro, Mode };
 
 /// A conditional-compilation directive as it stands in a text: its kind, where the comment
 /// that holds it ends, and its argument (what follows the directive word up to the

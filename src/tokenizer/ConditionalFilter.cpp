@@ -1,11 +1,14 @@
 #include "tokenizer/ConditionalFilter.h"
 
+#include "platform/NameCollation.h"
 #include "tokenizer/ConditionExpression.h"
 #include "tokenizer/DefinedSymbols.h"
 #include "tokenizer/PasParser.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -152,6 +155,9 @@ std::vector<TPlacedDirective> FindConditionalDirectives(const char* Text, int32_
 
 int32_t TConditionalFilter::Pass(int32_t Pos)
 {
+    // A directive in a macro's text is a comment.
+    if (FTextLength >= 0 && Pos > FTextLength)
+        return -1;
     if (!FIndexed) {
         // Most comments of a text are no conditional directive; until one is met, nothing
         // is scanned ahead.
@@ -164,8 +170,13 @@ int32_t TConditionalFilter::Pass(int32_t Pos)
                                      [](const TEntry& E, int32_t P) { return E.Pos < P; });
     if (It == FEntries.end() || It->Pos != Pos)
         return PassUnindexed(Pos);
-    if (It->Resume < 0)
+    if (!It->Decided) {
         It->Resume = Decide(*It);
+        It->Decided = true;
+        // A word before a directive that may change the macros is not replaced when it is
+        // read again after it.
+        FDecidedTo = std::max(FDecidedTo, Pos);
+    }
     return It->Resume;
 }
 
@@ -203,7 +214,7 @@ void TConditionalFilter::BuildIndex(int32_t From)
     }
 }
 
-bool TConditionalFilter::Holds(const TCompilerDirective& D) const
+bool TConditionalFilter::Holds(const TCompilerDirective& D)
 {
     switch (D.Kind) {
     case TDirectiveKind::IfDef:
@@ -215,17 +226,98 @@ bool TConditionalFilter::Holds(const TCompilerDirective& D) const
         return FSymbols.IsDefined(Name) == (D.Kind == TDirectiveKind::IfDef);
     }
     case TDirectiveKind::If:
-    case TDirectiveKind::ElseIf:
-        return EvaluateCondition(std::string_view(FText + D.ArgStart, static_cast<size_t>(D.ArgEnd - D.ArgStart)),
-                                 FSymbols);
+    case TDirectiveKind::ElseIf: {
+        const std::optional<bool> Value = ConditionValue(
+            std::string_view(FText + D.ArgStart, static_cast<size_t>(D.ArgEnd - D.ArgStart)), FSymbols);
+        if (!Value)
+            ReportUnknown(D);
+        return Value.value_or(true);
+    }
     default:
         // {$IFOPT}: the compiler's switches are not known here.
         return true;
     }
 }
 
+void TConditionalFilter::ReportUnknown(const TCompilerDirective& D)
+{
+    if (!FSymbols.FOnUnknownCondition)
+        return;
+    // Directives are decided mostly in the order of the text, so the lines are counted on
+    // from the last message; LF, CR LF and a CR alone each end one.
+    const int32_t Pos = D.ArgStart;
+    if (Pos < FLinePos) {
+        FLinePos = 0;
+        FLine = 1;
+    }
+    for (; FLinePos < Pos; ++FLinePos) {
+        const char C = FText[FLinePos];
+        if (C == '\n' || (C == '\r' && FText[FLinePos + 1] != '\n'))
+            ++FLine;
+    }
+    std::string Expression;
+    for (int32_t I = D.ArgStart; I < D.ArgEnd; ++I) {
+        const char C = FText[I];
+        if (static_cast<unsigned char>(C) > 32)
+            Expression += C;
+        else if (!Expression.empty() && Expression.back() != ' ')
+            Expression += ' ';
+    }
+    if (!Expression.empty() && Expression.back() == ' ')
+        Expression.pop_back();
+    FSymbols.FOnUnknownCondition(FText, FLine, Expression);
+}
+
+void TConditionalFilter::Apply(const TCompilerDirective& D)
+{
+    const std::string_view Word = FirstWord(FText, D);
+    switch (D.Kind) {
+    case TDirectiveKind::Define: {
+        // {$DEFINE X := text}: X is defined, and the text is its value and its macro.
+        int32_t At = static_cast<int32_t>(Word.data() + Word.size() - FText);
+        while (At < D.ArgEnd && static_cast<unsigned char>(FText[At]) <= 32)
+            ++At;
+        if (Word.empty() || At + 1 >= D.ArgEnd || FText[At] != ':' || FText[At + 1] != '=') {
+            FSymbols.Define(Word);
+            break;
+        }
+        At += 2;
+        int32_t End = D.ArgEnd;
+        while (At < End && static_cast<unsigned char>(FText[At]) <= 32)
+            ++At;
+        while (End > At && static_cast<unsigned char>(FText[End - 1]) <= 32)
+            --End;
+        FSymbols.DefineValue(Word, std::string_view(FText + At, static_cast<size_t>(End - At)), true);
+        break;
+    }
+    case TDirectiveKind::Undef:
+        FSymbols.Undefine(Word);
+        break;
+    case TDirectiveKind::Macro: {
+        int32_t At = D.ArgStart;
+        while (At < D.ArgEnd && static_cast<unsigned char>(FText[At]) <= 32)
+            ++At;
+        if (SameText(Word, "ON") || (Word.empty() && At < D.ArgEnd && FText[At] == '+'))
+            FSymbols.SetMacrosOn(true);
+        else if (SameText(Word, "OFF") || (Word.empty() && At < D.ArgEnd && FText[At] == '-'))
+            FSymbols.SetMacrosOn(false);
+        break;
+    }
+    case TDirectiveKind::Mode:
+        if (SameText(Word, "MACPAS"))
+            FSymbols.SetMacrosOn(true);
+        break;
+    default:
+        break;
+    }
+}
+
 int32_t TConditionalFilter::Decide(TEntry& Entry)
 {
+    struct TSeen {
+        TConditionalFilter& Filter;
+        ~TSeen() { Filter.FSeenGeneration = Filter.FSymbols.MacroGeneration(); }
+    } Seen{*this};
     const TCompilerDirective& D = Entry.Directive;
     switch (D.Kind) {
     case TDirectiveKind::IfDef:
@@ -238,11 +330,13 @@ int32_t TConditionalFilter::Decide(TEntry& Entry)
         // Met while reading: the branch before was taken, so the rest of the group is not.
         return Entry.Stray ? D.End : PassGroup(Entry);
     case TDirectiveKind::Define:
-        FSymbols.Define(FirstWord(FText, D));
-        return D.End;
     case TDirectiveKind::Undef:
-        FSymbols.Undefine(FirstWord(FText, D));
+        Apply(D);
         return D.End;
+    case TDirectiveKind::Macro:
+    case TDirectiveKind::Mode:
+        Apply(D);
+        return -1;
     default:
         return D.End;
     }
@@ -274,10 +368,151 @@ int32_t TConditionalFilter::PassUnindexed(int32_t Pos)
     const TCompilerDirective D = ReadConditionalDirective(FText, Pos);
     if (D.Kind == TDirectiveKind::None)
         return -1;
-    if (D.Kind == TDirectiveKind::Define)
-        FSymbols.Define(FirstWord(FText, D));
-    else if (D.Kind == TDirectiveKind::Undef)
-        FSymbols.Undefine(FirstWord(FText, D));
-    FUnindexed.insert(It, {Pos, D.End});
-    return D.End;
+    Apply(D);
+    FSeenGeneration = FSymbols.MacroGeneration();
+    FDecidedTo = std::max(FDecidedTo, Pos);
+    const bool Comment = D.Kind == TDirectiveKind::Macro || D.Kind == TDirectiveKind::Mode;
+    FUnindexed.insert(It, {Pos, Comment ? -1 : D.End});
+    return Comment ? -1 : D.End;
+}
+
+namespace {
+
+/// How deep macros in macro texts are replaced, how long one replaced text grows while
+/// macros in it are still replaced, and how many bytes of macro texts one text stores.
+constexpr int MaxMacroDepth = 16;
+constexpr size_t MaxMacroText = 4096;
+constexpr int32_t MaxStoredMacroText = 16 * 1024 * 1024;
+
+bool StartsWord(char C) { return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_'; }
+
+} // namespace
+
+bool TConditionalFilter::WatchesWords() const { return !FExpansions.empty() || FSymbols.ExpandsMacros(); }
+
+int32_t TConditionalFilter::Expansion(int32_t Start, int32_t Length)
+{
+    // The words of a macro text have had their macros replaced already.
+    if (FTextLength >= 0 && Start > FTextLength)
+        return -1;
+    if (Start < FDecidedTo) {
+        const auto It = std::lower_bound(FExpansions.begin(), FExpansions.end(), Start,
+                                         [](const TExpansion& E, int32_t P) { return E.Source < P; });
+        if (It != FExpansions.end() && It->Source == Start)
+            return It->At;
+        // The macros changed in another file of the unit since (an include file that a
+        // reader read after it had looked past the directive that names it): the words from
+        // here on are decided again, unless one of them was replaced already.
+        if (FSymbols.MacroGeneration() == FSeenGeneration || It != FExpansions.end())
+            return -1;
+    }
+    FDecidedTo = Start + Length;
+    FSeenGeneration = FSymbols.MacroGeneration();
+    if (!FSymbols.ExpandsMacros())
+        return -1;
+    const std::string_view Word(FText + Start, static_cast<size_t>(Length));
+    const std::string* Macro = FSymbols.Macro(Word);
+    if (!Macro)
+        return -1;
+    std::string Text;
+    std::vector<std::string_view> Active{Word};
+    AppendExpanded(Text, *Macro, 1, Active);
+    const int32_t At = Store(Text);
+    if (At >= 0)
+        FExpansions.push_back({Start, Start + Length, At, At + static_cast<int32_t>(Text.size())});
+    return At;
+}
+
+void TConditionalFilter::AppendExpanded(std::string& Out, std::string_view Text, int Depth,
+                                        std::vector<std::string_view>& Active)
+{
+    size_t I = 0;
+    const size_t N = Text.size();
+    while (I < N) {
+        const char C = Text[I];
+        size_t J = I + 1;
+        if (StartsWord(C)) {
+            while (J < N && IsWordChar(Text[J]))
+                ++J;
+            const std::string_view Word = Text.substr(I, J - I);
+            const std::string* Macro =
+                Depth < MaxMacroDepth && Out.size() < MaxMacroText ? FSymbols.Macro(Word) : nullptr;
+            bool Replacing = Macro != nullptr;
+            for (const std::string_view& Name : Active)
+                if (SameText(Name, Word))
+                    Replacing = false;
+            if (Replacing) {
+                Active.push_back(Word);
+                AppendExpanded(Out, *Macro, Depth + 1, Active);
+                Active.pop_back();
+            } else {
+                Out.append(Word);
+            }
+            I = J;
+            continue;
+        }
+        // Numbers as the tokenizer cuts them, so that the same words are replaced.
+        auto IsDigit = [](char D) { return D >= '0' && D <= '9'; };
+        if (C == '$') {
+            while (J < N && (IsDigit(Text[J]) || ((Text[J] | 0x20) >= 'a' && (Text[J] | 0x20) <= 'f')))
+                ++J;
+        } else if (C == '#') {
+            while (J < N && IsDigit(Text[J]))
+                ++J;
+        } else if (IsDigit(C)) {
+            while (J < N && (IsDigit(Text[J]) || Text[J] == 'E' || Text[J] == 'e' ||
+                             (Text[J] == '.' && (J + 1 >= N || Text[J + 1] != '.'))))
+                ++J;
+        } else if (C == '\'') {
+            while (J < N && Text[J] != '\'')
+                ++J;
+            J = std::min(J + 1, N);
+        } else if (C == '(' && J < N && Text[J] == '*') {
+            const size_t Close = Text.find("*)", J + 1);
+            J = Close == std::string_view::npos ? N : Close + 2;
+        } else if (C == '{' || (C == '/' && J < N && Text[J] == '/')) {
+            // No "}" stands in a macro's text, and it ends a line comment.
+            J = N;
+        }
+        Out.append(Text.substr(I, J - I));
+        I = J;
+    }
+}
+
+int32_t TConditionalFilter::Store(const std::string& Text)
+{
+    if (FTextLength < 0) {
+        FTextLength = static_cast<int32_t>(std::strlen(FText));
+        FBufferUsed = FTextLength + 1;
+    }
+    // A blank before each macro text, so that stepping back one character from its first
+    // token reads no text of another.
+    const int64_t Need = static_cast<int64_t>(FBufferUsed) + 1 + static_cast<int64_t>(Text.size()) + 1;
+    if (Need - FTextLength > MaxStoredMacroText || Need > INT32_MAX)
+        return -1;
+    if (Need > FBufferSize) {
+        // The room for macro texts doubles; the text itself is copied each time.
+        const int64_t Room = FBuffers.empty() ? 4096 : 2 * (static_cast<int64_t>(FBufferSize) - FTextLength);
+        const int64_t Size = std::min<int64_t>(std::max<int64_t>(Need, FTextLength + 1 + Room), INT32_MAX);
+        std::unique_ptr<char[]> Grown(new char[static_cast<size_t>(Size)]);
+        std::memcpy(Grown.get(), Buffer(), static_cast<size_t>(FBufferUsed));
+        FBuffers.push_back(std::move(Grown));
+        FBufferSize = static_cast<int32_t>(Size);
+    }
+    char* B = FBuffers.back().get();
+    B[FBufferUsed] = ' ';
+    const int32_t At = FBufferUsed + 1;
+    std::memcpy(B + At, Text.data(), Text.size());
+    B[At + static_cast<int32_t>(Text.size())] = 0;
+    FBufferUsed = At + static_cast<int32_t>(Text.size()) + 1;
+    return At;
+}
+
+int32_t TConditionalFilter::ReturnFrom(int32_t Pos) const
+{
+    if (FExpansions.empty() || Pos <= FTextLength)
+        return -1;
+    const auto It = std::lower_bound(FExpansions.begin(), FExpansions.end(), Pos,
+                                     [](const TExpansion& E, int32_t P) { return E.End < P; });
+    return It != FExpansions.end() && It->End == Pos ? It->Return : -1;
 }

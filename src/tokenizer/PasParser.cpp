@@ -115,6 +115,8 @@ void TmPasParser::Next()
     TTokenKind Kind;
     switch (C) {
     case 0:
+        if (FFilter != nullptr && LeaveMacro(Pos))
+            return;
         FToken.FKind = tokEndOfText;
         FToken.FLength = 0;
         FRunPos = Pos;
@@ -286,6 +288,40 @@ void TmPasParser::Next()
     FToken.FLength = End - Start;
     FRunPos = End;
     FToken.FKind = KeywordKindOfHash(FBuffer + Start, static_cast<size_t>(End - Start), Hash);
+    if (FFilter != nullptr && FFilter->WatchesWords())
+        PassMacro(Start, End);
+}
+
+[[gnu::noinline]] void TmPasParser::PassMacro(int32_t Start, int32_t End)
+{
+    const int32_t At = FFilter->Expansion(Start, End - Start);
+    if (At < 0)
+        return;
+    FBuffer = FFilter->Buffer();
+    FToken.FBuffer = FBuffer;
+    if (FBuffer[At] == 0) {
+        // Nothing stands in the word's place. A token of no length rather than the next one,
+        // so that a row of empty macros and directives cannot nest these calls deeply.
+        FToken.FKind = tokSpace;
+        FToken.FStart = End;
+        FToken.FLength = 0;
+        FRunPos = End;
+        return;
+    }
+    FRunPos = At;
+    Next();
+}
+
+[[gnu::noinline]] bool TmPasParser::LeaveMacro(int32_t Pos)
+{
+    const int32_t Back = FFilter->ReturnFrom(Pos);
+    if (Back < 0)
+        return false;
+    // A comment that a macro's text opens ends with it.
+    FCommentState = csNoComment;
+    FRunPos = Back;
+    Next();
+    return true;
 }
 
 void TmPasParser::ScanString(const unsigned char* B, int32_t Start)
@@ -373,9 +409,7 @@ void TmPasParser::NextNonJunk()
 {
     do {
         Next();
-    } while (FToken.FKind == tokParenComment || FToken.FKind == tokBraceComment ||
-             FToken.FKind == tokLineBreak || FToken.FKind == tokCommentLineBreak ||
-             FToken.FKind == tokSlashComment || FToken.FKind == tokSpace);
+    } while (IsJunkKind(FToken.FKind));
 }
 
 void TmPasParser::SetRunPos(int32_t Pos)

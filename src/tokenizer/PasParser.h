@@ -61,8 +61,9 @@ public:
     /// at a time, so they share it, and each result is allocated once, at its size.
     std::string FScratch;
     /// Conditional compilation for a unit's text in the extended reading (not owned):
-    /// its directives never come out as tokens, nor does the text they leave out. Null:
-    /// every directive is a comment and every branch is read.
+    /// its directives never come out as tokens, nor does the text they leave out, and the
+    /// macros it replaces come out as their texts (FBuffer then becomes its copy of the
+    /// text). Null: every directive is a comment, every branch is read, no word replaced.
     TConditionalFilter* FFilter = nullptr;
 
     /// Attaches the text (not owned; it must end with a NUL) and sets FRunPos to 0.
@@ -90,4 +91,11 @@ private:
     /// When the filter passes over the directive comment at Pos, passes over it and every
     /// directive after it, scans the next token and gives true; false otherwise.
     bool PassConditionals(int32_t Pos);
+    /// When the filter replaces the word from Start to End by a macro's text, goes on in
+    /// that text: its first token becomes the current one (a blank of no length when the
+    /// text is empty).
+    void PassMacro(int32_t Start, int32_t End);
+    /// When the NUL at Pos ends a macro's text, goes on after the word it replaced, scans
+    /// the next token and gives true; false at the end of the text.
+    bool LeaveMacro(int32_t Pos);
 };

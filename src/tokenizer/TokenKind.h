@@ -32,5 +32,13 @@ enum TTokenKind : uint8_t {
     tokWith = 134, tokWrite = 135, tokWriteonly = 136, tokXor = 137
 };
 
+/// Blanks, line breaks and comments of every form: what NextNonJunk passes over, and what
+/// every reader takes for no part of a declaration.
+inline bool IsJunkKind(TTokenKind Kind)
+{
+    return Kind == tokSpace || Kind == tokLineBreak || Kind == tokCommentLineBreak || Kind == tokBraceComment ||
+           Kind == tokParenComment || Kind == tokSlashComment;
+}
+
 /// True for the 28 directive keywords at which declaration reading stops.
 bool IsDirectiveKind(TTokenKind Kind);

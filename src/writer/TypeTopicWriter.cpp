@@ -28,19 +28,6 @@ std::string UnitNameOf(THelpItem& Item)
     return Unit ? Unit->FUnitName : std::string();
 }
 
-/// Every CR becomes a blank, every LF is dropped.
-std::string JoinLines(const std::string& Text)
-{
-    std::string Result;
-    Result.reserve(Text.size());
-    for (const char C : Text)
-        if (C == '\r')
-            Result += ' ';
-        else if (C != '\n')
-            Result += C;
-    return Result;
-}
-
 /// A member as a list entry shows it: its name, and the name its jump id is built from;
 /// and for a method, the method, whose parameters tell it from an overload.
 struct TListedMember {

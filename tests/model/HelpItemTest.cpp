@@ -1,4 +1,5 @@
 #include "console/Holders.h"
+#include "reader/DeclarationComments.h"
 #include "support/TestSupport.h"
 #include "support/WriterCalls.h"
 
@@ -30,6 +31,13 @@ protected:
         Item = new THelpConst(Unit);
     }
 
+    /// The first-line directive words applied to Item as the reader applies them, with the
+    /// project's options as they are now.
+    void ParseDirectives(const std::string& Directives)
+    {
+        TDeclarationComments(Project.ReadOptions(*Unit).Options).ParseDirectives(*Item, Directives);
+    }
+
     TRecordingProject Project;
     THelpUnit* Unit;
     THelpConst* Item;
@@ -51,7 +59,7 @@ class HelpItemDirectives : public HelpItemFixture, public ::testing::WithParamIn
 TEST_P(HelpItemDirectives, SetsTheItemsState)
 {
     const DirectiveCase& C = GetParam();
-    Item->ParseDirectives(C.Text);
+    ParseDirectives(C.Text);
     EXPECT_EQ(Item->FForceInvisible, C.ForceInvisible);
     EXPECT_EQ(Item->FForceVisible, C.ForceVisible);
     EXPECT_EQ(Item->FScope, C.Scope);
@@ -85,16 +93,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HelpItemFixture, EmptyOptionTextMatchesOnlyAnEmptyWord)
 {
     Project.FOptions.ForceInvisible = "";
-    Item->ParseDirectives("#2 #S ! ");
+    ParseDirectives("#2 #S ! ");
     EXPECT_FALSE(Item->FForceInvisible);
-    Item->ParseDirectives("#2  #S");
+    ParseDirectives("#2  #S");
     EXPECT_TRUE(Item->FForceInvisible);
 }
 
 TEST_F(HelpItemFixture, EmptyPrefixOptionNeverMatches)
 {
     Project.FOptions.CompilerAdd = "";
-    Item->ParseDirectives("DEBUG #CRX");
+    ParseDirectives("DEBUG #CRX");
     EXPECT_EQ(Item->FCompilerAdd.Count(), 0);
     EXPECT_EQ(Keys(Item->FCompilerRemove), std::vector<std::string>{"X"});
 }
@@ -112,7 +120,7 @@ class HelpItemVisibility : public HelpItemFixture, public ::testing::WithParamIn
 TEST_P(HelpItemVisibility, DecidesAtBuildTime)
 {
     const VisibilityCase& C = GetParam();
-    Item->ParseDirectives(C.Directives);
+    ParseDirectives(C.Directives);
     Project.SetScope(static_cast<TLevel>(C.ProjectScope));
     for (const std::string& Name : C.Defined)
         Project.CompOptions().Add(Name);
@@ -162,14 +170,14 @@ TEST(HelpItemOwners, WalksUpTheOwnerTree)
     EXPECT_EQ(Const->OwnerType(), nullptr);
 }
 
-TEST(HelpItemOwners, WithoutProjectOptionsStayAsPassed)
+TEST(HelpItemOwners, WithoutProjectNothingIsFoundBeyondTheItem)
 {
     THelpUnit Orphan(nullptr);
-    TOptions Options;
-    Options.UseFirstLine = "kept";
-    Orphan.GetOptions(Options);
-    EXPECT_EQ(Options.UseFirstLine, "kept");
+    auto* Const = new THelpConst(&Orphan);
     EXPECT_EQ(Orphan.Project(), nullptr);
+    EXPECT_EQ(Const->Project(), nullptr);
+    // No project to ask: the lookup that falls back on the units finds nothing.
+    EXPECT_EQ(Const->FindItem("Anything"), nullptr);
 }
 
 } // namespace

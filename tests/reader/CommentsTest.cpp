@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -38,7 +39,7 @@ TEST_P(HelpItemSplitComment, GivesDirectivesAndOneLine)
     THelpUnit Unit(&Project);
     std::string Directives = "stale";
     std::string Description = "stale";
-    Unit.SplitComment(C.Comment, Directives, Description);
+    TUnitReader(Unit, Project.ReadOptions(Unit)).Comments().SplitComment(C.Comment, Directives, Description);
     EXPECT_EQ(Directives, C.Directives);
     EXPECT_EQ(Description, C.Description);
 }
@@ -75,20 +76,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HelpItemJoinLines, CarriageReturnsBecomeBlanksLineFeedsGo)
 {
-    THelpUnit Unit(nullptr);
-    EXPECT_EQ(Unit.JoinLines("a\r\nb\rc\nd"), "a b cd");
-    EXPECT_EQ(Unit.JoinLines("\nab\r"), "ab ");
-    EXPECT_EQ(Unit.JoinLines("no break"), "no break");
-    EXPECT_EQ(Unit.JoinLines(""), "");
+    EXPECT_EQ(JoinLines("a\r\nb\rc\nd"), "a b cd");
+    EXPECT_EQ(JoinLines("\nab\r"), "ab ");
+    EXPECT_EQ(JoinLines("no break"), "no break");
+    EXPECT_EQ(JoinLines(""), "");
 }
 
 // ---------------------------------------------------------------- AddComment
 
-// A unit whose Parse only hands brace comments to AddComment, as the unit's own main
-// loop does, and records what each nested parse saw.
-class TProbeUnit : public THelpUnit {
+// A unit reader whose Parse only hands brace comments to AddComment, as the unit's own
+// main loop does, and records what each nested parse saw.
+class TProbeReader : public TUnitReader {
 public:
-    using THelpUnit::THelpUnit;
+    using TUnitReader::TUnitReader;
 
     struct TSeen {
         std::string Text;
@@ -99,10 +99,10 @@ public:
 
     void Parse(TmPasParser& Parser) override
     {
-        Seen.push_back({Parser.FBuffer, FIncludeChain, FSection});
+        Seen.push_back({Parser.FBuffer, FIncludes.FChain, FSection});
         // A nested parse may leave the section it ends in; the includer must not see it.
         FSection = scVar;
-        std::string Pending;
+        TDocCommentCollector Pending;
         for (Parser.Next(); Parser.Kind() != tokEndOfText; Parser.Next()) {
             if (Parser.Kind() == tokBraceComment)
                 AddComment(Parser.GetText(), Pending);
@@ -117,10 +117,11 @@ protected:
     HelpItemAddComment() : Override(Files)
     {
         SetDefaultOptions(Project);
-        Unit = new TProbeUnit(&Project);
+        Unit = new THelpUnit(&Project);
         Unit->FPath = "SRC\\";
-        Unit->FIncludeChain = {"SRC\\U.PAS"};
-        Unit->FSection = scConst;
+        Reader = std::make_unique<TProbeReader>(*Unit, Project.ReadOptions(*Unit));
+        Reader->FIncludes.FChain = {"SRC\\U.PAS"};
+        Reader->FSection = scConst;
     }
 
     std::vector<std::string> Messages() const
@@ -134,7 +135,8 @@ protected:
     TMemoryFileSystem Files;
     TFileSystemOverride Override;
     TRecordingProject Project;
-    TProbeUnit* Unit;
+    THelpUnit* Unit;
+    std::unique_ptr<TProbeReader> Reader;
 };
 
 struct PiecesCase {
@@ -148,10 +150,10 @@ class HelpItemAddCommentPieces : public HelpItemAddComment, public ::testing::Wi
 TEST_P(HelpItemAddCommentPieces, KeepsTheLastComment)
 {
     const PiecesCase& C = GetParam();
-    std::string Pending = "{ earlier }";
+    TDocCommentCollector Pending("{ earlier }");
     for (const std::string& Piece : C.Pieces)
-        Unit->AddComment(Piece, Pending);
-    EXPECT_EQ(Pending, C.Pending);
+        Reader->AddComment(Piece, Pending);
+    EXPECT_EQ(Pending.Pending(), C.Pending);
     EXPECT_TRUE(Project.Messages.empty());
 }
 
@@ -177,14 +179,14 @@ class HelpItemIncludeDirective : public HelpItemAddComment, public ::testing::Wi
 TEST_P(HelpItemIncludeDirective, NamesTheFileOrNone)
 {
     const IncludeCase& C = GetParam();
-    std::string Pending;
+    TDocCommentCollector Pending;
     for (const std::string& Piece : C.Pieces)
-        Unit->AddComment(Piece, Pending);
+        Reader->AddComment(Piece, Pending);
     const std::vector<std::string> Expected =
         C.MissingPath.empty() ? std::vector<std::string>{}
                               : std::vector<std::string>{"Unable to locate include file: " + C.MissingPath};
     EXPECT_EQ(Messages(), Expected);
-    EXPECT_TRUE(Unit->Seen.empty());
+    EXPECT_TRUE(Reader->Seen.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -213,44 +215,47 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HelpItemAddComment, IncludeFileParsedInTheSectionItStandsIn)
 {
     Files.AddFile("SRC\\A.INC", "x\ny\r\nz");
-    std::string Pending;
-    Unit->AddComment("{$I A.INC}", Pending);
+    TDocCommentCollector Pending;
+    Reader->AddComment("{$I A.INC}", Pending);
 
     EXPECT_EQ(Messages(), std::vector<std::string>{"Adding include file: SRC\\A.INC"});
-    ASSERT_EQ(Unit->Seen.size(), 1u);
-    EXPECT_EQ(Unit->Seen[0].Text, "x\r\ny\r\nz");
-    EXPECT_EQ(Unit->Seen[0].Chain, (std::vector<std::string>{"SRC\\U.PAS", "SRC\\A.INC"}));
-    EXPECT_EQ(Unit->Seen[0].Section, 2);
-    EXPECT_EQ(Unit->FSection, 2);
-    EXPECT_EQ(Unit->FIncludeChain, std::vector<std::string>{"SRC\\U.PAS"});
+    ASSERT_EQ(Reader->Seen.size(), 1u);
+    EXPECT_EQ(Reader->Seen[0].Text, "x\r\ny\r\nz");
+    EXPECT_EQ(Reader->Seen[0].Chain, (std::vector<std::string>{"SRC\\U.PAS", "SRC\\A.INC"}));
+    EXPECT_EQ(Reader->Seen[0].Section, 2);
+    EXPECT_EQ(Reader->FSection, 2);
+    EXPECT_EQ(Reader->FIncludes.FChain, std::vector<std::string>{"SRC\\U.PAS"});
     // The directive stays pending, so the next declaration gets no description from it.
-    EXPECT_EQ(Pending, "{$I A.INC}");
+    EXPECT_EQ(Pending.Pending(), "{$I A.INC}");
 }
 
 TEST_F(HelpItemAddComment, CommentOfATypeIncludesIntoItsUnit)
 {
     Files.AddFile("SRC\\A.INC", "");
     auto* Type = new THelpType(Unit);
-    std::string Pending;
-    Type->AddComment("{$I A.INC}", Pending);
-    EXPECT_EQ(Unit->Seen.size(), 1u);
+    const std::string Text = "T = class {$I A.INC} end;";
+    TmPasParser Parser;
+    Parser.SetText(Text.c_str());
+    Parser.NextNonJunk();
+    TTypeReader(*Reader).Parse(*Type, Parser);
+    EXPECT_EQ(Reader->Seen.size(), 1u);
 }
 
 TEST_F(HelpItemAddComment, NestedIncludesExtendTheChain)
 {
     Files.AddFile("SRC\\A.INC", "{$I B.INC}");
     Files.AddFile("SRC\\B.INC", "b");
-    std::string Pending;
-    Unit->AddComment("{$I A.INC}", Pending);
+    TDocCommentCollector Pending;
+    Reader->AddComment("{$I A.INC}", Pending);
 
     EXPECT_EQ(Messages(),
               (std::vector<std::string>{"Adding include file: SRC\\A.INC", "Adding include file: SRC\\B.INC"}));
-    ASSERT_EQ(Unit->Seen.size(), 2u);
-    EXPECT_EQ(Unit->Seen[1].Chain, (std::vector<std::string>{"SRC\\U.PAS", "SRC\\A.INC", "SRC\\B.INC"}));
+    ASSERT_EQ(Reader->Seen.size(), 2u);
+    EXPECT_EQ(Reader->Seen[1].Chain, (std::vector<std::string>{"SRC\\U.PAS", "SRC\\A.INC", "SRC\\B.INC"}));
     // The inner include continues the section its includer was in when it began.
-    EXPECT_EQ(Unit->Seen[1].Section, 3);
-    EXPECT_EQ(Unit->FSection, 2);
-    EXPECT_EQ(Unit->FIncludeChain, std::vector<std::string>{"SRC\\U.PAS"});
+    EXPECT_EQ(Reader->Seen[1].Section, 3);
+    EXPECT_EQ(Reader->FSection, 2);
+    EXPECT_EQ(Reader->FIncludes.FChain, std::vector<std::string>{"SRC\\U.PAS"});
 }
 
 struct RecursionCase {
@@ -265,10 +270,10 @@ TEST_P(HelpItemIncludeRecursion, IsSkippedWithAMessage)
 {
     for (const auto& F : GetParam().Files)
         Files.AddFile(F.first, F.second);
-    std::string Pending;
-    Unit->AddComment("{$I A.INC}", Pending);
+    TDocCommentCollector Pending;
+    Reader->AddComment("{$I A.INC}", Pending);
     EXPECT_EQ(Messages(), GetParam().Messages);
-    EXPECT_EQ(Unit->FIncludeChain, std::vector<std::string>{"SRC\\U.PAS"});
+    EXPECT_EQ(Reader->FIncludes.FChain, std::vector<std::string>{"SRC\\U.PAS"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -295,42 +300,33 @@ TEST_F(HelpItemAddComment, NestingStopsBelowThirtyThreeLevels)
     // F1 includes F2, F2 includes F3, ... : no name repeats, only the depth grows.
     for (int I = 1; I <= 40; ++I)
         Files.AddFile("SRC\\F" + std::to_string(I) + ".INC", "{$I F" + std::to_string(I + 1) + ".INC}");
-    std::string Pending;
-    Unit->AddComment("{$I F1.INC}", Pending);
+    TDocCommentCollector Pending;
+    Reader->AddComment("{$I F1.INC}", Pending);
 
     std::vector<std::string> Expected;
     for (int I = 1; I <= 32; ++I)
         Expected.push_back("Adding include file: SRC\\F" + std::to_string(I) + ".INC");
     Expected.push_back("Skipping recursive include file: SRC\\F33.INC");
     EXPECT_EQ(Messages(), Expected);
-    EXPECT_EQ(Unit->FIncludeChain, std::vector<std::string>{"SRC\\U.PAS"});
+    EXPECT_EQ(Reader->FIncludes.FChain, std::vector<std::string>{"SRC\\U.PAS"});
 }
 
 TEST_F(HelpItemAddComment, FailingIncludeLeavesChainAndSectionAsBefore)
 {
     Files.AddFile("SRC\\A.INC", "{$I B.INC}");
     Files.AddFile("SRC\\B.INC", "FAIL");
-    std::string Pending;
-    EXPECT_THROW(Unit->AddComment("{$I A.INC}", Pending), std::runtime_error);
-    EXPECT_EQ(Unit->FIncludeChain, std::vector<std::string>{"SRC\\U.PAS"});
-    EXPECT_EQ(Unit->FSection, 2);
+    TDocCommentCollector Pending;
+    EXPECT_THROW(Reader->AddComment("{$I A.INC}", Pending), std::runtime_error);
+    EXPECT_EQ(Reader->FIncludes.FChain, std::vector<std::string>{"SRC\\U.PAS"});
+    EXPECT_EQ(Reader->FSection, 2);
 }
 
 TEST_F(HelpItemAddComment, UnreadableIncludeRaises)
 {
     Files.AddUnreadableFile("SRC\\A.INC");
-    std::string Pending;
-    EXPECT_THROW(Unit->AddComment("{$I A.INC}", Pending), EFileError);
-    EXPECT_EQ(Unit->FIncludeChain, std::vector<std::string>{"SRC\\U.PAS"});
-}
-
-TEST_F(HelpItemAddComment, WithoutUnitNothingIsIncluded)
-{
-    Files.AddFile("A.INC", "");
-    THelpConst Loose(&Project);
-    std::string Pending;
-    Loose.AddComment("{$I A.INC}", Pending);
-    EXPECT_TRUE(Project.Messages.empty());
+    TDocCommentCollector Pending;
+    EXPECT_THROW(Reader->AddComment("{$I A.INC}", Pending), EFileError);
+    EXPECT_EQ(Reader->FIncludes.FChain, std::vector<std::string>{"SRC\\U.PAS"});
 }
 
 // ---------------------------------------------------------------- through the unit's parse

@@ -30,9 +30,6 @@ class DeclarationReadersRead : public ::testing::TestWithParam<ReaderCase> {};
 TEST_P(DeclarationReadersRead, ReturnsTextAndStopsOnTheEndingToken)
 {
     const ReaderCase& C = GetParam();
-    TRecordingProject Project;
-    auto* Unit = new THelpUnit(&Project);
-    auto* Item = new THelpConst(Unit);
     const std::string Text = C.Text;
     TmPasParser Parser;
     Parser.SetText(Text.c_str());
@@ -40,9 +37,9 @@ TEST_P(DeclarationReadersRead, ReturnsTextAndStopsOnTheEndingToken)
 
     std::string Result;
     switch (C.Reader) {
-    case rdParenthesized: Result = Item->ReadParenthesized(Parser); break;
-    case rdToSemicolon: Result = Item->ReadToSemicolon(Parser); break;
-    case rdToKeyword: Result = Item->ReadToKeyword(Parser); break;
+    case rdParenthesized: Result = ReadParenthesized(Parser); break;
+    case rdToSemicolon: Result = ReadToSemicolon(Parser); break;
+    case rdToKeyword: Result = ReadToKeyword(Parser); break;
     }
     EXPECT_EQ(Result, C.Result);
     EXPECT_EQ(static_cast<int>(Parser.Kind()), static_cast<int>(C.EndKind));
@@ -102,35 +99,50 @@ INSTANTIATE_TEST_SUITE_P(
 struct SectionCase {
     const char* Word;
     bool IsSection;
+    // What the extended reading says, which also ends a section at resourcestring,
+    // threadvar and where a generic routine or a free operator begins.
+    bool IsSectionExtended;
 };
 
 class DeclarationReadersSectionKeyword : public ::testing::TestWithParam<SectionCase> {};
 
 TEST_P(DeclarationReadersSectionKeyword, KnowsTheSectionWords)
 {
-    TRecordingProject Project;
-    auto* Unit = new THelpUnit(&Project);
-    const std::string Text = GetParam().Word;
-    TmPasParser Parser;
-    Parser.SetText(Text.c_str());
-    Parser.Next();
-    EXPECT_EQ(Unit->IsSectionKeyword(Parser), GetParam().IsSection);
+    for (const bool Extended : {false, true}) {
+        TRecordingProject Project;
+        Project.FOptions.Extended = Extended;
+        auto* Unit = new THelpUnit(&Project);
+        const std::string Text = GetParam().Word;
+        TmPasParser Parser;
+        Parser.SetText(Text.c_str());
+        Parser.Next();
+        const int32_t Position = Parser.FRunPos;
+        EXPECT_EQ(TUnitReader(*Unit, Project.ReadOptions(*Unit)).IsSectionKeyword(Parser),
+                  Extended ? GetParam().IsSectionExtended : GetParam().IsSection)
+            << (Extended ? "extended" : "specified");
+        // What it looks ahead at is read again by the caller.
+        EXPECT_EQ(Parser.FRunPos, Position);
+        EXPECT_EQ(Parser.GetText(), Text.substr(0, Text.find_first_of(" ;(") == 0 ? 1 : Text.find_first_of(" ;(")));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Words, DeclarationReadersSectionKeyword,
-                         ::testing::Values(SectionCase{"const", true}, SectionCase{"Function", true},
-                                           SectionCase{"IMPLEMENTATION", true}, SectionCase{"procedure", true},
-                                           SectionCase{"type", true}, SectionCase{"var", true},
-                                           SectionCase{"begin", false}, SectionCase{"constructor", false},
-                                           SectionCase{"resourcestring", false}, SectionCase{"threadvar", false},
-                                           SectionCase{"uses", false}, SectionCase{"Types", false},
-                                           SectionCase{";", false}),
-                         [](const ::testing::TestParamInfo<SectionCase>& I) {
-                             std::string Name;
-                             for (char C : std::string(I.param.Word))
-                                 Name += std::isalnum(static_cast<unsigned char>(C)) ? C : '_';
-                             return Name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Words, DeclarationReadersSectionKeyword,
+    ::testing::Values(SectionCase{"const", true, true}, SectionCase{"Function", true, true},
+                      SectionCase{"IMPLEMENTATION", true, true}, SectionCase{"procedure", true, true},
+                      SectionCase{"type", true, true}, SectionCase{"var", true, true},
+                      SectionCase{"begin", false, false}, SectionCase{"constructor", false, false},
+                      SectionCase{"resourcestring", false, true}, SectionCase{"threadvar", false, true},
+                      SectionCase{"uses", false, false}, SectionCase{"Types", false, false},
+                      SectionCase{";", false, false}, SectionCase{"generic procedure", false, true},
+                      SectionCase{"generic X", false, false}, SectionCase{"operator +(A, B: T): T;", false, true},
+                      SectionCase{"operator X;", false, false}),
+    [](const ::testing::TestParamInfo<SectionCase>& I) {
+        std::string Name;
+        for (char C : std::string(I.param.Word))
+            Name += std::isalnum(static_cast<unsigned char>(C)) ? C : '_';
+        return Name;
+    });
 
 struct LinkCase {
     const char* Name;

@@ -3,6 +3,7 @@
 // specified reading keeps its own way of reading them.
 
 #include "model/OperatorNames.h"
+#include "reader/OperatorSyntax.h"
 #include "reader/TypeParameters.h"
 #include "support/TestSupport.h"
 #include "support/UnitDump.h"

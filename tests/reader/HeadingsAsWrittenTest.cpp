@@ -166,7 +166,7 @@ TEST(HeadingsAsWritten, DirectivesAreReadUpToTheLastOne)
         Fx.Start(C.Source, "Foo");
         auto* Item = new THelpMethod(Fx.Unit);
         Item->FMethodName = "Foo";
-        Item->Parse(*Fx.Parser);
+        TRoutineReader(Fx.Reader()).Parse(*Item, *Fx.Parser);
         EXPECT_EQ(C.Directives, Item->FDirectives);
         EXPECT_EQ(C.Rest, Fx.Rest());
         EXPECT_TRUE(Fx.BracketsBalanceAtEnd());

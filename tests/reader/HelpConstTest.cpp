@@ -42,7 +42,7 @@ TEST(HelpConstParse, ReadsValueUpToClosingSemicolon)
         Fx.Start(C.Source, C.Name);
         auto* Item = new THelpConst(Fx.Unit);
         Item->FConstName = C.Name;
-        Item->Parse(*Fx.Parser);
+        TConstReader(Fx.Reader()).Parse(*Item, *Fx.Parser);
         EXPECT_EQ(C.Value, Item->FValue);
         EXPECT_EQ(C.EndKind, Fx.Parser->Kind());
         EXPECT_EQ(C.Rest, Fx.Rest());
@@ -55,7 +55,7 @@ TEST(HelpConstParse, ReportsAtLevelFour)
     Fx.Start("Max = 10;", "Max");
     auto* Item = new THelpConst(Fx.Unit);
     Item->FConstName = "Max";
-    Item->Parse(*Fx.Parser);
+    TConstReader(Fx.Reader()).Parse(*Item, *Fx.Parser);
     ASSERT_EQ(1u, Fx.Project.Messages.size());
     EXPECT_EQ(4, Fx.Project.Messages[0].first);
     EXPECT_EQ("Parsing topic: Constant Max", Fx.Project.Messages[0].second);

@@ -49,7 +49,7 @@ TEST(HelpMethodParse, ReadsHeadingAndFirstDirective)
         Fx.Start(C.Source, "Foo");
         auto* Item = new THelpMethod(Fx.Unit);
         Item->FMethodName = "Foo";
-        Item->Parse(*Fx.Parser);
+        TRoutineReader(Fx.Reader()).Parse(*Item, *Fx.Parser);
         EXPECT_EQ(C.Parameters, Item->FParameters);
         EXPECT_EQ(C.ResultType, Item->FResultType);
         EXPECT_EQ(C.Directives, Item->FDirectives);
@@ -72,7 +72,7 @@ TEST(HelpMethodParse, LookAheadNeverCountsABracketTwice)
         Fx.Start(Source, "Foo");
         auto* Item = new THelpMethod(Fx.Unit);
         Item->FMethodName = "Foo";
-        Item->Parse(*Fx.Parser);
+        TRoutineReader(Fx.Reader()).Parse(*Item, *Fx.Parser);
         EXPECT_EQ(tokSemicolon, Fx.Parser->Kind());
         EXPECT_TRUE(Fx.BracketsBalanceAtEnd());
     }
@@ -84,7 +84,7 @@ TEST(HelpMethodParse, ReportsAtLevelFour)
     Fx.Start("Foo;", "Foo");
     auto* Item = new THelpMethod(Fx.Unit);
     Item->FMethodName = "Foo";
-    Item->Parse(*Fx.Parser);
+    TRoutineReader(Fx.Reader()).Parse(*Item, *Fx.Parser);
     ASSERT_EQ(1u, Fx.Project.Messages.size());
     EXPECT_EQ(4, Fx.Project.Messages[0].first);
     EXPECT_EQ("Parsing method: Foo", Fx.Project.Messages[0].second);

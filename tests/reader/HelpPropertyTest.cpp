@@ -54,7 +54,7 @@ TEST(HelpPropertyParse, ReadsParametersTypeAndSpecifiers)
         Fx.Start(C.Source, C.Name);
         auto* Item = new THelpProperty(Box);
         Item->FPropertyName = C.Name;
-        Item->Parse(*Fx.Parser);
+        TPropertyReader(Fx.Reader()).Parse(*Item, *Fx.Parser);
         EXPECT_EQ(C.Parameters, Item->FParameters);
         EXPECT_EQ(C.Type, Item->FPropertyType);
         EXPECT_EQ(C.Specifiers, Item->FSpecifiers);
@@ -71,7 +71,7 @@ TEST(HelpPropertyParse, ReportsAtLevelFour)
     Fx.Start("Caption: string;", "Caption");
     auto* Item = new THelpProperty(Box);
     Item->FPropertyName = "Caption";
-    Item->Parse(*Fx.Parser);
+    TPropertyReader(Fx.Reader()).Parse(*Item, *Fx.Parser);
     ASSERT_EQ(1u, Fx.Project.Messages.size());
     EXPECT_EQ(4, Fx.Project.Messages[0].first);
     EXPECT_EQ("Parsing property: Caption", Fx.Project.Messages[0].second);

@@ -1,3 +1,4 @@
+#include "console/Holders.h"
 #include "support/TestSupport.h"
 #include "support/WriterCalls.h"
 
@@ -26,6 +27,17 @@ struct TUnitFixture {
         Dir.Write("U.PAS", Source);
         Unit = Project.AddUnit("U.PAS");
         EXPECT_NE(nullptr, Unit);
+        return *Unit;
+    }
+
+    /// Parse through a reader of the fixture's own, whose state stays to be looked at.
+    THelpUnit& Read(const std::string& Source)
+    {
+        Dir.Write("U.PAS", Source);
+        Unit = Project.NewUnit("U.PAS");
+        Project.RegisterUnit(Unit);
+        Reader = std::make_unique<TUnitReader>(*Unit, Project.ReadOptions(*Unit));
+        Reader->ReadFile("U.PAS");
         return *Unit;
     }
 
@@ -67,6 +79,7 @@ struct TUnitFixture {
     ScopedChdir Chdir;
     TRecordingProject Project;
     THelpUnit* Unit = nullptr;
+    std::unique_ptr<TUnitReader> Reader;
 };
 
 struct TDescriptionCase {
@@ -153,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HelpUnitDescription, ::testing::ValuesIn(Descrip
 TEST(HelpUnitImplementation, AddsNothingNewAndAppliesDirectivesInAddition)
 {
     TUnitFixture F;
-    THelpUnit& U = F.Parse(std::string(Head) +
+    THelpUnit& U = F.Read(std::string(Head) +
                            "{!#CADEBUG Iface. }\nprocedure Foo;\nimplementation\n{!#S ! Impl. }\nprocedure Foo;\nbegin\nend;\n"
                            "{ Helper. }\nprocedure Helper;\nbegin\nend;\nconst C = 1;\ntype T = Integer;\nvar V: Integer;\n");
     EXPECT_EQ(1, U.MethodCount());
@@ -165,14 +178,14 @@ TEST(HelpUnitImplementation, AddsNothingNewAndAppliesDirectivesInAddition)
     EXPECT_EQ("Impl.", F.Description("routine Foo"));
     EXPECT_TRUE(Foo->FStorage);
     EXPECT_TRUE(Foo->FCompilerAdd.Contains("DEBUG"));
-    EXPECT_TRUE(U.FInImplementation);
+    EXPECT_TRUE(F.Reader->FInImplementation);
 }
 
 TEST(HelpUnitImplementation, FileWithoutImplementationIsReadToItsEnd)
 {
     TUnitFixture F;
-    THelpUnit& U = F.Parse(std::string(Head) + "procedure A;\nbegin\nend;\nprocedure B;\n");
-    EXPECT_FALSE(U.FInImplementation);
+    THelpUnit& U = F.Read(std::string(Head) + "procedure A;\nbegin\nend;\nprocedure B;\n");
+    EXPECT_FALSE(F.Reader->FInImplementation);
     EXPECT_NE(nullptr, U.FindMethod("B"));
 }
 
@@ -320,7 +333,7 @@ TEST(HelpUnitInclude, InsideSectionsAndAfterThem)
     F.Dir.Write("two.inc", "Two = 2;\n");
     F.Dir.Write("types.inc", "TInc = Integer;\n");
     F.Dir.Write("after.inc", "Stray = 3;\nprocedure FromInclude;\n");
-    THelpUnit& U = F.Parse(std::string(Head) +
+    THelpUnit& U = F.Read(std::string(Head) +
                            "const\n  {$I one.inc}\n  {$I two.inc}\n  Three = 3;\n"
                            "type\n  {$INCLUDE types.inc}\n  TOwn = Integer;\n"
                            "procedure Foo;\n{$I after.inc}\n");
@@ -332,7 +345,7 @@ TEST(HelpUnitInclude, InsideSectionsAndAfterThem)
     EXPECT_NE(nullptr, U.FindType("TOwn"));
     EXPECT_EQ(nullptr, U.FindItem("Stray"));
     EXPECT_NE(nullptr, U.FindMethod("FromInclude"));
-    EXPECT_EQ(0, U.FSection);
+    EXPECT_EQ(0, F.Reader->FSection);
     const std::string Messages = F.Project.MessageText();
     EXPECT_NE(std::string::npos, Messages.find("Adding include file: one.inc"));
     EXPECT_NE(std::string::npos, Messages.find("Adding include file: after.inc"));
@@ -387,7 +400,7 @@ TEST_P(HelpUnitBrackets, CountedOnceWhenGoingBack)
     const std::string Text = Crlf(std::string(Head) + GetParam().Source);
     TmPasParser Parser;
     Parser.SetText(Text.c_str());
-    U->Parse(Parser);
+    TUnitReader(*U, P.ReadOptions(*U)).Parse(Parser);
     EXPECT_EQ(0, U->VarCount());
     EXPECT_EQ(0, Parser.FRoundCount);
     EXPECT_EQ(0, Parser.FSquareCount);
@@ -408,7 +421,7 @@ TEST(HelpUnitSection, LeavesTheEndingKeywordForTheCaller)
     Parser.SetText(Text.c_str());
     Parser.Next();
     ASSERT_EQ(tokConst, Parser.Kind());
-    U->ParseConstSection(Parser);
+    TUnitReader(*U, P.ReadOptions(*U)).ParseConstSection(Parser);
     EXPECT_EQ(0, Parser.FRoundCount);
     Parser.Next();
     EXPECT_EQ(tokProcedure, Parser.Kind());
@@ -426,35 +439,37 @@ public:
     TNestingProject() : THelpProject(nullptr, false) {}
     void Notify(int32_t Level, const std::string& Message) override
     {
-        if (THelpItem* Inner = Nested) {
+        if (TUnitReader* Inner = Nested) {
             Nested = nullptr;
-            NotifyParsing(*Inner, "Inner: ", "Beta");
+            Inner->NotifyParsing("Inner: ", "Beta");
         }
         Messages.push_back(std::to_string(Level) + " " + Message);
     }
 
-    THelpItem* Nested = nullptr;
+    TUnitReader* Nested = nullptr;
     std::vector<std::string> Messages;
 };
 
-TEST(HelpUnitNotifyParsing, WholeMessagesWithOrWithoutAUnitAndWhenNested)
+TEST(HelpUnitNotifyParsing, WholeMessagesFromOneOrTwoReadersAndWhenNested)
 {
     TNestingProject Project;
     auto* Unit = new THelpUnit(&Project);
-    auto* Alpha = new THelpConst(Unit);
-    auto* Beta = new THelpConst(Unit);
-    auto* Loose = new THelpConst(&Project);
+    auto* Other = new THelpUnit(&Project);
+    TUnitReader Reader(*Unit, Project.ReadOptions(*Unit));
+    TUnitReader OtherReader(*Other, Project.ReadOptions(*Other));
 
-    Project.Nested = Beta;
-    NotifyParsing(*Alpha, "Outer: ", "Alpha");
-    NotifyParsing(*Alpha, "Again: ", "A");
-    NotifyParsing(*Loose, "Loose: ", "L");
+    // The nested message comes from the same reader, whose room is taken by the outer one.
+    Project.Nested = &Reader;
+    Reader.NotifyParsing("Outer: ", "Alpha");
+    Reader.NotifyParsing("Again: ", "A");
+    OtherReader.NotifyParsing("Loose: ", "L");
     const std::vector<std::string> Expected = {"4 Inner: Beta", "4 Outer: Alpha", "4 Again: A", "4 Loose: L"};
     EXPECT_EQ(Project.Messages, Expected);
-    EXPECT_TRUE(Unit->FNoticeText.empty());
+    EXPECT_TRUE(Reader.FNoticeText.empty());
 
-    THelpConst Orphan(nullptr);
-    NotifyParsing(Orphan, "Orphan: ", "O");
+    // Without a receiver the message goes nowhere.
+    THelpUnit Orphan(nullptr);
+    TUnitReader(Orphan, TReadOptions()).NotifyParsing("Orphan: ", "O");
     EXPECT_EQ(Project.Messages.size(), 4u);
 }
 

@@ -43,7 +43,7 @@ TEST(HelpVarParse, ReadsTypeUpToClosingSemicolon)
         Fx.Start(C.Source, C.Name);
         auto* Item = new THelpVar(Fx.Unit);
         Item->FVarName = C.Name;
-        Item->Parse(*Fx.Parser);
+        TVarReader(Fx.Reader()).Parse(*Item, *Fx.Parser);
         EXPECT_EQ(C.Type, Item->FVarType);
         EXPECT_EQ(C.EndKind, Fx.Parser->Kind());
         EXPECT_EQ(C.Rest, Fx.Rest());
@@ -56,7 +56,7 @@ TEST(HelpVarParse, ReportsAtLevelFour)
     Fx.Start("Count: Integer;", "Count");
     auto* Item = new THelpVar(Fx.Unit);
     Item->FVarName = "Count";
-    Item->Parse(*Fx.Parser);
+    TVarReader(Fx.Reader()).Parse(*Item, *Fx.Parser);
     ASSERT_EQ(1u, Fx.Project.Messages.size());
     EXPECT_EQ(4, Fx.Project.Messages[0].first);
     EXPECT_EQ("Parsing variable: Count", Fx.Project.Messages[0].second);

@@ -30,4 +30,19 @@ TEST(FuzzFindingsTest, MethodHeadingWithoutAWordForAName)
     EXPECT_EQ(B.GroupingProblems(), "");
 }
 
+TEST(FuzzFindingsTest, GenericWhoseParameterListIsNeverClosedAndHoldsANestedType)
+{
+    // The type was read and freed while the nested type its body declared stayed listed,
+    // asking the freed type whether it was shown (a use after free under AddressSanitizer).
+    for (const char* Types : {"TList<T, U = class public type TInner = class procedure Draw; end; end;",
+                              "TList<T = record type TInner = record X: Integer; end; end; TNext = Byte;",
+                              "TA<T = class type TB = class type TC = class procedure Draw; end; end; end;"}) {
+        SCOPED_TRACE(Types);
+        TRobustBuild B;
+        B.Run(std::string("unit U;\r\ninterface\r\ntype\r\n  ") + Types + "\r\nimplementation\r\nend.\r\n");
+        EXPECT_EQ(B.Problems(), "");
+        EXPECT_EQ(B.Rtf.find("Draw"), std::string::npos) << "what the spoiled type declares is shown nowhere";
+    }
+}
+
 } // namespace

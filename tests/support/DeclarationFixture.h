@@ -13,7 +13,7 @@
 namespace memberstest {
 
 /// A unit of a recording project, with a tokenizer over one declaration text, so that a
-/// declaration's Parse can be driven directly and its topic written to a real file.
+/// declaration's reader can be driven directly and its topic written to a real file.
 struct TDeclarationFixture {
     TDeclarationFixture()
     {
@@ -35,6 +35,13 @@ struct TDeclarationFixture {
             Parser->Next();
         while (Parser->GetText() != Name && Parser->Kind() != tokEndOfText);
         ASSERT_EQ(Name, Parser->GetText());
+    }
+
+    /// A reader of the unit with the project's options as they are now.
+    TUnitReader& Reader()
+    {
+        UnitReader = std::make_unique<TUnitReader>(*Unit, Project.ReadOptions(*Unit));
+        return *UnitReader;
     }
 
     /// What the caller of Parse reads next: the text from the scan position on.
@@ -64,6 +71,7 @@ struct TDeclarationFixture {
     THelpUnit* Unit = nullptr;
     std::string Text;
     std::unique_ptr<TmPasParser> Parser;
+    std::unique_ptr<TUnitReader> UnitReader;
 };
 
 /// The RTF file that AddUnit and Build write for one unit file U.PAS with Source (LF

@@ -39,7 +39,8 @@ struct TTypeFixture {
         THelpType* Type = Into ? Into : new THelpType(Unit);
         Type->FTypeName = Parser->GetText();
         Unit->FTypes.Add(Type->FTypeName, Type);
-        Type->Parse(*Parser);
+        Reader = std::make_unique<TUnitReader>(*Unit, Project.ReadOptions(*Unit));
+        TTypeReader(*Reader).Parse(*Type, *Parser);
         return Type;
     }
 
@@ -58,6 +59,7 @@ struct TTypeFixture {
     THelpUnit* Unit = nullptr;
     std::deque<std::string> Texts;
     std::unique_ptr<TmPasParser> Parser;
+    std::unique_ptr<TUnitReader> Reader;
 };
 
 /// The probe templates, with some replaced by shorter ones (the probe set has no way to

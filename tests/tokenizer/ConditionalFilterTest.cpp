@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -103,7 +104,52 @@ INSTANTIATE_TEST_SUITE_P(
         TFilterCase{"InnerGroupClosedOuterNot", "", "{$IFDEF A} a {$IFDEF B} b {$ENDIF} c", "a c"},
         TFilterCase{"DirectiveCutOffByTheEndIsAComment", "", "a {$IFDEF A b", "a {$IFDEF A b"},
         TFilterCase{"IfdefWithoutNameCountsAsTrue", "", "{$IFDEF} a {$ELSE} b {$ENDIF}", "a"},
-        TFilterCase{"EmptyText", "", "", ""}),
+        TFilterCase{"EmptyText", "", "", ""},
+        TFilterCase{"IfWithAValue", "CompilerVersion=35", "{$IF CompilerVersion >= 35.0} new {$ELSE} old {$IFEND}",
+                    "new"},
+        TFilterCase{"ElseIfWithAValue", "CompilerVersion=30",
+                    "{$IF CompilerVersion >= 35} a {$ELSEIF CompilerVersion >= 30} b {$ELSE} c {$ENDIF}", "b"},
+        TFilterCase{"DefineGivesAValue", "", "{$DEFINE V := 3} {$IF V > 2} a {$ELSE} b {$ENDIF}", "a"},
+        TFilterCase{"UnknownComparisonIsTakenAsTrue", "", "{$IF CompilerVersion < 20} old {$ELSE} new {$ENDIF}", "old"},
+        TFilterCase{"MacroReplacesAWord", "",
+                    "{$MACRO ON}{$DEFINE TProcessnamemacro:=TProcess} TProcessnamemacro = Class (TComponent)",
+                    "{$MACRO ON} TProcess = Class ( TComponent )"},
+        TFilterCase{"MacroNeedsMacrosOn", "", "{$DEFINE M:=X} M", "M"},
+        TFilterCase{"ModeMacPasTurnsMacrosOn", "", "{$mode macpas}{$define M := X} M", "{$mode macpas} X"},
+        TFilterCase{"MacroOffStopsAndOnResumes", "", "{$macro on}{$define M:=X} M {$macro off} M {$macro +} M",
+                    "{$macro on} X {$macro off} M {$macro +} X"},
+        TFilterCase{"UndefEndsAMacro", "", "{$macro on}{$define M:=X} M {$undef M} M", "{$macro on} X M"},
+        TFilterCase{"MacroDefinedLaterCountsFromThereOn", "", "{$macro on} M {$define M:=X} M", "{$macro on} M X"},
+        TFilterCase{"MacroOfSeveralTokens", "", "{$macro on}{$define L:=cdecl; external 'clib'} procedure P; L;",
+                    "{$macro on} procedure P ; cdecl ; external 'clib' ;"},
+        TFilterCase{"EmptyMacro", "", "{$macro on}{$define Rsc:=} a Rsc b RscRsc", "{$macro on} a b RscRsc"},
+        TFilterCase{"MacroInAMacro", "", "{$macro on}{$define A:=B+1}{$define B:=C}A", "{$macro on} C + 1"},
+        TFilterCase{"MacroOfItselfStops", "", "{$macro on}{$define A:=A+1} A", "{$macro on} A + 1"},
+        TFilterCase{"MacrosNamingEachOtherStop", "", "{$macro on}{$define A:=B}{$define B:=A} A B", "{$macro on} A B"},
+        TFilterCase{"MacrosInStringsAndCommentsStay", "", "{$macro on}{$define M:=X} 'M' (* M *) // M\r\n M",
+                    "{$macro on} 'M' (* M *) // M X"},
+        TFilterCase{"StringsAndNumbersInAMacroTextStay", "",
+                    "{$macro on}{$define N:=X}{$define F:=Y}{$define E5:=Z}{$define M:='N' N $1F 1E5 #13} M $1F 1E5",
+                    "{$macro on} 'N' X $1F 1E5 #13 $1F 1E5"},
+        TFilterCase{"MacroNamesInAnyCase", "", "{$macro on}{$define m:=X} M", "{$macro on} X"},
+        TFilterCase{"PartOfAWordIsNoMacro", "", "{$macro on}{$define M:=X} MM aM M1 &M", "{$macro on} MM aM M1 & X"},
+        TFilterCase{"KeywordAsAMacro", "", "{$macro on}{$define resourcestring:=const} resourcestring",
+                    "{$macro on} const"},
+        TFilterCase{"DirectiveInAMacroTextIsAComment", "", "{$macro on}{$define M:=(*$IFDEF Z*) x} M y",
+                    "{$macro on} (*$IFDEF Z*) x y"},
+        TFilterCase{"CommentOpenedInAMacroTextEndsWithIt", "", "{$macro on}{$define M:=x (* c} M y",
+                    "{$macro on} x (* c y"},
+        TFilterCase{"MacroInTextLeftOutIsNoMacro", "", "{$macro on}{$IFDEF Z}{$define M:=X}{$ENDIF} M",
+                    "{$macro on} M"},
+        TFilterCase{"MacrosNestSixteenDeep", "",
+                    [] {
+                        static std::string Text = "{$macro on}";
+                        for (int I = 1; I <= 20; ++I)
+                            Text += "{$define A" + std::to_string(I) + ":=A" + std::to_string(I + 1) + "}";
+                        Text += " A1";
+                        return Text.c_str();
+                    }(),
+                    "{$macro on} A17"}),
     [](const ::testing::TestParamInfo<TFilterCase>& I) { return std::string(I.param.Name); });
 
 struct TConditionCase {
@@ -132,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TConditionCase{"Parentheses", "(defined(A) or defined(B)) and defined(B)", false},
                       TConditionCase{"OtherOperandIsTrue", "defined(B) or (FPC_FULLVERSION >= 30200)", true},
                       TConditionCase{"OtherOperandWithinAnd", "defined(B) and declared(X)", false},
-                      TConditionCase{"NotOfOtherOperand", "not (X > 1)", false},
+                      // X has no value, so neither has the comparison nor its negation.
+                      TConditionCase{"NotOfOtherOperand", "not (X > 1)", true},
                       TConditionCase{"StringHoldingABracket", "defined(B) or (S = ')')", true},
                       TConditionCase{"DefinedWithoutBrackets", "defined A", true},
                       // Garbled: the whole counts as true.
@@ -151,6 +198,116 @@ INSTANTIATE_TEST_SUITE_P(
                                      }(),
                                      true}),
     [](const ::testing::TestParamInfo<TConditionCase>& I) { return std::string(I.param.Name); });
+
+enum TTold { No, Yes, Untold };
+
+struct TValueCase {
+    const char* Name;
+    std::string Expression;
+    TTold Expected;
+};
+
+class ConditionValueOfValues : public ::testing::TestWithParam<TValueCase> {};
+
+TEST_P(ConditionValueOfValues, WithTheValuesOfTheCommandLine)
+{
+    TDefinedSymbols Symbols;
+    Symbols.DefineList("A, CompilerVersion=35 RTLVersion = 35.0, FPC_FULLVERSION=30202, SizeOf(Pointer)=8, Half=0.5, "
+                       "Hex=$1F, Empty=, Self=Self+1, Chain=CompilerVersion+1, Big=9007199254740991");
+    Symbols.DefineOption("ONE=1");
+    const std::optional<bool> Value = ConditionValue(GetParam().Expression, Symbols);
+    const TTold Told = !Value ? Untold : *Value ? Yes : No;
+    EXPECT_EQ(Told, GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Expressions, ConditionValueOfValues,
+    ::testing::Values(
+        TValueCase{"GreaterEqual", "CompilerVersion >= 35", Yes}, TValueCase{"Greater", "CompilerVersion > 35", No},
+        TValueCase{"Less", "CompilerVersion < 36", Yes}, TValueCase{"LessEqual", "CompilerVersion <= 34", No},
+        TValueCase{"Equal", "CompilerVersion = 35", Yes}, TValueCase{"NotEqual", "CompilerVersion <> 35", No},
+        TValueCase{"WholeAndRealAreOneNumber", "CompilerVersion >= 35.0", Yes},
+        TValueCase{"RealValue", "RTLVersion < 35.5", Yes}, TValueCase{"RealFraction", "Half * 2 = 1", Yes},
+        TValueCase{"ExponentAndHex", "1.5E2 = 150", Yes}, TValueCase{"HexValue", "Hex = 31", Yes},
+        TValueCase{"NamesInAnyCase", "compilerversion = 35", Yes},
+        TValueCase{"Arithmetic", "FPC_FULLVERSION div 10000 * 100 + FPC_FULLVERSION mod 10000 div 100 = 302", Yes},
+        TValueCase{"PlusBeforeComparison", "CompilerVersion + 1 > 35", Yes},
+        TValueCase{"UnaryMinusAndParentheses", "-(2 - 5) = 3", Yes}, TValueCase{"Division", "7 / 2 = 3.5", Yes},
+        TValueCase{"DivAndModCutTowardZero", "(-7 div 2 = -3) and (-7 mod 2 = -1)", Yes},
+        TValueCase{"DivisionByZeroIsUntold", "1 div 0 = 0", Untold},
+        TValueCase{"DivOfARealIsUntold", "Half div 1 = 0", Untold},
+        TValueCase{"BeyondExactNumbersIsUntold", "Big + 1 > 0", Untold},
+        TValueCase{"SizeOfAGivenName", "SizeOf(Pointer) = 8", Yes},
+        TValueCase{"SizeOfAnotherName", "SizeOf(Integer) = 4", Untold},
+        TValueCase{"ValueReadThroughAnotherName", "Chain = 36", Yes},
+        TValueCase{"ValueOfItselfIsUntold", "Self > 0", Untold},
+        TValueCase{"EmptyValueIsUntold", "Empty = 0", Untold},
+        TValueCase{"OptionWithValue", "ONE = 1", Yes},
+        TValueCase{"UnknownNameInAComparison", "Unknown >= 1", Untold},
+        TValueCase{"AndToldByItsFalseSide", "defined(B) and (Unknown >= 1)", No},
+        TValueCase{"AndWithItsTrueSideUntold", "defined(A) and (Unknown >= 1)", Untold},
+        TValueCase{"OrToldByItsTrueSide", "(Unknown >= 1) or defined(A)", Yes},
+        TValueCase{"NotOfUntoldIsUntold", "not (Unknown >= 1)", Untold},
+        TValueCase{"Xor", "defined(A) xor (CompilerVersion = 35)", No},
+        TValueCase{"TrueAndFalse", "TRUE and not False", Yes}, TValueCase{"TruthsCompare", "False < True", Yes},
+        TValueCase{"ValuedNameIsDefined", "defined(CompilerVersion) and not undefined(FPC_FULLVERSION)", Yes},
+        TValueCase{"DeclaredOfAValuedName", "declared(CompilerVersion)", Yes},
+        TValueCase{"DeclaredOfAnotherName", "declared(TBytes)", Untold},
+        // Pascal's precedence: "and" binds closer than ">=", so this compares 35 and a truth.
+        TValueCase{"ComparisonNeedsParentheses", "CompilerVersion >= 35 and defined(A)", Untold},
+        TValueCase{"NumberIsNoTruth", "CompilerVersion", Untold},
+        TValueCase{"ZeroAndOneAreTruths", "0", No}, TValueCase{"OneAndNotZero", "1 and not 0", Yes},
+        TValueCase{"OtherNumberInAndIsUntold", "defined(B) and 2", Untold},
+        TValueCase{"NumberAndTruthDoNotCompare", "defined(A) = 1", Untold},
+        TValueCase{"StringIsUntold", "FPC_TARGET = 'linux'", Untold},
+        TValueCase{"OtherFunctionIsUntold", "High(Integer) > 0", Untold},
+        TValueCase{"CHexIsNoNumber", "0x1F = 31", Untold},
+        TValueCase{"MissingOperandIsUntold", "CompilerVersion >=", Untold},
+        TValueCase{"ComparisonsDoNotChain", "1 < 2 < 3", Untold}),
+    [](const ::testing::TestParamInfo<TValueCase>& I) { return std::string(I.param.Name); });
+
+// A hostile chain of values that name each other many times over ends without a value
+// instead of taking the power of its length.
+TEST(ConditionExpression, ValuesNamingEachOtherEndQuickly)
+{
+    TDefinedSymbols Symbols;
+    for (int I = 0; I < 20; ++I) {
+        std::string Value;
+        for (int J = 0; J < 50; ++J)
+            Value += (J ? "+V" : "V") + std::to_string(I + 1);
+        Symbols.DefineValue("V" + std::to_string(I), Value, false);
+    }
+    const auto Start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(ConditionValue("V0 > 0", Symbols).has_value());
+    EXPECT_LT(std::chrono::steady_clock::now() - Start, std::chrono::seconds(1));
+}
+
+TEST(DefinedSymbols, ListsAndOptionsGiveNamesAndValues)
+{
+    TDefinedSymbols Symbols;
+    Symbols.DefineList(" DEBUG,CompilerVersion = 35  FPC_FULLVERSION=30202,,X=, =7");
+    Symbols.DefineOption("RTLVERSION=35.0");
+    Symbols.DefineOption("PLAIN");
+    for (const char* Name : {"DEBUG", "COMPILERVERSION", "fpc_fullversion", "X", "RTLVersion", "PLAIN"})
+        EXPECT_TRUE(Symbols.IsDefined(Name)) << Name;
+    EXPECT_FALSE(Symbols.IsDefined("35"));
+    EXPECT_FALSE(Symbols.IsDefined("7"));
+    ASSERT_NE(Symbols.Value("CompilerVersion"), nullptr);
+    EXPECT_EQ(*Symbols.Value("CompilerVersion"), "35");
+    EXPECT_EQ(*Symbols.Value("FPC_FULLVERSION"), "30202");
+    EXPECT_EQ(*Symbols.Value("X"), "");
+    EXPECT_EQ(*Symbols.Value("RTLVERSION"), "35.0");
+    EXPECT_EQ(Symbols.Value("DEBUG"), nullptr);
+    // Values of options are no macros; {$DEFINE X:=text} gives both.
+    EXPECT_EQ(Symbols.Macro("CompilerVersion"), nullptr);
+    Symbols.DefineValue("M", "TProcess", true);
+    EXPECT_TRUE(Symbols.IsDefined("m"));
+    EXPECT_EQ(*Symbols.Macro("m"), "TProcess");
+    Symbols.Undefine("M");
+    EXPECT_FALSE(Symbols.IsDefined("M"));
+    EXPECT_EQ(Symbols.Macro("M"), nullptr);
+    EXPECT_EQ(Symbols.Value("M"), nullptr);
+}
 
 TEST(ConditionalFilter, SkippedTextLeavesTheBracketCountersAlone)
 {
@@ -194,6 +351,130 @@ TEST(ConditionalFilter, SteppingBackReplaysEveryDecision)
     Start.Restore(Parser);
     EXPECT_EQ(Significant(), "xw");
     EXPECT_FALSE(Symbols.IsDefined("A"));
+}
+
+// Readers go back with marks and positions inside and around a macro's text; each must
+// replay the tokens first read, and a word seen again after its macro is undefined keeps
+// its first reading.
+TEST(ConditionalFilter, SteppingBackReplaysEveryMacro)
+{
+    const std::string Text = "{$macro on}{$define Empty:=}{$define Lib:=cdecl; external 'c'}"
+                             "{$define TProcessnamemacro:=TProcess}\r\n"
+                             "TProcessnamemacro = class procedure P; Lib; Empty end;{$undef TProcessnamemacro}{$undef Lib} "
+                             "TProcessnamemacro";
+    TDefinedSymbols Symbols;
+    TConditionalFilter Filter(Text.c_str(), Symbols);
+    TmPasParser Parser;
+    Parser.SetText(Text.c_str());
+    Parser.FFilter = &Filter;
+    std::vector<TParserMark> Marks;
+    std::vector<std::string> Tokens;
+    for (Parser.NextNonJunk(); Parser.Kind() != tokEndOfText; Parser.NextNonJunk()) {
+        Marks.emplace_back(Parser);
+        Tokens.push_back(Parser.GetText());
+    }
+    const std::vector<std::string> Expected = {"TProcess", "=",   "class", "procedure", "P", ";", "cdecl", ";",
+                                               "external", "'c'", ";",     "end",       ";", "TProcessnamemacro"};
+    EXPECT_EQ(Tokens, Expected);
+    for (size_t I = 0; I < Marks.size(); ++I) {
+        Marks[I].Restore(Parser);
+        std::vector<std::string> Rest{Parser.GetText()};
+        for (Parser.NextNonJunk(); Parser.Kind() != tokEndOfText; Parser.NextNonJunk())
+            Rest.push_back(Parser.GetText());
+        EXPECT_EQ(Rest, std::vector<std::string>(Expected.begin() + static_cast<std::ptrdiff_t>(I), Expected.end()))
+            << "from token " << I;
+        // Stepping back one character before a token and reading on finds it again (a word
+        // of one letter before it would be that character).
+        Marks[I].Restore(Parser);
+        Parser.SetRunPos(Parser.FToken.FStart - 1);
+        if (Parser.FToken.FStart + Parser.FToken.FLength <= Marks[I].Token.FStart)
+            Parser.NextNonJunk();
+        EXPECT_EQ(Parser.GetText(), Expected[I]) << "stepping back before token " << I;
+    }
+    Parser.SetRunPos(-1);
+    std::vector<std::string> Again;
+    for (Parser.NextNonJunk(); Parser.Kind() != tokEndOfText; Parser.NextNonJunk())
+        Again.push_back(Parser.GetText());
+    EXPECT_EQ(Again, Expected);
+}
+
+// A macro that a unit defines counts in its include files, and the reverse.
+TEST(ConditionalFilter, MacrosCountAcrossTheFilesOfAUnit)
+{
+    TDefinedSymbols Symbols;
+    auto Read = [&](const std::string& Text) {
+        TConditionalFilter Filter(Text.c_str(), Symbols);
+        TmPasParser Parser;
+        Parser.SetText(Text.c_str());
+        Parser.FFilter = &Filter;
+        std::string Seen;
+        for (Parser.NextNonJunk(); Parser.Kind() != tokEndOfText; Parser.NextNonJunk())
+            Seen += Parser.GetText() + " ";
+        return Seen;
+    };
+    EXPECT_EQ(Read("{$macro on}{$define TProcessnamemacro:=TProcess} A"), "A ");
+    EXPECT_EQ(Read("TProcessnamemacro = class {$define B:=C}"), "TProcess = class ");
+    EXPECT_EQ(Read("B"), "C ");
+}
+
+// A reader may look past an include directive before it reads the include file; a macro
+// that the file defines still counts in the words after the directive.
+TEST(ConditionalFilter, MacrosOfAnIncludeFileCountAfterALookPastIt)
+{
+    const std::string Text = "{$macro on} A {$I defs.inc} TProcessnamemacro = class";
+    TDefinedSymbols Symbols;
+    TConditionalFilter Filter(Text.c_str(), Symbols);
+    TmPasParser Parser;
+    Parser.SetText(Text.c_str());
+    Parser.FFilter = &Filter;
+    Parser.NextNonJunk();
+    EXPECT_EQ(Parser.GetText(), "A");
+    const TParserMark AtA(Parser);
+    std::string Ahead;
+    for (Parser.NextNonJunk(); Parser.Kind() != tokEndOfText; Parser.NextNonJunk())
+        Ahead += Parser.GetText() + " ";
+    EXPECT_EQ(Ahead, "TProcessnamemacro = class ");
+    AtA.Restore(Parser);
+    const std::string Include = "{$define TProcessnamemacro:=TProcess}";
+    TConditionalFilter IncludeFilter(Include.c_str(), Symbols);
+    TmPasParser IncludeParser;
+    IncludeParser.SetText(Include.c_str());
+    IncludeParser.FFilter = &IncludeFilter;
+    while (IncludeParser.Kind() != tokEndOfText)
+        IncludeParser.Next();
+    std::string Read;
+    for (Parser.NextNonJunk(); Parser.Kind() != tokEndOfText; Parser.NextNonJunk())
+        Read += Parser.GetText() + " ";
+    EXPECT_EQ(Read, "TProcess = class ");
+}
+
+// An expression without a value is heard of once, with its line as the messages count
+// lines (LF, CR LF and a lone CR each end one) and its blanks made single.
+TEST(ConditionalFilter, ExpressionsWithoutAValueAreReportedOnceWithTheirLine)
+{
+    const std::string Text = "a\r\n{$IF X > 1} b {$ENDIF}\n{$IF defined(A)} c {$ENDIF}\r"
+                             "{$IFDEF Z} {$IF Q} {$ENDIF} {$ELSEIF Y\r\n   =  2} d {$ENDIF} {$IF CompilerVersion >= 35} e {$ENDIF}";
+    TDefinedSymbols Symbols;
+    Symbols.DefineOption("COMPILERVERSION=35");
+    Symbols.Define("A");
+    std::vector<std::string> Heard;
+    Symbols.FOnUnknownCondition = [&](const char* In, int32_t Line, std::string_view Expression) {
+        EXPECT_EQ(In, Text.c_str());
+        Heard.push_back(std::to_string(Line) + ": " + std::string(Expression));
+    };
+    TConditionalFilter Filter(Text.c_str(), Symbols);
+    TmPasParser Parser;
+    Parser.SetText(Text.c_str());
+    Parser.FFilter = &Filter;
+    for (int Pass = 0; Pass < 2; ++Pass) {
+        std::string Seen;
+        for (Parser.NextNonJunk(); Parser.Kind() != tokEndOfText; Parser.NextNonJunk())
+            Seen += Parser.GetText();
+        EXPECT_EQ(Seen, "abcde");
+        Parser.SetRunPos(-1);
+    }
+    // The {$IF Q} in the text left out is never decided.
+    EXPECT_EQ(Heard, (std::vector<std::string>{"2: X > 1", "4: Y = 2"}));
 }
 
 /// The directives as the tokenizer meets them, token by token from From: what the scan of

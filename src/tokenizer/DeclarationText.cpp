@@ -1,15 +1,9 @@
-#include "model/HelpItem.h"
-#include "model/OperatorNames.h"
-#include "reader/TypeParameters.h"
+#include "tokenizer/DeclarationText.h"
 
-#include "tokenizer/PasParser.h"
-#include "tokenizer/TokenKind.h"
 #include "platform/TextTrim.h"
-#include "tokenizer/ParserMark.h"
+#include "tokenizer/TokenKind.h"
 
-#include <string>
-
-std::string THelpItem::ReadParenthesized(TmPasParser& Parser)
+std::string ReadParenthesized(TmPasParser& Parser)
 {
     std::string& Result = Parser.FScratch;
     Result.clear();
@@ -39,7 +33,7 @@ std::string THelpItem::ReadParenthesized(TmPasParser& Parser)
     return Result;
 }
 
-std::string THelpItem::ReadToSemicolon(TmPasParser& Parser)
+std::string ReadToSemicolon(TmPasParser& Parser)
 {
     std::string& Result = Parser.FScratch;
     Result.clear();
@@ -62,7 +56,7 @@ std::string THelpItem::ReadToSemicolon(TmPasParser& Parser)
     return Result;
 }
 
-std::string THelpItem::ReadToKeyword(TmPasParser& Parser)
+std::string ReadToKeyword(TmPasParser& Parser)
 {
     std::string& Result = Parser.FScratch;
     Result.clear();
@@ -81,32 +75,4 @@ std::string THelpItem::ReadToKeyword(TmPasParser& Parser)
         Previous = Kind;
     } while (Parser.Kind() != tokEndOfText);
     return Result;
-}
-
-bool THelpItem::IsSectionKeyword(TmPasParser& Parser)
-{
-    switch (Parser.Kind()) {
-    case tokConst:
-    case tokFunction:
-    case tokImplementation:
-    case tokProcedure:
-    case tokType:
-    case tokVar:
-        return true;
-    // The extended reading reads them as a const and a var section.
-    case tokResourcestring:
-    case tokThreadvar:
-        return ExtendedReading();
-    // And ends a section where FPC's generic routines and free operators begin.
-    case tokIdentifier:
-        if (!ExtendedReading())
-            return false;
-        if (IsWord(Parser, "generic")) {
-            const TTokenKind Next = PeekSignificant(Parser);
-            return Next == tokProcedure || Next == tokFunction;
-        }
-        return IsWord(Parser, "operator") && StartsOperatorDeclaration(Parser);
-    default:
-        return false;
-    }
 }

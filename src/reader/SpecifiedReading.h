@@ -1,0 +1,26 @@
+#pragma once
+
+#include "reader/SourceReading.h"
+
+/// The reading the specification describes: every declaration and member as the original
+/// tool read it.
+class TSpecifiedReading : public TSourceReading {
+public:
+    bool IsSectionKeyword(TmPasParser& Parser) const override;
+    bool ReadEscapedName(TmPasParser& Parser) const override;
+    bool KeepsOverloads() const override;
+    bool ReadSectionDeclaration(TUnitReader& Unit, TmPasParser& Parser, TUnitSection Section,
+                                const std::string& Pending) const override;
+    void ReadTypeBody(TUnitReader& Unit, THelpType& Type, TmPasParser& Parser,
+                      const std::string& Pending) const override;
+    void ReadRoutineDirectives(THelpMethod& Method, TmPasParser& Parser) const override;
+    void ReadPropertyDirectives(THelpProperty& Member, TmPasParser& Parser) const override;
+    std::string ReadMemberType(TmPasParser& Parser, bool Field) const override;
+    std::string ReadSpecifiers(TmPasParser& Parser) const override;
+    bool LooksBesideIncluder() const override;
+    void ReadAncestorList(THelpType& Type, TmPasParser& Parser) const override;
+    void ReadProceduralDirectives(THelpType& Type, TmPasParser& Parser) const override;
+    void ReadConstantType(THelpConst& Constant, TmPasParser& Parser) const override;
+    void ReadEnumeration(const TDeclarationComments& Comments, THelpType& Type, TmPasParser& Parser,
+                         std::string& Declaration) const override;
+};

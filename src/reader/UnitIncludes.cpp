@@ -1,0 +1,63 @@
+#include "reader/UnitReader.h"
+
+#include "reader/TypeBodyReader.h"
+#include "tokenizer/ConditionalFilter.h"
+#include "tokenizer/PasParser.h"
+
+#include <optional>
+#include <string>
+
+namespace {
+
+/// Keeps the section the reader is in as it was before an include file, also when its
+/// reading raises.
+class TSectionScope {
+public:
+    explicit TSectionScope(TUnitReader& Reader) : FReader(Reader), FSection(Reader.FSection) {}
+    ~TSectionScope() { FReader.FSection = FSection; }
+    TSectionScope(const TSectionScope&) = delete;
+    TSectionScope& operator=(const TSectionScope&) = delete;
+
+private:
+    TUnitReader& FReader;
+    TUnitSection FSection;
+};
+
+} // namespace
+
+void TUnitReader::Collect(TDocCommentCollector& Comment, const TmPasParser& Parser)
+{
+    std::string IncludeFile;
+    if (Comment.Feed(Parser, IncludeFile) && !IncludeFile.empty())
+        ReadIncludeFile(FIncludes.Locate(IncludeFile));
+}
+
+void TUnitReader::AddComment(const std::string& Piece, TDocCommentCollector& Comment)
+{
+    const std::string IncludeFile = Comment.AddComment(Piece);
+    if (!IncludeFile.empty())
+        ReadIncludeFile(FIncludes.Locate(IncludeFile));
+}
+
+void TUnitReader::ReadIncludeFile(const std::string& Path)
+{
+    std::string Text;
+    std::string Identity;
+    if (!FIncludes.Open(Path, Text, Identity))
+        return;
+    TmPasParser Parser;
+    Parser.SetText(Text.c_str());
+    // An include file sees and changes what the unit has defined so far.
+    std::optional<TConditionalFilter> Filter;
+    if (FDefinedSymbols) {
+        Filter.emplace(Text.c_str(), *FDefinedSymbols);
+        Parser.FFilter = &*Filter;
+    }
+    const TSectionScope Section(*this);
+    const TIncludeStack::TEntered Entered(FIncludes, Identity, Path);
+    // One met in a type body is part of the body in the extended reading.
+    if (FBodyReader)
+        ReadIncludeInBody(*this, Parser);
+    else
+        Parse(Parser);
+}
