@@ -780,7 +780,9 @@ void TDocCommentWriter::ExpandSections(THelpItem& Item, TLineList& Page)
             Sections[S] = TextSection("ReturnsSection", &Doc->FReturns);
             break;
         case scValue:
-            Sections[S] = TextSection("ValueSection", &Doc->FValue);
+            // A property's @returns says what its value is.
+            Sections[S] = TextSection("ValueSection", Doc->FValue.Empty() && Fields(Item).Property ? &Doc->FReturns
+                                                                                                  : &Doc->FValue);
             break;
         case scExceptions:
             Sections[S] = Linked(Doc->FExceptions, true, "ExceptionsSection", "ExceptionEntry");

@@ -252,6 +252,7 @@ TEST(DocCommentSections, EachSectionFromItsTemplatesParametersInDeclarationOrder
     SetDoc(*Build.Method(Build.Shape, "Find"),
            "@param Key what to find\n\n@returns(Its index)\n<typeparam name=\"T\">The key's type.</typeparam>");
     SetDoc(*Build.Shape->FindProperty("Items"), "<param name=\"index\">From 0.</param><value>The item.</value>");
+    SetDoc(*Build.Shape->FindProperty("Color"), "@returns(The colour.)");
     const std::string Rtf = Build.Write();
 
     EXPECT_EQ(Section(Rtf, "[Method TShape.Move]", "[/Method]"),
@@ -265,6 +266,7 @@ TEST(DocCommentSections, EachSectionFromItsTemplatesParametersInDeclarationOrder
               "(Parameters\r\n  Key: what to find\r\n)\r\n(Returns Its index)\r\n");
     EXPECT_EQ(Section(Rtf, "[Property TShape.Items]", "[/Property]"),
               "[Property TShape.Items] \r\n(Parameters\r\n  Index: From 0.\r\n)\r\n(Value The item.)\r\n");
+    EXPECT_EQ(Section(Rtf, "[Property TShape.Color]", "[/Property]"), "[Property TShape.Color] \r\n(Value The colour.)\r\n");
     // The parameter that the routine lacks is reported once, at \V1.
     std::vector<std::pair<int32_t, std::string>> Reported;
     for (const auto& M : Build.Project.Messages)
