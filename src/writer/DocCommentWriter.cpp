@@ -674,16 +674,22 @@ void TDocCommentWriter::ExpandSections(THelpItem& Item, TLineList& Page)
             for (size_t E = 0; E < DocEntries.size(); ++E)
                 if (!Used[E] && SameText(DocEntries[E].FName, Name)) {
                     Used[E] = true;
-                    Rows.emplace_back(std::string(std::string_view(Format.Shown(Name))), this->Text(From, DocEntries[E].FText));
+                    Rows.emplace_back(std::string(std::string_view(Format.Shown(Name))),
+                                      this->Text(From, DocEntries[E].FText));
                     break;
                 }
         for (size_t E = 0; E < DocEntries.size(); ++E) {
             if (Used[E])
                 continue;
-            // Inherited entries were reported on the ancestor's own topic.
-            if (Report && !Source.Inherited) {
+            // Inherited entries were reported on the ancestor's own topic; a parameter
+            // described twice is no unknown one.
+            bool Declared = false;
+            for (const std::string& Name : Names)
+                Declared = Declared || SameText(DocEntries[E].FName, Name);
+            if (Report && !Source.Inherited && !Declared) {
                 const std::string_view Unit = &Item == Item.OwnerUnit() ? std::string_view() : UnitNameOf(Item);
-                Build.Notify(1, (Unit.empty() ? std::string() : std::string(Unit) + ".") + FullName(Item, Fields(Item).Name) +
+                Build.Notify(1, (Unit.empty() ? std::string() : std::string(Unit) + ".") +
+                                    FullName(Item, Fields(Item).Name) +
                                     ": no parameter named " + DocEntries[E].FName);
             }
             std::string Shown;

@@ -94,8 +94,7 @@ void TMethodTopicWriter::WriteTopic(THelpMethod& Method, TTextFile& F)
          {"##MethodFullName##",
           Format.Shown(T ? T->FTypeName + "." + Method.FMethodName : Method.FMethodName.str())},
          {"##MethodDescription##",
-          Doc.Description(Method, Method.FDescription,
-                                               T ? Options.TypeLinkSearchMethods : Options.MethodLinkSearch)}});
+          Doc.Description(Method, Method.FDescription, T ? Options.TypeLinkSearchMethods : Options.MethodLinkSearch)}});
 
     static const TLineList None;
     ExpandTagLine("##UnitInsert##", T ? None : Build.FillTemplate("UnitInsert", {{"##UnitName##", UnitName}}), Page);

@@ -62,8 +62,7 @@ void TPropertyTopicWriter::WriteTopic(THelpProperty& Property, TTextFile& F)
          {"##PropertyName##", Build.Format().Shown(Property.FPropertyName)},
          {"##PropertyDeclaration##", Declaration},
          {"##PropertyDescription##",
-          Doc.Description(Property, Property.FDescription,
-                                               Build.Options().TypeLinkSearchProperties)}});
+          Doc.Description(Property, Property.FDescription, Build.Options().TypeLinkSearchProperties)}});
     Doc.ExpandSections(Property, Page);
     WriteLines(Page, F);
     Build.Format().WriteCredit(F);

@@ -383,8 +383,7 @@ void TTypeTopicWriter::WriteTopic(THelpType& Type, TTextFile& F)
          {"##TypeJumpName##", Type.JumpName()},
          {"##TypeValues##", ValuesText(Build, Type, Options.TypeLinkSearch)},
          {"##TypeDeclaration##", Declaration},
-         {"##TypeDescription##",
-          Doc.Description(Type, Type.FDescription, Options.TypeLinkSearch)}});
+         {"##TypeDescription##", Doc.Description(Type, Type.FDescription, Options.TypeLinkSearch)}});
 
     static const TLineList NoBanner;
     const TLineList* Banner = &NoBanner;

@@ -18,8 +18,7 @@ void TVarTopicWriter::WriteTopic(THelpVar& Var, TTextFile& F)
         {{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
          {"##VariableName##", Build.Format().Shown(Var.FVarName)},
          {"##VariableType##", Text.DeclarationToRtf(Var, Var.FVarType)},
-         {"##VariableDescription##",
-          Doc.Description(Var, Var.FDescription, Build.Options().VarLinkSearch)}});
+         {"##VariableDescription##", Doc.Description(Var, Var.FDescription, Build.Options().VarLinkSearch)}});
     Doc.ExpandSections(Var, Page);
     WriteLines(Page, F);
     Build.Format().WriteCredit(F);

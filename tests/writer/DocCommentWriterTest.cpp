@@ -114,7 +114,8 @@ const char* const Shapes = "unit U;\n"
                            "const\n"
                            "  Max = 10;\n"
                            "  Min = 1;\n"
-                           "procedure Join(const Sep: string = ';('; Parts: array of string; out Count, Total: Integer;\n"
+                           "procedure Join(const Sep: string = ';('; Parts: array of string;\n"
+                           "  out Count, Total: Integer;\n"
                            "  constref Rest);\n"
                            "implementation\n"
                            "end.\n";
@@ -266,7 +267,8 @@ TEST(DocCommentSections, EachSectionFromItsTemplatesParametersInDeclarationOrder
               "(Parameters\r\n  Key: what to find\r\n)\r\n(Returns Its index)\r\n");
     EXPECT_EQ(Section(Rtf, "[Property TShape.Items]", "[/Property]"),
               "[Property TShape.Items] \r\n(Parameters\r\n  Index: From 0.\r\n)\r\n(Value The item.)\r\n");
-    EXPECT_EQ(Section(Rtf, "[Property TShape.Color]", "[/Property]"), "[Property TShape.Color] \r\n(Value The colour.)\r\n");
+    EXPECT_EQ(Section(Rtf, "[Property TShape.Color]", "[/Property]"),
+              "[Property TShape.Color] \r\n(Value The colour.)\r\n");
     // The parameter that the routine lacks is reported once, at \V1.
     std::vector<std::pair<int32_t, std::string>> Reported;
     for (const auto& M : Build.Project.Messages)
