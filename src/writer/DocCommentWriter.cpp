@@ -683,10 +683,10 @@ void TDocCommentWriter::ExpandSections(THelpItem& Item, TLineList& Page)
                 continue;
             // Inherited entries were reported on the ancestor's own topic; a parameter
             // described twice is no unknown one.
-            bool Declared = false;
+            bool Listed = false;
             for (const std::string& Name : Names)
-                Declared = Declared || SameText(DocEntries[E].FName, Name);
-            if (Report && !Source.Inherited && !Declared) {
+                Listed = Listed || SameText(DocEntries[E].FName, Name);
+            if (Report && !Source.Inherited && !Listed) {
                 const std::string_view Unit = &Item == Item.OwnerUnit() ? std::string_view() : UnitNameOf(Item);
                 Build.Notify(1, (Unit.empty() ? std::string() : std::string(Unit) + ".") +
                                     FullName(Item, Fields(Item).Name) +
