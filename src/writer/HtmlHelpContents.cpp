@@ -1,6 +1,7 @@
 #include "writer/HtmlHelpContents.h"
 
 #include "writer/BuildContext.h"
+#include "writer/DocCommentWriter.h"
 #include "writer/HtmlHelpFormat.h"
 #include "model/HelpConst.h"
 #include "model/HelpMethod.h"
@@ -24,9 +25,14 @@ namespace {
 const TLineList& FillEntry(TBuildContext& Build, const char* Name, const TTopic& Topic, std::string_view Shown)
 {
     const std::string File = THtmlHelpFormat::TopicFile(Topic);
+    // A list topic is its type's too, but has no abstract of its own.
+    const bool Described = Topic.Item && Topic.Kind != TTopicKind::PropertiesList &&
+                           Topic.Kind != TTopicKind::MethodsList && Topic.Kind != TTopicKind::EventsList;
+    const std::string Abstract = Described ? TDocCommentWriter(Build).Abstract(*Topic.Item, true) : std::string();
     return Build.FillTemplate(Name, {{"##EntryName##", Build.Format().Shown(Shown)},
                                      {"##EntryFile##", File},
-                                     {"##EntryJump##", TTopicWalk::IdOf(Topic)}});
+                                     {"##EntryJump##", TTopicWalk::IdOf(Topic)},
+                                     {"##Abstract##", Abstract}});
 }
 
 /// Writes Topic's entry of the contents tree, with the entries below it.

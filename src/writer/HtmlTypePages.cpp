@@ -1,5 +1,6 @@
 #include "writer/HtmlTypePages.h"
 
+#include "model/DocComment.h"
 #include "model/HelpConst.h"
 #include "model/HelpMethod.h"
 #include "model/HelpProperty.h"
@@ -9,6 +10,7 @@
 #include "platform/NameCollation.h"
 #include "writer/BuildContext.h"
 #include "writer/DescriptionToRtf.h"
+#include "writer/DocCommentWriter.h"
 #include "writer/HtmlHelpFormat.h"
 #include "writer/MethodTopicWriter.h"
 #include "writer/PropertyTopicWriter.h"
@@ -261,6 +263,15 @@ const TTopicKind ListTopicKinds[ListKindCount] = {TTopicKind::PropertiesList, TT
 
 std::string SummaryAbstract(TBuildContext& Build, THelpItem& Item)
 {
+    // A doc comment's abstract (its own or the one it inherits), else the description's
+    // first sentence.
+    if (Item.FDoc || Build.Config().AsWritten) {
+        TDocCommentWriter Writer(Build);
+        const TDescriptionSource Source = Writer.Source(Item);
+        if (Source.Doc)
+            if (const TDocText Abstract = ::Abstract(*Source.Doc); !Abstract.Empty())
+                return Writer.Text(*Source.Item, Abstract);
+    }
     const TTextRef Description = DescriptionOf(Item);
     const std::string_view Text = Description.View();
     if (Text.empty())

@@ -42,9 +42,9 @@ void ForEachPageType(TBuildContext& Build, const std::function<void(THelpType&)>
 /// names only the id and the unit (a description's) lands there.
 void MapTypePageTopics(TBuildContext& Build, TBuildShared& Shared);
 
-/// What a summary says of an item: the first sentence of its description (up to the
-/// first period that ends a word, or the first <P>), converted as descriptions are;
-/// empty without a description.
+/// What a summary says of an item: the abstract of its doc comment (or of the one it
+/// inherits), else the first sentence of its description (up to the first period that
+/// ends a word, or the first <P>), converted as descriptions are; empty without either.
 std::string SummaryAbstract(TBuildContext& Build, THelpItem& Item);
 
 /// Writes the types' pages, between their "Header" and "Footer": a type's topics as the
