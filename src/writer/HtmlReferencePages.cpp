@@ -105,8 +105,10 @@ void WriteHierarchyPage(TBuildContext& Build, TTextFile& F)
                     Lines = Build.FillTemplate("HierarchyName", {{"##EntryName##", Build.Format().Shown(Node.Name)}});
                 } else {
                     const TTopic Topic{Node.Type, TTopicKind::Type};
+                    // The shown name refers to the listed name, which must outlive it.
+                    const std::string Listed = TTopicWalk::ListedNameOf(Topic);
                     Lines = Build.FillTemplate(Branch ? "HierarchyBranch" : "HierarchyEntry",
-                                               {{"##EntryName##", Build.Format().Shown(TTopicWalk::ListedNameOf(Topic))},
+                                               {{"##EntryName##", Build.Format().Shown(Listed)},
                                                 {"##EntryUnit##", Build.Format().Shown(TTopicWalk::UnitOf(Topic))},
                                                 {"##EntryFile##", THtmlHelpFormat::TopicFile(Topic)},
                                                 {"##EntryJump##", TTopicWalk::IdOf(Topic)}});

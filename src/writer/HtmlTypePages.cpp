@@ -371,8 +371,9 @@ void THtmlTypePageWriter::WriteSummary(THelpType& Type, TTextFile& F)
         // The chain ends at a name that no registered unit declares, or at a type met
         // before (a cycle), which is not named again.
         const THelpType* Last = Chain.back();
-        const bool Cycle = std::any_of(Chain.begin(), Chain.end(),
-                                       [&](const THelpType* T) { return SameText(T->FTypeName.View(), Last->FAncestor.View()); });
+        const bool Cycle = std::any_of(Chain.begin(), Chain.end(), [&](const THelpType* T) {
+            return SameText(T->FTypeName.View(), Last->FAncestor.View());
+        });
         if (!Last->FAncestor.empty() && !Cycle)
             AppendTypeEntry(Build, nullptr, Last->FAncestor.View(), Entries);
         if (!Entries.empty()) {
@@ -445,14 +446,16 @@ void THtmlTypePageWriter::WriteSummary(THelpType& Type, TTextFile& F)
                     Shown.insert(Member.HidingKey);
         }
         // The list topic's id, which the banner and the index name.
-        TLineList Section = Build.FillTemplate(
-            "MemberKind", {{"##KindName##", KindNames[K]}, {"##KindId##", TTopicWalk::IdOf(TTopic{&Type, ListTopicKinds[K]})}});
+        TLineList Section =
+            Build.FillTemplate("MemberKind", {{"##KindName##", KindNames[K]},
+                                              {"##KindId##", TTopicWalk::IdOf(TTopic{&Type, ListTopicKinds[K]})}});
         ExpandTagLine("##KindRows##", Rows, Section);
         Members.insert(Members.end(), Section.begin(), Section.end());
     }
 
-    TLineList Summary = Build.FillTemplate("TypeSummary", {{"##UnitName##", TTopicWalk::UnitOf(TTopic{&Type, TTopicKind::Type})},
-                                                          {"##TypeJumpName##", Type.JumpName()}});
+    TLineList Summary =
+        Build.FillTemplate("TypeSummary", {{"##UnitName##", TTopicWalk::UnitOf(TTopic{&Type, TTopicKind::Type})},
+                                           {"##TypeJumpName##", Type.JumpName()}});
     ExpandTagLine("##TypeAncestors##", Ancestors, Summary);
     ExpandTagLine("##TypeDescendants##", Descendants, Summary);
     ExpandTagLine("##TypeMembers##", Members, Summary);

@@ -339,7 +339,8 @@ std::string BuiltFile(const std::string& Source, const std::string& Name, bool S
             {"SummaryTable", {"##SummaryHeading##:", "##SummaryRows##"}},
             {"SummaryRow", {"  ##EntryKind## ##EntryName## ##EntryFile## ##EntryJump## [##EntryAbstract##]"}},
             {"HierarchyPage", {"[hierarchy]", "##HierarchyTree##", "[/hierarchy]"}},
-            {"HierarchyBranch", {"(##EntryName## ##EntryUnit## ##EntryFile## ##EntryJump##", "##HierarchyChildren##", ")"}},
+            {"HierarchyBranch",
+             {"(##EntryName## ##EntryUnit## ##EntryFile## ##EntryJump##", "##HierarchyChildren##", ")"}},
             {"HierarchyEntry", {"(##EntryName## ##EntryUnit## ##EntryFile## ##EntryJump##)"}},
             {"HierarchyName", {"(##EntryName##", "##HierarchyChildren##", ")"}},
             {"IdentifierPage", {"[identifiers]", "##IdentifierLetters##", "##IdentifierGroups##", "[/identifiers]"}},
@@ -585,7 +586,8 @@ TEST(HtmlHelpBuild, TheHierarchyPageTreesEveryClassOnce)
 TEST(HtmlHelpBuild, TheIdentifierPageListsEveryNameByLetter)
 {
     const std::string Source = "{$MODE DELPHI}\nunit BIG;\ninterface\ntype\n"
-                               "  TCalc = class\n    procedure Add; overload;\n    procedure Add(X: Integer); overload;\n"
+                               "  TCalc = class\n    procedure Add; overload;\n"
+                               "    procedure Add(X: Integer); overload;\n"
                                "    property Count: Integer read FCount;\n  end;\n"
                                "const\n  _Hidden = 1;\n  {!#NV} Secret = 2;\n"
                                "procedure Add;\nimplementation\nend.\n";

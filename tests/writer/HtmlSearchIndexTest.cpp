@@ -18,7 +18,8 @@ struct TJsCase {
 TEST(HtmlSearchIndex, AppendJsStringEscapesAllButPlainCharacters)
 {
     const TJsCase Cases[] = {
-        {"plain text stays", "TList.Create(A: Integer) = [x] + y - z * 2 / 3_", "\"TList.Create(A: Integer) = [x] + y - z * 2 / 3_\""},
+        {"plain text stays", "TList.Create(A: Integer) = [x] + y - z * 2 / 3_",
+         "\"TList.Create(A: Integer) = [x] + y - z * 2 / 3_\""},
         {"quotes and backslash cannot end the string", "a\"b'c\\d", "\"a\\u0022b\\u0027c\\u005Cd\""},
         // "/" stays: with "<" escaped no end tag can form.
         {"a script end tag is no tag", "</script><b>", "\"\\u003C/script\\u003E\\u003Cb\\u003E\""},
