@@ -4,6 +4,7 @@
 #include "model/HelpUnit.h"
 #include "writer/BuildContext.h"
 #include "writer/DescriptionToRtf.h"
+#include "writer/DocCommentWriter.h"
 #include "writer/Templates.h"
 
 void TConstTopicWriter::WriteTopic(THelpConst& Const, TTextFile& F)
@@ -19,7 +20,8 @@ void TConstTopicWriter::WriteTopic(THelpConst& Const, TTextFile& F)
           Const.FConstType.empty() ? std::string() : ": " + Text.DeclarationToRtf(Const, Const.FConstType)},
          {"##ConstantValue##", Text.DeclarationToRtf(Const, Const.FValue)},
          {"##ConstantDescription##",
-          Text.DescriptionToRtf(Const, Const.FDescription, Build.Options().ConstLinkSearch)}});
+          TDocCommentWriter(Build).Description(Const, Const.FDescription, Build.Options().ConstLinkSearch)}});
+    TDocCommentWriter(Build).ExpandSections(Const, Page);
     WriteLines(Page, F);
     Build.Format().WriteCredit(F);
 }

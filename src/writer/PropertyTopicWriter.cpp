@@ -5,6 +5,7 @@
 #include "model/HelpUnit.h"
 #include "writer/BuildContext.h"
 #include "writer/DescriptionToRtf.h"
+#include "writer/DocCommentWriter.h"
 #include "writer/Templates.h"
 
 std::string TPropertyTopicWriter::SpecifiedDeclaration(THelpProperty& Property)
@@ -60,8 +61,9 @@ void TPropertyTopicWriter::WriteTopic(THelpProperty& Property, TTextFile& F)
          {"##PropertyName##", Build.Format().Shown(Property.FPropertyName)},
          {"##PropertyDeclaration##", Declaration},
          {"##PropertyDescription##",
-          TDescriptionToRtf(Build).DescriptionToRtf(Property, Property.FDescription,
-                                                    Build.Options().TypeLinkSearchProperties)}});
+          TDocCommentWriter(Build).Description(Property, Property.FDescription,
+                                               Build.Options().TypeLinkSearchProperties)}});
+    TDocCommentWriter(Build).ExpandSections(Property, Page);
     WriteLines(Page, F);
     Build.Format().WriteCredit(F);
 }

@@ -4,6 +4,7 @@
 #include "model/HelpVar.h"
 #include "writer/BuildContext.h"
 #include "writer/DescriptionToRtf.h"
+#include "writer/DocCommentWriter.h"
 #include "writer/Templates.h"
 
 void TVarTopicWriter::WriteTopic(THelpVar& Var, TTextFile& F)
@@ -16,7 +17,9 @@ void TVarTopicWriter::WriteTopic(THelpVar& Var, TTextFile& F)
         {{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
          {"##VariableName##", Build.Format().Shown(Var.FVarName)},
          {"##VariableType##", Text.DeclarationToRtf(Var, Var.FVarType)},
-         {"##VariableDescription##", Text.DescriptionToRtf(Var, Var.FDescription, Build.Options().VarLinkSearch)}});
+         {"##VariableDescription##",
+          TDocCommentWriter(Build).Description(Var, Var.FDescription, Build.Options().VarLinkSearch)}});
+    TDocCommentWriter(Build).ExpandSections(Var, Page);
     WriteLines(Page, F);
     Build.Format().WriteCredit(F);
 }
