@@ -34,12 +34,20 @@ bool ReadEnumeration(const TDeclarationComments& Comments, TmPasParser& Parser,
     Parser.NextNonJunk();
     const uint8_t Depth = Parser.FRoundCount;
     Values.clear();
-    TDocCommentCollector Comment;
-    std::string Directives;
+    TDocCommentCollector Comment(TCommentForms::All);
     // Whether the value being read is still open: its name read, its "," or ")" not yet.
     bool Open = false;
     bool Blank = false;
     for (;;) {
+        // What stands behind a value (its name, its "," or what it is given) on its line, or
+        // points back, describes it.
+        if (!Values.empty() && !IsJunkKind(Parser.Kind()))
+            for (const std::string& Trailing : TDocCommentCollector::ReadTrailing(Parser)) {
+                std::string& Description = Values.back().Description;
+                const std::string Text = Comments.DescriptionText(Trailing);
+                if (!Text.empty())
+                    Description = Description.empty() ? Text : Description + "<P>" + Text;
+            }
         Parser.Next();
         const TTokenKind Kind = Parser.Kind();
         if (Kind == tokEndOfText || Kind == tokSemicolon || Kind == tokEnd) {
@@ -51,7 +59,7 @@ bool ReadEnumeration(const TDeclarationComments& Comments, TmPasParser& Parser,
             break;
         // A value's comment names no include file: the directive is left as it stands.
         std::string IncludeFile;
-        if (!Open && Comment.Feed(Parser, IncludeFile))
+        if (Comment.Feed(Parser, IncludeFile) && !Open)
             continue;
         if (IsJunkKind(Kind)) {
             Blank = true;
@@ -71,7 +79,7 @@ bool ReadEnumeration(const TDeclarationComments& Comments, TmPasParser& Parser,
         } else if (Parser.FRoundCount == Depth && (IsNameKind(Kind) || ReadEscapedName(Parser))) {
             Values.emplace_back();
             Values.back().Declaration = Parser.GetText();
-            Comments.SplitComment(Comment.Pending(), Directives, Values.back().Description);
+            Values.back().Description = Comments.DescriptionText(Comment.Pending());
             Comment.Clear();
             Open = true;
         } else {
@@ -159,11 +167,22 @@ bool TExtendedReading::ReadSectionDeclaration(TUnitReader& Unit, TmPasParser& Pa
         if (!Directives.empty())
             First->SetText(*Text, *Text + Directives);
     }
+    std::vector<THelpItem*> Items{First};
     for (size_t I = 1; I < Names.size(); ++I) {
         auto* Var = static_cast<THelpVar*>(Unit.AddSectionItem(Section, Names[I], Pending));
         Unit.NotifyParsing("Parsing variable: ", Var->FVarName);
         Var->SetText(Var->FVarType, *Text);
+        Items.push_back(Var);
     }
+    // The names of one declaration share what stands behind it.
+    const TOptions& Options = Unit.Options().Options;
+    for (const std::string& Comment : Unit.ReadTrailing(Parser))
+        for (THelpItem* Item : Items) {
+            if (Section == scConst)
+                Unit.Comments().AddTrailing(*static_cast<THelpConst*>(Item), Comment, Options.ConstRequireComment);
+            else
+                Unit.Comments().AddTrailing(*static_cast<THelpVar*>(Item), Comment, Options.VarRequireComment);
+        }
     return true;
 }
 
@@ -187,7 +206,9 @@ bool TExtendedReading::ReadTypeDeclaration(TUnitReader& Unit, TmPasParser& Parse
     // that nothing is documented under it.
     if (PeekSignificant(Parser) != tokEqual)
         return false;
-    TTypeReader(Unit).Parse(*Unit.AddTypeDeclaration(Name, TypeParameters, Pending), Parser);
+    THelpType* Type = Unit.AddTypeDeclaration(Name, TypeParameters, Pending);
+    TTypeReader(Unit).Parse(*Type, Parser);
+    Unit.ReadTrailingComments(Parser, *Type, Unit.Options().Options.TypeRequireComment);
     return true;
 }
 

@@ -52,7 +52,7 @@ class TTypeBodyReader {
 public:
     TTypeBodyReader(TUnitReader& Unit, THelpType& Type, TmPasParser& Parser, const std::string& Pending)
         : FType(Type), FParser(&Parser), FRecord(Type.FTypeKind == tkRecord), FBaseDepth(Parser.FRoundCount),
-          FComment(Pending), FUnit(Unit)
+          FComment(TCommentForms::All, Pending), FUnit(Unit)
     {
     }
 
@@ -207,10 +207,8 @@ void TTypeBodyReader::AddRow(THelpProperty* Member, std::string Text, int Depth)
 bool TTypeBodyReader::Step(TTokenKind Kind)
 {
     const bool AtBase = FParser->FRoundCount == FBaseDepth && FVariants.empty();
-    if (TDocCommentCollector::IsDocComment(Kind)) {
-        FUnit.Collect(FComment, *FParser);
+    if (FUnit.Collect(FComment, *FParser))
         return false;
-    }
     switch (Kind) {
     case tokPrivate:
     case tokProtected:
@@ -342,6 +340,7 @@ void TTypeBodyReader::ReadMember()
         FClassProperty = false;
         TPropertyReader(FUnit).Parse(*Member, *FParser);
         Member->FIsEvent = NamesEvent(Name);
+        FUnit.ReadTrailingComments(*FParser, *Member, FUnit.Options().Options.TypeRequireCommentOnProperties);
         FComment.Clear();
         if (FRecord)
             FType.FRecordMembers = true;
@@ -369,6 +368,7 @@ void TTypeBodyReader::ReadMember()
                            First->FPropertyType + (";" + Directives.substr(0, Directives.size() - 1)));
     }
     AddRow(First, std::string(), Depth);
+    std::vector<THelpProperty*> Fields{First};
     for (size_t I = 1; I < Names.size(); ++I) {
         THelpProperty* Member = FUnit.AddProperty(FType, Names[I], FComment.Pending(), FScope);
         FUnit.NotifyParsing("Parsing property: ", Member->FPropertyName);
@@ -376,7 +376,12 @@ void TTypeBodyReader::ReadMember()
         Member->FClassMember = FClassVar;
         Member->SetText(Member->FPropertyType, First->FPropertyType);
         AddRow(Member, std::string(), Depth);
+        Fields.push_back(Member);
     }
+    // The fields of one declaration share what stands behind it.
+    for (const std::string& Comment : FUnit.ReadTrailing(*FParser))
+        for (THelpProperty* Field : Fields)
+            FUnit.Comments().AddTrailing(*Field, Comment, FUnit.Options().Options.TypeRequireCommentOnProperties);
     FComment.Clear();
 }
 
@@ -398,6 +403,7 @@ bool TTypeBodyReader::ReadNestedType()
     THelpType* Inner = FUnit.AddNestedType(FType, FParser->GetText(), FComment.Pending(), FScope);
     FComment.Clear();
     TTypeReader(FUnit).Parse(*Inner, *FParser);
+    FUnit.ReadTrailingComments(*FParser, *Inner, FUnit.Options().Options.TypeRequireComment);
     // The nested type's own end, when the ";" after it is missing, ends nothing here.
     return false;
 }
@@ -426,6 +432,7 @@ void TTypeBodyReader::ReadNestedConstant()
     }
     Constant->SetText(Constant->FPropertyType, Type);
     AddRow(Constant, std::string(), Depth);
+    FUnit.ReadTrailingComments(*FParser, *Constant, FUnit.Options().Options.TypeRequireCommentOnProperties);
     FComment.Clear();
 }
 
@@ -445,6 +452,7 @@ void TTypeBodyReader::ReadRoutine(TMethodKind Kind)
     Method->SetText(Method->FTypeParameters, Name.TypeParameters);
     Method->FClassMethod = FClassMethod;
     TRoutineReader(FUnit).Parse(*Method, *FParser);
+    FUnit.ReadTrailingComments(*FParser, *Method, FUnit.Options().Options.TypeRequireCommentOnMethods);
     FComment.Clear();
     FClassMethod = false;
     FInProperty = false;
