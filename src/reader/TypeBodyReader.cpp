@@ -581,11 +581,12 @@ void ReadIncludeInBody(TUnitReader& Unit, TmPasParser& Included)
         Unit.Parse(Included);
 }
 
-void ReadAfterBody(const TUnitReader& Unit, TmPasParser& Parser)
+void ReadAfterBody(const TUnitReader& Unit, TmPasParser& Parser, std::string* Hints)
 {
     if (Parser.Kind() != tokEnd)
         return;
     const uint8_t Depth = Parser.FRoundCount;
+    bool Blank = false;
     for (;;) {
         const TParserMark Before(Parser);
         Parser.Next();
@@ -596,5 +597,15 @@ void ReadAfterBody(const TUnitReader& Unit, TmPasParser& Parser)
             Before.Restore(Parser);
             return;
         }
+        if (!Hints)
+            continue;
+        if (IsJunkKind(Kind)) {
+            Blank = true;
+            continue;
+        }
+        if (Blank && !Hints->empty())
+            *Hints += ' ';
+        Blank = false;
+        Parser.FToken.AppendTo(*Hints);
     }
 }

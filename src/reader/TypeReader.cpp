@@ -211,7 +211,11 @@ void TTypeReader::Parse(THelpType& Type, TmPasParser& Parser)
         // without the ";" is read as what it is.
         if (Complex && Extended) {
             Type.SetText(Type.FDeclaration, Declaration);
-            ReadAfterBody(FUnit, Parser);
+            // The hints after the end (end deprecated;) are the type's, for its notices.
+            std::string Hints;
+            ReadAfterBody(FUnit, Parser, &Hints);
+            if (!Hints.empty())
+                Type.AsWritten().Directives = std::move(Hints);
             return;
         }
     } while (Parser.Kind() != tokSemicolon && Parser.Kind() != tokEndOfText);

@@ -156,6 +156,26 @@ TEST_P(Descriptions, GoToTheDeclarationTheyDescribe)
 INSTANTIATE_TEST_SUITE_P(Cases, Descriptions, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<TReadingCase>& I) { return std::string(I.param.Name); });
 
+/// What the extended reading keeps of the hints after a type's end, for its notices.
+std::string TypeHints(THelpUnit& U)
+{
+    std::string Out;
+    for (int I = 0; I < U.TypeCount(); ++I) {
+        const THelpType& T = *U.GetType(I);
+        Out += T.FTypeName.str() + ": " + (T.FAsWritten ? T.FAsWritten->Directives : std::string()) + "\n";
+    }
+    return Out;
+}
+
+TEST(DescriptionsHints, TypeKeepsTheHintsAfterItsEnd)
+{
+    const std::string Source = "type\n  TOld = class\n  end deprecated 'Use TNew';\n  TRec = record\n    X: Integer;\n"
+                               "  end platform;\n  TNew = class(TObject)\n  end;\nimplementation\nend.\n";
+    EXPECT_EQ("TNew: \nTOld: deprecated 'Use TNew'\nTRec: platform\n", ReadUnitDump(Source, true, TypeHints));
+    // The specified reading keeps no hints (and takes platform for a declaration).
+    EXPECT_EQ("TNew: \nTOld: \n", ReadUnitDump(Source, false, TypeHints));
+}
+
 // Bad input: long runs and many trailing comments are read in one pass, their text kept.
 TEST(DescriptionsBadInput, MillionSlashLinesAreOneComment)
 {
