@@ -149,9 +149,11 @@ bool TExtendedReading::ReadSectionDeclaration(TUnitReader& Unit, TmPasParser& Pa
 
     // A const names one constant; a var may name several, which share the type.
     std::vector<std::string> Names{Parser.GetText()};
+    std::vector<std::vector<std::string>> NameComments;
     const TTokenKind After = PeekSignificant(Parser);
     const bool Sound = Section == scConst ? After == tokEqual || After == tokColon
-                                               : After == tokComma ? ReadNameList(Parser, Names) : After == tokColon;
+                       : After == tokComma ? ReadNameList(Parser, Names, &NameComments)
+                                           : After == tokColon;
     if (!Sound) {
         // Nothing is documented of what cannot be read.
         SkipSpoiledDeclaration(Unit, Parser);
@@ -174,15 +176,20 @@ bool TExtendedReading::ReadSectionDeclaration(TUnitReader& Unit, TmPasParser& Pa
         Var->SetText(Var->FVarType, *Text);
         Items.push_back(Var);
     }
-    // The names of one declaration share what stands behind it.
+    // Each name takes the comments behind its ","; all share what stands behind the ";".
     const TOptions& Options = Unit.Options().Options;
+    auto Give = [&](THelpItem* Item, const std::string& Comment) {
+        if (Section == scConst)
+            Unit.Comments().AddTrailing(*static_cast<THelpConst*>(Item), Comment, Options.ConstRequireComment);
+        else
+            Unit.Comments().AddTrailing(*static_cast<THelpVar*>(Item), Comment, Options.VarRequireComment);
+    };
+    for (size_t I = 0; I < NameComments.size() && I < Items.size(); ++I)
+        for (const std::string& Comment : NameComments[I])
+            Give(Items[I], Comment);
     for (const std::string& Comment : Unit.ReadTrailing(Parser))
-        for (THelpItem* Item : Items) {
-            if (Section == scConst)
-                Unit.Comments().AddTrailing(*static_cast<THelpConst*>(Item), Comment, Options.ConstRequireComment);
-            else
-                Unit.Comments().AddTrailing(*static_cast<THelpVar*>(Item), Comment, Options.VarRequireComment);
-        }
+        for (THelpItem* Item : Items)
+            Give(Item, Comment);
     return true;
 }
 

@@ -351,7 +351,8 @@ void TTypeBodyReader::ReadMember()
         return;
     FClassMethod = false;
     std::vector<std::string> Names{FParser->GetText()};
-    if (After == tokComma && !ReadNameList(*FParser, Names)) {
+    std::vector<std::vector<std::string>> NameComments;
+    if (After == tokComma && !ReadNameList(*FParser, Names, &NameComments)) {
         Spoiled();
         return;
     }
@@ -378,7 +379,11 @@ void TTypeBodyReader::ReadMember()
         AddRow(Member, std::string(), Depth);
         Fields.push_back(Member);
     }
-    // The fields of one declaration share what stands behind it.
+    // Each field takes the comments behind its ","; all share what stands behind the ";".
+    const bool Require = FUnit.Options().Options.TypeRequireCommentOnProperties;
+    for (size_t I = 0; I < NameComments.size() && I < Fields.size(); ++I)
+        for (const std::string& Comment : NameComments[I])
+            FUnit.Comments().AddTrailing(*Fields[I], Comment, Require);
     for (const std::string& Comment : FUnit.ReadTrailing(*FParser))
         for (THelpProperty* Field : Fields)
             FUnit.Comments().AddTrailing(*Field, Comment, FUnit.Options().Options.TypeRequireCommentOnProperties);

@@ -78,6 +78,10 @@ const TReadingCase Cases[] = {
      "const A {Front.}\n", "const A {Front.<P>Behind.}\n"},
     {"NamesOfOneListShareTheTrailingComment", "var\n  X, Y: Integer; // Position.\n",
      "var X\n", "var X {Position.}\nvar Y {Position.}\n"},
+    {"NameOfAListTakesTheCommentBehindItsComma",
+     "var\n  X, // Across.\n  Y: Integer; // Position.\ntype\n  TPoint = record\n    PX, { Left. }\n    PY: Integer;\n  end;\n",
+     "var X\ntype TPoint\n  member PX\n",
+     "var X {Across.<P>Position.}\nvar Y {Position.}\ntype TPoint\n  member PX {Left.}\n  member PY\n"},
 
     // Comments that point back describe the declaration before them, also from a later line.
     {"PointingBackFromTheNextLine",
