@@ -176,7 +176,8 @@ bool TExtendedReading::ReadSectionDeclaration(TUnitReader& Unit, TmPasParser& Pa
         Var->SetText(Var->FVarType, *Text);
         Items.push_back(Var);
     }
-    // Each name takes the comments behind its ","; all share what stands behind the ";".
+    // Each name takes the comments behind its ","; all share what stands behind the ";",
+    // unless the names have comments of their own: it is then the last name's, on its line.
     const TOptions& Options = Unit.Options().Options;
     auto Give = [&](THelpItem* Item, const std::string& Comment) {
         if (Section == scConst)
@@ -187,9 +188,12 @@ bool TExtendedReading::ReadSectionDeclaration(TUnitReader& Unit, TmPasParser& Pa
     for (size_t I = 0; I < NameComments.size() && I < Items.size(); ++I)
         for (const std::string& Comment : NameComments[I])
             Give(Items[I], Comment);
+    bool Own = false;
+    for (const std::vector<std::string>& Comments : NameComments)
+        Own = Own || !Comments.empty();
     for (const std::string& Comment : Unit.ReadTrailing(Parser))
-        for (THelpItem* Item : Items)
-            Give(Item, Comment);
+        for (size_t I = Own ? Items.size() - 1 : 0; I < Items.size(); ++I)
+            Give(Items[I], Comment);
     return true;
 }
 

@@ -379,14 +379,18 @@ void TTypeBodyReader::ReadMember()
         AddRow(Member, std::string(), Depth);
         Fields.push_back(Member);
     }
-    // Each field takes the comments behind its ","; all share what stands behind the ";".
+    // Each field takes the comments behind its ","; all share what stands behind the ";",
+    // unless the fields have comments of their own: it is then the last field's, on its line.
     const bool Require = FUnit.Options().Options.TypeRequireCommentOnProperties;
+    bool Own = false;
     for (size_t I = 0; I < NameComments.size() && I < Fields.size(); ++I)
-        for (const std::string& Comment : NameComments[I])
+        for (const std::string& Comment : NameComments[I]) {
             FUnit.Comments().AddTrailing(*Fields[I], Comment, Require);
+            Own = true;
+        }
     for (const std::string& Comment : FUnit.ReadTrailing(*FParser))
-        for (THelpProperty* Field : Fields)
-            FUnit.Comments().AddTrailing(*Field, Comment, FUnit.Options().Options.TypeRequireCommentOnProperties);
+        for (size_t I = Own ? Fields.size() - 1 : 0; I < Fields.size(); ++I)
+            FUnit.Comments().AddTrailing(*Fields[I], Comment, Require);
     FComment.Clear();
 }
 

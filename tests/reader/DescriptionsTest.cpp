@@ -81,7 +81,7 @@ const TReadingCase Cases[] = {
     {"NameOfAListTakesTheCommentBehindItsComma",
      "var\n  X, // Across.\n  Y: Integer; // Position.\ntype\n  TPoint = record\n    PX, { Left. }\n    PY: Integer;\n  end;\n",
      "var X\ntype TPoint\n  member PX\n",
-     "var X {Across.<P>Position.}\nvar Y {Position.}\ntype TPoint\n  member PX {Left.}\n  member PY\n"},
+     "var X {Across.}\nvar Y {Position.}\ntype TPoint\n  member PX {Left.}\n  member PY\n"},
 
     // Comments that point back describe the declaration before them, also from a later line.
     {"PointingBackFromTheNextLine",
