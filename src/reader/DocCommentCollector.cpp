@@ -62,6 +62,25 @@ bool EndsLine(TmPasParser& Parser)
     return Kind == tokLineBreak || Kind == tokEndOfText || IsCommentKind(Kind);
 }
 
+// The column of the text at Pos on its line, counted from 0.
+int32_t ColumnOf(const char* Buffer, int32_t Pos)
+{
+    int32_t Start = Pos;
+    while (Start > 0 && Buffer[Start - 1] != '\n' && Buffer[Start - 1] != '\r')
+        --Start;
+    return Pos - Start;
+}
+
+// The indentation of the line that holds Pos.
+int32_t IndentOf(const char* Buffer, int32_t Pos)
+{
+    int32_t Start = Pos - ColumnOf(Buffer, Pos);
+    int32_t At = Start;
+    while (Buffer[At] == ' ' || Buffer[At] == '\t')
+        ++At;
+    return At - Start;
+}
+
 } // namespace
 
 size_t OpeningLength(std::string_view Comment)
@@ -165,6 +184,9 @@ std::vector<std::string> TDocCommentCollector::ReadTrailing(TmPasParser& Parser)
     std::vector<std::string> Comments;
     TParserMark Last(Parser);
     bool SameLine = true;
+    // A // line below a trailing one goes on with it only when indented further than the
+    // declaration's line: one in line with the declarations is the next one's.
+    const int32_t DeclarationIndent = IndentOf(Parser.FBuffer, Parser.FToken.FStart);
     for (;;) {
         Parser.Next();
         const TTokenKind Kind = Parser.Kind();
@@ -193,7 +215,8 @@ std::vector<std::string> TDocCommentCollector::ReadTrailing(TmPasParser& Parser)
                     do
                         Parser.Next();
                     while (Parser.Kind() == tokSpace);
-                    Continues = Parser.Kind() == tokSlashComment && !IsDirective(Parser.FToken.View());
+                    Continues = Parser.Kind() == tokSlashComment && !IsDirective(Parser.FToken.View()) &&
+                                (!SameLine || ColumnOf(Parser.FBuffer, Parser.FToken.FStart) > DeclarationIndent);
                 }
                 if (!Continues) {
                     BeforeLine.Restore(Parser);

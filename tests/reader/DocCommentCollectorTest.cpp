@@ -139,6 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         TTrailingCase{"SameLineOverLines", "; { A\n  more. }\nB", {"{ A\r\n  more. }"}, "B"},
         TTrailingCase{"SeveralOnTheLine", "; (* A. *) // B.\nC", {"(* A. *)", "// B."}, "C"},
         TTrailingCase{"SlashRunGoesOn", ";  // A\n  // more\n\n  // next's\nB", {"// A\r\n// more"}, "// next's"},
+        TTrailingCase{"SlashLineInLineWithTheDeclarationIsTheNextOnes", "; // A\n// next's\nB", {"// A"}, "// next's"},
         TTrailingCase{"NextLineIsTheNextDeclarations", ";\n{ B. }\nB", {}, "{ B. }"},
         TTrailingCase{"PointingBackFromLaterLines", ";\n\n  {< A. }\n  ///< more\nB", {"{< A. }", "///< more"}, "B"},
         TTrailingCase{"DeclarationAfterItOnItsLine", "; { B. } B", {}, "{ B. }"},
