@@ -116,6 +116,16 @@ const TReadingCase Cases[] = {
     {"DirectiveWordsThenDocMarkup", "{!#NV ! <summary>Hidden.</summary>}\nprocedure P;\n",
      "routine P {<summary>Hidden.</summary>} hidden\n", "routine P {Hidden.} [summary[Hidden.]] hidden\n"},
 
+    // The user guide's example.
+    {"UserGuideExample",
+     "const\n  MaxShapes = 10;  { The most shapes a scene holds. }\n  MinShapes = 1;   // The fewest.\n"
+     "  // The default: one of each.\n  //\n  // Scenes made empty start with it.\n  DefaultShapes = 2;\n"
+     "  NoShapes = 0;\n  ///< None at all.\n",
+     "const DefaultShapes\nconst MaxShapes\nconst MinShapes {The most shapes a scene holds.}\nconst NoShapes\n",
+     "const DefaultShapes {The default: one of each. <P> Scenes made empty start with it.}\n"
+     "const MaxShapes {The most shapes a scene holds.}\nconst MinShapes {The fewest.}\n"
+     "const NoShapes {None at all.} [summary[None at all.]]\n"},
+
     // Comments that describe nothing.
     {"TypeNameHeadingsAndDirectivesDescribeNothing",
      "type\n  // TShape\n  TShape = class\n  end;\n  { TCircle }\n  TCircle = class\n  end;\n"
