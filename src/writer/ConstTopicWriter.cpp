@@ -13,6 +13,7 @@ void TConstTopicWriter::WriteTopic(THelpConst& Const, TTextFile& F)
     Build.Notify(2, "Building constant topic: " + Const.FConstName);
     TDescriptionToRtf Text(Build);
     THelpUnit* U = Const.OwnerUnit();
+    TDocCommentWriter Doc(Build);
     TLineList& Page = Build.Template("ConstPage").Fill(
         {{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
          {"##ConstantName##", Build.Format().Shown(Const.FConstName)},
@@ -20,8 +21,8 @@ void TConstTopicWriter::WriteTopic(THelpConst& Const, TTextFile& F)
           Const.FConstType.empty() ? std::string() : ": " + Text.DeclarationToRtf(Const, Const.FConstType)},
          {"##ConstantValue##", Text.DeclarationToRtf(Const, Const.FValue)},
          {"##ConstantDescription##",
-          TDocCommentWriter(Build).Description(Const, Const.FDescription, Build.Options().ConstLinkSearch)}});
-    TDocCommentWriter(Build).ExpandSections(Const, Page);
+          Doc.Description(Const, Const.FDescription, Build.Options().ConstLinkSearch)}});
+    Doc.ExpandSections(Const, Page);
     WriteLines(Page, F);
     Build.Format().WriteCredit(F);
 }

@@ -17,74 +17,77 @@
 #include <string_view>
 #include <vector>
 
+TItemFields TItemFields::Of(THelpItem& Item)
+{
+    // One chain of casts per item: a topic asks for several of its fields.
+    TItemFields F;
+    if (auto* M = dynamic_cast<THelpMethod*>(&Item)) {
+        F.Method = M;
+        F.Name = M->FMethodName;
+        F.Description = M->FDescription;
+        F.Directives = M->FDirectives;
+        F.Parameters = M->FParameters;
+        F.TypeParameters = M->FTypeParameters;
+    } else if (auto* P = dynamic_cast<THelpProperty*>(&Item)) {
+        F.Property = P;
+        F.Name = P->FPropertyName;
+        F.Description = P->FDescription;
+        F.Directives = P->FDirectives;
+        F.Parameters = P->FParameters;
+    } else if (auto* T = dynamic_cast<THelpType*>(&Item)) {
+        F.Name = T->FTypeName;
+        F.Description = T->FDescription;
+        F.Directives = T->FAsWritten ? std::string_view(T->FAsWritten->Directives) : std::string_view();
+        F.Parameters = T->FParameters;
+        F.TypeParameters = T->FTypeParameters;
+    } else if (auto* C = dynamic_cast<THelpConst*>(&Item)) {
+        F.Name = C->FConstName;
+        F.Description = C->FDescription;
+    } else if (auto* V = dynamic_cast<THelpVar*>(&Item)) {
+        F.Name = V->FVarName;
+        F.Description = V->FDescription;
+    } else if (auto* U = dynamic_cast<THelpUnit*>(&Item)) {
+        F.Name = U->FUnitName;
+        F.Description = U->FDescription;
+    }
+    return F;
+}
+
 namespace {
 
-std::string_view NameOf(THelpItem& Item)
-{
-    if (auto* M = dynamic_cast<THelpMethod*>(&Item))
-        return M->FMethodName;
-    if (auto* P = dynamic_cast<THelpProperty*>(&Item))
-        return P->FPropertyName;
-    if (auto* T = dynamic_cast<THelpType*>(&Item))
-        return T->FTypeName;
-    if (auto* C = dynamic_cast<THelpConst*>(&Item))
-        return C->FConstName;
-    if (auto* V = dynamic_cast<THelpVar*>(&Item))
-        return V->FVarName;
-    if (auto* U = dynamic_cast<THelpUnit*>(&Item))
-        return U->FUnitName;
-    return {};
-}
-
 /// The name a message or a notice calls Item by: TFoo.Bar for a member.
-std::string FullName(THelpItem& Item)
+std::string FullName(THelpItem& Item, std::string_view Name)
 {
-    std::string Name(NameOf(Item));
+    std::string Full(Name);
     THelpType* Type = Item.OwnerType();
     if (Type && Type != &Item)
-        Name.insert(0, Type->FTypeName.str() + ".");
-    return Name;
-}
-
-std::string_view OwnDescription(THelpItem& Item)
-{
-    if (auto* M = dynamic_cast<THelpMethod*>(&Item))
-        return M->FDescription;
-    if (auto* P = dynamic_cast<THelpProperty*>(&Item))
-        return P->FDescription;
-    if (auto* T = dynamic_cast<THelpType*>(&Item))
-        return T->FDescription;
-    if (auto* C = dynamic_cast<THelpConst*>(&Item))
-        return C->FDescription;
-    if (auto* V = dynamic_cast<THelpVar*>(&Item))
-        return V->FDescription;
-    return {};
-}
-
-/// The directives the extended reading keeps after a declaration's ";".
-std::string_view DirectivesOf(THelpItem& Item)
-{
-    if (auto* M = dynamic_cast<THelpMethod*>(&Item))
-        return M->FDirectives;
-    if (auto* P = dynamic_cast<THelpProperty*>(&Item))
-        return P->FDirectives;
-    if (auto* T = dynamic_cast<THelpType*>(&Item))
-        return T->FAsWritten ? std::string_view(T->FAsWritten->Directives) : std::string_view();
-    return {};
+        Full.insert(0, Type->FTypeName.str() + ".");
+    return Full;
 }
 
 /// The text after directive Word in Directives ("deprecated 'Use Area'" gives "'Use
 /// Area'"); whether Directives holds it at all.
 bool FindDirective(std::string_view Directives, std::string_view Word, std::string& Rest)
 {
+    // Asked for every member of every list: no copies of the directives.
+    auto Blank = [](char C) { return C == ' ' || C == '\t' || C == '\r' || C == '\n'; };
     for (size_t At = 0; At < Directives.size();) {
         size_t End = Directives.find(';', At);
         if (End == std::string_view::npos)
             End = Directives.size();
-        const std::string Directive = Trim(std::string(Directives.substr(At, End - At)));
-        const size_t Blank = Directive.find_first_of(" \t\r\n");
-        if (SameText(std::string_view(Directive).substr(0, Blank), Word)) {
-            Rest = Blank == std::string::npos ? std::string() : Trim(Directive.substr(Blank));
+        std::string_view Directive = Directives.substr(At, End - At);
+        while (!Directive.empty() && Blank(Directive.front()))
+            Directive.remove_prefix(1);
+        while (!Directive.empty() && Blank(Directive.back()))
+            Directive.remove_suffix(1);
+        size_t WordEnd = 0;
+        while (WordEnd < Directive.size() && !Blank(Directive[WordEnd]))
+            ++WordEnd;
+        if (SameText(Directive.substr(0, WordEnd), Word)) {
+            std::string_view After = Directive.substr(WordEnd);
+            while (!After.empty() && Blank(After.front()))
+                After.remove_prefix(1);
+            Rest.assign(After.data(), After.size());
             return true;
         }
         At = End + 1;
@@ -129,7 +132,13 @@ std::vector<std::string> DeclaredNames(std::string_view List)
         if (!Word.empty())
             Names.push_back(Word);
     };
+    bool Quoted = false;
     for (const char C : List) {
+        // A default value's string may hold any bracket or separator ('(', ';').
+        if (C == '\'' || Quoted) {
+            Quoted = C == '\'' ? !Quoted : Quoted;
+            continue;
+        }
         if (C == '(' || C == '[' || C == '<') {
             ++Depth;
             continue;
@@ -160,26 +169,6 @@ std::vector<std::string> DeclaredNames(std::string_view List)
     return Names;
 }
 
-std::string_view ParametersOf(THelpItem& Item)
-{
-    if (auto* M = dynamic_cast<THelpMethod*>(&Item))
-        return M->FParameters;
-    if (auto* P = dynamic_cast<THelpProperty*>(&Item))
-        return P->FParameters;
-    if (auto* T = dynamic_cast<THelpType*>(&Item))
-        return T->FParameters;
-    return {};
-}
-
-std::string_view TypeParametersOf(THelpItem& Item)
-{
-    if (auto* M = dynamic_cast<THelpMethod*>(&Item))
-        return M->FTypeParameters;
-    if (auto* T = dynamic_cast<THelpType*>(&Item))
-        return T->FTypeParameters;
-    return {};
-}
-
 std::string_view UnitNameOf(THelpItem& Item)
 {
     THelpUnit* Unit = Item.OwnerUnit();
@@ -191,17 +180,17 @@ bool DescribesItself(const TDocComment& Doc) { return !Doc.FInheritDoc || !Doc.F
 
 bool Describes(THelpItem& Item)
 {
-    return Item.FDoc ? DescribesItself(*Item.FDoc) : !OwnDescription(Item).empty();
+    return Item.FDoc ? DescribesItself(*Item.FDoc) : !TItemFields::Of(Item).Description.empty();
 }
 
 /// An override, or a property redeclared without a type (to publish it, say).
-bool Overrides(THelpItem& Item)
+bool Overrides(const TItemFields& Fields)
 {
     std::string Rest;
-    if (auto* M = dynamic_cast<THelpMethod*>(&Item))
-        return FindDirective(M->FDirectives, "override", Rest);
-    if (auto* P = dynamic_cast<THelpProperty*>(&Item))
-        return !P->FIsField && P->FPropertyType.empty();
+    if (Fields.Method)
+        return FindDirective(Fields.Directives, "override", Rest);
+    if (Fields.Property)
+        return !Fields.Property->FIsField && Fields.Property->FPropertyType.empty();
     return false;
 }
 
@@ -219,8 +208,8 @@ std::string InlineText(const TLineList& Lines)
 }
 
 /// Writes the pieces of one text; a nested range is written into a string of its own and
-/// then put into its inline template. Below MaxDepth nested ranges the text runs on without
-/// their templates, so that a comment of a hundred thousand nested lists cannot exhaust the
+/// then put into its inline template. Deeper than MaxDepth nested ranges the text runs on
+/// without their templates, so that a comment of a hundred thousand nested lists cannot exhaust the
 /// stack.
 class TPieceWriter {
 public:
@@ -312,11 +301,11 @@ private:
             --FDepth;
             break;
         case TDocPieceKind::Name:
-            Escaped(Out, NameOf(FItem));
+            Escaped(Out, TItemFields::Of(FItem).Name);
             break;
         case TDocPieceKind::ClassName: {
             THelpType* Type = FItem.OwnerType();
-            Escaped(Out, Type ? std::string_view(Type->FTypeName) : NameOf(FItem));
+            Escaped(Out, Type ? std::string_view(Type->FTypeName) : TItemFields::Of(FItem).Name);
             break;
         }
         default:
@@ -470,42 +459,100 @@ private:
 
 /// The section placeholders, in the order ExpandSections knows them.
 enum TSection { scParameters, scTypeParameters, scReturns, scValue, scExceptions, scRemarks, scSeeAlso, scNotices };
-const char* const SectionTags[] = {"##PARAMETERS##", "##TYPEPARAMETERS##", "##RETURNS##", "##VALUE##",
-                                   "##EXCEPTIONS##", "##REMARKS##",        "##SEEALSO##", "##NOTICES##"};
+constexpr std::string_view SectionTags[] = {"##PARAMETERS##", "##TYPEPARAMETERS##", "##RETURNS##", "##VALUE##",
+                                            "##EXCEPTIONS##", "##REMARKS##",        "##SEEALSO##", "##NOTICES##"};
 constexpr int SectionCount = sizeof(SectionTags) / sizeof(SectionTags[0]);
 
 /// The section whose placeholder Entry holds alone (blanks and control characters around
 /// it do not count), or -1.
 int SectionOf(const std::string& Entry)
 {
+    // Asked for every line of every page: most are told apart by their first character,
+    // the placeholders by their length and third character.
+    if (Entry.size() < 9 || (Entry[0] != '#' && !IsTrimmedChar(Entry[0])))
+        return -1;
     size_t B = 0, E = Entry.size();
     TrimBounds(Entry, B, E);
-    if (E - B < 4 || Entry[B] != '#' || Entry[E - 1] != '#')
+    if (E - B < 9 || E - B > 18 || Entry[B] != '#' || Entry[B + 1] != '#' || Entry[E - 1] != '#')
         return -1;
-    const std::string Tag = UpperCase(Entry.substr(B, E - B));
-    for (int S = 0; S < SectionCount; ++S)
-        if (Tag == SectionTags[S])
-            return S;
-    return -1;
+    const std::string_view Tag = std::string_view(Entry).substr(B, E - B);
+    int S = -1;
+    switch (Tag.size()) {
+    case 9:
+        S = scValue;
+        break;
+    case 11:
+        switch (UpperChar(Tag[2])) {
+        case 'R':
+            S = UpperChar(Tag[4]) == 'T' ? scReturns : scRemarks;
+            break;
+        case 'S':
+            S = scSeeAlso;
+            break;
+        case 'N':
+            S = scNotices;
+            break;
+        }
+        break;
+    case 14:
+        S = UpperChar(Tag[2]) == 'P' ? scParameters : scExceptions;
+        break;
+    case 18:
+        S = scTypeParameters;
+        break;
+    }
+    if (S < 0)
+        return -1;
+    const std::string_view Known = SectionTags[S];
+    if (Tag.size() != Known.size())
+        return -1;
+    for (size_t I = 2; I + 2 < Tag.size(); ++I)
+        if (UpperChar(Tag[I]) != Known[I])
+            return -1;
+    return Tag[Tag.size() - 2] == '#' ? S : -1;
 }
 
 } // namespace
 
 TDescriptionSource TDocCommentWriter::Source(THelpItem& Item)
 {
+    // A topic asks for its item's source for the description and again for the sections.
+    if (FSourceOf != &Item) {
+        FSource = FindSource(Item);
+        FSourceOf = &Item;
+    }
+    return FSource;
+}
+
+const TItemFields& TDocCommentWriter::Fields(THelpItem& Item)
+{
+    if (FFieldsOf != &Item) {
+        FFields = TItemFields::Of(Item);
+        FFieldsOf = &Item;
+    }
+    return FFields;
+}
+
+TDescriptionSource TDocCommentWriter::FindSource(THelpItem& Item)
+{
     const TDescriptionSource Own{&Item, Item.FDoc.get(), false};
     if (!FBuild.Config().AsWritten)
         return Own;
+    // Asked for every topic and list entry: the cheap tests first.
     const bool Asked = Item.FDoc && Item.FDoc->FInheritDoc;
-    const bool Bare = !Item.FDoc && OwnDescription(Item).empty() && FBuild.Options().InheritDescriptions;
+    if (!Asked && (Item.FDoc || !FBuild.Options().InheritDescriptions))
+        return Own;
     THelpType* Type = Item.OwnerType();
-    if ((!Asked && !Bare) || !Type || Type == &Item || !Overrides(Item))
+    if (!Type || Type == &Item)
+        return Own;
+    const TItemFields& F = Fields(Item);
+    if ((!Asked && !F.Description.empty()) || !Overrides(F))
         return Own;
     // The chain is a copy: a link of the description may ask for another.
     const std::vector<THelpType*> Chain = FBuild.AncestorChain(*Type, false);
-    auto* Method = dynamic_cast<THelpMethod*>(&Item);
+    THelpMethod* Method = F.Method;
     const std::string Signature = Method ? ParameterSignature(Method->FParameters) : std::string();
-    const std::string_view Name = NameOf(Item);
+    const std::string_view Name = F.Name;
     for (size_t C = 1; C < Chain.size(); ++C) {
         THelpType* Ancestor = Chain[C];
         THelpItem* Match = nullptr;
@@ -540,7 +587,8 @@ std::string TDocCommentWriter::Description(THelpItem& Item, TTextRef Description
     if (Source.Doc)
         return Text(*Source.Item, Source.Doc->FSummary);
     if (Source.Inherited)
-        return TDescriptionToRtf(FBuild).DescriptionToRtf(*Source.Item, std::string(OwnDescription(*Source.Item)),
+        return TDescriptionToRtf(FBuild).DescriptionToRtf(*Source.Item,
+                                                          std::string(TItemFields::Of(*Source.Item).Description),
                                                           LinkSearch);
     return TDescriptionToRtf(FBuild).DescriptionToRtf(Item, Description, LinkSearch);
 }
@@ -578,12 +626,17 @@ std::string TDocCommentWriter::Abstract(THelpItem& Item, bool Plain)
 
 void TDocCommentWriter::ExpandSections(THelpItem& Item, TLineList& Page)
 {
-    // Most pages hold none of the placeholders, or only empty ones.
-    std::vector<int> Held(Page.size(), -1);
-    bool Any = false;
+    // Most pages hold none of the placeholders, or only empty ones; a page holds a few.
+    struct THeld {
+        size_t Line;
+        int Section;
+    };
+    std::vector<THeld> Held;
+    Held.reserve(SectionCount);
     for (size_t I = 0; I < Page.size(); ++I)
-        Any = (Held[I] = SectionOf(Page[I])) >= 0 || Any;
-    if (!Any)
+        if (const int S = SectionOf(Page[I]); S >= 0)
+            Held.push_back({I, S});
+    if (Held.empty())
         return;
 
     TBuildContext& Build = FBuild;
@@ -621,16 +674,22 @@ void TDocCommentWriter::ExpandSections(THelpItem& Item, TLineList& Page)
             for (size_t E = 0; E < DocEntries.size(); ++E)
                 if (!Used[E] && SameText(DocEntries[E].FName, Name)) {
                     Used[E] = true;
-                    Rows.emplace_back(std::string(std::string_view(Format.Shown(Name))), this->Text(From, DocEntries[E].FText));
+                    Rows.emplace_back(std::string(std::string_view(Format.Shown(Name))),
+                                      this->Text(From, DocEntries[E].FText));
                     break;
                 }
         for (size_t E = 0; E < DocEntries.size(); ++E) {
             if (Used[E])
                 continue;
-            // Inherited entries were reported on the ancestor's own topic.
-            if (Report && !Source.Inherited) {
+            // Inherited entries were reported on the ancestor's own topic; a parameter
+            // described twice is no unknown one.
+            bool Listed = false;
+            for (const std::string& Name : Names)
+                Listed = Listed || SameText(DocEntries[E].FName, Name);
+            if (Report && !Source.Inherited && !Listed) {
                 const std::string_view Unit = &Item == Item.OwnerUnit() ? std::string_view() : UnitNameOf(Item);
-                Build.Notify(1, (Unit.empty() ? std::string() : std::string(Unit) + ".") + FullName(Item) +
+                Build.Notify(1, (Unit.empty() ? std::string() : std::string(Unit) + ".") +
+                                    FullName(Item, Fields(Item).Name) +
                                     ": no parameter named " + DocEntries[E].FName);
             }
             std::string Shown;
@@ -675,7 +734,7 @@ void TDocCommentWriter::ExpandSections(THelpItem& Item, TLineList& Page)
         };
         if (Source.Inherited) {
             std::string Shown;
-            Format.AppendEscaped(Shown, FullName(From));
+            Format.AppendEscaped(Shown, FullName(From, TItemFields::Of(From).Name));
             std::string Link;
             if (Build.IsVisible(From) && Build.HasTemplate("InternalJump"))
                 Format.AppendLink(Link, Format.FillLink(Build, Shown, JumpId(&From), UnitNameOf(From)));
@@ -684,7 +743,9 @@ void TDocCommentWriter::ExpandSections(THelpItem& Item, TLineList& Page)
             Add("InheritedNotice", {{"##Source##", Link}});
         }
         // Only the extended reading keeps a declaration's hints.
-        const std::string_view Directives = Build.Config().AsWritten ? DirectivesOf(Item) : std::string_view();
+        const std::string_view Directives = Build.Config().AsWritten ? Fields(Item).Directives : std::string_view();
+        if (Directives.empty() && !Source.Inherited && !(Doc && Doc->FDeprecated))
+            return Lines;
         std::string Rest;
         const bool Hinted = FindDirective(Directives, "deprecated", Rest);
         if (Hinted || (Doc && Doc->FDeprecated)) {
@@ -715,17 +776,19 @@ void TDocCommentWriter::ExpandSections(THelpItem& Item, TLineList& Page)
             return;
         switch (S) {
         case scParameters:
-            Sections[S] = Named(Doc->FParameters, ParametersOf(Item), true, "ParametersSection", "ParameterEntry");
+            Sections[S] = Named(Doc->FParameters, Fields(Item).Parameters, true, "ParametersSection", "ParameterEntry");
             break;
         case scTypeParameters:
-            Sections[S] = Named(Doc->FTypeParameters, TypeParametersOf(Item), false, "TypeParametersSection",
+            Sections[S] = Named(Doc->FTypeParameters, Fields(Item).TypeParameters, false, "TypeParametersSection",
                                 "TypeParameterEntry");
             break;
         case scReturns:
             Sections[S] = TextSection("ReturnsSection", &Doc->FReturns);
             break;
         case scValue:
-            Sections[S] = TextSection("ValueSection", &Doc->FValue);
+            // A property's @returns says what its value is.
+            Sections[S] = TextSection("ValueSection", Doc->FValue.Empty() && Fields(Item).Property ? &Doc->FReturns
+                                                                                                  : &Doc->FValue);
             break;
         case scExceptions:
             Sections[S] = Linked(Doc->FExceptions, true, "ExceptionsSection", "ExceptionEntry");
@@ -739,15 +802,35 @@ void TDocCommentWriter::ExpandSections(THelpItem& Item, TLineList& Page)
         }
     };
 
-    TLineList Result;
-    Result.reserve(Page.size());
-    for (size_t I = 0; I < Page.size(); ++I) {
-        if (Held[I] < 0) {
-            Result.push_back(std::move(Page[I]));
-            continue;
+    size_t Lines = 0;
+    for (const THeld& H : Held) {
+        Make(H.Section);
+        Lines += Sections[H.Section].size();
+    }
+    // Most items have no section: their placeholders' lines go where they stand.
+    if (Lines == 0) {
+        size_t Kept = Held.front().Line;
+        size_t Next = 0;
+        for (size_t I = Kept; I < Page.size(); ++I) {
+            if (Next < Held.size() && Held[Next].Line == I) {
+                ++Next;
+                continue;
+            }
+            Page[Kept++].swap(Page[I]);
         }
-        Make(Held[I]);
-        Result.insert(Result.end(), Sections[Held[I]].begin(), Sections[Held[I]].end());
+        Page.resize(Kept);
+        return;
+    }
+    TLineList Result;
+    Result.reserve(Page.size() + Lines);
+    size_t Next = 0;
+    for (size_t I = 0; I < Page.size(); ++I) {
+        if (Next < Held.size() && Held[Next].Line == I) {
+            const TLineList& Section = Sections[Held[Next++].Section];
+            Result.insert(Result.end(), Section.begin(), Section.end());
+        } else {
+            Result.push_back(std::move(Page[I]));
+        }
     }
     Page.swap(Result);
 }

@@ -5,6 +5,7 @@
 #include "platform/TextStore.h"
 
 #include <string>
+#include <string_view>
 
 class TBuildContext;
 class THelpItem;
@@ -15,6 +16,24 @@ struct TDescriptionSource {
     THelpItem* Item = nullptr;
     const TDocComment* Doc = nullptr;
     bool Inherited = false;
+};
+
+class THelpMethod;
+class THelpProperty;
+
+/// The fields of an item that its doc comment is written with, whatever its kind; empty
+/// where the kind has none.
+struct TItemFields {
+    static TItemFields Of(THelpItem& Item);
+
+    std::string_view Name;
+    std::string_view Description;
+    /// What the extended reading keeps after the declaration's ";" (deprecated 'msg').
+    std::string_view Directives;
+    std::string_view Parameters;
+    std::string_view TypeParameters;
+    THelpMethod* Method = nullptr;
+    THelpProperty* Property = nullptr;
 };
 
 /// Writes what an item's doc comment gives its topic, in the build's format: its texts
@@ -28,6 +47,7 @@ struct TDescriptionSource {
 /// only when the page holds the section's placeholder.
 class TDocCommentWriter {
 public:
+    /// One writer per topic at most: it keeps the source of the item it last looked at.
     explicit TDocCommentWriter(TBuildContext& Build) : FBuild(Build) {}
 
     /// The source of Item's description: its own doc comment; with <inheritdoc/>, or in
@@ -51,5 +71,14 @@ public:
     void ExpandSections(THelpItem& Item, TLineList& Page);
 
 private:
+    TDescriptionSource FindSource(THelpItem& Item);
+    /// TItemFields::Of(Item), kept for the item last asked for.
+    const TItemFields& Fields(THelpItem& Item);
+
     TBuildContext& FBuild;
+    /// The item Source last answered for, and its answer.
+    THelpItem* FSourceOf = nullptr;
+    TDescriptionSource FSource;
+    THelpItem* FFieldsOf = nullptr;
+    TItemFields FFields;
 };

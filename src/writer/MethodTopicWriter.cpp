@@ -84,6 +84,7 @@ void TMethodTopicWriter::WriteTopic(THelpMethod& Method, TTextFile& F)
     THelpType* T = Method.OwnerType();
 
     const THelpFormat& Format = Build.Format();
+    TDocCommentWriter Doc(Build);
     TLineList& Page = Build.Template("MethodPage").Fill(
         {{"##UnitName##", UnitName},
          {"##MethodName##", Format.Shown(Method.FMethodName)},
@@ -93,8 +94,7 @@ void TMethodTopicWriter::WriteTopic(THelpMethod& Method, TTextFile& F)
          {"##MethodFullName##",
           Format.Shown(T ? T->FTypeName + "." + Method.FMethodName : Method.FMethodName.str())},
          {"##MethodDescription##",
-          TDocCommentWriter(Build).Description(Method, Method.FDescription,
-                                               T ? Options.TypeLinkSearchMethods : Options.MethodLinkSearch)}});
+          Doc.Description(Method, Method.FDescription, T ? Options.TypeLinkSearchMethods : Options.MethodLinkSearch)}});
 
     static const TLineList None;
     ExpandTagLine("##UnitInsert##", T ? None : Build.FillTemplate("UnitInsert", {{"##UnitName##", UnitName}}), Page);
@@ -104,7 +104,7 @@ void TMethodTopicWriter::WriteTopic(THelpMethod& Method, TTextFile& F)
                                                           {"##TypeJumpName##", T->JumpName()}})
                     : None,
                   Page);
-    TDocCommentWriter(Build).ExpandSections(Method, Page);
+    Doc.ExpandSections(Method, Page);
 
     WriteLines(Page, F);
     Build.Format().WriteCredit(F);

@@ -376,14 +376,14 @@ void TTypeTopicWriter::WriteTopic(THelpType& Type, TTextFile& F)
 
     const TOptions& Options = Build.Options();
     const std::string UnitName = UnitNameOf(Type);
+    TDocCommentWriter Doc(Build);
     TLineList& Page = Build.Template("TypePage").Fill(
         {{"##UnitName##", UnitName},
          {"##TypeName##", Build.Format().Shown(Type.FTypeName)},
          {"##TypeJumpName##", Type.JumpName()},
          {"##TypeValues##", ValuesText(Build, Type, Options.TypeLinkSearch)},
          {"##TypeDeclaration##", Declaration},
-         {"##TypeDescription##",
-          TDocCommentWriter(Build).Description(Type, Type.FDescription, Options.TypeLinkSearch)}});
+         {"##TypeDescription##", Doc.Description(Type, Type.FDescription, Options.TypeLinkSearch)}});
 
     static const TLineList NoBanner;
     const TLineList* Banner = &NoBanner;
@@ -416,7 +416,7 @@ void TTypeTopicWriter::WriteTopic(THelpType& Type, TTextFile& F)
         Banner = &Filled;
     }
     ExpandTagLine("##TypeBanner##", *Banner, Page);
-    TDocCommentWriter(Build).ExpandSections(Type, Page);
+    Doc.ExpandSections(Type, Page);
     WriteLines(Page, F);
     Build.Format().WriteCredit(F);
 

@@ -73,13 +73,14 @@ void TUnitTopicWriter::BeginTopic(THelpUnit& Unit, TUnitPage& Page)
     Build.Notify(1, "Building unit: " + Unit.FUnitName);
     // Empty in the specified reading, which never describes a unit (and converts nothing
     // for it, which could report a missing template).
+    TDocCommentWriter Doc(Build);
     Page.Page = Build.Template("UnitPage").Fill(
         {{"##UnitName##", Unit.FUnitName},
          {"##UnitDescription##",
           Unit.FDescription.empty() && !Unit.FDoc
               ? std::string()
-              : TDocCommentWriter(Build).Description(Unit, Unit.FDescription, Build.Options().TypeLinkSearch)}});
-    TDocCommentWriter(Build).ExpandSections(Unit, Page.Page);
+              : Doc.Description(Unit, Unit.FDescription, Build.Options().TypeLinkSearch)}});
+    Doc.ExpandSections(Unit, Page.Page);
 }
 
 void TUnitTopicWriter::WriteDeclarations(THelpUnit& Unit, int First, int Last, TUnitPage& Page, TTextFile& F)

@@ -114,6 +114,9 @@ const char* const Shapes = "unit U;\n"
                            "const\n"
                            "  Max = 10;\n"
                            "  Min = 1;\n"
+                           "procedure Join(const Sep: string = ';('; Parts: array of string;\n"
+                           "  out Count, Total: Integer;\n"
+                           "  constref Rest);\n"
                            "implementation\n"
                            "end.\n";
 
@@ -250,6 +253,7 @@ TEST(DocCommentSections, EachSectionFromItsTemplatesParametersInDeclarationOrder
     SetDoc(*Build.Method(Build.Shape, "Find"),
            "@param Key what to find\n\n@returns(Its index)\n<typeparam name=\"T\">The key's type.</typeparam>");
     SetDoc(*Build.Shape->FindProperty("Items"), "<param name=\"index\">From 0.</param><value>The item.</value>");
+    SetDoc(*Build.Shape->FindProperty("Color"), "@returns(The colour.)");
     const std::string Rtf = Build.Write();
 
     EXPECT_EQ(Section(Rtf, "[Method TShape.Move]", "[/Method]"),
@@ -263,6 +267,8 @@ TEST(DocCommentSections, EachSectionFromItsTemplatesParametersInDeclarationOrder
               "(Parameters\r\n  Key: what to find\r\n)\r\n(Returns Its index)\r\n");
     EXPECT_EQ(Section(Rtf, "[Property TShape.Items]", "[/Property]"),
               "[Property TShape.Items] \r\n(Parameters\r\n  Index: From 0.\r\n)\r\n(Value The item.)\r\n");
+    EXPECT_EQ(Section(Rtf, "[Property TShape.Color]", "[/Property]"),
+              "[Property TShape.Color] \r\n(Value The colour.)\r\n");
     // The parameter that the routine lacks is reported once, at \V1.
     std::vector<std::pair<int32_t, std::string>> Reported;
     for (const auto& M : Build.Project.Messages)
@@ -270,6 +276,17 @@ TEST(DocCommentSections, EachSectionFromItsTemplatesParametersInDeclarationOrder
             Reported.push_back(M);
     ASSERT_EQ(Reported.size(), 1u);
     EXPECT_EQ(Reported[0], (std::pair<int32_t, std::string>(1, "U.TShape.Move: no parameter named DZ")));
+}
+
+TEST(DocCommentSections, ParameterNamesAreReadPastModifiersDefaultsAndBrackets)
+{
+    TDocBuild Build;
+    SetDoc(*Build.Unit->FindMethod("Join"), "@param rest r\n@param TOTAL t\n@param count c\n@param parts p\n"
+                                            "@param sep s");
+    const std::string Rtf = Build.Write();
+    EXPECT_EQ(Section(Rtf, "[Method Join]", "[/Method]"),
+              "[Method Join] \r\n(Parameters\r\n  Sep: s\r\n  Parts: p\r\n  Count: c\r\n  Total: t\r\n  Rest: r\r\n)\r\n");
+    EXPECT_EQ(Build.Project.MessageText().find("no parameter"), std::string::npos) << Build.Project.MessageText();
 }
 
 TEST(DocCommentSections, EmptySectionsWriteNothingHeadingIncluded)
@@ -399,7 +416,7 @@ TEST(DocCommentOlderTemplates, WithoutTheNewTemplatesTextStaysUnmarkedAndNothing
     const std::string Rtf = Build.Write();
     EXPECT_EQ(Section(Rtf, "[ConstPage U Max]", "[ConstPage"), "[ConstPage U Max]\r\nvalue=10;\r\n"
                                                                 "desc=Bold code\\line a\\line b\r\n[credit]\r\n");
-    EXPECT_EQ(Section(Rtf, "[ConstPage U Min]", "[UnitPage"),
+    EXPECT_EQ(Section(Rtf, "[ConstPage U Min]", "[MethodPage"),
               "[ConstPage U Min]\r\nvalue=1;\r\ndesc=<TShape|Type_U_TShape>\r\n\r\n[credit]\r\n");
     EXPECT_EQ(Build.Project.MessageText().find("Unable to locate template"), std::string::npos)
         << Build.Project.MessageText();
