@@ -49,8 +49,8 @@ bool IsDirective(std::string_view Comment)
     return (!Rest.empty() && Rest[0] == '$') || (Rest.size() >= 2 && Rest[0] == '.' && Rest[1] == '$');
 }
 
-// Whether only blanks and comments follow on the current token's line; the parser is left
-// as it was.
+// Whether only blanks and comments follow on the current token's line, or the ",", ";" or
+// ")" that ends the declaration before; the parser is left as it was.
 bool EndsLine(TmPasParser& Parser)
 {
     const TParserMark Mark(Parser);
@@ -59,7 +59,8 @@ bool EndsLine(TmPasParser& Parser)
     while (Parser.Kind() == tokSpace);
     const TTokenKind Kind = Parser.Kind();
     Mark.Restore(Parser);
-    return Kind == tokLineBreak || Kind == tokEndOfText || IsCommentKind(Kind);
+    return Kind == tokLineBreak || Kind == tokEndOfText || IsCommentKind(Kind) || Kind == tokComma ||
+           Kind == tokSemicolon || Kind == tokRoundClose;
 }
 
 // The column of the text at Pos on its line, counted from 0.

@@ -59,7 +59,8 @@ bool ReadEnumeration(const TDeclarationComments& Comments, TmPasParser& Parser,
             break;
         // A value's comment names no include file: the directive is left as it stands.
         std::string IncludeFile;
-        if (Comment.Feed(Parser, IncludeFile) && !Open)
+        // Behind a value, what ReadTrailing left is no comment of the next one.
+        if (!Open && Comment.Feed(Parser, IncludeFile))
             continue;
         if (IsJunkKind(Kind)) {
             Blank = true;

@@ -142,6 +142,11 @@ const TReadingCase Cases[] = {
     {"EnumerationValuesTakeWhatStandsBehindThem",
      "type\n  TColor = (\n    clRed,   // Red.\n    clGreen, { Green. }\n    { Blue, in front. }\n    clBlue   //< Blue, behind.\n  );\n",
      "type TColor\n", "type TColor\n  value clRed {Red.}\n  value clGreen {Green.}\n  value clBlue {Blue, in front.<P>Blue, behind.}\n"},
+    {"CommentBetweenAValueAndItsCommaIsTheValues",
+     "type\n  TOp = (opNone, opDivide{/}, opDiv{div},opMod, opPower,// arithmetic\n    opShl);\n",
+     "type TOp\n",
+     "type TOp\n  value opNone\n  value opDivide {/}\n  value opDiv {div}\n  value opMod\n  value opPower {arithmetic}\n"
+     "  value opShl\n"},
 
     // The implementation part fills what the interface left empty, and replaces nothing.
     {"ImplementationFillsOnlyWhatIsEmpty",

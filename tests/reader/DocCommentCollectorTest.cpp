@@ -143,6 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         TTrailingCase{"NextLineIsTheNextDeclarations", ";\n{ B. }\nB", {}, "{ B. }"},
         TTrailingCase{"PointingBackFromLaterLines", ";\n\n  {< A. }\n  ///< more\nB", {"{< A. }", "///< more"}, "B"},
         TTrailingCase{"DeclarationAfterItOnItsLine", "; { B. } B", {}, "{ B. }"},
+        TTrailingCase{"BeforeTheCommaThatEndsIt", "; {/}, B", {"{/}"}, ","},
         TTrailingCase{"DirectiveStops", "; {$I x.inc} { A. }\nB", {}, "{$I x.inc}"},
         TTrailingCase{"NothingBehind", "; B", {}, "B"}),
     [](const ::testing::TestParamInfo<TTrailingCase>& I) { return std::string(I.param.Name); });
