@@ -278,7 +278,12 @@ TEST(ShippedTemplatesTest, ExampleDescriptionsLandWhereTheyBelong)
     HtmlHelp.insert(HtmlHelp.end(), {"\\hout\\WEB", "\\v0"});
     ASSERT_EQ(T.Run(HtmlHelp), 0) << T.Out;
     const std::string Rtf = T.Dir.Read("examples/out/DEMO.RTF");
-    const std::string Html = T.Dir.Read("examples/out/Canvases.html") + T.Dir.Read("examples/out/Palettes.html");
+    // Each unit's file and its types' pages.
+    std::string Html;
+    for (const auto& Entry : std::filesystem::directory_iterator(T.Dir.Path() + "examples/out"))
+        if (const std::string Name = Entry.path().filename().string();
+            Name.rfind("Canvases", 0) == 0 || Name.rfind("Palettes", 0) == 0)
+            Html += T.Dir.Read("examples/out/" + Name);
 
     // The text of a topic: from its id to the next topic.
     auto RtfTopic = [&](const std::string& Id) {
