@@ -7,6 +7,7 @@
 /// overloads, nested types and the type bodies of TTypeBodyReader.
 class TExtendedReading : public TSourceReading {
 public:
+    TCommentForms CommentForms() const override { return TCommentForms::All; }
     bool IsSectionKeyword(TmPasParser& Parser) const override;
     bool ReadEscapedName(TmPasParser& Parser) const override;
     bool KeepsOverloads() const override;
@@ -20,7 +21,6 @@ public:
     std::string ReadSpecifiers(TmPasParser& Parser) const override;
     bool LooksBesideIncluder() const override;
     bool MissingIncludeFails() const override;
-    bool IncludesFromParenComments() const override;
     void ReadAncestorList(THelpType& Type, TmPasParser& Parser) const override;
     void ReadProceduralDirectives(THelpType& Type, TmPasParser& Parser) const override;
     void ReadConstantType(THelpConst& Constant, TmPasParser& Parser) const override;

@@ -53,10 +53,8 @@ void TSpecifiedReading::ReadTypeBody(TUnitReader& Unit, THelpType& Type, TmPasPa
     for (;;) {
         Parser.Next();
         const TTokenKind Kind = Parser.Kind();
-        if (TDocCommentCollector::IsDocComment(Kind)) {
-            Unit.Collect(Comment, Parser);
+        if (Unit.Collect(Comment, Parser))
             continue;
-        }
         switch (Kind) {
         case tokPrivate:
         case tokProtected:
@@ -144,8 +142,6 @@ std::string TSpecifiedReading::ReadSpecifiers(TmPasParser& Parser) const { retur
 bool TSpecifiedReading::LooksBesideIncluder() const { return false; }
 
 bool TSpecifiedReading::MissingIncludeFails() const { return false; }
-
-bool TSpecifiedReading::IncludesFromParenComments() const { return false; }
 
 void TSpecifiedReading::ReadAncestorList(THelpType& Type, TmPasParser& Parser) const
 {

@@ -6,6 +6,7 @@
 /// tool read it.
 class TSpecifiedReading : public TSourceReading {
 public:
+    TCommentForms CommentForms() const override { return TCommentForms::Braces; }
     bool IsSectionKeyword(TmPasParser& Parser) const override;
     bool ReadEscapedName(TmPasParser& Parser) const override;
     bool KeepsOverloads() const override;
@@ -19,7 +20,6 @@ public:
     std::string ReadSpecifiers(TmPasParser& Parser) const override;
     bool LooksBesideIncluder() const override;
     bool MissingIncludeFails() const override;
-    bool IncludesFromParenComments() const override;
     void ReadAncestorList(THelpType& Type, TmPasParser& Parser) const override;
     void ReadProceduralDirectives(THelpType& Type, TmPasParser& Parser) const override;
     void ReadConstantType(THelpConst& Constant, TmPasParser& Parser) const override;

@@ -1,13 +1,11 @@
 #include "reader/UnitReader.h"
 
-#include "platform/TextTrim.h"
 #include "reader/TypeBodyReader.h"
 #include "tokenizer/ConditionalFilter.h"
 #include "tokenizer/PasParser.h"
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace {
 
@@ -27,11 +25,14 @@ private:
 
 } // namespace
 
-void TUnitReader::Collect(TDocCommentCollector& Comment, const TmPasParser& Parser)
+bool TUnitReader::Collect(TDocCommentCollector& Comment, const TmPasParser& Parser)
 {
     std::string IncludeFile;
-    if (Comment.Feed(Parser, IncludeFile) && !IncludeFile.empty())
+    if (!Comment.Feed(Parser, IncludeFile))
+        return false;
+    if (!IncludeFile.empty())
         ReadIncludeFile(FIncludes.Locate(IncludeFile));
+    return true;
 }
 
 void TUnitReader::AddComment(const std::string& Piece, TDocCommentCollector& Comment)
@@ -39,25 +40,6 @@ void TUnitReader::AddComment(const std::string& Piece, TDocCommentCollector& Com
     const std::string IncludeFile = Comment.AddComment(Piece);
     if (!IncludeFile.empty())
         ReadIncludeFile(FIncludes.Locate(IncludeFile));
-}
-
-bool TUnitReader::CollectParenInclude(TDocCommentCollector& Comment, const TmPasParser& Parser)
-{
-    // A comment on one line is one token; a directive broken over lines is not looked at.
-    if (Parser.Kind() != tokParenComment || !FReading.IncludesFromParenComments())
-        return false;
-    const std::string_view Text(Parser.FToken.Data(), Parser.FToken.Size());
-    if (Text.size() < 4 || Text.substr(0, 2) != "(*" || Text.substr(Text.size() - 2) != "*)")
-        return false;
-    const std::string Inner(Text.substr(2, Text.size() - 4));
-    size_t First = 0;
-    size_t Last = Inner.size();
-    TrimBounds(Inner, First, Last);
-    if (IncludeFileName(Inner.data() + First, Last - First).empty())
-        return false;
-    // Pending as the directive in braces would be, so that what follows reads the same.
-    AddComment("{" + Inner + "}", Comment);
-    return true;
 }
 
 void TUnitReader::ReadIncludeFile(const std::string& Path)

@@ -315,3 +315,11 @@ const std::vector<THelpType*>& TBuildContext::AncestorChain(THelpType& Start, bo
     Kept.Start = &Start;
     return Kept.Chain;
 }
+
+const std::string* TBuildContext::TopicFile(const std::string& Id) const
+{
+    if (!FShared || FShared->FTopicFiles.empty())
+        return nullptr;
+    const auto Found = FShared->FTopicFiles.find(Id);
+    return Found == FShared->FTopicFiles.end() ? nullptr : &Found->second;
+}

@@ -76,6 +76,10 @@ public:
     /// The room of a class-like type of a registered unit, or null.
     TAncestor* Ancestor(const THelpType& Type) const;
 
+    /// The file of each topic that is not in its unit's file, by id (HTML Help's type
+    /// pages); filled by the format before any thread starts.
+    std::unordered_map<std::string, std::string> FTopicFiles;
+
 private:
     TNameIndex<THelpItem> FIndex;
     bool FComplete = false;
@@ -108,6 +112,9 @@ public:
     /// The project-wide lookup of the base FindItem: the first unit in registry order that
     /// declares Name.
     THelpItem* FindInUnits(const std::string& Name) const override;
+
+    /// The file of the topic Id when it is not in its unit's file, else null.
+    const std::string* TopicFile(const std::string& Id) const;
 
     /// Whether a template of that name is loaded; asks quietly.
     bool HasTemplate(std::string_view Name) const { return FSlots.count(Name) != 0; }

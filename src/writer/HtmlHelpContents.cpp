@@ -1,6 +1,8 @@
 #include "writer/HtmlHelpContents.h"
 
 #include "writer/BuildContext.h"
+#include "writer/DocCommentWriter.h"
+#include "writer/HtmlHelpFormat.h"
 #include "model/HelpConst.h"
 #include "model/HelpMethod.h"
 #include "model/HelpProperty.h"
@@ -22,12 +24,15 @@ namespace {
 /// The entry template Name filled for Topic, with Shown as "##EntryName##".
 const TLineList& FillEntry(TBuildContext& Build, const char* Name, const TTopic& Topic, std::string_view Shown)
 {
-    // The contents topic is the contents page; every other is in its unit's file.
-    const std::string File =
-        Topic.Kind == TTopicKind::Contents ? ContentsPageFile : Build.Format().UnitFile(TTopicWalk::UnitOf(Topic));
+    const std::string File = THtmlHelpFormat::TopicFile(Topic);
+    // A list topic is its type's too, but has no abstract of its own.
+    const bool Described = Topic.Item && Topic.Kind != TTopicKind::PropertiesList &&
+                           Topic.Kind != TTopicKind::MethodsList && Topic.Kind != TTopicKind::EventsList;
+    const std::string Abstract = Described ? TDocCommentWriter(Build).Abstract(*Topic.Item, true) : std::string();
     return Build.FillTemplate(Name, {{"##EntryName##", Build.Format().Shown(Shown)},
                                      {"##EntryFile##", File},
-                                     {"##EntryJump##", TTopicWalk::IdOf(Topic)}});
+                                     {"##EntryJump##", TTopicWalk::IdOf(Topic)},
+                                     {"##Abstract##", Abstract}});
 }
 
 /// Writes Topic's entry of the contents tree, with the entries below it.
@@ -36,11 +41,11 @@ void WriteContentsEntry(TBuildContext& Build, const TTopic& Topic, TTextFile& F)
     bool Branch = false;
     TTopicWalk(Build).ForEachBelow(Topic, false, [&](const TTopic&) { return !(Branch = true); });
     if (!Branch) {
-        WriteLines(FillEntry(Build, "ContentsEntry", Topic, TTopicWalk::NameOf(Topic)), F);
+        WriteLines(FillEntry(Build, "ContentsEntry", Topic, TTopicWalk::ListedNameOf(Topic)), F);
         return;
     }
     // A copy: the entries below fill the same template.
-    const TLineList Lines = FillEntry(Build, "ContentsBranch", Topic, TTopicWalk::NameOf(Topic));
+    const TLineList Lines = FillEntry(Build, "ContentsBranch", Topic, TTopicWalk::ListedNameOf(Topic));
     WriteLinesExpanding(
         Lines, "##ContentsChildren##",
         [&](TTextFile& To) {
@@ -75,6 +80,77 @@ void CollectKeywords(TBuildContext& Build, const TTopic& Topic, std::vector<TTop
     });
 }
 
+/// The most targets that one keyword of the index takes: the compiled index keeps a
+/// keyword with all its targets in one block of 2048 bytes (the keyword in UTF-16, eight
+/// bytes a target, and a header), and chmcmd crashes or loops on one that does not fit.
+size_t IndexTargetLimit(std::string_view Keyword)
+{
+    constexpr size_t BlockRoom = 1980;
+    constexpr size_t MostTargets = 250;
+    const size_t KeywordBytes = 2 * (Keyword.size() + 1);
+    if (KeywordBytes + 8 >= BlockRoom)
+        return 1;
+    return std::min(MostTargets, (BlockRoom - KeywordBytes) / 8);
+}
+
+/// Writes the "IndexEntry" of Keyword with the topics of the keywords [First, Last).
+void WriteIndexEntry(TBuildContext& Build, const std::string& Keyword, const std::vector<TTopic>& Topics,
+                     const TKeyword* First, const TKeyword* Last, TTextFile& F)
+{
+    const TLineList& Entry = Build.FillTemplate("IndexEntry", {{"##Keyword##", Build.Format().Shown(Keyword)}});
+    WriteLinesExpanding(
+        Entry, "##IndexTargets##",
+        [&](TTextFile& To) {
+            for (const TKeyword* K = First; K != Last; ++K) {
+                const TTopic& Topic = Topics[K->Topic];
+                WriteLines(FillEntry(Build, "IndexTarget", Topic, TTopicWalk::ListedTitleOf(Topic)), To);
+            }
+        },
+        F);
+}
+
+/// Writes Keyword, which has too many topics for one entry, as one entry per owner,
+/// "Create (TList)", in the order of the owners' names; an owner with too many topics
+/// still has its entry split in parts, "Create (TList, 2)".
+void WriteSplitIndexEntry(TBuildContext& Build, const std::string& Keyword, const std::vector<TTopic>& Topics,
+                          const TKeyword* First, const TKeyword* Last, TTextFile& F)
+{
+    struct TOwned {
+        std::string Key;
+        const TKeyword* Keyword;
+    };
+    std::vector<TOwned> Owned;
+    Owned.reserve(static_cast<size_t>(Last - First));
+    for (const TKeyword* K = First; K != Last; ++K)
+        Owned.push_back({NameSortKey(TTopicWalk::OwnerOf(Topics[K->Topic])), K});
+    std::stable_sort(Owned.begin(), Owned.end(), [](const TOwned& A, const TOwned& B) { return A.Key < B.Key; });
+
+    std::vector<TKeyword> Group;
+    for (size_t Start = 0; Start < Owned.size();) {
+        size_t End = Start + 1;
+        while (End < Owned.size() && Owned[End].Key == Owned[Start].Key)
+            ++End;
+        Group.clear();
+        for (size_t I = Start; I < End; ++I)
+            Group.push_back(*Owned[I].Keyword);
+        const std::string_view Owner = TTopicWalk::OwnerOf(Topics[Group.front().Topic]);
+        const std::string Named = Keyword + " (" + std::string(Owner);
+        if (Group.size() <= IndexTargetLimit(Named + ")")) {
+            WriteIndexEntry(Build, Named + ")", Topics, Group.data(), Group.data() + Group.size(), F);
+        } else {
+            // The longest part number sets the room of every part.
+            const size_t Room = IndexTargetLimit(Named + ", " + std::to_string(Group.size()) + ")");
+            for (size_t Part = 0; Part * Room < Group.size(); ++Part) {
+                const size_t From = Part * Room;
+                const size_t To = std::min(Group.size(), From + Room);
+                WriteIndexEntry(Build, Named + ", " + std::to_string(Part + 1) + ")", Topics, Group.data() + From,
+                                Group.data() + To, F);
+            }
+        }
+        Start = End;
+    }
+}
+
 } // namespace
 
 void WriteContentsTree(TBuildContext& Build, TTextFile& F)
@@ -100,17 +176,11 @@ void WriteIndexEntries(TBuildContext& Build, TTextFile& F)
         while (Last < Keywords.size() && Keywords[Last].Key == Keywords[First].Key)
             ++Last;
         TTopicWalk::KeywordsOf(Topics[Keywords[First].Topic], Texts);
-        const TLineList& Entry =
-            Build.FillTemplate("IndexEntry", {{"##Keyword##", Build.Format().Shown(Texts[Keywords[First].Slot])}});
-        WriteLinesExpanding(
-            Entry, "##IndexTargets##",
-            [&](TTextFile& To) {
-                for (size_t K = First; K < Last; ++K) {
-                    const TTopic& Topic = Topics[Keywords[K].Topic];
-                    WriteLines(FillEntry(Build, "IndexTarget", Topic, TTopicWalk::TitleOf(Topic)), To);
-                }
-            },
-            F);
+        const std::string Keyword = Texts[Keywords[First].Slot];
+        if (Last - First <= IndexTargetLimit(Keyword))
+            WriteIndexEntry(Build, Keyword, Topics, Keywords.data() + First, Keywords.data() + Last, F);
+        else
+            WriteSplitIndexEntry(Build, Keyword, Topics, Keywords.data() + First, Keywords.data() + Last, F);
         First = Last;
     }
 }

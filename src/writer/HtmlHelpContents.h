@@ -24,6 +24,9 @@ void WriteContentsTree(TBuildContext& Build, TTextFile& F);
 /// the registry orders names, each keyword once: an "IndexEntry" with "##Keyword##" and the
 /// line "##IndexTargets##", which holds one "IndexTarget" per topic of that keyword (in the
 /// order of the contents), filled with "##EntryName##" (the topic's title, as the "$"
-/// footnotes of those templates give it), "##EntryFile##" and "##EntryJump##". The keywords
-/// are held to be ordered, each entry only while it is written.
+/// footnotes of those templates give it), "##EntryFile##" and "##EntryJump##". A keyword with
+/// more topics than one entry of the compiled index holds (250, fewer for a long keyword)
+/// is written as one entry per owner, "Create (TList)", and an owner's in numbered parts,
+/// "Create (TList, 2)", when it has too many itself. The keywords are held to be ordered,
+/// each entry only while it is written.
 void WriteIndexEntries(TBuildContext& Build, TTextFile& F);

@@ -1,5 +1,6 @@
 #include "writer/HtmlHelpFormat.h"
 
+#include "model/HelpType.h"
 #include "model/HelpUnit.h"
 #include "platform/FileNames.h"
 #include "platform/FileSystem.h"
@@ -8,8 +9,12 @@
 #include "writer/BuildContext.h"
 #include "writer/ContentsPage.h"
 #include "writer/HtmlHelpContents.h"
+#include "writer/HtmlReferencePages.h"
+#include "writer/HtmlSearchIndex.h"
 #include "writer/HtmlText.h"
+#include "writer/HtmlTypePages.h"
 #include "writer/Templates.h"
+#include "writer/TopicWalk.h"
 #include "writer/UnitTopicWriters.h"
 
 #include <memory>
@@ -53,23 +58,58 @@ private:
     std::vector<std::unique_ptr<TTextFile>> FFinished;
 };
 
+/// A step of a page's breadcrumb line: what it names and, but for the last, where it links.
+struct TCrumb {
+    std::string Name;
+    std::string File;
+    std::string Jump;
+};
+
+/// Writes a page's "Header": its title, the stylesheet, the page's own file (which the
+/// script marks in the contents) and its breadcrumb line ("BreadcrumbLink" per step,
+/// "BreadcrumbHere" for the page itself, all in the line "##Breadcrumb##"; none without
+/// those templates).
+void WriteHeader(TBuildContext& Build, const std::string& Title, const std::string& StyleSheet,
+                 const std::string& PageFile, const std::vector<TCrumb>& Crumbs, TTextFile& F)
+{
+    TLineList Trail;
+    // A configuration of before the breadcrumb line has none.
+    const bool Breadcrumb = Build.HasTemplate("BreadcrumbHere") && Build.HasTemplate("BreadcrumbLink");
+    for (size_t I = 0; Breadcrumb && I < Crumbs.size(); ++I) {
+        const TLineList& Step =
+            I + 1 < Crumbs.size()
+                ? Build.FillTemplate("BreadcrumbLink", {{"##EntryName##", Build.Format().Shown(Crumbs[I].Name)},
+                                                        {"##EntryFile##", Crumbs[I].File},
+                                                        {"##EntryJump##", Crumbs[I].Jump}})
+                : Build.FillTemplate("BreadcrumbHere", {{"##EntryName##", Build.Format().Shown(Crumbs[I].Name)}});
+        Trail.insert(Trail.end(), Step.begin(), Step.end());
+    }
+    TLineList Lines = Build.FillTemplate("Header", {{"##PageTitle##", Build.Format().Shown(Title)},
+                                                    {"##StyleSheet##", Build.Format().Shown(StyleSheet)},
+                                                    {"##PageFile##", Build.Format().Shown(PageFile)}});
+    ExpandTagLine("##Breadcrumb##", Trail, Lines);
+    WriteLines(Lines, F);
+}
+
 /// Each unit to a file of its own, framed by the page's "Header" and "Footer".
 class THtmlUnitFiles : public TUnitFiles {
 public:
     THtmlUnitFiles(const THtmlHelpFormat& Format, THtmlFileSet& Files, const std::string& Folder,
-                   const std::string& StyleSheet)
-        : FFormat(Format), FFiles(Files), FFolder(Folder), FStyleSheet(StyleSheet)
+                   const std::string& StyleSheet, const std::string& HelpName)
+        : FFormat(Format), FFiles(Files), FFolder(Folder), FStyleSheet(StyleSheet), FHelpName(HelpName)
     {
     }
 
     void BeginUnit(TBuildContext& Build, THelpUnit& Unit, TTextFile& F) override
     {
-        WriteLines(Build.FillTemplate("Header", {{"##PageTitle##", Build.Format().Shown(Unit.FUnitName)},
-                                                 {"##StyleSheet##", Build.Format().Shown(FStyleSheet)}}),
-                   F);
+        const std::string Title = TTopicWalk::TitleOf(TTopic{&Unit, TTopicKind::Unit}) + " - " + FHelpName;
+        WriteHeader(Build, Title, FStyleSheet, FFormat.UnitFile(Unit.FUnitName),
+                    {{FHelpName, ContentsPageFile, ContentsPageId}, {Unit.FUnitName, "", ""}}, F);
+        WriteUnitHead(Build, Unit, F);
     }
-    void EndUnit(TBuildContext& Build, THelpUnit&, TTextFile& F) override
+    void EndUnit(TBuildContext& Build, THelpUnit& Unit, TTextFile& F) override
     {
+        WriteUnitSummary(Build, Unit, F);
         WriteLines(Build.FillTemplate("Footer", {}), F);
     }
 
@@ -85,6 +125,7 @@ private:
     THtmlFileSet& FFiles;
     std::string FFolder;
     std::string FStyleSheet;
+    std::string FHelpName;
 };
 
 /// Announces the file Name, creates it in Files and lets Steps write it.
@@ -123,8 +164,10 @@ bool THtmlHelpFormat::EscapeName(std::string_view Name, std::string& Escaped) co
 const TLineList& THtmlHelpFormat::FillLink(TBuildContext& Build, std::string_view Name, const std::string& Id,
                                            std::string_view UnitName) const
 {
-    return Build.FillTemplate("InternalJump",
-                              {{"##InternalName##", Name}, {"##InternalJump##", Id}, {"##InternalFile##", UnitFile(UnitName)}});
+    const std::string* Page = Build.TopicFile(Id);
+    return Build.FillTemplate("InternalJump", {{"##InternalName##", Name},
+                                               {"##InternalJump##", Id},
+                                               {"##InternalFile##", Page ? *Page : UnitFile(UnitName)}});
 }
 
 void THtmlHelpFormat::AppendLink(std::string& Result, const TLineList& Link) const
@@ -189,6 +232,27 @@ std::string THtmlHelpFormat::UnitName(const std::string& FileBaseName) const
 
 std::string THtmlHelpFormat::UnitFile(std::string_view UnitName) const { return std::string(UnitName) + ".html"; }
 
+std::string THtmlHelpFormat::TypeFile(std::string_view UnitName, std::string_view TypeJumpName)
+{
+    return std::string(UnitName) + "-" + std::string(TypeJumpName) + ".html";
+}
+
+std::string THtmlHelpFormat::TopicFile(const TTopic& Topic)
+{
+    if (Topic.Kind == TTopicKind::Contents)
+        return ContentsPageFile;
+    const std::string_view Unit = TTopicWalk::UnitOf(Topic);
+    if (Topic.Kind != TTopicKind::Unit) {
+        const THelpType* Type = Topic.Kind == TTopicKind::Type || Topic.Kind == TTopicKind::PropertiesList ||
+                                        Topic.Kind == TTopicKind::MethodsList || Topic.Kind == TTopicKind::EventsList
+                                    ? static_cast<const THelpType*>(Topic.Item)
+                                    : Topic.Item->OwnerType();
+        if (Type)
+            return TypeFile(Unit, Type->JumpName());
+    }
+    return std::string(Unit) + ".html";
+}
+
 std::string THtmlHelpFormat::DistinctUnitName(const THelpUnit& Unit, const TSortedNameList<THelpUnit>& Units) const
 {
     // A unit of the same source name is the same unit given again, which takes its place.
@@ -210,23 +274,76 @@ void THtmlHelpFormat::Build(const TBuildConfig& Config, const std::string& Outpu
 {
     const std::string Folder = ExtractFilePath(OutputName);
     const std::string StyleSheet = ExtractFileName(ChangeFileExt(OutputName, ".css"));
+    // Every page's title ends with the help's name, the base name of the output.
+    const std::string HelpName = ExtractFileName(ChangeFileExt(OutputName, ""));
     // What the build works out once lives as long as the build and no longer.
     TBuildShared Shared(Config);
     TBuildContext Context(Config, &Shared);
     THtmlFileSet Files;
+    MapTypePageTopics(Context, Shared);
+    // The units' files leave their types out; each type has a page of its own.
+    const THtmlUnitFileWriters UnitWriters(Context.Writers());
+    TBuildConfig UnitConfig = Config;
+    UnitConfig.Writers = &UnitWriters;
+    TBuildContext UnitContext(UnitConfig, &Shared);
 
     WriteFile(Config, Files, Folder + ContentsPageFile, [&](TTextFile& F) {
-        WriteLines(Context.FillTemplate("Header", {{"##PageTitle##", ContentsPageId},
-                                                   {"##StyleSheet##", Context.Format().Shown(StyleSheet)}}),
-                   F);
+        const std::string Title = std::string(ContentsPageId) + " - " + HelpName;
+        WriteHeader(Context, Title, StyleSheet, ContentsPageFile, {{HelpName, "", ""}}, F);
         WriteLines(ContentsPage(Context), F);
         WriteLines(Context.FillTemplate("Footer", {}), F);
     });
     WriteFile(Config, Files, Folder + StyleSheet,
               [&](TTextFile& F) { WriteLines(Context.FillTemplate("StyleSheet", {}), F); });
 
-    THtmlUnitFiles Units(*this, Files, Folder, StyleSheet);
-    WriteUnitTopics(Context, Shared, Units);
+    THtmlUnitFiles Units(*this, Files, Folder, StyleSheet, HelpName);
+    WriteUnitTopics(UnitContext, Shared, Units);
+    {
+        TListingHold Listings;
+        THtmlTypePageWriter Pages(Context, Shared);
+        ForEachPageType(Context, [&](THelpType& Type) {
+            const std::string Unit(TTopicWalk::UnitOf(TTopic{&Type, TTopicKind::Type}));
+            TTextFile& F = Files.Create(Folder + TypeFile(Unit, Type.JumpName()));
+            const TTopic Topic{&Type, TTopicKind::Type};
+            const std::string Title = TTopicWalk::ListedTitleOf(Topic) + " - " + Unit + " - " + HelpName;
+            WriteHeader(Context, Title, StyleSheet, TopicFile(Topic),
+                        {{HelpName, ContentsPageFile, ContentsPageId},
+                         {Unit, UnitFile(Unit), "Unit_" + Unit},
+                         {TTopicWalk::ListedNameOf(Topic), "", ""}},
+                        F);
+            Pages.Write(Type, F);
+            WriteLines(Context.FillTemplate("Footer", {}), F);
+            Files.Finish();
+        });
+    }
+
+    // The two pages that every page links to, when the configuration has their templates.
+    const struct {
+        const char* File;
+        const char* Title;
+        const char* Template;
+        void (*Write)(TBuildContext&, TTextFile&);
+    } ReferencePages[] = {{HierarchyPageFile, "Class hierarchy", "HierarchyPage", WriteHierarchyPage},
+                          {IdentifierPageFile, "Identifiers", "IdentifierPage", WriteIdentifierPage}};
+    for (const auto& Page : ReferencePages) {
+        if (!Context.HasTemplate(Page.Template))
+            continue;
+        WriteFile(Config, Files, Folder + Page.File, [&](TTextFile& F) {
+            const std::string Title = std::string(Page.Title) + " - " + HelpName;
+            WriteHeader(Context, Title, StyleSheet, Page.File,
+                        {{HelpName, ContentsPageFile, ContentsPageId}, {Page.Title, "", ""}}, F);
+            Page.Write(Context, F);
+            WriteLines(Context.FillTemplate("Footer", {}), F);
+        });
+    }
+
+    // The pages' script and what it searches, when the configuration has their templates.
+    const bool Scripts = Context.HasTemplate("Script") && Context.HasTemplate("SearchData");
+    if (Scripts) {
+        WriteFile(Config, Files, Folder + SearchDataFile, [&](TTextFile& F) { WriteSearchData(Context, F); });
+        WriteFile(Config, Files, Folder + PageScriptFile,
+                  [&](TTextFile& F) { WriteLines(Context.FillTemplate("Script", {}), F); });
+    }
 
     const std::string ContentsFile = ChangeFileExt(OutputName, ".hhc");
     WriteFile(Config, Files, ContentsFile, [&](TTextFile& F) {
@@ -249,6 +366,14 @@ void THtmlHelpFormat::Build(const TBuildConfig& Config, const std::string& Outpu
         TLineList UnitFiles;
         for (int I = 0; I < Config.UnitCount(); ++I)
             UnitFiles.push_back(UnitFile(Config.GetUnit(I)->FUnitName));
+        ForEachPageType(Context, [&](THelpType& Type) {
+            UnitFiles.push_back(TopicFile(TTopic{&Type, TTopicKind::Type}));
+        });
+        for (const auto& Page : ReferencePages)
+            if (Context.HasTemplate(Page.Template))
+                UnitFiles.push_back(Page.File);
+        if (Scripts)
+            UnitFiles.insert(UnitFiles.end(), {SearchDataFile, PageScriptFile});
         ExpandTagLine("##UnitFiles##", UnitFiles, Lines);
         WriteLines(Lines, F);
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "writer/HelpFormat.h"
+#include "writer/TopicWalk.h"
 
 /// HTML Help: HTML text, a file per unit, the contents page, the stylesheet and the
 /// project, contents and index files.
@@ -31,6 +32,13 @@ public:
     std::string UnitName(const std::string& FileBaseName) const override;
     /// The name and ".html".
     std::string UnitFile(std::string_view UnitName) const override;
+    /// The page of a type of the unit UnitName: "UNIT-TYPE.html" with the type's jump name
+    /// ("Shapes-TShape.html", "Gen-TPair.2.html"). No unit name can make it, since a
+    /// unit's name holds "-" only before the number that tells it from a namesake.
+    static std::string TypeFile(std::string_view UnitName, std::string_view TypeJumpName);
+    /// The file that holds Topic: the contents page, a type's page for a type, its list
+    /// topics and its members, else its unit's file.
+    static std::string TopicFile(const TTopic& Topic);
     /// A file is named after its unit, and these names tell fewer files apart (a_b.pas and
     /// a-b.pas are both a_b, index.pas and index_.pas both index_): a unit whose name a
     /// unit of another file took has the name followed by "-2", "-3", ..., the first free
@@ -39,7 +47,9 @@ public:
     std::string DistinctUnitName(const THelpUnit& Unit, const TSortedNameList<THelpUnit>& Units) const override;
     /// In the folder of OutputName, whose base name is NAME: the contents page index.html
     /// ("Header", "Contents", "Footer"), the stylesheet NAME.css ("StyleSheet"), a file per
-    /// registered unit, UNIT.html, holding "Header", the unit's topics and "Footer", then
+    /// registered unit, UNIT.html, holding "Header", the unit's topics but its types' and
+    /// "Footer", then per unit a page per visible type (TypeFile: "Header", the type's
+    /// summary and topics, "Footer"), then
     /// NAME.hhc ("HHC"), NAME.hhk ("HHK") and, once everything else is written, the
     /// project file NAME.hhp ("HHP"). Each file goes through a temporary file of its own
     /// and replaces the earlier one only when complete.

@@ -132,6 +132,14 @@ std::string_view TTopicWalk::UnitOf(const TTopic& Topic)
     return Topic.Kind == TTopicKind::Contents ? std::string_view() : UnitNameOf(*Topic.Item);
 }
 
+std::string_view TTopicWalk::OwnerOf(const TTopic& Topic)
+{
+    if (Topic.Kind == TTopicKind::Contents || Topic.Kind == TTopicKind::Unit)
+        return std::string_view();
+    const std::string_view TypeName = OwnerTypeName(*Topic.Item);
+    return TypeName.empty() ? UnitNameOf(*Topic.Item) : TypeName;
+}
+
 std::string TTopicWalk::IdOf(const TTopic& Topic)
 {
     if (Topic.Kind == TTopicKind::Contents)
@@ -187,6 +195,119 @@ std::string TTopicWalk::TitleOf(const TTopic& Topic)
         const std::string_view TypeName = OwnerTypeName(*Topic.Item);
         return TypeName.empty() ? Name : std::string(TypeName) + "." + Name;
     }
+    default:
+        return Name + ListWord(Topic.Kind);
+    }
+}
+
+namespace {
+
+/// Appends Text with every run of blanks and line ends as one space, none at either end.
+void AppendOneLine(std::string& Result, std::string_view Text)
+{
+    bool Blank = false;
+    const size_t Start = Result.size();
+    for (char C : Text) {
+        if (C == ' ' || C == '\t' || C == '\r' || C == '\n') {
+            Blank = true;
+            continue;
+        }
+        if (Blank && Result.size() > Start)
+            Result += ' ';
+        Blank = false;
+        Result += C;
+    }
+}
+
+/// The word a type's title names its kind with.
+std::string_view TypeKindWord(const THelpType& Type)
+{
+    if (Type.IsClassLike() && !Type.FKindWord.empty())
+        return Type.FKindWord.View();
+    return Type.FTypeKind == tkRecord ? std::string_view("record") : std::string_view("type");
+}
+
+} // namespace
+
+std::string_view TTopicWalk::KindWordOf(const TTopic& Topic)
+{
+    switch (Topic.Kind) {
+    case TTopicKind::Unit:
+        return "unit";
+    case TTopicKind::Type:
+        return TypeKindWord(*static_cast<THelpType*>(Topic.Item));
+    case TTopicKind::Constant:
+        return "constant";
+    case TTopicKind::Variable:
+        return "variable";
+    case TTopicKind::Routine:
+        switch (static_cast<THelpMethod*>(Topic.Item)->FMethodKind) {
+        case mkFunction:
+            return "function";
+        case mkConstructor:
+            return "constructor";
+        case mkDestructor:
+            return "destructor";
+        case mkOperator:
+            return "operator";
+        default:
+            return "procedure";
+        }
+    case TTopicKind::Property: {
+        const auto& Property = *static_cast<THelpProperty*>(Topic.Item);
+        return Property.FIsEvent ? "event" : Property.FIsField ? "field" : "property";
+    }
+    default:
+        return std::string_view();
+    }
+}
+
+std::string TTopicWalk::ListedNameOf(const TTopic& Topic)
+{
+    std::string Name(NameOf(Topic));
+    switch (Topic.Kind) {
+    case TTopicKind::Type:
+    case TTopicKind::PropertiesList:
+    case TTopicKind::MethodsList:
+    case TTopicKind::EventsList:
+        AppendOneLine(Name, static_cast<THelpType*>(Topic.Item)->FTypeParameters.View());
+        break;
+    case TTopicKind::Routine: {
+        const auto& Method = *static_cast<THelpMethod*>(Topic.Item);
+        AppendOneLine(Name, Method.FTypeParameters.View());
+        if (Method.FOverload > 1 || Method.FOverloadCount > 1) {
+            Name += '(';
+            AppendOneLine(Name, Method.FParameters.View());
+            Name += ')';
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return Name;
+}
+
+std::string TTopicWalk::ListedTitleOf(const TTopic& Topic)
+{
+    const std::string Name = ListedNameOf(Topic);
+    switch (Topic.Kind) {
+    case TTopicKind::Type:
+        return Name + " " + std::string(KindWordOf(Topic));
+    case TTopicKind::Routine:
+    case TTopicKind::Property: {
+        const std::string_view TypeName = OwnerTypeName(*Topic.Item);
+        if (TypeName.empty())
+            return Name;
+        std::string Title(TypeName);
+        AppendOneLine(Title, Topic.Item->OwnerType()->FTypeParameters.View());
+        return Title + "." + Name;
+    }
+    case TTopicKind::Contents:
+    case TTopicKind::Unit:
+    case TTopicKind::Constant:
+    case TTopicKind::Variable:
+        return TitleOf(Topic);
     default:
         return Name + ListWord(Topic.Kind);
     }

@@ -58,6 +58,17 @@ public:
     static std::string_view NameOf(const TTopic& Topic);
     /// The topic's title, as the "$" footnotes of the shipped WinHelp templates give it.
     static std::string TitleOf(const TTopic& Topic);
+    /// The name as a list of several shows it, telling namesakes apart: a generic with its
+    /// type parameters ("IList<T>"), an overloaded routine with its parameter list in
+    /// brackets ("Create(AOwner: TComponent)", "Clear()"), blanks as one space.
+    static std::string ListedNameOf(const TTopic& Topic);
+    /// TitleOf with the listed name and, for a type, its kind: "TList.Create(A: Integer)",
+    /// "IList<T> interface", "TShape class".
+    static std::string ListedTitleOf(const TTopic& Topic);
+    /// What the topic's item is, in a word: "unit", a type's kind ("class", "interface",
+    /// "record", "type"), "constant", "variable", a routine's ("procedure", "function",
+    /// "constructor", ...), "property", "event" or "field"; empty for the others.
+    static std::string_view KindWordOf(const TTopic& Topic);
     /// The keywords of the topic, as the "K" footnotes of the shipped WinHelp templates
     /// give them, each once: the name, and for a unit "U unit" and for a member "T.M"
     /// besides; returns how many.
@@ -67,6 +78,9 @@ public:
     static std::string IdOf(const TTopic& Topic);
     /// The name of the unit whose topics hold it; empty for the contents topic.
     static std::string_view UnitOf(const TTopic& Topic);
+    /// The name of what the topic's item belongs to: a member's type, else its unit (empty
+    /// for a unit and the contents topic).
+    static std::string_view OwnerOf(const TTopic& Topic);
 
 private:
     TBuildContext& FBuild;

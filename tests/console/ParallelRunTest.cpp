@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -174,7 +175,12 @@ TEST(ParallelRunTest, HtmlHelpIsTheSameForEveryWorkerCount)
     };
     const auto One = Run("\\j1");
     EXPECT_EQ(One.first.Status, 0) << One.first.Out;
-    EXPECT_EQ(One.second.size(), TCodeBaseFolder::Generated + 1u + 4u + 5u);
+    // A file per unit and the five of the project; the types' pages besides.
+    const auto UnitAndProjectFiles = std::count_if(One.second.begin(), One.second.end(), [](const auto& File) {
+        return File.first.find('-') == std::string::npos;
+    });
+    EXPECT_EQ(UnitAndProjectFiles, TCodeBaseFolder::Generated + 1 + 4 + 5);
+    EXPECT_GT(One.second.size(), static_cast<size_t>(UnitAndProjectFiles));
     EXPECT_NE(One.first.Out.find("\r\nBuilding to file: HTML\\OUT.hhp\r\n"), std::string::npos) << One.first.Out;
     for (const char* Workers : {"\\j2", "\\j8"}) {
         SCOPED_TRACE(Workers);

@@ -11,6 +11,7 @@ Exits 0 when the tests pass, 1 when one fails, and 77 when every test that ran w
 
 import argparse
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -94,9 +95,25 @@ class HtmlHelpTest(unittest.TestCase):
         problems, links = htmlcheck.check_folder(self.folder.out)
         self.assertEqual(problems, [])
         self.assertGreater(links, 500)
-        gen = self.folder.read('Gen.html')
-        for id in ('Type_Gen_TPair.2', 'Methods_Gen_TPair.3', 'Method_Gen_TPair.3_Clear.2', 'Property_Gen_TPair.2_Key'):
-            self.assertIn('id="' + id + '"', gen)
+        # Each type has a page of its own, named by its jump name, with its list and
+        # member topics.
+        for page, id in (('Gen-TPair.2.html', 'Type_Gen_TPair.2'), ('Gen-TPair.3.html', 'Methods_Gen_TPair.3'),
+                         ('Gen-TPair.3.html', 'Method_Gen_TPair.3_Clear.2'),
+                         ('Gen-TPair.2.html', 'Property_Gen_TPair.2_Key')):
+            self.assertIn('id="' + id + '"', self.folder.read(page))
+        self.assertNotIn('id="Type_', self.folder.read('Gen.html'))
+        self.assertIn('<title>TPair&lt;K&gt; class - Gen - DEMO</title>', self.folder.read('Gen-TPair.2.html'))
+        # Each page: its language, one h1 and that first, no heading level skipped.
+        for name in os.listdir(self.folder.out):
+            if not name.endswith('.html'):
+                continue
+            text = self.folder.read(name)
+            self.assertIn('<html lang="en">', text, name)
+            levels = [int(level) for level in re.findall(r'<h([1-6])[ >]', text)]
+            self.assertEqual(levels.count(1), 1, name)
+            self.assertEqual(levels[0], 1, name)
+            for before, after in zip(levels, levels[1:]):
+                self.assertLessEqual(after, before + 1, name)
         ids = ''.join(self.folder.read(n) for n in os.listdir(self.folder.out) if n.endswith('.html'))
         for kind in ('Contents', 'Unit_', 'Type_', 'Constant_', 'Variable_', 'Method_', 'Property_', 'Properties_',
                      'Methods_', 'Events_'):
@@ -137,14 +154,24 @@ class HtmlHelpTest(unittest.TestCase):
         self.assertEqual(status, 0, console)
         problems, _ = htmlcheck.check_folder(self.folder.out)
         self.assertEqual(problems, [])
-        page = self.folder.read('ODD_UNIT_.html')
+        page = ''.join(self.folder.read(n) for n in ('ODD_UNIT_.html', 'ODD_UNIT_-TRec.html', 'ODD_UNIT_-TSet.html'))
         self.assertIn('id="Unit_ODD_UNIT_"', page)
         self.assertIn("'&lt;script&gt;alert(&quot;&amp;&quot;)&lt;/script&gt;';", page)
         self.assertIn('Compares a &lt; b and b &gt; c, x &amp; y, &quot;quoted&quot; <p>and <br>more'
                       '<span class="tab"></span>text.', page)
         self.assertIn('A record: bold is no tag here.', page)
         self.assertIn('Its  swallow the text between.', page)
-        self.assertNotIn('<script', page)
+        # The only script elements are the two of the Footer, which load the tool's files;
+        # the search data holds every string of the units escaped, so none ends a string,
+        # the script, or becomes markup.
+        self.assertEqual(page.count('<script'), 3 * 2)
+        self.assertEqual(page.count('<script src="index-data.js"></script>'), 3)
+        data = self.folder.read('index-data.js')
+        self.assertIn('"Markup"', data)
+        body = data[data.index('window.TolmarTopics'):]
+        for character in '<>&\'':
+            self.assertNotIn(character, body)
+        self.assertIn('x \\u0026 y, \\u0022quoted\\u0022', body)
 
     def test_operator_names_and_the_output_name_are_escaped(self):
         # Operators named by symbols HTML gives a meaning, and an output name with them: the
@@ -160,12 +187,12 @@ class HtmlHelpTest(unittest.TestCase):
         self.assertEqual(status, 0, console)
         problems, _ = htmlcheck.check_folder(self.folder.out)
         self.assertEqual(problems, [])
-        page = self.folder.read('Ops.html')
-        self.assertIn('<h1>operator &lt;</h1>', page)
+        page = self.folder.read('Ops.html') + self.folder.read('Ops-TVec.html')
+        self.assertIn('<h2 class="title">operator &lt;</h2>', page)
         self.assertIn('class operator &lt;&gt;(', page)
         self.assertIn('href="A&amp;B&quot;&lt;X&gt;.css"', page)
         self.assertIn('href="A&amp;B&quot;&lt;X&gt;.css"', self.folder.read('index.html'))
-        for name in ('Ops.html', 'A&B"<X>.hhc', 'A&B"<X>.hhk'):
+        for name in ('Ops.html', 'Ops-TVec.html', 'A&B"<X>.hhc', 'A&B"<X>.hhk'):
             text = self.folder.read(name)
             self.assertNotIn('operator <', text, name)
             self.assertNotIn('operator >', text, name)
@@ -179,6 +206,31 @@ class HtmlHelpTest(unittest.TestCase):
         self.assertNotIn('Error', log)
         self.assertTrue(os.path.exists(os.path.join(self.folder.out, 'A&B"<X>.chm')), log)
 
+    def test_chmcmd_compiles_a_keyword_with_400_topics(self):
+        # chmcmd crashes or never ends on an index keyword whose targets do not fit one
+        # block of the compiled index: 400 classes with a Create, and one class with 400.
+        chmcmd = needs('chmcmd')
+        with open(os.path.join(self.folder.examples, 'Many.pas'), 'w', newline='\r\n') as f:
+            f.write('{$MODE DELPHI}\nunit Many;\ninterface\ntype\n')
+            for i in range(400):
+                f.write('  TC%d = class\n    constructor Create;\n  end;\n' % i)
+            f.write('  TBig = class\n')
+            for i in range(400):
+                f.write('    constructor Create(A%d: Integer); overload;\n' % i)
+            f.write('  end;\nimplementation\nend.\n')
+        status, console = self.folder.run('\\uMany.pas', '\\hout\\MANY', '\\v0')
+        self.assertEqual(status, 0, console)
+        problems, _ = htmlcheck.check_folder(self.folder.out)
+        self.assertEqual(problems, [])
+        index = self.folder.read('MANY.hhk')
+        self.assertIn('value="Create (TC399)"', index)
+        self.assertIn('value="Create (TBig, 2)"', index)
+        done = subprocess.run([chmcmd, 'MANY.hhp'], cwd=self.folder.out, stdout=subprocess.PIPE,
+                              stderr=subprocess.STDOUT, timeout=120)
+        log = done.stdout.decode('latin-1')
+        self.assertEqual(done.returncode, 0, log)
+        self.assertGreater(os.path.getsize(os.path.join(self.folder.out, 'MANY.chm')), 10000, log)
+
     def test_templates_go_out_as_written(self):
         # A template with broken HTML: its text reaches the output unchanged.
         page = os.path.join(self.folder.root, 'htmlhelp', 'templates', 'TypePage.html')
@@ -187,7 +239,7 @@ class HtmlHelpTest(unittest.TestCase):
         with open(page, 'wb') as f:
             f.write(text.replace(b'<h1>##TypeName## type</h1>', b'<h1>##TypeName## <b type</h1><i>& "raw"'))
         self.build_example()
-        shapes = self.folder.read('Geometry.html')
+        shapes = self.folder.read('Geometry-TShape.html')
         self.assertIn('<h1>TShape <b type</h1><i>& "raw"\r\n', shapes)
         self.assertIn('</div>\r\n<p class="credit">', shapes)
 
@@ -214,6 +266,8 @@ class HtmlHelpTest(unittest.TestCase):
                 if not relative.startswith(('#', '$', '_#_')):
                     found.add(relative)
         written = {'index.html', 'DEMO.css', 'Geometry.html', 'Shapes.html', 'DEMO.hhc', 'DEMO.hhk'}
+        written |= {n for n in os.listdir(self.folder.out) if n.startswith(('Geometry-', 'Shapes-', 'index-'))}
+        self.assertIn('Shapes-TCircle.html', written)
         self.assertEqual(found, written)
         for name in written:
             with open(os.path.join(unpacked, name), 'rb') as a, open(os.path.join(self.folder.out, name), 'rb') as b:
@@ -225,24 +279,64 @@ class HtmlHelpTest(unittest.TestCase):
             raise unittest.SkipTest('chromium is not installed')
         self.build_example()
         os.makedirs(ARGS.artifacts, exist_ok=True)
-        pages = [('contents-page.png', 'index.html', 'Units'),
-                 ('class-page.png', 'Shapes.html#Type_Shapes_TCircle', 'TCircle type')]
+        # Each page at a phone's width and a desktop's; the search shows its hits for a
+        # member's name given in the address, as the box sends it.
+        pages = [('contents-page.png', 'index.html', 'Units', '900,600')]
+        for width, size in (('375', '375,800'), ('1280', '1280,900')):
+            pages += [('class-page-%s.png' % width, 'Shapes-TCircle.html', 'TCircle type', size),
+                      ('hierarchy-%s.png' % width, 'index-hierarchy.html', 'TSquare', size),
+                      ('index-%s.png' % width, 'index-identifiers.html', 'OnResize', size),
+                      ('search-%s.png' % width, 'Shapes-TCircle.html?q=radi', 'class="hit"', size)]
         shots = []
-        for shot, page, heading in pages:
+        for shot, page, heading, size in pages:
             url = 'file://' + os.path.join(self.folder.out, page)
             dom = run_browser(browser, ['--dump-dom', url]).decode('utf-8', 'replace')
             self.assertIn(heading, dom)
             path = os.path.join(ARGS.artifacts, shot)
             if os.path.exists(path):
                 os.remove(path)
-            run_browser(browser, ['--hide-scrollbars', '--window-size=900,600', '--screenshot=' + path, url])
+            run_browser(browser, ['--hide-scrollbars', '--window-size=' + size, '--screenshot=' + path, url])
             self.assertTrue(os.path.exists(path), 'no screenshot of ' + page)
             print('Screenshot saved: %s (%s)' % (path, page))
             shots.append(png_rows(path, 300))
-        # Text is drawn in the top of each, and the two pages differ.
-        for (shot, page, _), rows in zip(pages, shots):
+        # Text is drawn in the top of each, and the pages differ.
+        for (shot, page, _, _), rows in zip(pages, shots):
             self.assertGreater(ink(rows), 0.004, shot + ' shows next to nothing of ' + page)
         self.assertNotEqual(shots[0], shots[1])
+        self.assertNotEqual(shots[5], shots[8])
+
+    def test_the_search_finds_a_member_and_the_sidebar_marks_the_page(self):
+        browser = shutil.which('chromium') or shutil.which('chromium-browser')
+        if not browser:
+            raise unittest.SkipTest('chromium is not installed')
+        self.build_example()
+        # The query as the search box sends it, to the index page where scripts do not run;
+        # where they do, the page's script puts it in the box and searches as it is typed.
+        url = 'file://' + os.path.join(self.folder.out, 'index-identifiers.html') + '?q=radius'
+        dom = run_browser(browser, ['--dump-dom', url]).decode('utf-8', 'replace')
+        hits = dom[dom.index('id="hits"'):dom.index('</ul>', dom.index('id="hits"'))]
+        self.assertNotIn('hidden', hits[:40])
+        # The first hit is the member whose name starts with it.
+        first = hits[hits.index('<a '):hits.index('</a>')]
+        self.assertIn('href="Shapes-TCircle.html#Property_Shapes_TCircle_Radius"', first)
+        self.assertIn('class="hit"', first)
+        self.assertIn('property of TCircle', hits)
+        # An abstract holds the word too: UnitRadius's, and those that name Radius.
+        self.assertIn('UnitRadius', hits)
+        # The sidebar: the units, and below the page's unit and type their entries, the
+        # page's own marked.
+        url = 'file://' + os.path.join(self.folder.out, 'Shapes-TCircle.html')
+        dom = run_browser(browser, ['--dump-dom', url]).decode('utf-8', 'replace')
+        tree = dom[dom.index('id="tree"'):dom.index('</details>')]
+        self.assertIn('<a href="Shapes-TCircle.html#Type_Shapes_TCircle" aria-current="page">TCircle</a>', tree)
+        self.assertIn('href="Shapes-TCircle.html#Property_Shapes_TCircle_Radius"', tree)
+        self.assertIn('href="Geometry.html#Unit_Geometry"', tree)
+        self.assertNotIn('Property_Geometry_TShape', tree)
+        # Without scripts the page is as written: the box is a form that leads to the index
+        # page, and the list of hits stays hidden.
+        page = self.folder.read('Shapes-TCircle.html')
+        self.assertIn('<form class="search" action="index-identifiers.html"', page)
+        self.assertIn('<ul id="hits" hidden></ul>', page)
 
 
 def run_browser(browser, arguments):

@@ -306,7 +306,7 @@ TEST_P(ParenIncludes, IncludeAsBracesDoInTheExtendedReadingOnly)
         U.Dir.Write("EMPTY.INC", "");
         U.Read(Interface);
         EXPECT_EQ(U.Declarations(), Extended ? C.Extended : C.Specified);
-        EXPECT_EQ(U.Said("Adding include file: "), Extended && std::string(C.Extended) != C.Specified);
+        EXPECT_EQ(U.Said("Adding include file: "), Extended);
         if (Extended) {
             TUnitSource B(Extended);
             B.Dir.Write("CONSTS.INC", "  { From the file. }\n  C = 1;\n");
@@ -333,10 +333,10 @@ INSTANTIATE_TEST_SUITE_P(
         TParenIncludeCase{"InARecordAmongFields",
                           "type\n  TR = record\n    A: Integer;\n(*$I MEMBERS.INC*)\n    B: Integer;\n  end;\n",
                           "type TR; TR.Included; TR.A; TR.B", "type TR; TR.A; TR.B"},
-        // A comment before the directive describes nothing after it, as before {$I name};
-        // the specified reading passes over the whole comment.
-        TParenIncludeCase{"TheCommentBeforeStaysWithTheDirective",
-                          "const\n  { Lost. }\n(*$I EMPTY.INC*)\n  B = 2;\n", "const B", "const B=Lost."}),
+        // The directive describes nothing: the comment before it stays pending, as with
+        // {$I name}.
+        TParenIncludeCase{"TheCommentBeforeStaysPending",
+                          "const\n  { Kept. }\n(*$I EMPTY.INC*)\n  B = 2;\n", "const B=Kept.", "const B=Kept."}),
     [](const ::testing::TestParamInfo<TParenIncludeCase>& I) { return std::string(I.param.Name); });
 
 TEST(ParenIncludes, OtherDirectivesAndCommentsAreNoIncludes)
@@ -345,7 +345,7 @@ TEST(ParenIncludes, OtherDirectivesAndCommentsAreNoIncludes)
         SCOPED_TRACE(Extended ? "extended" : "specified");
         TUnitSource U(Extended);
         U.Dir.Write("CONSTS.INC", "  C = 1;\n");
-        U.Read("const\n(*$I+*)\n(*$INCLUDES CONSTS.INC*)\n(* I CONSTS.INC *)\n(*$I %DATE%*)\n"
+        U.Read("const\n(*$I+*)\n(*$INCLUDES CONSTS.INC*)\n(*.$I CONSTS.INC*)\n(*$I %DATE%*)\n"
                "  B = 2;\n");
         EXPECT_EQ(U.Declarations(), "const B");
         EXPECT_FALSE(U.Said("include file"));

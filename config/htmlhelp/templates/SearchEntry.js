@@ -1,0 +1,1 @@
+[##EntryName##, ##EntryKind##, ##EntryOwner##, ##EntryHref##, ##EntryAbstract##, ##EntryParent##],
