@@ -58,6 +58,48 @@ std::string TypeToSemicolon(TmPasParser& Parser)
     return Result;
 }
 
+/// Leaves the comments of a declaration's text out: the extended reading shows a
+/// declaration on one line, where the rest after a "//" would read as commented out. A
+/// comment and the blanks and line breaks after it become one blank, none at the end.
+class TCommentGap {
+public:
+    /// Whether the current token, of Kind, is left out; Result is the text so far.
+    bool Skips(TTokenKind Kind, std::string& Result)
+    {
+        if (Kind == tokBraceComment || Kind == tokParenComment || Kind == tokSlashComment ||
+            Kind == tokCommentLineBreak) {
+            FOpen = true;
+            return true;
+        }
+        if (!FOpen || Kind == tokEndOfText)
+            return false;
+        if (Kind == tokSpace || Kind == tokLineBreak)
+            return true;
+        FOpen = false;
+        // No blank before what closes or separates ("[0..3 {four}]").
+        if (Kind == tokSquareClose || Kind == tokRoundClose || Kind == tokSemicolon || Kind == tokComma)
+            TrimEnd(Result);
+        else if (!Result.empty() && Result.back() != ' ')
+            Result += ' ';
+        return false;
+    }
+    /// At the end of the text: a comment there leaves no blank behind.
+    void End(std::string& Result) const
+    {
+        if (FOpen)
+            TrimEnd(Result);
+    }
+
+private:
+    static void TrimEnd(std::string& Result)
+    {
+        while (!Result.empty() && Result.back() == ' ')
+            Result.pop_back();
+    }
+
+    bool FOpen = false;
+};
+
 } // namespace
 
 std::string TDescriptionToRtf::DescriptionToRtf(THelpItem& Item, TTextRef Text, bool AutoLink)
@@ -78,8 +120,12 @@ std::string TDescriptionToRtf::LinkDeclaration(THelpItem& Item, TTextRef Declara
     // Nothing changes Declaration during the call, and its own NUL ends the text for the tokenizer.
     TmPasParser Parser;
     Parser.SetText(Declaration.c_str());
+    const bool Extended = FBuild.Config().AsWritten;
+    TCommentGap Gap;
     do {
         Parser.Next();
+        if (Extended && Gap.Skips(Parser.Kind(), Result))
+            continue;
         if (Parser.Kind() == tokColon) {
             const std::string Type = TypeToSemicolon(Parser);
             Result += ": ";
@@ -91,6 +137,7 @@ std::string TDescriptionToRtf::LinkDeclaration(THelpItem& Item, TTextRef Declara
             FBuild.Format().AppendEscaped(Result, Parser.FToken.Data(), Parser.FToken.Size());
         }
     } while (Parser.Kind() != tokEndOfText);
+    Gap.End(Result);
     return Result;
 }
 
@@ -116,11 +163,15 @@ std::string TDescriptionToRtf::ConvertToRtf(THelpItem& Item, TTextRef Text, bool
     bool TagOpen = false;
     std::string TagText;
     bool LinkNext = AutoLink;
+    // Only a declaration's text is read without tags.
+    TCommentGap Gap;
     for (;;) {
         Parser.Next();
         const TTokenKind Kind = Parser.Kind();
         if (Kind == tokEndOfText)
             break;
+        if (!Tags && Gap.Skips(Kind, Result))
+            continue;
         if (!Tags && (Kind == tokLess || Kind == tokGreater)) {
             Format.AppendEscaped(Result, Kind == tokLess ? "<" : ">", 1);
             continue;
@@ -194,5 +245,6 @@ std::string TDescriptionToRtf::ConvertToRtf(THelpItem& Item, TTextRef Text, bool
             break;
         }
     }
+    Gap.End(Result);
     return Result;
 }
