@@ -4,6 +4,7 @@
 #include "model/HelpMethod.h"
 #include "model/HelpProperty.h"
 #include "model/HelpType.h"
+#include "model/HelpUnit.h"
 #include "model/HelpVar.h"
 #include "reader/Attributes.h"
 #include "reader/DeclarationSyntax.h"
@@ -22,6 +23,14 @@
 #include <vector>
 
 namespace {
+
+// The name an enumeration value's declaration begins with ("green" of "green = 2").
+std::string ValueName(const std::string& Declaration)
+{
+    const size_t Start = !Declaration.empty() && Declaration[0] == '&' ? 1 : 0;
+    const size_t End = Declaration.find_first_of(" :=", Start);
+    return Declaration.substr(Start, End == std::string::npos ? std::string::npos : End - Start);
+}
 
 // Called on the "=" of a type declaration whose next token is "(": reads an enumeration's values, each with the comment written in front of it, and gives
 // its declaration as a list of them, "(red, green = 2, blue)"; leaves the parser on the
@@ -315,6 +324,14 @@ void TExtendedReading::ReadEnumeration(const TDeclarationComments& Comments, THe
 {
     std::vector<THelpType::TAsWritten::TEnumValue> Values;
     if (::ReadEnumeration(Comments, Parser, Values, Declaration)) {
+        // The values are names of the unit: a link to one goes to its type, not to a
+        // namesake of another unit.
+        if (THelpUnit* Unit = Type.OwnerUnit())
+            for (const THelpType::TAsWritten::TEnumValue& Value : Values) {
+                const std::string Name = ValueName(Value.Declaration);
+                if (!Name.empty() && !Unit->FEnumValues.Contains(Name))
+                    Unit->FEnumValues.Add(Name, &Type);
+            }
         Values.shrink_to_fit();
         Type.AsWritten().Values = std::move(Values);
     }

@@ -73,7 +73,7 @@ TBuildShared::TBuildShared(const TBuildConfig& Config)
     for (int I = 0; I < Config.UnitCount(); ++I) {
         THelpUnit* Unit = Config.GetUnit(I);
         Count += static_cast<size_t>(Unit->FConsts.Count() + Unit->FVars.Count() + Unit->FMethods.Count() +
-                                     Unit->FTypes.Count());
+                                     Unit->FTypes.Count() + Unit->FEnumValues.Count());
         for (int T = 0; T < Unit->FTypes.Count(); ++T)
             if (Unit->FTypes.Object(T)->IsClassLike())
                 ++Classes;
@@ -92,12 +92,78 @@ TBuildShared::TBuildShared(const TBuildConfig& Config)
     for (int I = 0; I < Config.UnitCount() && Complete; ++I) {
         THelpUnit* Unit = Config.GetUnit(I);
         Complete = IndexList(Unit->FConsts, FIndex) && IndexList(Unit->FVars, FIndex) &&
-                   IndexList(Unit->FMethods, FIndex) && IndexList(Unit->FTypes, FIndex);
+                   IndexList(Unit->FMethods, FIndex) && IndexList(Unit->FTypes, FIndex) &&
+                   IndexList(Unit->FEnumValues, FIndex);
     }
     // A name the index cannot hold leaves the lookup to the units themselves.
     FComplete = Complete;
-    if (!Complete)
+    if (!Complete) {
         FIndex.Clear();
+        return;
+    }
+    if (Config.AsWritten)
+        IndexNearest(Config);
+}
+
+void TBuildShared::IndexNearest(const TBuildConfig& Config)
+{
+    FUnits = Config.Units;
+    const auto Units = static_cast<uint32_t>(Config.UnitCount());
+    FUnitIndex.reserve(Units);
+    for (uint32_t I = 0; I < Units; ++I)
+        FUnitIndex.emplace(Config.GetUnit(static_cast<int>(I)), I);
+    FNearUnits.resize(Units);
+    for (uint32_t I = 0; I < Units; ++I) {
+        std::vector<uint32_t>& Near = FNearUnits[I];
+        Near.push_back(I);
+        for (const std::string& Used : Config.GetUnit(static_cast<int>(I))->FUses)
+            if (THelpUnit* Unit = Config.Units->Find(Used)) {
+                const uint32_t Index = FUnitIndex.at(Unit);
+                if (std::find(Near.begin(), Near.end(), Index) == Near.end())
+                    Near.push_back(Index);
+            }
+    }
+    // Each unit's first declaration of a name: the lists in the order of its own lookup.
+    auto AddNamesakes = [&](auto& Names, uint32_t Index, THelpUnit* Unit) {
+        for (int N = 0; N < Names.Count(); ++N) {
+            THelpItem* First = FIndex.Find(Names.Key(N));
+            if (!First || First->OwnerUnit() == Unit)
+                continue;
+            auto& Namesakes = FNamesakes[First];
+            if (Namesakes.empty())
+                Namesakes.emplace_back(FUnitIndex.at(First->OwnerUnit()), First);
+            if (Namesakes.back().first != Index)
+                Namesakes.emplace_back(Index, Names.Object(N));
+        }
+    };
+    for (uint32_t I = 0; I < Units; ++I) {
+        THelpUnit* Unit = Config.GetUnit(static_cast<int>(I));
+        AddNamesakes(Unit->FConsts, I, Unit);
+        AddNamesakes(Unit->FVars, I, Unit);
+        AddNamesakes(Unit->FMethods, I, Unit);
+        AddNamesakes(Unit->FTypes, I, Unit);
+        AddNamesakes(Unit->FEnumValues, I, Unit);
+    }
+}
+
+THelpItem* TBuildShared::Find(std::string_view Name, THelpUnit* From) const
+{
+    THelpItem* First = FIndex.Find(Name);
+    if (!From || !FUnits)
+        return First;
+    auto Unit = FUnitIndex.find(From);
+    if (Unit == FUnitIndex.end())
+        return FindInUnitList(*FUnits, std::string(Name), From, true);
+    if (!First)
+        return nullptr;
+    auto Namesakes = FNamesakes.find(First);
+    if (Namesakes == FNamesakes.end())
+        return First;
+    for (const uint32_t Near : FNearUnits[Unit->second])
+        for (const auto& Namesake : Namesakes->second)
+            if (Namesake.first == Near)
+                return Namesake.second;
+    return First;
 }
 
 TBuildShared::~TBuildShared()
@@ -127,14 +193,11 @@ TBuildContext::TBuildContext(const TBuildConfig& Config, const TBuildShared* Sha
 
 TBuildContext::~TBuildContext() = default;
 
-THelpItem* TBuildContext::FindInUnits(const std::string& Name) const
+THelpItem* TBuildContext::FindInUnits(const std::string& Name, THelpUnit* From) const
 {
     if (FShared && FShared->Complete())
-        return FShared->Find(Name);
-    for (int I = 0; I < FConfig.UnitCount(); ++I)
-        if (THelpItem* Item = FConfig.GetUnit(I)->FindItem(Name))
-            return Item;
-    return nullptr;
+        return FShared->Find(Name, From);
+    return FConfig.Units ? FindInUnitList(*FConfig.Units, Name, From, FConfig.AsWritten) : nullptr;
 }
 
 TTemplateFill& TBuildContext::Template(std::string_view Name)
