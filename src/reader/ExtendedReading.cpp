@@ -264,6 +264,7 @@ void TExtendedReading::ReadAncestorList(THelpType& Type, TmPasParser& Parser) co
     int Angle = 0;
     bool Blank = false;
     bool Interfaces = false;
+    uint32_t Arguments = 0;
     for (;;) {
         Parser.Next();
         const TTokenKind Kind = Parser.Kind();
@@ -276,18 +277,24 @@ void TExtendedReading::ReadAncestorList(THelpType& Type, TmPasParser& Parser) co
         if (Blank && !List.empty() && Kind != tokComma)
             List += ' ';
         Blank = false;
-        if (Kind == tokLess)
-            ++Angle;
-        else if (Kind == tokGreater && Angle > 0)
+        if (Kind == tokLess) {
+            if (++Angle == 1 && !Interfaces)
+                Arguments = 1;
+        } else if (Kind == tokGreater && Angle > 0) {
             --Angle;
-        else if (Kind == tokComma && Angle == 0)
+        } else if (Kind == tokComma && Angle == 1 && !Interfaces) {
+            ++Arguments;
+        } else if (Kind == tokComma && Angle == 0) {
             Interfaces = true;
-        else if (Kind == tokIdentifier && Angle == 0 && !Interfaces && !IsWord(Parser, "specialize"))
+        } else if (Kind == tokIdentifier && Angle == 0 && !Interfaces && !IsWord(Parser, "specialize")) {
             Type.SetText(Type.FAncestor, Parser.FToken.View());
+        }
         Parser.FToken.AppendTo(List);
     }
-    if (!List.empty() || Type.FAsWritten)
+    if (!List.empty() || Type.FAsWritten) {
         Type.AsWritten().AncestorList = std::move(List);
+        Type.AsWritten().AncestorArguments = Arguments;
+    }
 }
 
 void TExtendedReading::ReadProceduralDirectives(THelpType& Type, TmPasParser& Parser) const

@@ -218,6 +218,7 @@ THelpType* TUnitReader::AddTypeDeclaration(const std::string& Name, const std::s
     }
     Item->SetText(Item->FTypeName, Trim(Name));
     Item->SetText(Item->FTypeParameters, TypeParameters);
+    Item->FTypeParameterCount = static_cast<uint32_t>(TypeParameterCount(TypeParameters));
     FComments.TakeComment(*Item, Comment, FOptions.Options.TypeRequireComment);
     return Item;
 }

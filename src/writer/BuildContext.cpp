@@ -232,12 +232,25 @@ const std::vector<THelpType*>& TBuildContext::AncestorChain(THelpType& Start, bo
     if (Kept.Start == &Start)
         return Kept.Chain;
     Kept.Start = nullptr;
+    // An ancestor given type arguments (IBase<T>) is the generic of its name, not the plain
+    // namesake; the specified reading declares no generics.
+    auto Generic = [](THelpItem* Found, const THelpType& Current) -> THelpItem* {
+        auto* Type = dynamic_cast<THelpType*>(Found);
+        if (!Type || !Current.FAsWritten)
+            return Found;
+        return Type->WithTypeParameters(Current.FAsWritten->AncestorArguments);
+    };
     if (ByStart)
         MakeChain(&Start, FConfig.AsWritten,
-                  [&](THelpType* Current) { return Start.FindItem(Current->FAncestor.str(), this); }, Kept.Chain);
+                  [&](THelpType* Current) {
+                      return Generic(Start.FindItem(Current->FAncestor.str(), this), *Current);
+                  },
+                  Kept.Chain);
     else
         MakeChain(&Start, FConfig.AsWritten,
-                  [&](THelpType* Current) { return Current->FindItem(Current->FAncestor.str(), this); },
+                  [&](THelpType* Current) {
+                      return Generic(Current->FindItem(Current->FAncestor.str(), this), *Current);
+                  },
                   Kept.Chain);
     Kept.Start = &Start;
     return Kept.Chain;

@@ -100,6 +100,34 @@ private:
     bool FOpen = false;
 };
 
+/// How many type arguments the "<...>" right after the current token gives (2 for
+/// "<K, V>"), 0 when none follows or it never closes; the tokenizer does not move.
+uint32_t TypeArgumentCount(TmPasParser& Parser)
+{
+    if (PeekSignificant(Parser) != tokLess)
+        return 0;
+    const TParserMark Mark(Parser);
+    Parser.NextNonJunk();
+    uint32_t Count = 1;
+    int Depth = 1;
+    for (;;) {
+        Parser.Next();
+        const TTokenKind Kind = Parser.Kind();
+        if (Kind == tokEndOfText || Kind == tokSemicolon || Kind == tokRoundClose) {
+            Count = 0;
+            break;
+        }
+        if (Kind == tokLess)
+            ++Depth;
+        else if (Kind == tokGreater && --Depth == 0)
+            break;
+        else if (Kind == tokComma && Depth == 1)
+            ++Count;
+    }
+    Mark.Restore(Parser);
+    return Count;
+}
+
 } // namespace
 
 std::string TDescriptionToRtf::DescriptionToRtf(THelpItem& Item, TTextRef Text, bool AutoLink)
@@ -219,6 +247,11 @@ std::string TDescriptionToRtf::ConvertToRtf(THelpItem& Item, TTextRef Text, bool
                 } else {
                     Found = Item.FindItem(Name, &Build);
                 }
+                // A generic and its plain namesake are told apart by the type arguments
+                // written after the name, which only a declaration's text shows as such.
+                if (auto* FoundType = dynamic_cast<THelpType*>(Found);
+                    FoundType && (FoundType->FOverloadCount > 1 || FoundType->FOverload > 1))
+                    Found = FoundType->WithTypeParameters(Tags ? 0 : TypeArgumentCount(Parser));
                 if (Found && !Build.IsVisible(*Found))
                     Found = nullptr;
                 LinkNext = AutoLink;

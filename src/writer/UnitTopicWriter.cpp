@@ -27,13 +27,18 @@ void WriteDeclaration(TBuildContext& Build, const std::string& UnitName, TItem& 
                       const char* NameTag, TName Name, TWrite Write, TLineList& Entries, TTextFile& F)
 {
     const TLineList& Jump = [&]() -> const TLineList& {
-        // The id of a later overload carries its number.
-        if constexpr (std::is_same_v<TItem, THelpMethod> || std::is_same_v<TItem, THelpType>)
+        // The id of a later overload carries its number; a generic is listed with its type
+        // parameters, so that namesakes read apart.
+        if constexpr (std::is_same_v<TItem, THelpType>)
             return Build.FillTemplate(JumpTemplate,
                                       {{"##UnitName##", UnitName},
                                        {NameTag, Build.Format().Shown(Item.*Name)},
-                                       {std::is_same_v<TItem, THelpType> ? "##TypeJumpName##" : "##MethodJumpName##",
-                                        Item.JumpName()}});
+                                       {"##TypeTitle##", Build.Format().Shown(Item.FTypeName + Item.FTypeParameters)},
+                                       {"##TypeJumpName##", Item.JumpName()}});
+        else if constexpr (std::is_same_v<TItem, THelpMethod>)
+            return Build.FillTemplate(JumpTemplate, {{"##UnitName##", UnitName},
+                                                     {NameTag, Build.Format().Shown(Item.*Name)},
+                                                     {"##MethodJumpName##", Item.JumpName()}});
         else
             return Build.FillTemplate(JumpTemplate,
                                       {{"##UnitName##", UnitName}, {NameTag, Build.Format().Shown(Item.*Name)}});

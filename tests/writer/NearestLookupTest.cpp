@@ -1,6 +1,6 @@
 // Links find the nearest declaration of a name in the extended reading: the declaring type,
 // the own unit, the units its uses clauses name in their order, then the rest in registry
-// order. Small units, built whole
+// order; a generic and its plain namesake are types of their own. Small units, built whole
 // with the probe templates (a link is "<name|jump id>"), with the name index and without.
 
 #include "support/TestSupport.h"
@@ -91,6 +91,19 @@ const TLookupCase LookupCases[] = {
             "  { A child. }\n  TChild = class(TBase)\n  end;"}},
      {"[MethodsList B TChild]\r\n(remote B TBase)\r\n\r\n(item FromB Method B TBase)\r\n\r\n["},
      {}},
+    // The generic and the plain namesake: an ancestor given type arguments is the generic,
+    // whose members are inherited; a declaration links each by its number of arguments.
+    {"GenericAndPlainNamesakes",
+     {{"U", "type\n  { Plain. }\n  IBase = interface\n    { Plain's. }\n    procedure Plain;\n  end;\n"
+            "  { Generic. }\n  IBase<T> = interface\n    { Generic's. }\n    procedure Generic;\n  end;\n"
+            "  { Two. }\n  IBase<K, V> = interface\n  end;\n"
+            "  { Derived. }\n  IList<T> = interface(IBase<T>)\n  end;\n"
+            "  { Uses all three. }\n  TUser = record\n    { Fields. }\n    A: IBase;\n    B: IBase<Integer>;\n"
+            "    C: IBase<string, IBase<Byte>>;\n  end;"}},
+     {"[MethodsList U IList]\r\n(remote U IBase)\r\n\r\n(item Generic Method U IBase)\r\n\r\n[",
+      "A: <IBase|Type_U_IBase>\r\n{", "B: <IBase|Type_U_IBase.2>\r\n<Integer>\\par",
+      "C: <IBase|Type_U_IBase.3>\r\n<string, <IBase|Type_U_IBase.2>\r\n<Byte>>\\par"},
+     {}},
 };
 
 class NearestLookup : public ::testing::TestWithParam<TLookupCase> {};
@@ -116,6 +129,56 @@ TEST(NearestLookupSpecified, FirstUnitInRegistryOrder)
     const std::string Rtf = BuildUnits(LookupCases[0], true, false);
     EXPECT_NE(std::string::npos, Rtf.find("<T|Type_A_T>")) << Rtf;
     EXPECT_EQ(std::string::npos, Rtf.find("<T|Type_B_T>")) << Rtf;
+}
+
+/// Builds Units with a shipped configuration ("tolmar" or "htmlhelp/tolmar") into OUT and
+/// returns the text of File.
+std::string BuildShipped(const char* Configuration, const TLookupCase& C, const std::string& File)
+{
+    TempDir Dir;
+    ScopedChdir Chdir(Dir.Path());
+    TRecordingProject Project;
+    Project.ReadConfiguration(std::string(TOLMAR_SOURCE_DIR) + "/config/" + Configuration);
+    for (const auto& Unit : C.Units) {
+        const std::string Name = std::string(Unit.first) + ".PAS";
+        Dir.Write(Name, "unit " + std::string(Unit.first) + ";\ninterface\n" + Unit.second +
+                            "\nimplementation\nend.\n");
+        EXPECT_NE(nullptr, Project.AddUnit(Name));
+    }
+    Project.Build(Dir.Path() + "OUT");
+    return Dir.Read(File);
+}
+
+const TLookupCase Namesakes = {
+    "Namesakes",
+    {{"A", "type\n  { A's. }\n  T = Integer;"},
+     {"B", "type\n  { B's. }\n  T = Byte;\n  { Plain. }\n  IBase = interface\n  end;\n"
+           "  { Generic. }\n  IBase<T> = interface\n  end;\n{ Takes both. }\nprocedure P(X: T; Y: IBase<T>);"}},
+    {},
+    {}};
+
+// The shipped WinHelp templates: the links of both rules, and titles and lists that show a
+// generic's type parameters while its keyword stays the plain name.
+TEST(NearestLookupShipped, WinHelpLinksAndTitles)
+{
+    const std::string Rtf = BuildShipped("tolmar", Namesakes, "OUT.RTF");
+    for (const char* Part :
+         {"{\\uldb T}{\\v Type_B_T}", "{\\uldb IBase}{\\v Type_B_IBase.2}", "${\\footnote IBase<T> type}",
+          "${\\footnote IBase type}", "K{\\footnote IBase}", "{\\uldb IBase<T>}{\\v Type_B_IBase.2}",
+          "\\b IBase<T> type\\par"})
+        EXPECT_NE(std::string::npos, Rtf.find(Part)) << Part;
+    EXPECT_EQ(std::string::npos, Rtf.find("{\\v Type_A_T}\r\n;")) << Rtf;
+    EXPECT_EQ(std::string::npos, Rtf.find("K{\\footnote IBase<T>")) << Rtf;
+}
+
+// HTML Help links by the same lookup.
+TEST(NearestLookupShipped, HtmlHelpLinks)
+{
+    const std::string Page = BuildShipped("htmlhelp/tolmar", Namesakes, "B.html");
+    ASSERT_FALSE(Page.empty());
+    EXPECT_NE(std::string::npos, Page.find("#Type_B_T\"")) << Page;
+    EXPECT_NE(std::string::npos, Page.find("#Type_B_IBase.2\"")) << Page;
+    EXPECT_EQ(std::string::npos, Page.find("#Type_A_T\"")) << Page;
 }
 
 } // namespace
