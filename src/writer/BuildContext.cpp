@@ -62,6 +62,30 @@ void MakeChain(THelpType* Start, bool Extended, const TResolve& Resolve, std::ve
     }
 }
 
+/// The name an alias type stands for, as written ("Base.TShape" of TShape =
+/// Base.TShape), or empty when Type is no alias of a (qualified) name.
+std::string_view AliasedName(const THelpType& Type)
+{
+    if (Type.FTypeKind != tkOther)
+        return std::string_view();
+    std::string_view Text = Type.FDeclaration.View();
+    while (!Text.empty() && static_cast<unsigned char>(Text.front()) <= ' ')
+        Text.remove_prefix(1);
+    while (!Text.empty() && static_cast<unsigned char>(Text.back()) <= ' ')
+        Text.remove_suffix(1);
+    bool Start = true;
+    for (const char C : Text) {
+        const bool Letter = (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_';
+        if (C == '.' && !Start)
+            Start = true;
+        else if (Letter || (!Start && C >= '0' && C <= '9'))
+            Start = false;
+        else
+            return std::string_view();
+    }
+    return Start ? std::string_view() : Text;
+}
+
 } // namespace
 
 // The registry and the units' lists do not change while a build runs, so the first
@@ -234,11 +258,29 @@ const std::vector<THelpType*>& TBuildContext::AncestorChain(THelpType& Start, bo
     Kept.Start = nullptr;
     // An ancestor given type arguments (IBase<T>) is the generic of its name, not the plain
     // namesake; the specified reading declares no generics.
-    auto Generic = [](THelpItem* Found, const THelpType& Current) -> THelpItem* {
+    auto Generic = [&](THelpItem* Found, const THelpType& Current) -> THelpItem* {
         auto* Type = dynamic_cast<THelpType*>(Found);
         if (!Type || !Current.FAsWritten)
             return Found;
-        return Type->WithTypeParameters(Current.FAsWritten->AncestorArguments);
+        Type = Type->WithTypeParameters(Current.FAsWritten->AncestorArguments);
+        // The nearest declaration of the ancestor's name may be an alias of it
+        // (TBase = Other.TBase), which stands for the class it names.
+        for (int Steps = 0; Steps < 8; ++Steps) {
+            const std::string_view Aliased = AliasedName(*Type);
+            if (Aliased.empty())
+                break;
+            const size_t Point = Aliased.rfind('.');
+            THelpItem* Named = nullptr;
+            if (Point == std::string_view::npos)
+                Named = Type->FindItem(std::string(Aliased), this);
+            else if (THelpUnit* Unit = FConfig.Units ? FConfig.Units->Find(Aliased.substr(0, Point)) : nullptr)
+                Named = Unit->FindItem(std::string(Aliased.substr(Point + 1)));
+            auto* NamedType = dynamic_cast<THelpType*>(Named);
+            if (!NamedType || NamedType == Type)
+                break;
+            Type = NamedType;
+        }
+        return Type;
     };
     if (ByStart)
         MakeChain(&Start, FConfig.AsWritten,

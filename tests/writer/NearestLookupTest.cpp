@@ -91,6 +91,15 @@ const TLookupCase LookupCases[] = {
             "  { A child. }\n  TChild = class(TBase)\n  end;"}},
      {"[MethodsList B TChild]\r\n(remote B TBase)\r\n\r\n(item FromB Method B TBase)\r\n\r\n["},
      {}},
+    // The nearest declaration of an ancestor's name may be an alias, which stands for the
+    // class it names, in the unit it names.
+    {"AncestorThroughAnAlias",
+     {{"A", "type\n  { A's base. }\n  TBase = class\n  public\n    { From A. }\n    procedure FromA;\n  end;"},
+      {"C", "type\n  { C's base. }\n  TBase = class\n  public\n    { From C. }\n    procedure FromC;\n  end;"},
+      {"B", "uses C;\ntype\n  { C's base here. }\n  TBase = C.TBase;\n  { Also. }\n  TOther = TBase;\n"
+            "  { A child. }\n  TChild = class(TOther)\n  end;"}},
+     {"[MethodsList B TChild]\r\n(remote C TBase)\r\n\r\n(item FromC Method C TBase)\r\n\r\n["},
+     {}},
     // The generic and the plain namesake: an ancestor given type arguments is the generic,
     // whose members are inherited; a declaration links each by its number of arguments.
     {"GenericAndPlainNamesakes",
