@@ -51,6 +51,8 @@ public:
         /// How many type arguments the ancestor is given (1 for IBase<T>): a generic
         /// ancestor is the declaration of its name with as many type parameters.
         uint32_t AncestorArguments = 0;
+        /// The unit that qualifies the ancestor's name ("Base" of Base.TShape), or empty.
+        std::string AncestorUnit;
         /// "packed" or "bitpacked" in front of a record's, class's or object's keyword.
         std::string Packing;
         /// A procedural type's directives after its ";" ("cdecl").

@@ -265,6 +265,9 @@ void TExtendedReading::ReadAncestorList(THelpType& Type, TmPasParser& Parser) co
     bool Blank = false;
     bool Interfaces = false;
     uint32_t Arguments = 0;
+    // The ancestor's name with the units that qualify it, and whether a point ends it.
+    std::string Path;
+    bool AfterPoint = false;
     for (;;) {
         Parser.Next();
         const TTokenKind Kind = Parser.Kind();
@@ -288,12 +291,20 @@ void TExtendedReading::ReadAncestorList(THelpType& Type, TmPasParser& Parser) co
             Interfaces = true;
         } else if (Kind == tokIdentifier && Angle == 0 && !Interfaces && !IsWord(Parser, "specialize")) {
             Type.SetText(Type.FAncestor, Parser.FToken.View());
+            if (!AfterPoint)
+                Path.clear();
+            Parser.FToken.AppendTo(Path);
+        } else if (Kind == tokPoint && Angle == 0 && !Interfaces && !Path.empty()) {
+            Path += '.';
         }
+        AfterPoint = Kind == tokPoint;
         Parser.FToken.AppendTo(List);
     }
     if (!List.empty() || Type.FAsWritten) {
         Type.AsWritten().AncestorList = std::move(List);
         Type.AsWritten().AncestorArguments = Arguments;
+        const size_t Point = Path.rfind('.');
+        Type.AsWritten().AncestorUnit = Point == std::string::npos ? std::string() : Path.substr(0, Point);
     }
 }
 

@@ -282,17 +282,21 @@ const std::vector<THelpType*>& TBuildContext::AncestorChain(THelpType& Start, bo
         }
         return Type;
     };
+    // A name qualified by a unit (Base.TShape) is that unit's declaration.
+    auto Resolve = [&](THelpType& From, THelpType& Current) {
+        THelpItem* Found = nullptr;
+        if (Current.FAsWritten && !Current.FAsWritten->AncestorUnit.empty() && FConfig.Units)
+            if (THelpUnit* Unit = FConfig.Units->Find(Current.FAsWritten->AncestorUnit))
+                Found = Unit->FindItem(Current.FAncestor.str());
+        if (!Found)
+            Found = From.FindItem(Current.FAncestor.str(), this);
+        return Generic(Found, Current);
+    };
     if (ByStart)
-        MakeChain(&Start, FConfig.AsWritten,
-                  [&](THelpType* Current) {
-                      return Generic(Start.FindItem(Current->FAncestor.str(), this), *Current);
-                  },
+        MakeChain(&Start, FConfig.AsWritten, [&](THelpType* Current) { return Resolve(Start, *Current); },
                   Kept.Chain);
     else
-        MakeChain(&Start, FConfig.AsWritten,
-                  [&](THelpType* Current) {
-                      return Generic(Current->FindItem(Current->FAncestor.str(), this), *Current);
-                  },
+        MakeChain(&Start, FConfig.AsWritten, [&](THelpType* Current) { return Resolve(*Current, *Current); },
                   Kept.Chain);
     Kept.Start = &Start;
     return Kept.Chain;

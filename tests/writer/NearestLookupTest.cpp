@@ -100,6 +100,13 @@ const TLookupCase LookupCases[] = {
             "  { A child. }\n  TChild = class(TOther)\n  end;"}},
      {"[MethodsList B TChild]\r\n(remote C TBase)\r\n\r\n(item FromC Method C TBase)\r\n\r\n["},
      {}},
+    // An ancestor qualified by its unit is that unit's, although the own namesake is nearer.
+    {"AncestorQualifiedByItsUnit",
+     {{"A", "type\n  { A's base. }\n  TBase = class\n  public\n    { From A. }\n    procedure FromA;\n  end;"},
+      {"B", "uses A;\ntype\n  { B's. }\n  TBase = class(A.TBase)\n  public\n    { From B. }\n"
+            "    procedure FromB;\n  end;"}},
+     {"(remote A TBase)\r\n\r\n(item FromA Method A TBase)\r\n\r\n[", "(item FromB Method B TBase)"},
+     {}},
     // The generic and the plain namesake: an ancestor given type arguments is the generic,
     // whose members are inherited; a declaration links each by its number of arguments.
     {"GenericAndPlainNamesakes",
