@@ -113,25 +113,23 @@ TBuildShared::TBuildShared(const TBuildConfig& Config)
         return;
     FIndex.Reserve(Count);
     bool Complete = true;
-    for (int I = 0; I < Config.UnitCount() && Complete; ++I) {
-        THelpUnit* Unit = Config.GetUnit(I);
-        Complete = IndexList(Unit->FConsts, FIndex) && IndexList(Unit->FVars, FIndex) &&
-                   IndexList(Unit->FMethods, FIndex) && IndexList(Unit->FTypes, FIndex) &&
-                   IndexList(Unit->FEnumValues, FIndex);
+    if (Config.AsWritten) {
+        Complete = IndexNearest(Config);
+    } else {
+        for (int I = 0; I < Config.UnitCount() && Complete; ++I) {
+            THelpUnit* Unit = Config.GetUnit(I);
+            Complete = IndexList(Unit->FConsts, FIndex) && IndexList(Unit->FVars, FIndex) &&
+                       IndexList(Unit->FMethods, FIndex) && IndexList(Unit->FTypes, FIndex);
+        }
     }
     // A name the index cannot hold leaves the lookup to the units themselves.
     FComplete = Complete;
-    if (!Complete) {
+    if (!Complete)
         FIndex.Clear();
-        return;
-    }
-    if (Config.AsWritten)
-        IndexNearest(Config);
 }
 
-void TBuildShared::IndexNearest(const TBuildConfig& Config)
+bool TBuildShared::IndexNearest(const TBuildConfig& Config)
 {
-    FUnits = Config.Units;
     const auto Units = static_cast<uint32_t>(Config.UnitCount());
     FUnitIndex.reserve(Units);
     for (uint32_t I = 0; I < Units; ++I)
@@ -147,44 +145,54 @@ void TBuildShared::IndexNearest(const TBuildConfig& Config)
                     Near.push_back(Index);
             }
     }
-    // Each unit's first declaration of a name: the lists in the order of its own lookup.
-    auto AddNamesakes = [&](auto& Names, uint32_t Index, THelpUnit* Unit) {
+    // The index as IndexList makes it and, for a name an earlier unit declares already,
+    // each unit's first declaration of it: the lists in the order of a unit's own lookup.
+    auto Add = [&](auto& Names, uint32_t Index, THelpUnit* Unit) {
         for (int N = 0; N < Names.Count(); ++N) {
-            THelpItem* First = FIndex.Find(Names.Key(N));
-            if (!First || First->OwnerUnit() == Unit)
+            THelpItem* Item = Names.Object(N);
+            const uint32_t Position = FIndex.AddOrFind(Names.Key(N), Item);
+            if (Position == 0)
+                return false;
+            THelpItem* First = FIndex.ObjectAt(Position);
+            if (First == Item || First->OwnerUnit() == Unit)
                 continue;
-            auto& Namesakes = FNamesakes[First];
-            if (Namesakes.empty())
-                Namesakes.emplace_back(FUnitIndex.at(First->OwnerUnit()), First);
+            if (FNamesakeOf.size() < Position)
+                FNamesakeOf.resize(FIndex.Size(), 0);
+            uint32_t& Slot = FNamesakeOf[Position - 1];
+            if (Slot == 0) {
+                FNamesakes.push_back({{FUnitIndex.at(First->OwnerUnit()), First}});
+                Slot = static_cast<uint32_t>(FNamesakes.size());
+            }
+            auto& Namesakes = FNamesakes[Slot - 1];
             if (Namesakes.back().first != Index)
-                Namesakes.emplace_back(Index, Names.Object(N));
+                Namesakes.emplace_back(Index, Item);
         }
+        return true;
     };
     for (uint32_t I = 0; I < Units; ++I) {
         THelpUnit* Unit = Config.GetUnit(static_cast<int>(I));
-        AddNamesakes(Unit->FConsts, I, Unit);
-        AddNamesakes(Unit->FVars, I, Unit);
-        AddNamesakes(Unit->FMethods, I, Unit);
-        AddNamesakes(Unit->FTypes, I, Unit);
-        AddNamesakes(Unit->FEnumValues, I, Unit);
+        if (!Add(Unit->FConsts, I, Unit) || !Add(Unit->FVars, I, Unit) || !Add(Unit->FMethods, I, Unit) ||
+            !Add(Unit->FTypes, I, Unit) || !Add(Unit->FEnumValues, I, Unit))
+            return false;
     }
+    return true;
 }
 
 THelpItem* TBuildShared::Find(std::string_view Name, THelpUnit* From) const
 {
-    THelpItem* First = FIndex.Find(Name);
-    if (!From || !FUnits)
+    const uint32_t Position = FIndex.PositionOf(Name);
+    if (Position == 0)
+        return nullptr;
+    THelpItem* First = FIndex.ObjectAt(Position);
+    // Most names are declared by one unit only, which is then the nearest that declares them.
+    if (!From || Position > FNamesakeOf.size() || FNamesakeOf[Position - 1] == 0)
         return First;
     auto Unit = FUnitIndex.find(From);
     if (Unit == FUnitIndex.end())
-        return FindInUnitList(*FUnits, std::string(Name), From, true);
-    if (!First)
-        return nullptr;
-    auto Namesakes = FNamesakes.find(First);
-    if (Namesakes == FNamesakes.end())
         return First;
+    const auto& Namesakes = FNamesakes[FNamesakeOf[Position - 1] - 1];
     for (const uint32_t Near : FNearUnits[Unit->second])
-        for (const auto& Namesake : Namesakes->second)
+        for (const auto& Namesake : Namesakes)
             if (Namesake.first == Near)
                 return Namesake.second;
     return First;

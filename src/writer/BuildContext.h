@@ -65,7 +65,7 @@ public:
     /// False when there is no index, or a name could not be held.
     bool Complete() const { return FComplete; }
     /// The first declaration of Name in registry order; in the extended reading, that of
-    /// the unit nearest to From (FindInUnitList), when From is given.
+    /// the unit nearest to From (FindInUnitList), when From is a registered unit.
     THelpItem* Find(std::string_view Name, THelpUnit* From = nullptr) const;
 
     /// A class's list counts and entries of each kind, by TListKind.
@@ -79,21 +79,23 @@ public:
     TAncestor* Ancestor(const THelpType& Type) const;
 
 private:
-    /// The extended reading's part of the index: FUnitIndex, FNearUnits and FNamesakes.
-    void IndexNearest(const TBuildConfig& Config);
+    /// The index of the extended reading, with FUnitIndex, FNearUnits and FNamesakes; false
+    /// when a name could not be held.
+    bool IndexNearest(const TBuildConfig& Config);
 
     TNameIndex<THelpItem> FIndex;
     bool FComplete = false;
-    const TSortedNameList<THelpUnit>* FUnits = nullptr;
     // The nearest lookup costs a few steps per link whatever the number of units: only the
     // names that several units declare have more than one answer, and each unit tries a
     // short list of units before the index's.
     std::unordered_map<const THelpUnit*, uint32_t> FUnitIndex;
     /// Per registered unit: its own index, then those of the units its uses clauses name.
     std::vector<std::vector<uint32_t>> FNearUnits;
-    /// Per name that several units declare, under the index's answer: each such unit's
-    /// first declaration of it with the unit's index, in registry order.
-    std::unordered_map<const THelpItem*, std::vector<std::pair<uint32_t, THelpItem*>>> FNamesakes;
+    /// Per position in the index: 0, or for a name that several units declare 1 + its place
+    /// in FNamesakes, which holds each such unit's first declaration of it with the unit's
+    /// index, in registry order.
+    std::vector<uint32_t> FNamesakeOf;
+    std::vector<std::vector<std::pair<uint32_t, THelpItem*>>> FNamesakes;
     std::unordered_map<const THelpType*, std::unique_ptr<TAncestor>> FAncestors;
 };
 

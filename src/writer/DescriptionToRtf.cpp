@@ -249,8 +249,10 @@ std::string TDescriptionToRtf::ConvertToRtf(THelpItem& Item, TTextRef Text, bool
                 }
                 // A generic and its plain namesake are told apart by the type arguments
                 // written after the name, which only a declaration's text shows as such.
-                if (auto* FoundType = dynamic_cast<THelpType*>(Found);
-                    FoundType && (FoundType->FOverloadCount > 1 || FoundType->FOverload > 1))
+                // (A type is its own owner type, which is cheaper to ask for every link than
+                // a cast.)
+                if (THelpType* FoundType = Found ? Found->OwnerType() : nullptr;
+                    FoundType == Found && FoundType && (FoundType->FOverloadCount > 1 || FoundType->FOverload > 1))
                     Found = FoundType->WithTypeParameters(Tags ? 0 : TypeArgumentCount(Parser));
                 if (Found && !Build.IsVisible(*Found))
                     Found = nullptr;

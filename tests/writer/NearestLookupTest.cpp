@@ -84,6 +84,14 @@ const TLookupCase LookupCases[] = {
             "  Default: TColor = clRed;"}},
      {"decl=type TColor = (clRed, clBlue);", "desc=The default: <clRed|Type_B_TColor>", "value=<clRed|Type_B_TColor>"},
      {"Constant_A_clRed>"}},
+    // The type of an enumeration is found under its own name and its values' names; a
+    // namesake of a value (B's Red) is no namesake of the type.
+    {"NamesakeOfAValueIsNoneOfItsType",
+     {{"A", "type\n  { Colors. }\n  TColor = (Red, Blue);"},
+      {"B", "const\n  { B's red. }\n  Red = 1;"},
+      {"C", "uses B;\nvar\n  { A color. }\n  V: TColor;\n  { Red here. }\n  W: Integer;"}},
+     {"[VarPage C V]\r\ntype= <TColor|Type_A_TColor>", "desc=<Red|Constant_B_Red>"},
+     {}},
     // An ancestor is looked up from the descendant's unit: its members are those listed.
     {"AncestorOfTheOwnUnit",
      {{"A", "type\n  { A's base. }\n  TBase = class\n  public\n    { From A. }\n    procedure FromA;\n  end;"},
