@@ -102,6 +102,7 @@ void THelpProject::ReadConfigurationFile(const std::string& IniFileName)
     O.CompilerRemove = Text("CompilerRemove", "#CR");
     O.Extended = Ini.ReadBool("Parsing", "Extended", false);
     O.Defines = Ini.ReadString("Parsing", "Defines", "");
+    O.InheritDescriptions = Ini.ReadBool("Output", "InheritDescriptions", false);
     const std::string Format = Ini.ReadString("Output", "Format", "");
     if (SameText(Format, "HtmlHelp"))
         O.Format = TOutputFormat::HtmlHelp;

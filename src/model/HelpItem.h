@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/DocComment.h"
 #include "model/NameLookup.h"
 #include "model/Options.h"
 #include "platform/Component.h"
@@ -7,6 +8,7 @@
 #include "platform/SortedNameList.h"
 #include "platform/TextStore.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,10 @@ class THelpItem : public TComponent {
 public:
     explicit THelpItem(TComponent* AOwner);
     ~THelpItem() override;
+
+    /// The description as its author structured it, when the comment was written in doc
+    /// markup; null for most items, whose FDescription is all they have.
+    std::unique_ptr<TDocComment> FDoc;
 
     // The small fields side by side: a million declarations carry them.
     bool FForceInvisible = false;

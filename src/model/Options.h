@@ -50,4 +50,7 @@ struct TOptions {
     std::string Defines;
     /// [Output] Format: WinHelp, or HtmlHelp.
     TOutputFormat Format = TOutputFormat::WinHelp;
+    /// [Output] InheritDescriptions: an override or a redeclared property without a
+    /// description of its own shows that of what it overrides (the extended reading only).
+    bool InheritDescriptions = false;
 };

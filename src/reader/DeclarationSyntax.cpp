@@ -131,8 +131,11 @@ void NextNonJunkBeforeDirective(TmPasParser& Parser)
     }
 }
 
-bool ReadNameList(TmPasParser& Parser, std::vector<std::string>& Names)
+bool ReadNameList(TmPasParser& Parser, std::vector<std::string>& Names,
+                  std::vector<std::vector<std::string>>* Trailing)
 {
+    if (Trailing)
+        Trailing->assign(Names.size(), {});
     for (;;) {
         const TParserMark AtName(Parser);
         Parser.NextNonJunk();
@@ -144,6 +147,9 @@ bool ReadNameList(TmPasParser& Parser, std::vector<std::string>& Names)
             AtName.Restore(Parser);
             return false;
         }
+        // A comment behind a name's "," describes that name.
+        if (Trailing)
+            Trailing->back() = TDocCommentCollector::ReadTrailing(Parser);
         const TParserMark AtComma(Parser);
         Parser.NextNonJunk();
         if (!ReadEscapedName(Parser) && !IsNameKind(Parser.Kind())) {
@@ -151,6 +157,8 @@ bool ReadNameList(TmPasParser& Parser, std::vector<std::string>& Names)
             return false;
         }
         Names.push_back(Parser.GetText());
+        if (Trailing)
+            Trailing->emplace_back();
     }
 }
 

@@ -32,8 +32,10 @@ void NextNonJunkBeforeDirective(TmPasParser& Parser);
 /// Reads the comma list of names that begins at the current token, a name whose text is
 /// Names' first entry, adding the later names to Names. True when the list reaches its ":"
 /// (the parser is then on the last name); false for a list spoiled by anything else (the
-/// parser is then on the last token of the list that was still sound).
-bool ReadNameList(TmPasParser& Parser, std::vector<std::string>& Names);
+/// parser is then on the last token of the list that was still sound). Trailing, when given:
+/// for each name, the comments behind its "," (TDocCommentCollector::ReadTrailing).
+bool ReadNameList(TmPasParser& Parser, std::vector<std::string>& Names,
+                  std::vector<std::vector<std::string>>* Trailing = nullptr);
 
 /// Passes over a spoiled declaration: up to and including the next ";" outside brackets,
 /// or up to an "end" (which stays current). Stops in front of a section keyword, so that

@@ -43,12 +43,20 @@ bool ReadEnumeration(const TDeclarationComments& Comments, TmPasParser& Parser,
     Parser.NextNonJunk();
     const uint8_t Depth = Parser.FRoundCount;
     Values.clear();
-    TDocCommentCollector Comment;
-    std::string Directives;
+    TDocCommentCollector Comment(TCommentForms::All);
     // Whether the value being read is still open: its name read, its "," or ")" not yet.
     bool Open = false;
     bool Blank = false;
     for (;;) {
+        // What stands behind a value (its name, its "," or what it is given) on its line, or
+        // points back, describes it.
+        if (!Values.empty() && !IsJunkKind(Parser.Kind()))
+            for (const std::string& Trailing : TDocCommentCollector::ReadTrailing(Parser)) {
+                std::string& Description = Values.back().Description;
+                const std::string Text = Comments.DescriptionText(Trailing);
+                if (!Text.empty())
+                    Description = Description.empty() ? Text : Description + "<P>" + Text;
+            }
         Parser.Next();
         const TTokenKind Kind = Parser.Kind();
         if (Kind == tokEndOfText || Kind == tokSemicolon || Kind == tokEnd) {
@@ -60,6 +68,7 @@ bool ReadEnumeration(const TDeclarationComments& Comments, TmPasParser& Parser,
             break;
         // A value's comment names no include file: the directive is left as it stands.
         std::string IncludeFile;
+        // Behind a value, what ReadTrailing left is no comment of the next one.
         if (!Open && Comment.Feed(Parser, IncludeFile))
             continue;
         if (IsJunkKind(Kind)) {
@@ -80,7 +89,7 @@ bool ReadEnumeration(const TDeclarationComments& Comments, TmPasParser& Parser,
         } else if (Parser.FRoundCount == Depth && (IsNameKind(Kind) || ReadEscapedName(Parser))) {
             Values.emplace_back();
             Values.back().Declaration = Parser.GetText();
-            Comments.SplitComment(Comment.Pending(), Directives, Values.back().Description);
+            Values.back().Description = Comments.DescriptionText(Comment.Pending());
             Comment.Clear();
             Open = true;
         } else {
@@ -150,9 +159,11 @@ bool TExtendedReading::ReadSectionDeclaration(TUnitReader& Unit, TmPasParser& Pa
 
     // A const names one constant; a var may name several, which share the type.
     std::vector<std::string> Names{Parser.GetText()};
+    std::vector<std::vector<std::string>> NameComments;
     const TTokenKind After = PeekSignificant(Parser);
     const bool Sound = Section == scConst ? After == tokEqual || After == tokColon
-                                               : After == tokComma ? ReadNameList(Parser, Names) : After == tokColon;
+                       : After == tokComma ? ReadNameList(Parser, Names, &NameComments)
+                                           : After == tokColon;
     if (!Sound) {
         // Nothing is documented of what cannot be read.
         SkipSpoiledDeclaration(Unit, Parser);
@@ -168,11 +179,31 @@ bool TExtendedReading::ReadSectionDeclaration(TUnitReader& Unit, TmPasParser& Pa
         if (!Directives.empty())
             First->SetText(*Text, *Text + Directives);
     }
+    std::vector<THelpItem*> Items{First};
     for (size_t I = 1; I < Names.size(); ++I) {
         auto* Var = static_cast<THelpVar*>(Unit.AddSectionItem(Section, Names[I], Pending));
         Unit.NotifyParsing("Parsing variable: ", Var->FVarName);
         Var->SetText(Var->FVarType, *Text);
+        Items.push_back(Var);
     }
+    // Each name takes the comments behind its ","; all share what stands behind the ";",
+    // unless the names have comments of their own: it is then the last name's, on its line.
+    const TOptions& Options = Unit.Options().Options;
+    auto Give = [&](THelpItem* Item, const std::string& Comment) {
+        if (Section == scConst)
+            Unit.Comments().AddTrailing(*static_cast<THelpConst*>(Item), Comment, Options.ConstRequireComment);
+        else
+            Unit.Comments().AddTrailing(*static_cast<THelpVar*>(Item), Comment, Options.VarRequireComment);
+    };
+    for (size_t I = 0; I < NameComments.size() && I < Items.size(); ++I)
+        for (const std::string& Comment : NameComments[I])
+            Give(Items[I], Comment);
+    bool Own = false;
+    for (const std::vector<std::string>& Comments : NameComments)
+        Own = Own || !Comments.empty();
+    for (const std::string& Comment : Unit.ReadTrailing(Parser))
+        for (size_t I = Own ? Items.size() - 1 : 0; I < Items.size(); ++I)
+            Give(Items[I], Comment);
     return true;
 }
 
@@ -196,7 +227,9 @@ bool TExtendedReading::ReadTypeDeclaration(TUnitReader& Unit, TmPasParser& Parse
     // that nothing is documented under it.
     if (PeekSignificant(Parser) != tokEqual)
         return false;
-    TTypeReader(Unit).Parse(*Unit.AddTypeDeclaration(Name, TypeParameters, Pending), Parser);
+    THelpType* Type = Unit.AddTypeDeclaration(Name, TypeParameters, Pending);
+    TTypeReader(Unit).Parse(*Type, Parser);
+    Unit.ReadTrailingComments(Parser, *Type, Unit.Options().Options.TypeRequireComment);
     return true;
 }
 

@@ -7,6 +7,7 @@
 /// overloads, nested types and the type bodies of TTypeBodyReader.
 class TExtendedReading : public TSourceReading {
 public:
+    TCommentForms CommentForms() const override { return TCommentForms::All; }
     bool IsSectionKeyword(TmPasParser& Parser) const override;
     bool ReadEscapedName(TmPasParser& Parser) const override;
     bool KeepsOverloads() const override;

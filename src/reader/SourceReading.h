@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Options.h"
+#include "reader/DocCommentCollector.h"
 #include "reader/UnitSection.h"
 #include "tokenizer/PasParser.h"
 
@@ -24,6 +25,8 @@ public:
     /// The object of the given reading, which lives as long as the program.
     static const TSourceReading& Of(TReading Reading);
 
+    /// Which comments describe declarations.
+    virtual TCommentForms CommentForms() const = 0;
     /// Whether the current token starts a new section of the unit.
     virtual bool IsSectionKeyword(TmPasParser& Parser) const = 0;
     /// On "&" followed directly by a word (&Type): moves to the word and gives true. Otherwise,

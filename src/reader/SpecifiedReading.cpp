@@ -53,10 +53,8 @@ void TSpecifiedReading::ReadTypeBody(TUnitReader& Unit, THelpType& Type, TmPasPa
     for (;;) {
         Parser.Next();
         const TTokenKind Kind = Parser.Kind();
-        if (TDocCommentCollector::IsDocComment(Kind)) {
-            Unit.Collect(Comment, Parser);
+        if (Unit.Collect(Comment, Parser))
             continue;
-        }
         switch (Kind) {
         case tokPrivate:
         case tokProtected:

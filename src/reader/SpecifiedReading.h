@@ -6,6 +6,7 @@
 /// tool read it.
 class TSpecifiedReading : public TSourceReading {
 public:
+    TCommentForms CommentForms() const override { return TCommentForms::Braces; }
     bool IsSectionKeyword(TmPasParser& Parser) const override;
     bool ReadEscapedName(TmPasParser& Parser) const override;
     bool KeepsOverloads() const override;

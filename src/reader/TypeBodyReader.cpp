@@ -52,7 +52,7 @@ class TTypeBodyReader {
 public:
     TTypeBodyReader(TUnitReader& Unit, THelpType& Type, TmPasParser& Parser, const std::string& Pending)
         : FType(Type), FParser(&Parser), FRecord(Type.FTypeKind == tkRecord), FBaseDepth(Parser.FRoundCount),
-          FComment(Pending), FUnit(Unit)
+          FComment(TCommentForms::All, Pending), FUnit(Unit)
     {
     }
 
@@ -207,10 +207,8 @@ void TTypeBodyReader::AddRow(THelpProperty* Member, std::string Text, int Depth)
 bool TTypeBodyReader::Step(TTokenKind Kind)
 {
     const bool AtBase = FParser->FRoundCount == FBaseDepth && FVariants.empty();
-    if (TDocCommentCollector::IsDocComment(Kind)) {
-        FUnit.Collect(FComment, *FParser);
+    if (FUnit.Collect(FComment, *FParser))
         return false;
-    }
     switch (Kind) {
     case tokPrivate:
     case tokProtected:
@@ -342,6 +340,7 @@ void TTypeBodyReader::ReadMember()
         FClassProperty = false;
         TPropertyReader(FUnit).Parse(*Member, *FParser);
         Member->FIsEvent = NamesEvent(Name);
+        FUnit.ReadTrailingComments(*FParser, *Member, FUnit.Options().Options.TypeRequireCommentOnProperties);
         FComment.Clear();
         if (FRecord)
             FType.FRecordMembers = true;
@@ -352,7 +351,8 @@ void TTypeBodyReader::ReadMember()
         return;
     FClassMethod = false;
     std::vector<std::string> Names{FParser->GetText()};
-    if (After == tokComma && !ReadNameList(*FParser, Names)) {
+    std::vector<std::vector<std::string>> NameComments;
+    if (After == tokComma && !ReadNameList(*FParser, Names, &NameComments)) {
         Spoiled();
         return;
     }
@@ -369,6 +369,7 @@ void TTypeBodyReader::ReadMember()
                            First->FPropertyType + (";" + Directives.substr(0, Directives.size() - 1)));
     }
     AddRow(First, std::string(), Depth);
+    std::vector<THelpProperty*> Fields{First};
     for (size_t I = 1; I < Names.size(); ++I) {
         THelpProperty* Member = FUnit.AddProperty(FType, Names[I], FComment.Pending(), FScope);
         FUnit.NotifyParsing("Parsing property: ", Member->FPropertyName);
@@ -376,7 +377,20 @@ void TTypeBodyReader::ReadMember()
         Member->FClassMember = FClassVar;
         Member->SetText(Member->FPropertyType, First->FPropertyType);
         AddRow(Member, std::string(), Depth);
+        Fields.push_back(Member);
     }
+    // Each field takes the comments behind its ","; all share what stands behind the ";",
+    // unless the fields have comments of their own: it is then the last field's, on its line.
+    const bool Require = FUnit.Options().Options.TypeRequireCommentOnProperties;
+    bool Own = false;
+    for (size_t I = 0; I < NameComments.size() && I < Fields.size(); ++I)
+        for (const std::string& Comment : NameComments[I]) {
+            FUnit.Comments().AddTrailing(*Fields[I], Comment, Require);
+            Own = true;
+        }
+    for (const std::string& Comment : FUnit.ReadTrailing(*FParser))
+        for (size_t I = Own ? Fields.size() - 1 : 0; I < Fields.size(); ++I)
+            FUnit.Comments().AddTrailing(*Fields[I], Comment, Require);
     FComment.Clear();
 }
 
@@ -398,6 +412,7 @@ bool TTypeBodyReader::ReadNestedType()
     THelpType* Inner = FUnit.AddNestedType(FType, FParser->GetText(), FComment.Pending(), FScope);
     FComment.Clear();
     TTypeReader(FUnit).Parse(*Inner, *FParser);
+    FUnit.ReadTrailingComments(*FParser, *Inner, FUnit.Options().Options.TypeRequireComment);
     // The nested type's own end, when the ";" after it is missing, ends nothing here.
     return false;
 }
@@ -426,6 +441,7 @@ void TTypeBodyReader::ReadNestedConstant()
     }
     Constant->SetText(Constant->FPropertyType, Type);
     AddRow(Constant, std::string(), Depth);
+    FUnit.ReadTrailingComments(*FParser, *Constant, FUnit.Options().Options.TypeRequireCommentOnProperties);
     FComment.Clear();
 }
 
@@ -445,6 +461,7 @@ void TTypeBodyReader::ReadRoutine(TMethodKind Kind)
     Method->SetText(Method->FTypeParameters, Name.TypeParameters);
     Method->FClassMethod = FClassMethod;
     TRoutineReader(FUnit).Parse(*Method, *FParser);
+    FUnit.ReadTrailingComments(*FParser, *Method, FUnit.Options().Options.TypeRequireCommentOnMethods);
     FComment.Clear();
     FClassMethod = false;
     FInProperty = false;
@@ -573,11 +590,12 @@ void ReadIncludeInBody(TUnitReader& Unit, TmPasParser& Included)
         Unit.Parse(Included);
 }
 
-void ReadAfterBody(const TUnitReader& Unit, TmPasParser& Parser)
+void ReadAfterBody(const TUnitReader& Unit, TmPasParser& Parser, std::string* Hints)
 {
     if (Parser.Kind() != tokEnd)
         return;
     const uint8_t Depth = Parser.FRoundCount;
+    bool Blank = false;
     for (;;) {
         const TParserMark Before(Parser);
         Parser.Next();
@@ -588,5 +606,15 @@ void ReadAfterBody(const TUnitReader& Unit, TmPasParser& Parser)
             Before.Restore(Parser);
             return;
         }
+        if (!Hints)
+            continue;
+        if (IsJunkKind(Kind)) {
+            Blank = true;
+            continue;
+        }
+        if (Blank && !Hints->empty())
+            *Hints += ' ';
+        Blank = false;
+        Parser.FToken.AppendTo(*Hints);
     }
 }

@@ -26,5 +26,6 @@ void ReadIncludeInBody(TUnitReader& Unit, TmPasParser& Included);
 /// After a body read the extended way, with its "end" current: passes over what follows up
 /// to the declaration's ";" (end deprecated;), which becomes current. A declaration that
 /// follows without that ";" is left to be read: the parser is then left just before it.
-/// Does nothing when the current token is not an "end".
-void ReadAfterBody(const TUnitReader& Unit, TmPasParser& Parser);
+/// Does nothing when the current token is not an "end". Hints: when given, what stood
+/// between the end and the ";" (deprecated 'Use TNew', platform), on one line.
+void ReadAfterBody(const TUnitReader& Unit, TmPasParser& Parser, std::string* Hints = nullptr);

@@ -211,7 +211,11 @@ void TTypeReader::Parse(THelpType& Type, TmPasParser& Parser)
         // without the ";" is read as what it is.
         if (Complex && Extended) {
             Type.SetText(Type.FDeclaration, Declaration);
-            ReadAfterBody(FUnit, Parser);
+            // The hints after the end (end deprecated;) are the type's, for its notices.
+            std::string Hints;
+            ReadAfterBody(FUnit, Parser, &Hints);
+            if (!Hints.empty())
+                Type.AsWritten().Directives = std::move(Hints);
             return;
         }
     } while (Parser.Kind() != tokSemicolon && Parser.Kind() != tokEndOfText);
@@ -240,16 +244,22 @@ void TTypeReader::ParseProcedureType(THelpType& Type, TmPasParser& Parser)
 void TTypeReader::ParseComplexType(THelpType& Type, TmPasParser& Parser)
 {
     FUnit.NotifyParsing("Parsing complex type: ", Type.FTypeName);
-    TDocCommentCollector Comment;
+    TDocCommentCollector Comment = FUnit.NewCollector();
     const bool Extended = FUnit.Extended();
     bool Helper = false;
     bool ListRead = false;
 
-    // Header: ancestor list and whatever stands before the first member.
+    // Header: ancestor list and whatever stands before the first member. A comment on the
+    // heading's line (TShape = class(TObject) // ...) describes the type, not its first member.
+    bool OnHeadingLine = true;
     for (;;) {
+        if (OnHeadingLine)
+            FUnit.ReadTrailingComments(Parser, Type, FUnit.Options().Options.TypeRequireComment);
         const TSavedPosition BeforeToken(Parser);
         Parser.Next();
         const TTokenKind Kind = Parser.Kind();
+        if (Kind == tokLineBreak)
+            OnHeadingLine = false;
         if (Kind == tokEndOfText || Kind == tokSemicolon)
             return;
         // An empty body (class end): its end is the type's, whatever follows it.
@@ -266,10 +276,8 @@ void TTypeReader::ParseComplexType(THelpType& Type, TmPasParser& Parser)
                 Type.SetText(Type.FKindWord, Type.FKindWord + " " + Modifier);
                 continue;
             }
-        if (TDocCommentCollector::IsDocComment(Kind)) {
-            FUnit.Collect(Comment, Parser);
+        if (FUnit.Collect(Comment, Parser))
             continue;
-        }
         // A helper (class helper(TBase) for T) is documented as a class is.
         if (Extended && !Helper && StartsHelper(Parser)) {
             Helper = true;

@@ -25,11 +25,14 @@ private:
 
 } // namespace
 
-void TUnitReader::Collect(TDocCommentCollector& Comment, const TmPasParser& Parser)
+bool TUnitReader::Collect(TDocCommentCollector& Comment, const TmPasParser& Parser)
 {
     std::string IncludeFile;
-    if (Comment.Feed(Parser, IncludeFile) && !IncludeFile.empty())
+    if (!Comment.Feed(Parser, IncludeFile))
+        return false;
+    if (!IncludeFile.empty())
         ReadIncludeFile(FIncludes.Locate(IncludeFile));
+    return true;
 }
 
 void TUnitReader::AddComment(const std::string& Piece, TDocCommentCollector& Comment)

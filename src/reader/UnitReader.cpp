@@ -77,21 +77,11 @@ THelpMethod* ImplementedOfSort(TmPasParser& Parser, const TSortedNameList<THelpM
     return Sort.front();
 }
 
-// Whether a comment is a compiler directive ({$MODE OBJFPC}), which describes nothing.
-bool IsDirectiveComment(const std::string& Comment)
-{
-    size_t First = 0;
-    size_t Last = Comment.size();
-    TrimBounds(Comment, First, Last);
-    return Last - First >= 2 && Comment[First] == '{' && Comment[First + 1] == '$';
-}
-
-
 } // namespace
 
 TUnitReader::TUnitReader(THelpUnit& Unit, TReadOptions Options)
     : FUnit(Unit), FOptions(std::move(Options)), FReading(TSourceReading::Of(FOptions.Reading)),
-      FComments(FOptions.Options), FIncludes(FOptions, FReading, Unit.FPath)
+      FComments(FOptions.Options, FReading.CommentForms()), FIncludes(FOptions, FReading, Unit.FPath)
 {
 }
 
@@ -269,15 +259,14 @@ void TUnitReader::RunSection(TmPasParser& Parser, TUnitSection Section)
 
 void TUnitReader::ParseSection(TmPasParser& Parser, TUnitSection Section)
 {
-    TDocCommentCollector Comment;
+    TDocCommentCollector Comment = NewCollector();
     int32_t Position = Parser.FRunPos;
     for (;;) {
         Parser.Next();
         if (Parser.Kind() == tokEndOfText || IsSectionKeyword(Parser))
             break;
-        if (TDocCommentCollector::IsDocComment(Parser.Kind()))
-            Collect(Comment, Parser);
-        else if (Reading().ReadSectionDeclaration(*this, Parser, Section, Comment.Pending()))
+        if (Collect(Comment, Parser)) {
+        } else if (Reading().ReadSectionDeclaration(*this, Parser, Section, Comment.Pending()))
             Comment.Clear();
         Position = Parser.FRunPos;
     }
@@ -311,6 +300,7 @@ void TUnitReader::ParseOperator(TmPasParser& Parser, const std::string& Pending)
     Method->FMethodKind = mkOperator;
     Method->SetText(Method->FMethodName, Shown);
     TRoutineReader(*this).Parse(*Method, Parser);
+    ReadTrailingComments(Parser, *Method, FOptions.Options.MethodRequireComment);
 }
 
 void TUnitReader::ParseRoutineName(TmPasParser& Parser, const std::string& Name, TMethodKind Kind,
@@ -328,6 +318,7 @@ void TUnitReader::ParseRoutineName(TmPasParser& Parser, const std::string& Name,
         Method->FMethodKind = Kind;
         Method->SetText(Method->FTypeParameters, TypeParameters);
         TRoutineReader(*this).Parse(*Method, Parser);
+        ReadTrailingComments(Parser, *Method, FOptions.Options.MethodRequireComment);
     };
     if (THelpMethod* Method = FUnit.FindMethod(Name)) {
         if (!Extended()) {
@@ -450,7 +441,7 @@ void TUnitReader::Parse(TmPasParser& Parser)
 {
     NotifyReading(4, "Parsing unit file: " + FUnit.FUnitName);
 
-    TDocCommentCollector Comment;
+    TDocCommentCollector Comment = NewCollector();
     // An include file met inside a section continues that section.
     if (!FInImplementation && FSection != scNone) {
         RunSection(Parser, FSection);
@@ -460,9 +451,8 @@ void TUnitReader::Parse(TmPasParser& Parser)
 
     int Kind = 0;
     // The extended reading describes the unit with the last comment of the unit file
-    // between its unit clause and "interface" that is no compiler directive.
+    // between its unit clause and "interface" (no compiler directive is one).
     bool InUnitHeader = false;
-    std::string UnitComment;
     for (;;) {
         Parser.Next();
         const TTokenKind Token = Parser.Kind();
@@ -471,12 +461,8 @@ void TUnitReader::Parse(TmPasParser& Parser)
 
         // A comment belongs to the declaration it stands before: every significant token
         // that is neither a routine keyword nor a routine's name makes it stale.
-        if (TDocCommentCollector::IsDocComment(Token)) {
-            Collect(Comment, Parser);
-            if (InUnitHeader && !IsDirectiveComment(Comment.Pending()))
-                UnitComment = Comment.Pending();
+        if (Collect(Comment, Parser))
             continue;
-        }
         bool KeepsPending = false;
         switch (Token) {
         case tokSpace:
@@ -538,7 +524,7 @@ void TUnitReader::Parse(TmPasParser& Parser)
         case tokInterface:
             if (InUnitHeader) {
                 std::string Directives;
-                FComments.SplitComment(UnitComment, Directives, FUnit.FDescription);
+                FUnit.FDoc = FComments.Describe(Comment.Pending(), Directives, FUnit.FDescription);
                 InUnitHeader = false;
             }
             break;

@@ -10,6 +10,7 @@
 #include "tokenizer/PasParser.h"
 
 #include <cstddef>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,9 +61,30 @@ public:
     /// Whether the current token starts a new section.
     bool IsSectionKeyword(TmPasParser& Parser) const;
 
-    /// Feeds the current token to Comment when it is a comment; a completed include
-    /// directive has the include stack read the named file as part of the unit.
-    void Collect(TDocCommentCollector& Comment, const TmPasParser& Parser);
+    /// Feeds the current token, whatever it is, to Comment: true when Comment took it (a
+    /// comment); a completed include directive has the include stack read the named file as
+    /// part of the unit.
+    bool Collect(TDocCommentCollector& Comment, const TmPasParser& Parser);
+    /// A collector of the comments the reading knows, with Pending in it.
+    TDocCommentCollector NewCollector(std::string Pending = std::string()) const
+    {
+        return TDocCommentCollector(FReading.CommentForms(), std::move(Pending));
+    }
+    /// Called on a declaration's last token: the comments that describe it from behind
+    /// (TDocCommentCollector::ReadTrailing) in a reading that knows them, else none.
+    std::vector<std::string> ReadTrailing(TmPasParser& Parser) const
+    {
+        if (FReading.CommentForms() != TCommentForms::All)
+            return {};
+        return TDocCommentCollector::ReadTrailing(Parser);
+    }
+    /// ReadTrailing's comments given to Item, which RequireComment hid when undocumented.
+    template <class TItem>
+    void ReadTrailingComments(TmPasParser& Parser, TItem& Item, bool RequireComment)
+    {
+        for (const std::string& Comment : ReadTrailing(Parser))
+            FComments.AddTrailing(Item, Comment, RequireComment);
+    }
     /// Adds one brace-comment piece to Comment, with the include files as Collect.
     void AddComment(const std::string& Piece, TDocCommentCollector& Comment);
 

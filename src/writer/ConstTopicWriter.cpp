@@ -4,6 +4,7 @@
 #include "model/HelpUnit.h"
 #include "writer/BuildContext.h"
 #include "writer/DescriptionToRtf.h"
+#include "writer/DocCommentWriter.h"
 #include "writer/Templates.h"
 
 void TConstTopicWriter::WriteTopic(THelpConst& Const, TTextFile& F)
@@ -12,6 +13,7 @@ void TConstTopicWriter::WriteTopic(THelpConst& Const, TTextFile& F)
     Build.Notify(2, "Building constant topic: " + Const.FConstName);
     TDescriptionToRtf Text(Build);
     THelpUnit* U = Const.OwnerUnit();
+    TDocCommentWriter Doc(Build);
     TLineList& Page = Build.Template("ConstPage").Fill(
         {{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
          {"##ConstantName##", Build.Format().Shown(Const.FConstName)},
@@ -19,7 +21,8 @@ void TConstTopicWriter::WriteTopic(THelpConst& Const, TTextFile& F)
           Const.FConstType.empty() ? std::string() : ": " + Text.DeclarationToRtf(Const, Const.FConstType)},
          {"##ConstantValue##", Text.DeclarationToRtf(Const, Const.FValue)},
          {"##ConstantDescription##",
-          Text.DescriptionToRtf(Const, Const.FDescription, Build.Options().ConstLinkSearch)}});
+          Doc.Description(Const, Const.FDescription, Build.Options().ConstLinkSearch)}});
+    Doc.ExpandSections(Const, Page);
     WriteLines(Page, F);
     Build.Format().WriteCredit(F);
 }

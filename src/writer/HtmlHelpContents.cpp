@@ -1,6 +1,7 @@
 #include "writer/HtmlHelpContents.h"
 
 #include "writer/BuildContext.h"
+#include "writer/DocCommentWriter.h"
 #include "model/HelpConst.h"
 #include "model/HelpMethod.h"
 #include "model/HelpProperty.h"
@@ -25,9 +26,14 @@ const TLineList& FillEntry(TBuildContext& Build, const char* Name, const TTopic&
     // The contents topic is the contents page; every other is in its unit's file.
     const std::string File =
         Topic.Kind == TTopicKind::Contents ? ContentsPageFile : Build.Format().UnitFile(TTopicWalk::UnitOf(Topic));
+    // A list topic is its type's too, but has no abstract of its own.
+    const bool Described = Topic.Item && Topic.Kind != TTopicKind::PropertiesList &&
+                           Topic.Kind != TTopicKind::MethodsList && Topic.Kind != TTopicKind::EventsList;
+    const std::string Abstract = Described ? TDocCommentWriter(Build).Abstract(*Topic.Item, true) : std::string();
     return Build.FillTemplate(Name, {{"##EntryName##", Build.Format().Shown(Shown)},
                                      {"##EntryFile##", File},
-                                     {"##EntryJump##", TTopicWalk::IdOf(Topic)}});
+                                     {"##EntryJump##", TTopicWalk::IdOf(Topic)},
+                                     {"##Abstract##", Abstract}});
 }
 
 /// Writes Topic's entry of the contents tree, with the entries below it.

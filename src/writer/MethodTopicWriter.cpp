@@ -5,6 +5,7 @@
 #include "model/HelpUnit.h"
 #include "writer/BuildContext.h"
 #include "writer/DescriptionToRtf.h"
+#include "writer/DocCommentWriter.h"
 #include "writer/Templates.h"
 
 namespace {
@@ -83,6 +84,7 @@ void TMethodTopicWriter::WriteTopic(THelpMethod& Method, TTextFile& F)
     THelpType* T = Method.OwnerType();
 
     const THelpFormat& Format = Build.Format();
+    TDocCommentWriter Doc(Build);
     TLineList& Page = Build.Template("MethodPage").Fill(
         {{"##UnitName##", UnitName},
          {"##MethodName##", Format.Shown(Method.FMethodName)},
@@ -92,8 +94,7 @@ void TMethodTopicWriter::WriteTopic(THelpMethod& Method, TTextFile& F)
          {"##MethodFullName##",
           Format.Shown(T ? T->FTypeName + "." + Method.FMethodName : Method.FMethodName.str())},
          {"##MethodDescription##",
-          TDescriptionToRtf(Build).DescriptionToRtf(Method, Method.FDescription,
-                                                    T ? Options.TypeLinkSearchMethods : Options.MethodLinkSearch)}});
+          Doc.Description(Method, Method.FDescription, T ? Options.TypeLinkSearchMethods : Options.MethodLinkSearch)}});
 
     static const TLineList None;
     ExpandTagLine("##UnitInsert##", T ? None : Build.FillTemplate("UnitInsert", {{"##UnitName##", UnitName}}), Page);
@@ -103,6 +104,7 @@ void TMethodTopicWriter::WriteTopic(THelpMethod& Method, TTextFile& F)
                                                           {"##TypeJumpName##", T->JumpName()}})
                     : None,
                   Page);
+    Doc.ExpandSections(Method, Page);
 
     WriteLines(Page, F);
     Build.Format().WriteCredit(F);

@@ -5,6 +5,7 @@
 #include "model/HelpUnit.h"
 #include "writer/BuildContext.h"
 #include "writer/DescriptionToRtf.h"
+#include "writer/DocCommentWriter.h"
 #include "writer/Templates.h"
 
 std::string TPropertyTopicWriter::SpecifiedDeclaration(THelpProperty& Property)
@@ -53,6 +54,7 @@ void TPropertyTopicWriter::WriteTopic(THelpProperty& Property, TTextFile& F)
 
     THelpUnit* U = Property.OwnerUnit();
     THelpType* T = Property.OwnerType();
+    TDocCommentWriter Doc(Build);
     TLineList& Page = Build.Template("PropertyPage").Fill(
         {{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
          {"##TypeName##", Build.Format().Shown(T ? std::string_view(T->FTypeName) : std::string_view())},
@@ -60,8 +62,8 @@ void TPropertyTopicWriter::WriteTopic(THelpProperty& Property, TTextFile& F)
          {"##PropertyName##", Build.Format().Shown(Property.FPropertyName)},
          {"##PropertyDeclaration##", Declaration},
          {"##PropertyDescription##",
-          TDescriptionToRtf(Build).DescriptionToRtf(Property, Property.FDescription,
-                                                    Build.Options().TypeLinkSearchProperties)}});
+          Doc.Description(Property, Property.FDescription, Build.Options().TypeLinkSearchProperties)}});
+    Doc.ExpandSections(Property, Page);
     WriteLines(Page, F);
     Build.Format().WriteCredit(F);
 }

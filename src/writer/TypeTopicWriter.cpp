@@ -9,6 +9,7 @@
 #include "platform/TextTrim.h"
 #include "writer/BuildContext.h"
 #include "writer/DescriptionToRtf.h"
+#include "writer/DocCommentWriter.h"
 #include "writer/Templates.h"
 #include "writer/TopicWalk.h"
 #include "writer/TopicWriters.h"
@@ -33,6 +34,8 @@ struct TListedMember {
     std::string_view Name;
     std::string JumpName;
     THelpMethod* Method;
+    /// The member itself, whose abstract the entry shows.
+    THelpItem* Item;
 };
 
 /// The visible members of T that belong in the list, in T's list order.
@@ -42,14 +45,15 @@ std::vector<TListedMember> ListedMembers(TBuildContext& Build, THelpType& T, TLi
     if (Kind == TListKind::Methods) {
         for (int I = 0; I < T.MethodCount(); ++I)
             if (Build.IsVisible(*T.GetMethod(I)))
-                Members.push_back({T.GetMethod(I)->FMethodName, T.GetMethod(I)->JumpName(), T.GetMethod(I)});
+                Members.push_back(
+                    {T.GetMethod(I)->FMethodName, T.GetMethod(I)->JumpName(), T.GetMethod(I), T.GetMethod(I)});
         return Members;
     }
     const bool Events = Kind == TListKind::Events;
     for (int I = 0; I < T.PropertyCount(); ++I) {
         THelpProperty* P = T.GetProperty(I);
         if (P->FIsEvent == Events && T.ListsMember(*P) && Build.IsVisible(*P))
-            Members.push_back({P->FPropertyName, P->FPropertyName.str(), nullptr});
+            Members.push_back({P->FPropertyName, P->FPropertyName.str(), nullptr, P});
     }
     return Members;
 }
@@ -123,14 +127,19 @@ void AppendChainEntries(TBuildContext& Build, THelpType& T, bool Local, const TL
          {"##TypeTitle##", Build.Format().Shown(T.FTypeName + T.FTypeParameters)},
          {"##TypeJumpName##", TypeJumpName}})));
     const TShownName TypeName = Build.Format().Shown(T.FTypeName);
-    for (const TListedMember& Member : Members)
+    TDocCommentWriter Doc(Build);
+    for (const TListedMember& Member : Members) {
+        // Worked out before the fill: it may fill templates of its own.
+        const std::string Abstract = Doc.Abstract(*Member.Item);
         Entries.push_back(JoinedText(Build.FillTemplate("TypeListItem",
                                                         {{"##ItemName##", Build.Format().Shown(Member.Name)},
                                                          {"##ItemArea##", List.ItemArea},
                                                          {"##UnitName##", UnitName},
                                                          {"##TypeName##", TypeName},
                                                          {"##TypeJumpName##", TypeJumpName},
-                                                         {"##ItemJumpName##", Member.JumpName}})));
+                                                         {"##ItemJumpName##", Member.JumpName},
+                                                         {"##Abstract##", Abstract}})));
+    }
 }
 
 /// The members of T for the list, less those that a type before T in the chain redeclares
@@ -254,9 +263,11 @@ std::string RecordRows(TBuildContext& Build, THelpType& Type)
             Text += Member.TypeSeparator();
             Text += Convert.DeclarationToRtf(Type, Member.FPropertyType);
         }
-        const bool Described = Row.Member && !Row.Member->FDescription.empty() && Build.IsVisible(*Row.Member);
+        const bool Described = Row.Member && (!Row.Member->FDescription.empty() || Row.Member->FDoc) &&
+                               Build.IsVisible(*Row.Member);
         const std::string Description =
-            Described ? Convert.DescriptionToRtf(*Row.Member, Row.Member->FDescription, Options.TypeLinkSearchProperties)
+            Described ? TDocCommentWriter(Build).Description(*Row.Member, Row.Member->FDescription,
+                                                             Options.TypeLinkSearchProperties)
                       : std::string();
         Build.Format().AppendRecordRow(Rows, Row.Depth, Text, Description);
     }
@@ -368,6 +379,7 @@ void TTypeTopicWriter::WriteTopic(THelpType& Type, TTextFile& F)
 
     const TOptions& Options = Build.Options();
     const std::string UnitName = UnitNameOf(Type);
+    TDocCommentWriter Doc(Build);
     TLineList& Page = Build.Template("TypePage").Fill(
         {{"##UnitName##", UnitName},
          {"##TypeName##", Build.Format().Shown(Type.FTypeName)},
@@ -375,7 +387,7 @@ void TTypeTopicWriter::WriteTopic(THelpType& Type, TTextFile& F)
          {"##TypeJumpName##", Type.JumpName()},
          {"##TypeValues##", ValuesText(Build, Type, Options.TypeLinkSearch)},
          {"##TypeDeclaration##", Declaration},
-         {"##TypeDescription##", Convert.DescriptionToRtf(Type, Type.FDescription, Options.TypeLinkSearch)}});
+         {"##TypeDescription##", Doc.Description(Type, Type.FDescription, Options.TypeLinkSearch)}});
 
     static const TLineList NoBanner;
     const TLineList* Banner = &NoBanner;
@@ -408,6 +420,7 @@ void TTypeTopicWriter::WriteTopic(THelpType& Type, TTextFile& F)
         Banner = &Filled;
     }
     ExpandTagLine("##TypeBanner##", *Banner, Page);
+    Doc.ExpandSections(Type, Page);
     WriteLines(Page, F);
     Build.Format().WriteCredit(F);
 

@@ -7,6 +7,7 @@
 #include "model/HelpVar.h"
 #include "writer/BuildContext.h"
 #include "writer/DescriptionToRtf.h"
+#include "writer/DocCommentWriter.h"
 #include "writer/Templates.h"
 #include "writer/TopicWalk.h"
 #include "writer/TopicWriters.h"
@@ -26,6 +27,7 @@ template <class TItem, class TName, class TWrite>
 void WriteDeclaration(TBuildContext& Build, const std::string& UnitName, TItem& Item, const char* JumpTemplate,
                       const char* NameTag, TName Name, TWrite Write, TLineList& Entries, TTextFile& F)
 {
+    const std::string Abstract = TDocCommentWriter(Build).Abstract(Item);
     const TLineList& Jump = [&]() -> const TLineList& {
         // The id of a later overload carries its number; a generic is listed with its type
         // parameters, so that namesakes read apart.
@@ -34,14 +36,17 @@ void WriteDeclaration(TBuildContext& Build, const std::string& UnitName, TItem& 
                                       {{"##UnitName##", UnitName},
                                        {NameTag, Build.Format().Shown(Item.*Name)},
                                        {"##TypeTitle##", Build.Format().Shown(Item.FTypeName + Item.FTypeParameters)},
-                                       {"##TypeJumpName##", Item.JumpName()}});
+                                       {"##TypeJumpName##", Item.JumpName()},
+                                       {"##Abstract##", Abstract}});
         else if constexpr (std::is_same_v<TItem, THelpMethod>)
             return Build.FillTemplate(JumpTemplate, {{"##UnitName##", UnitName},
                                                      {NameTag, Build.Format().Shown(Item.*Name)},
-                                                     {"##MethodJumpName##", Item.JumpName()}});
+                                                     {"##MethodJumpName##", Item.JumpName()},
+                                                     {"##Abstract##", Abstract}});
         else
-            return Build.FillTemplate(JumpTemplate,
-                                      {{"##UnitName##", UnitName}, {NameTag, Build.Format().Shown(Item.*Name)}});
+            return Build.FillTemplate(JumpTemplate, {{"##UnitName##", UnitName},
+                                                     {NameTag, Build.Format().Shown(Item.*Name)},
+                                                     {"##Abstract##", Abstract}});
     }();
     Entries.insert(Entries.end(), Jump.begin(), Jump.end());
     (Build.Writers().*Write)(Build, Item, F);
@@ -74,12 +79,14 @@ void TUnitTopicWriter::BeginTopic(THelpUnit& Unit, TUnitPage& Page)
     Build.Notify(1, "Building unit: " + Unit.FUnitName);
     // Empty in the specified reading, which never describes a unit (and converts nothing
     // for it, which could report a missing template).
+    TDocCommentWriter Doc(Build);
     Page.Page = Build.Template("UnitPage").Fill(
         {{"##UnitName##", Unit.FUnitName},
          {"##UnitDescription##",
-          Unit.FDescription.empty()
+          Unit.FDescription.empty() && !Unit.FDoc
               ? std::string()
-              : TDescriptionToRtf(Build).DescriptionToRtf(Unit, Unit.FDescription, Build.Options().TypeLinkSearch)}});
+              : Doc.Description(Unit, Unit.FDescription, Build.Options().TypeLinkSearch)}});
+    Doc.ExpandSections(Unit, Page.Page);
 }
 
 void TUnitTopicWriter::WriteDeclarations(THelpUnit& Unit, int First, int Last, TUnitPage& Page, TTextFile& F)

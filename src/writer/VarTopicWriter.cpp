@@ -4,6 +4,7 @@
 #include "model/HelpVar.h"
 #include "writer/BuildContext.h"
 #include "writer/DescriptionToRtf.h"
+#include "writer/DocCommentWriter.h"
 #include "writer/Templates.h"
 
 void TVarTopicWriter::WriteTopic(THelpVar& Var, TTextFile& F)
@@ -12,11 +13,13 @@ void TVarTopicWriter::WriteTopic(THelpVar& Var, TTextFile& F)
     Build.Notify(2, "Building variable topic: " + Var.FVarName);
     TDescriptionToRtf Text(Build);
     THelpUnit* U = Var.OwnerUnit();
+    TDocCommentWriter Doc(Build);
     TLineList& Page = Build.Template("VarPage").Fill(
         {{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
          {"##VariableName##", Build.Format().Shown(Var.FVarName)},
          {"##VariableType##", Text.DeclarationToRtf(Var, Var.FVarType)},
-         {"##VariableDescription##", Text.DescriptionToRtf(Var, Var.FDescription, Build.Options().VarLinkSearch)}});
+         {"##VariableDescription##", Doc.Description(Var, Var.FDescription, Build.Options().VarLinkSearch)}});
+    Doc.ExpandSections(Var, Page);
     WriteLines(Page, F);
     Build.Format().WriteCredit(F);
 }

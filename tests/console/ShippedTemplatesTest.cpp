@@ -251,7 +251,7 @@ TEST(ShippedTemplatesTest, ExampleCompilesWithAPascalCompiler)
     if (std::system("command -v fpc >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "no Pascal compiler (fpc) is installed";
     ShippedTool T;
-    for (const char* Unit : {"Shapes.pas", "ShapeLists.pas", "Vectors.pas"}) {
+    for (const char* Unit : {"Shapes.pas", "ShapeLists.pas", "Vectors.pas", "Canvases.pas", "Palettes.pas"}) {
         std::string Out;
         const int Status = testsupport::RunExecutable("/bin/sh", T.Dir.Path() + "examples/",
                                                       {"-c", std::string("fpc -l- -vw -FUout -FEout ") + Unit + " 2>&1"},
@@ -260,6 +260,62 @@ TEST(ShippedTemplatesTest, ExampleCompilesWithAPascalCompiler)
         EXPECT_EQ(Out.find("Warning"), std::string::npos) << Unit << "\n" << Out;
         EXPECT_NE(Out.find("lines compiled"), std::string::npos) << Unit << "\n" << Out;
     }
+}
+
+// The example's units in XMLDoc and with @-tags: each description form lands on the
+// declaration it describes, with its sections, in both formats.
+TEST(ShippedTemplatesTest, ExampleDescriptionsLandWhereTheyBelong)
+{
+    ShippedTool T;
+    const std::vector<std::string> Units = {"\\uGeometry.pas", "\\uShapes.pas", "\\uCanvases.pas", "\\uPalettes.pas"};
+    std::vector<std::string> WinHelp = Units;
+    WinHelp.insert(WinHelp.end(), {"\\hout\\DEMO", "\\v0"});
+    ASSERT_EQ(T.Run(WinHelp), 0) << T.Out;
+    std::vector<std::string> HtmlHelp = Units;
+    HtmlHelp.insert(HtmlHelp.begin(), "\\xhtmlhelp\\tolmar.ini");
+    HtmlHelp.insert(HtmlHelp.end(), {"\\hout\\WEB", "\\v0"});
+    ASSERT_EQ(T.Run(HtmlHelp), 0) << T.Out;
+    const std::string Rtf = T.Dir.Read("examples/out/DEMO.RTF");
+    const std::string Html = T.Dir.Read("examples/out/Canvases.html") + T.Dir.Read("examples/out/Palettes.html");
+
+    // The text of a topic: from its id to the next topic.
+    auto RtfTopic = [&](const std::string& Id) {
+        const size_t At = Rtf.find("#{\\footnote " + Id + "}");
+        return At == std::string::npos ? std::string() : Rtf.substr(At, Rtf.find("\\page", At) - At);
+    };
+    auto HtmlTopic = [&](const std::string& Id) {
+        const size_t At = Html.find("id=\"" + Id + "\"");
+        return At == std::string::npos ? std::string() : Html.substr(At, Html.find("<div class=\"topic\"", At) - At);
+    };
+    struct TLanding {
+        const char* Id;
+        const char* Rtf;
+        const char* Html;
+    };
+    const TLanding Landings[] = {
+        // A trailing ///< comment on a method, a constant and an enumeration value.
+        {"Method_Canvases_TCanvas_Flush", "Sends what was drawn to the device.", "Sends what was drawn to the device."},
+        {"Constant_Canvases_DefaultHeight", "The height of a canvas made without one.",
+         "The height of a canvas made without one."},
+        {"Type_Canvases_TPaintMode", "The colours are added, up to white.", "The colours are added, up to white."},
+        // XMLDoc sections.
+        {"Method_Canvases_TCanvas_Draw", "{\\b Exceptions}", "<h2>Exceptions</h2>"},
+        {"Property_Canvases_TCanvas_Mode", "How new pixels mix with those already there.",
+         "How new pixels mix with those already there."},
+        // @-tags, a // run with a paragraph, trailing // and { } comments.
+        {"Method_Palettes_Mix", "{\\i Weight}\\tab how much of", "<dt>Weight</dt><dd>how much of <code>B</code>"},
+        {"Constant_Palettes_NoColor", "The colour of nothing: black.", "The colour of nothing: black."},
+        {"Method_Palettes_TPalette_Clear", "Removes every colour.", "Removes every colour."},
+        {"Type_Palettes_TColor", "The green part.", "The green part."},
+    };
+    for (const TLanding& L : Landings) {
+        EXPECT_NE(RtfTopic(L.Id).find(L.Rtf), std::string::npos) << L.Id << "\n" << RtfTopic(L.Id);
+        EXPECT_NE(HtmlTopic(L.Id).find(L.Html), std::string::npos) << L.Id << "\n" << HtmlTopic(L.Id);
+    }
+    // A trailing comment describes only its own declaration.
+    EXPECT_EQ(RtfTopic("Constant_Canvases_DefaultWidth").find("height"), std::string::npos);
+    for (const std::string& Problem : CheckRtf(Rtf).Problems)
+        ADD_FAILURE() << Problem;
 }
 
 TEST(ShippedTemplatesTest, EveryJumpLandsForUnitsWhoseAncestorsAreDocumented)

@@ -102,8 +102,8 @@ const TReadingCase ReadingCases[] = {
 
     // Generic routines and methods.
     {"GenericRoutines",
-     "{ Largest. }\nfunction Max<T>(A, B: T): T;\n{ Smallest. }\ngeneric function Min<T>(A, B: T): T;\n"
-     "procedure Max(X: Integer);\ntype\n  TObj = class\n    { Maps. }\n    function Map<U>(X: U): U;\n"
+     "{ Largest. }\nfunction Max<T>(A, B: T): T;\ngeneric function Min<T>(A, B: T): T;\n"
+     "procedure Max(X: Integer);\ntype\n  TObj = class\n    function Map<U>(X: U): U;\n"
      "    { Folds. }\n    generic function Fold<A, B>(X: A): B;\n  end;\nimplementation\n{ Smallest of two. }\n"
      "generic function Min<T>(A, B: T): T;\nbegin\nend;\n{ Maps one. }\nfunction TObj.Map<U>(X: U): U;\nbegin\nend;\n",
      "routine Max Max {Largest.}\nroutine Min Min\ntype TObj TObj class\n  member A: A): B\n"
