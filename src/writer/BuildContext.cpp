@@ -62,6 +62,30 @@ void MakeChain(THelpType* Start, bool Extended, const TResolve& Resolve, std::ve
     }
 }
 
+/// The name an alias type stands for, as written ("Base.TShape" of TShape =
+/// Base.TShape), or empty when Type is no alias of a (qualified) name.
+std::string_view AliasedName(const THelpType& Type)
+{
+    if (Type.FTypeKind != tkOther)
+        return std::string_view();
+    std::string_view Text = Type.FDeclaration.View();
+    while (!Text.empty() && static_cast<unsigned char>(Text.front()) <= ' ')
+        Text.remove_prefix(1);
+    while (!Text.empty() && static_cast<unsigned char>(Text.back()) <= ' ')
+        Text.remove_suffix(1);
+    bool Start = true;
+    for (const char C : Text) {
+        const bool Letter = (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_';
+        if (C == '.' && !Start)
+            Start = true;
+        else if (Letter || (!Start && C >= '0' && C <= '9'))
+            Start = false;
+        else
+            return std::string_view();
+    }
+    return Start ? std::string_view() : Text;
+}
+
 } // namespace
 
 // The registry and the units' lists do not change while a build runs, so the first
@@ -73,7 +97,7 @@ TBuildShared::TBuildShared(const TBuildConfig& Config)
     for (int I = 0; I < Config.UnitCount(); ++I) {
         THelpUnit* Unit = Config.GetUnit(I);
         Count += static_cast<size_t>(Unit->FConsts.Count() + Unit->FVars.Count() + Unit->FMethods.Count() +
-                                     Unit->FTypes.Count());
+                                     Unit->FTypes.Count() + Unit->FEnumValues.Count());
         for (int T = 0; T < Unit->FTypes.Count(); ++T)
             if (Unit->FTypes.Object(T)->IsClassLike())
                 ++Classes;
@@ -89,15 +113,89 @@ TBuildShared::TBuildShared(const TBuildConfig& Config)
         return;
     FIndex.Reserve(Count);
     bool Complete = true;
-    for (int I = 0; I < Config.UnitCount() && Complete; ++I) {
-        THelpUnit* Unit = Config.GetUnit(I);
-        Complete = IndexList(Unit->FConsts, FIndex) && IndexList(Unit->FVars, FIndex) &&
-                   IndexList(Unit->FMethods, FIndex) && IndexList(Unit->FTypes, FIndex);
+    if (Config.AsWritten) {
+        Complete = IndexNearest(Config);
+    } else {
+        for (int I = 0; I < Config.UnitCount() && Complete; ++I) {
+            THelpUnit* Unit = Config.GetUnit(I);
+            Complete = IndexList(Unit->FConsts, FIndex) && IndexList(Unit->FVars, FIndex) &&
+                       IndexList(Unit->FMethods, FIndex) && IndexList(Unit->FTypes, FIndex);
+        }
     }
     // A name the index cannot hold leaves the lookup to the units themselves.
     FComplete = Complete;
     if (!Complete)
         FIndex.Clear();
+}
+
+bool TBuildShared::IndexNearest(const TBuildConfig& Config)
+{
+    const auto Units = static_cast<uint32_t>(Config.UnitCount());
+    FUnitIndex.reserve(Units);
+    for (uint32_t I = 0; I < Units; ++I)
+        FUnitIndex.emplace(Config.GetUnit(static_cast<int>(I)), I);
+    FNearUnits.resize(Units);
+    for (uint32_t I = 0; I < Units; ++I) {
+        std::vector<uint32_t>& Near = FNearUnits[I];
+        Near.push_back(I);
+        for (const std::string& Used : Config.GetUnit(static_cast<int>(I))->FUses)
+            if (THelpUnit* Unit = Config.Units->Find(Used)) {
+                const uint32_t Index = FUnitIndex.at(Unit);
+                if (std::find(Near.begin(), Near.end(), Index) == Near.end())
+                    Near.push_back(Index);
+            }
+    }
+    // The index as IndexList makes it and, for a name an earlier unit declares already,
+    // each unit's first declaration of it: the lists in the order of a unit's own lookup.
+    auto Add = [&](auto& Names, uint32_t Index, THelpUnit* Unit) {
+        for (int N = 0; N < Names.Count(); ++N) {
+            THelpItem* Item = Names.Object(N);
+            const uint32_t Position = FIndex.AddOrFind(Names.Key(N), Item);
+            if (Position == 0)
+                return false;
+            THelpItem* First = FIndex.ObjectAt(Position);
+            if (First == Item || First->OwnerUnit() == Unit)
+                continue;
+            if (FNamesakeOf.size() < Position)
+                FNamesakeOf.resize(FIndex.Size(), 0);
+            uint32_t& Slot = FNamesakeOf[Position - 1];
+            if (Slot == 0) {
+                FNamesakes.push_back({{FUnitIndex.at(First->OwnerUnit()), First}});
+                Slot = static_cast<uint32_t>(FNamesakes.size());
+            }
+            auto& Namesakes = FNamesakes[Slot - 1];
+            if (Namesakes.back().first != Index)
+                Namesakes.emplace_back(Index, Item);
+        }
+        return true;
+    };
+    for (uint32_t I = 0; I < Units; ++I) {
+        THelpUnit* Unit = Config.GetUnit(static_cast<int>(I));
+        if (!Add(Unit->FConsts, I, Unit) || !Add(Unit->FVars, I, Unit) || !Add(Unit->FMethods, I, Unit) ||
+            !Add(Unit->FTypes, I, Unit) || !Add(Unit->FEnumValues, I, Unit))
+            return false;
+    }
+    return true;
+}
+
+THelpItem* TBuildShared::Find(std::string_view Name, THelpUnit* From) const
+{
+    const uint32_t Position = FIndex.PositionOf(Name);
+    if (Position == 0)
+        return nullptr;
+    THelpItem* First = FIndex.ObjectAt(Position);
+    // Most names are declared by one unit only, which is then the nearest that declares them.
+    if (!From || Position > FNamesakeOf.size() || FNamesakeOf[Position - 1] == 0)
+        return First;
+    auto Unit = FUnitIndex.find(From);
+    if (Unit == FUnitIndex.end())
+        return First;
+    const auto& Namesakes = FNamesakes[FNamesakeOf[Position - 1] - 1];
+    for (const uint32_t Near : FNearUnits[Unit->second])
+        for (const auto& Namesake : Namesakes)
+            if (Namesake.first == Near)
+                return Namesake.second;
+    return First;
 }
 
 TBuildShared::~TBuildShared()
@@ -127,14 +225,11 @@ TBuildContext::TBuildContext(const TBuildConfig& Config, const TBuildShared* Sha
 
 TBuildContext::~TBuildContext() = default;
 
-THelpItem* TBuildContext::FindInUnits(const std::string& Name) const
+THelpItem* TBuildContext::FindInUnits(const std::string& Name, THelpUnit* From) const
 {
     if (FShared && FShared->Complete())
-        return FShared->Find(Name);
-    for (int I = 0; I < FConfig.UnitCount(); ++I)
-        if (THelpItem* Item = FConfig.GetUnit(I)->FindItem(Name))
-            return Item;
-    return nullptr;
+        return FShared->Find(Name, From);
+    return FConfig.Units ? FindInUnitList(*FConfig.Units, Name, From, FConfig.AsWritten) : nullptr;
 }
 
 TTemplateFill& TBuildContext::Template(std::string_view Name)
@@ -169,12 +264,47 @@ const std::vector<THelpType*>& TBuildContext::AncestorChain(THelpType& Start, bo
     if (Kept.Start == &Start)
         return Kept.Chain;
     Kept.Start = nullptr;
+    // An ancestor given type arguments (IBase<T>) is the generic of its name, not the plain
+    // namesake; the specified reading declares no generics.
+    auto Generic = [&](THelpItem* Found, const THelpType& Current) -> THelpItem* {
+        auto* Type = dynamic_cast<THelpType*>(Found);
+        if (!Type || !Current.FAsWritten)
+            return Found;
+        Type = Type->WithTypeParameters(Current.FAsWritten->AncestorArguments);
+        // The nearest declaration of the ancestor's name may be an alias of it
+        // (TBase = Other.TBase), which stands for the class it names.
+        for (int Steps = 0; Steps < 8; ++Steps) {
+            const std::string_view Aliased = AliasedName(*Type);
+            if (Aliased.empty())
+                break;
+            const size_t Point = Aliased.rfind('.');
+            THelpItem* Named = nullptr;
+            if (Point == std::string_view::npos)
+                Named = Type->FindItem(std::string(Aliased), this);
+            else if (THelpUnit* Unit = FConfig.Units ? FConfig.Units->Find(Aliased.substr(0, Point)) : nullptr)
+                Named = Unit->FindItem(std::string(Aliased.substr(Point + 1)));
+            auto* NamedType = dynamic_cast<THelpType*>(Named);
+            if (!NamedType || NamedType == Type)
+                break;
+            Type = NamedType;
+        }
+        return Type;
+    };
+    // A name qualified by a unit (Base.TShape) is that unit's declaration.
+    auto Resolve = [&](THelpType& From, THelpType& Current) {
+        THelpItem* Found = nullptr;
+        if (Current.FAsWritten && !Current.FAsWritten->AncestorUnit.empty() && FConfig.Units)
+            if (THelpUnit* Unit = FConfig.Units->Find(Current.FAsWritten->AncestorUnit))
+                Found = Unit->FindItem(Current.FAncestor.str());
+        if (!Found)
+            Found = From.FindItem(Current.FAncestor.str(), this);
+        return Generic(Found, Current);
+    };
     if (ByStart)
-        MakeChain(&Start, FConfig.AsWritten,
-                  [&](THelpType* Current) { return Start.FindItem(Current->FAncestor.str(), this); }, Kept.Chain);
+        MakeChain(&Start, FConfig.AsWritten, [&](THelpType* Current) { return Resolve(Start, *Current); },
+                  Kept.Chain);
     else
-        MakeChain(&Start, FConfig.AsWritten,
-                  [&](THelpType* Current) { return Current->FindItem(Current->FAncestor.str(), this); },
+        MakeChain(&Start, FConfig.AsWritten, [&](THelpType* Current) { return Resolve(*Current, *Current); },
                   Kept.Chain);
     Kept.Start = &Start;
     return Kept.Chain;

@@ -18,11 +18,13 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class TBuildContext;
 class THelpItem;
 class THelpType;
+class THelpUnit;
 
 /// One template as a writer fills it: the lines it was last filled into, and the plan of
 /// its fills, which works out at the first fill where the values land.
@@ -62,7 +64,9 @@ public:
 
     /// False when there is no index, or a name could not be held.
     bool Complete() const { return FComplete; }
-    THelpItem* Find(std::string_view Name) const { return FIndex.Find(Name); }
+    /// The first declaration of Name in registry order; in the extended reading, that of
+    /// the unit nearest to From (FindInUnitList), when From is a registered unit.
+    THelpItem* Find(std::string_view Name, THelpUnit* From = nullptr) const;
 
     /// A class's list counts and entries of each kind, by TListKind.
     struct TAncestor {
@@ -79,8 +83,23 @@ public:
     std::unordered_map<std::string, std::string> FTopicFiles;
 
 private:
+    /// The index of the extended reading, with FUnitIndex, FNearUnits and FNamesakes; false
+    /// when a name could not be held.
+    bool IndexNearest(const TBuildConfig& Config);
+
     TNameIndex<THelpItem> FIndex;
     bool FComplete = false;
+    // The nearest lookup costs a few steps per link whatever the number of units: only the
+    // names that several units declare have more than one answer, and each unit tries a
+    // short list of units before the index's.
+    std::unordered_map<const THelpUnit*, uint32_t> FUnitIndex;
+    /// Per registered unit: its own index, then those of the units its uses clauses name.
+    std::vector<std::vector<uint32_t>> FNearUnits;
+    /// Per position in the index: 0, or for a name that several units declare 1 + its place
+    /// in FNamesakes, which holds each such unit's first declaration of it with the unit's
+    /// index, in registry order.
+    std::vector<uint32_t> FNamesakeOf;
+    std::vector<std::vector<std::pair<uint32_t, THelpItem*>>> FNamesakes;
     std::unordered_map<const THelpType*, std::unique_ptr<TAncestor>> FAncestors;
 };
 
@@ -108,8 +127,8 @@ public:
     bool IsVisible(THelpItem& Item) const { return FConfig.IsVisible(Item); }
 
     /// The project-wide lookup of the base FindItem: the first unit in registry order that
-    /// declares Name.
-    THelpItem* FindInUnits(const std::string& Name) const override;
+    /// declares Name; in the extended reading the unit nearest to From (FindInUnitList).
+    THelpItem* FindInUnits(const std::string& Name, THelpUnit* From) const override;
 
     /// The file of the topic Id when it is not in its unit's file, else null.
     const std::string* TopicFile(const std::string& Id) const;
