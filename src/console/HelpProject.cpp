@@ -203,12 +203,9 @@ void THelpProject::GetTemplate(const std::string& Name, TLineList& Dest)
 
 void THelpProject::Notify(int32_t, const std::string&) {}
 
-THelpItem* THelpProject::FindInUnits(const std::string& Name) const
+THelpItem* THelpProject::FindInUnits(const std::string& Name, THelpUnit* From) const
 {
-    for (int I = 0; I < FUnits.Count(); ++I)
-        if (THelpItem* Item = FUnits.Object(I)->FindItem(Name))
-            return Item;
-    return nullptr;
+    return FindInUnitList(FUnits, Name, From, Reading() == TReading::Extended);
 }
 
 TBuildConfig THelpProject::BuildConfig()

@@ -103,9 +103,10 @@ public:
         return HasTemplate(Html ? "HPJ" : "HHP") && !HasTemplate(Html ? "HHP" : "HPJ");
     }
 
-    /// The project-wide name lookup of the base FindItem: the first unit in registry order
-    /// that declares Name, asked of the units in turn (a build asks its index instead).
-    THelpItem* FindInUnits(const std::string& Name) const override;
+    /// The project-wide name lookup of the base FindItem (FindInUnitList, the nearest unit
+    /// first in the extended reading), asked of the units in turn (a build asks its index
+    /// instead).
+    THelpItem* FindInUnits(const std::string& Name, THelpUnit* From) const override;
 
     /// How many threads read the units of a run and write their topics; 1 does all the
     /// work on the calling thread, in the run's order. Whatever the number, the output and

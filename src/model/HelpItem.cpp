@@ -39,8 +39,8 @@ THelpUnit* THelpItem::OwnerUnit() { return FUnitLink; }
 THelpItem* THelpItem::FindItem(const std::string& Name, const TNameLookup* Build)
 {
     if (Build)
-        return Build->FindInUnits(Name);
-    return FProjectLink ? FProjectLink->FindInUnits(Name) : nullptr;
+        return Build->FindInUnits(Name, FUnitLink);
+    return FProjectLink ? FProjectLink->FindInUnits(Name, FUnitLink) : nullptr;
 }
 
 void THelpItem::MakeInvisible()

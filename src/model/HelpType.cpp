@@ -94,6 +94,22 @@ THelpItem* THelpType::FindLinkTarget(const std::string& Name, const TNameLookup*
     return Result;
 }
 
+THelpType* THelpType::WithTypeParameters(uint32_t Count)
+{
+    if (FTypeParameterCount == Count)
+        return this;
+    THelpUnit* Unit = OwnerUnit();
+    THelpType* First = Unit ? Unit->FindType(FTypeName.str()) : nullptr;
+    if (!First)
+        return this;
+    for (uint32_t N = 1; N <= First->FOverloadCount; ++N) {
+        THelpType* Overload = N == 1 ? First : Unit->FTypes.Find(OverloadKey(FTypeName.View(), N));
+        if (Overload && Overload->FTypeParameterCount == Count)
+            return Overload;
+    }
+    return this;
+}
+
 THelpType* THelpType::FindNestedType(const std::string& Name)
 {
     THelpUnit* Unit = OwnerUnit();

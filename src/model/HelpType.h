@@ -48,6 +48,11 @@ public:
     struct TAsWritten {
         /// A class-like type's ancestor list, without its brackets.
         std::string AncestorList;
+        /// How many type arguments the ancestor is given (1 for IBase<T>): a generic
+        /// ancestor is the declaration of its name with as many type parameters.
+        uint32_t AncestorArguments = 0;
+        /// The unit that qualifies the ancestor's name ("Base" of Base.TShape), or empty.
+        std::string AncestorUnit;
         /// "packed" or "bitpacked" in front of a record's, class's or object's keyword.
         std::string Packing;
         /// A procedural type's directives after its ";" ("cdecl").
@@ -96,6 +101,8 @@ public:
     /// first how many carry the name so far.
     uint32_t FOverload = 1;
     uint32_t FOverloadCount = 1;
+    /// How many type parameters FTypeParameters declares: 0 but for a generic.
+    uint32_t FTypeParameterCount = 0;
 
     virtual THelpMethod* GetMethod(int Index);
     virtual int MethodCount();
@@ -113,6 +120,11 @@ public:
     /// FindItem for a jump: the members of a type that writes no topics for them (a
     /// record's fields) are passed over, so that the lookup goes on to what has a topic.
     THelpItem* FindLinkTarget(const std::string& Name, const TNameLookup* Build = nullptr);
+
+    /// The declaration of this type's name in its unit that has Count type parameters (IList
+    /// or IList<T>, the generic and the plain namesake being types of their own); this one
+    /// when none has.
+    THelpType* WithTypeParameters(uint32_t Count);
 
     /// The name that jump ids are built from: the name, and for the n-th declaration of it
     /// "." n.

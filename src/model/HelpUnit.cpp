@@ -90,7 +90,9 @@ THelpItem* THelpUnit::FindItem(const std::string& Name, const TNameLookup*)
         return Item;
     if (THelpItem* Item = FindMethod(Name))
         return Item;
-    return FindType(Name);
+    if (THelpItem* Item = FindType(Name))
+        return Item;
+    return FEnumValues.Find(Name);
 }
 
 void THelpUnit::CompactLists()
@@ -99,9 +101,27 @@ void THelpUnit::CompactLists()
     FVars.Compact();
     FMethods.Compact();
     FTypes.Compact();
+    FEnumValues.Compact();
     for (int I = 0; I < FTypes.Count(); ++I)
         if (THelpType* Type = FTypes.Object(I)) {
             Type->FMethods.Compact();
             Type->FProperties.Compact();
         }
+}
+
+THelpItem* FindInUnitList(const TSortedNameList<THelpUnit>& Units, const std::string& Name, THelpUnit* From,
+                          bool Nearest)
+{
+    if (Nearest && From) {
+        if (THelpItem* Item = From->FindItem(Name))
+            return Item;
+        for (const std::string& Used : From->FUses)
+            if (THelpUnit* Unit = Units.Find(Used); Unit && Unit != From)
+                if (THelpItem* Item = Unit->FindItem(Name))
+                    return Item;
+    }
+    for (int I = 0; I < Units.Count(); ++I)
+        if (THelpItem* Item = Units.Object(I)->FindItem(Name))
+            return Item;
+    return nullptr;
 }

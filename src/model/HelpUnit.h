@@ -30,6 +30,12 @@ public:
     std::string FPath;
     TSortedNameList<THelpType> FTypes;
     TSortedNameList<THelpVar> FVars;
+    /// The enumeration values its types declare (extended reading), each to its type: names
+    /// of the unit as much as its constants are.
+    TSortedNameList<THelpType> FEnumValues;
+    /// The units its uses clauses name, as written, the interface's before the
+    /// implementation's (extended reading): where its names are looked up after itself.
+    std::vector<std::string> FUses;
     std::string FUnitName;
     /// The name the unit's file gives it, before HTML Help made a file name of it.
     std::string FSourceName;
@@ -61,8 +67,15 @@ public:
     virtual THelpType* FindType(const std::string& Name);
     virtual THelpVar* FindVar(const std::string& Name);
 
-    /// Constants, then variables, then routines, then types of this unit only.
+    /// Constants, then variables, then routines, then types, then enumeration values of this
+    /// unit only.
     THelpItem* FindItem(const std::string& Name, const TNameLookup* Build = nullptr) override;
     /// Compacts the unit's name lists and those of its types, once the unit is read.
     void CompactLists();
 };
+
+/// The first of Units (keyed by unit name, in registry order) that declares Name; with
+/// Nearest, From itself and then the units its uses clauses name, in their order, come
+/// before the rest.
+THelpItem* FindInUnitList(const TSortedNameList<THelpUnit>& Units, const std::string& Name, THelpUnit* From,
+                          bool Nearest);

@@ -33,30 +33,44 @@ public:
 
     /// Adds Object under Name unless the name is present already. False, and nothing
     /// added, for a name of 4 GiB or more.
-    bool AddFirst(std::string_view Name, T* Object)
+    bool AddFirst(std::string_view Name, T* Object) { return AddOrFind(Name, Object) != 0; }
+
+    /// AddFirst giving the position of Name's entry, present or added (the n-th name added
+    /// is at n), or 0 when nothing could be added.
+    uint32_t AddOrFind(std::string_view Name, T* Object)
     {
         if (Name.size() > UINT32_MAX || FEntries.size() >= UINT32_MAX)
-            return false;
+            return 0;
         // Kept at most half full, so a probe ends soon at a free slot.
         if (2 * (FEntries.size() + 1) > FSlots.size())
             Rehash(FSlots.empty() ? 16 : 2 * FSlots.size());
         const uint32_t Hash = static_cast<uint32_t>(TNameHash()(Name));
         uint32_t& Slot = FSlots[SlotOf(Name, Hash)];
         if (Slot != 0)
-            return true;
+            return Slot;
         FEntries.push_back({Name.data(), static_cast<uint32_t>(Name.size()), Hash, Object});
         Slot = static_cast<uint32_t>(FEntries.size());
-        return true;
+        return Slot;
     }
 
     /// The object first added under Name, or null.
     T* Find(std::string_view Name) const
     {
-        if (FSlots.empty())
-            return nullptr;
-        const uint32_t Slot = FSlots[SlotOf(Name, static_cast<uint32_t>(TNameHash()(Name)))];
-        return Slot != 0 ? FEntries[Slot - 1].Object : nullptr;
+        const uint32_t Position = PositionOf(Name);
+        return Position != 0 ? FEntries[Position - 1].Object : nullptr;
     }
+
+    /// The position of Name's entry (as AddOrFind gives it), or 0.
+    uint32_t PositionOf(std::string_view Name) const
+    {
+        if (FSlots.empty())
+            return 0;
+        return FSlots[SlotOf(Name, static_cast<uint32_t>(TNameHash()(Name)))];
+    }
+    /// The object of the entry at a position PositionOf gave.
+    T* ObjectAt(uint32_t Position) const { return FEntries[Position - 1].Object; }
+    /// How many names the index holds.
+    size_t Size() const { return FEntries.size(); }
 
 private:
     struct TEntry {

@@ -272,8 +272,9 @@ std::string ReadMemberText(TmPasParser& Parser, bool StopAtDirective)
             ++Records;
         else if (Kind == tokEnd && Records > 0)
             --Records;
-        // A member is shown on one line: blanks and line breaks become one blank.
-        const bool Blank = Kind == tokSpace || Kind == tokLineBreak || Kind == tokCommentLineBreak;
+        // A member is shown on one line: blanks, line breaks and comments (after a "//" the
+        // rest of the line would read as commented out) become one blank.
+        const bool Blank = IsJunkKind(Kind);
         if (!Blank)
             Parser.FToken.AppendTo(Result);
         else if (!Result.empty() && !PreviousBlank)

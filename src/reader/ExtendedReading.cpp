@@ -4,6 +4,7 @@
 #include "model/HelpMethod.h"
 #include "model/HelpProperty.h"
 #include "model/HelpType.h"
+#include "model/HelpUnit.h"
 #include "model/HelpVar.h"
 #include "reader/Attributes.h"
 #include "reader/DeclarationSyntax.h"
@@ -22,6 +23,14 @@
 #include <vector>
 
 namespace {
+
+// The name an enumeration value's declaration begins with ("green" of "green = 2").
+std::string ValueName(const std::string& Declaration)
+{
+    const size_t Start = !Declaration.empty() && Declaration[0] == '&' ? 1 : 0;
+    const size_t End = Declaration.find_first_of(" :=", Start);
+    return Declaration.substr(Start, End == std::string::npos ? std::string::npos : End - Start);
+}
 
 // Called on the "=" of a type declaration whose next token is "(": reads an enumeration's values, each with the comment written in front of it, and gives
 // its declaration as a list of them, "(red, green = 2, blue)"; leaves the parser on the
@@ -290,6 +299,10 @@ void TExtendedReading::ReadAncestorList(THelpType& Type, TmPasParser& Parser) co
     int Angle = 0;
     bool Blank = false;
     bool Interfaces = false;
+    uint32_t Arguments = 0;
+    // The ancestor's name with the units that qualify it, and whether a point ends it.
+    std::string Path;
+    bool AfterPoint = false;
     for (;;) {
         Parser.Next();
         const TTokenKind Kind = Parser.Kind();
@@ -302,18 +315,32 @@ void TExtendedReading::ReadAncestorList(THelpType& Type, TmPasParser& Parser) co
         if (Blank && !List.empty() && Kind != tokComma)
             List += ' ';
         Blank = false;
-        if (Kind == tokLess)
-            ++Angle;
-        else if (Kind == tokGreater && Angle > 0)
+        if (Kind == tokLess) {
+            if (++Angle == 1 && !Interfaces)
+                Arguments = 1;
+        } else if (Kind == tokGreater && Angle > 0) {
             --Angle;
-        else if (Kind == tokComma && Angle == 0)
+        } else if (Kind == tokComma && Angle == 1 && !Interfaces) {
+            ++Arguments;
+        } else if (Kind == tokComma && Angle == 0) {
             Interfaces = true;
-        else if (Kind == tokIdentifier && Angle == 0 && !Interfaces && !IsWord(Parser, "specialize"))
+        } else if (Kind == tokIdentifier && Angle == 0 && !Interfaces && !IsWord(Parser, "specialize")) {
             Type.SetText(Type.FAncestor, Parser.FToken.View());
+            if (!AfterPoint)
+                Path.clear();
+            Parser.FToken.AppendTo(Path);
+        } else if (Kind == tokPoint && Angle == 0 && !Interfaces && !Path.empty()) {
+            Path += '.';
+        }
+        AfterPoint = Kind == tokPoint;
         Parser.FToken.AppendTo(List);
     }
-    if (!List.empty() || Type.FAsWritten)
+    if (!List.empty() || Type.FAsWritten) {
         Type.AsWritten().AncestorList = std::move(List);
+        Type.AsWritten().AncestorArguments = Arguments;
+        const size_t Point = Path.rfind('.');
+        Type.AsWritten().AncestorUnit = Point == std::string::npos ? std::string() : Path.substr(0, Point);
+    }
 }
 
 void TExtendedReading::ReadProceduralDirectives(THelpType& Type, TmPasParser& Parser) const
@@ -350,6 +377,14 @@ void TExtendedReading::ReadEnumeration(const TDeclarationComments& Comments, THe
 {
     std::vector<THelpType::TAsWritten::TEnumValue> Values;
     if (::ReadEnumeration(Comments, Parser, Values, Declaration)) {
+        // The values are names of the unit: a link to one goes to its type, not to a
+        // namesake of another unit.
+        if (THelpUnit* Unit = Type.OwnerUnit())
+            for (const THelpType::TAsWritten::TEnumValue& Value : Values) {
+                const std::string Name = ValueName(Value.Declaration);
+                if (!Name.empty() && !Unit->FEnumValues.Contains(Name))
+                    Unit->FEnumValues.Add(Name, &Type);
+            }
         Values.shrink_to_fit();
         Type.AsWritten().Values = std::move(Values);
     }

@@ -224,6 +224,7 @@ THelpType* TUnitReader::AddTypeDeclaration(const std::string& Name, const std::s
     }
     Item->SetText(Item->FTypeName, Trim(Name));
     Item->SetText(Item->FTypeParameters, TypeParameters);
+    Item->FTypeParameterCount = static_cast<uint32_t>(TypeParameterCount(TypeParameters));
     FComments.TakeComment(*Item, Comment, FOptions.Options.TypeRequireComment);
     return Item;
 }
@@ -419,6 +420,39 @@ void TUnitReader::ReadUnitClause(TmPasParser& Parser)
         FUnit.FUnitName = Declared;
 }
 
+void TUnitReader::ReadUsesClause(TmPasParser& Parser)
+{
+    // Only what a clause can hold is read, so a clause that never ends leaves the rest of
+    // the unit to be read as usual.
+    std::string Name;
+    bool InFile = false;
+    for (;;) {
+        const TTokenKind Kind = PeekSignificant(Parser);
+        if (!IsNameKind(Kind) && Kind != tokPoint && Kind != tokComma && Kind != tokSemicolon && Kind != tokIn &&
+            Kind != tokStringLiteral) {
+            if (!Name.empty())
+                FUnit.FUses.push_back(Name);
+            break;
+        }
+        Parser.NextNonJunk();
+        if (Kind == tokComma || Kind == tokSemicolon) {
+            if (!Name.empty())
+                FUnit.FUses.push_back(Name);
+            Name.clear();
+            InFile = false;
+            if (Kind == tokSemicolon)
+                break;
+        } else if (Kind == tokIn) {
+            InFile = true;
+        } else if (Kind == tokPoint) {
+            if (!Name.empty() && !InFile)
+                Name += '.';
+        } else if (Kind != tokStringLiteral && !InFile && (Name.empty() || Name.back() == '.')) {
+            Parser.FToken.AppendTo(Name);
+        }
+    }
+}
+
 void TUnitReader::Parse(TmPasParser& Parser)
 {
     NotifyReading(4, "Parsing unit file: " + FUnit.FUnitName);
@@ -487,6 +521,10 @@ void TUnitReader::Parse(TmPasParser& Parser)
         }
         case tokImplementation:
             FInImplementation = true;
+            break;
+        case tokUses:
+            if (Extended())
+                ReadUsesClause(Parser);
             break;
         case tokSquareOpen:
             // An attribute in front of a routine names nothing; the routine's comment stays.

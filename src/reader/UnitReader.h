@@ -139,6 +139,9 @@ private:
     /// After the keyword "unit" of the unit file: the unit takes the letter case of the
     /// name it declares when that is its name; current token: the name's last part.
     void ReadUnitClause(TmPasParser& Parser);
+    /// Called on "uses": adds the unit names the clause lists to the unit's FUses; current
+    /// token afterwards: its ";", or the last token that still belonged to the clause.
+    void ReadUsesClause(TmPasParser& Parser);
     /// The one algorithm behind the three section parsers.
     void ParseSection(TmPasParser& Parser, TUnitSection Section);
     /// Called on the word "operator" that begins an FPC operator's declaration: documents it

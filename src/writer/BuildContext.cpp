@@ -62,6 +62,30 @@ void MakeChain(THelpType* Start, bool Extended, const TResolve& Resolve, std::ve
     }
 }
 
+/// The name an alias type stands for, as written ("Base.TShape" of TShape =
+/// Base.TShape), or empty when Type is no alias of a (qualified) name.
+std::string_view AliasedName(const THelpType& Type)
+{
+    if (Type.FTypeKind != tkOther)
+        return std::string_view();
+    std::string_view Text = Type.FDeclaration.View();
+    while (!Text.empty() && static_cast<unsigned char>(Text.front()) <= ' ')
+        Text.remove_prefix(1);
+    while (!Text.empty() && static_cast<unsigned char>(Text.back()) <= ' ')
+        Text.remove_suffix(1);
+    bool Start = true;
+    for (const char C : Text) {
+        const bool Letter = (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_';
+        if (C == '.' && !Start)
+            Start = true;
+        else if (Letter || (!Start && C >= '0' && C <= '9'))
+            Start = false;
+        else
+            return std::string_view();
+    }
+    return Start ? std::string_view() : Text;
+}
+
 } // namespace
 
 // The registry and the units' lists do not change while a build runs, so the first
@@ -73,7 +97,7 @@ TBuildShared::TBuildShared(const TBuildConfig& Config)
     for (int I = 0; I < Config.UnitCount(); ++I) {
         THelpUnit* Unit = Config.GetUnit(I);
         Count += static_cast<size_t>(Unit->FConsts.Count() + Unit->FVars.Count() + Unit->FMethods.Count() +
-                                     Unit->FTypes.Count());
+                                     Unit->FTypes.Count() + Unit->FEnumValues.Count());
         for (int T = 0; T < Unit->FTypes.Count(); ++T)
             if (Unit->FTypes.Object(T)->IsClassLike())
                 ++Classes;
@@ -89,15 +113,95 @@ TBuildShared::TBuildShared(const TBuildConfig& Config)
         return;
     FIndex.Reserve(Count);
     bool Complete = true;
-    for (int I = 0; I < Config.UnitCount() && Complete; ++I) {
-        THelpUnit* Unit = Config.GetUnit(I);
-        Complete = IndexList(Unit->FConsts, FIndex) && IndexList(Unit->FVars, FIndex) &&
-                   IndexList(Unit->FMethods, FIndex) && IndexList(Unit->FTypes, FIndex);
+    if (Config.AsWritten) {
+        Complete = IndexNearest(Config);
+    } else {
+        for (int I = 0; I < Config.UnitCount() && Complete; ++I) {
+            THelpUnit* Unit = Config.GetUnit(I);
+            Complete = IndexList(Unit->FConsts, FIndex) && IndexList(Unit->FVars, FIndex) &&
+                       IndexList(Unit->FMethods, FIndex) && IndexList(Unit->FTypes, FIndex);
+        }
     }
     // A name the index cannot hold leaves the lookup to the units themselves.
     FComplete = Complete;
     if (!Complete)
         FIndex.Clear();
+}
+
+bool TBuildShared::IndexNearest(const TBuildConfig& Config)
+{
+    const auto Units = static_cast<uint32_t>(Config.UnitCount());
+    FUnitIndex.reserve(Units);
+    for (uint32_t I = 0; I < Units; ++I)
+        FUnitIndex.emplace(Config.GetUnit(static_cast<int>(I)), I);
+    FNearUnits.resize(Units);
+    for (uint32_t I = 0; I < Units; ++I) {
+        std::vector<uint32_t>& Near = FNearUnits[I];
+        Near.push_back(I);
+        for (const std::string& Used : Config.GetUnit(static_cast<int>(I))->FUses)
+            if (THelpUnit* Unit = Config.Units->Find(Used)) {
+                const uint32_t Index = FUnitIndex.at(Unit);
+                if (std::find(Near.begin(), Near.end(), Index) == Near.end())
+                    Near.push_back(Index);
+            }
+    }
+    // The index as IndexList makes it and, for a name an earlier unit declares already,
+    // each unit's first declaration of it: the lists in the order of a unit's own lookup.
+    auto Add = [&](auto& Names, uint32_t Index, THelpUnit* Unit) {
+        for (int N = 0; N < Names.Count(); ++N) {
+            THelpItem* Item = Names.Object(N);
+            const uint32_t Position = FIndex.AddOrFind(Names.Key(N), Item);
+            if (Position == 0)
+                return false;
+            THelpItem* First = FIndex.ObjectAt(Position);
+            if (First == Item || First->OwnerUnit() == Unit)
+                continue;
+            if (FNamesakeOf.size() < Position)
+                FNamesakeOf.resize(FIndex.Size(), 0);
+            uint32_t& Slot = FNamesakeOf[Position - 1];
+            if (Slot == 0) {
+                FNamesakes.push_back({{FUnitIndex.at(First->OwnerUnit()), First}});
+                Slot = static_cast<uint32_t>(FNamesakes.size());
+            }
+            auto& Namesakes = FNamesakes[Slot - 1];
+            if (Namesakes.back().first != Index)
+                Namesakes.emplace_back(Index, Item);
+        }
+        return true;
+    };
+    for (uint32_t I = 0; I < Units; ++I) {
+        THelpUnit* Unit = Config.GetUnit(static_cast<int>(I));
+        if (!Add(Unit->FConsts, I, Unit) || !Add(Unit->FVars, I, Unit) || !Add(Unit->FMethods, I, Unit) ||
+            !Add(Unit->FTypes, I, Unit) || !Add(Unit->FEnumValues, I, Unit))
+            return false;
+    }
+    return true;
+}
+
+bool TBuildShared::HasNamesakes(std::string_view Name) const
+{
+    const uint32_t Position = FIndex.PositionOf(Name);
+    return Position != 0 && Position <= FNamesakeOf.size() && FNamesakeOf[Position - 1] != 0;
+}
+
+THelpItem* TBuildShared::Find(std::string_view Name, THelpUnit* From) const
+{
+    const uint32_t Position = FIndex.PositionOf(Name);
+    if (Position == 0)
+        return nullptr;
+    THelpItem* First = FIndex.ObjectAt(Position);
+    // Most names are declared by one unit only, which is then the nearest that declares them.
+    if (!From || Position > FNamesakeOf.size() || FNamesakeOf[Position - 1] == 0)
+        return First;
+    auto Unit = FUnitIndex.find(From);
+    if (Unit == FUnitIndex.end())
+        return First;
+    const auto& Namesakes = FNamesakes[FNamesakeOf[Position - 1] - 1];
+    for (const uint32_t Near : FNearUnits[Unit->second])
+        for (const auto& Namesake : Namesakes)
+            if (Namesake.first == Near)
+                return Namesake.second;
+    return First;
 }
 
 TBuildShared::~TBuildShared()
@@ -127,14 +231,11 @@ TBuildContext::TBuildContext(const TBuildConfig& Config, const TBuildShared* Sha
 
 TBuildContext::~TBuildContext() = default;
 
-THelpItem* TBuildContext::FindInUnits(const std::string& Name) const
+THelpItem* TBuildContext::FindInUnits(const std::string& Name, THelpUnit* From) const
 {
     if (FShared && FShared->Complete())
-        return FShared->Find(Name);
-    for (int I = 0; I < FConfig.UnitCount(); ++I)
-        if (THelpItem* Item = FConfig.GetUnit(I)->FindItem(Name))
-            return Item;
-    return nullptr;
+        return FShared->Find(Name, From);
+    return FConfig.Units ? FindInUnitList(*FConfig.Units, Name, From, FConfig.AsWritten) : nullptr;
 }
 
 TTemplateFill& TBuildContext::Template(std::string_view Name)
@@ -167,22 +268,24 @@ TBuildContext::TIndexedLink& TBuildContext::IndexedLink(THelpType& T)
     if (Link.Linked)
         return Link;
     Link.Linked = true;
-    if (T.FAncestor.empty())
+    if (T.FAncestor.empty()) {
+        Link.FromAnywhere = true;
         return Link;
-    // As THelpType::FindItem goes on when the type itself declares nothing of the name.
-    const std::string Name = T.FAncestor.str();
-    THelpItem* Declared = FindInUnits(Name);
-    if (!Declared)
-        return Link;
-    THelpItem* Found = Declared->FindItem(Name, this);
-    THelpType* Next = dynamic_cast<THelpType*>(Found ? Found : Declared);
+    }
+    // As AncestorChain resolves a name by the chain member that carries it.
+    THelpType* Next = dynamic_cast<THelpType*>(ResolveAncestor(T, T));
     if (Next && FConfig.AsWritten && !Derivable(T, *Next))
         Next = nullptr;
     Link.Next = Next;
+    const std::string Name = T.FAncestor.str();
+    bool Anywhere = !FShared->HasNamesakes(Name) && !T.FindProperty(Name) && !T.FindMethod(Name);
+    for (const THelpType* Around = &T; Around && Anywhere; Around = Around->FEnclosing)
+        Anywhere = !Around->FHasNestedTypes;
+    Link.FromAnywhere = Anywhere;
     return Link;
 }
 
-bool TBuildContext::ResolvesAsIndexed(THelpType& Start)
+bool TBuildContext::LooksUpAsItsChain(THelpType& Start)
 {
     if (!FAncestorNames) {
         FAncestorNames = std::make_unique<std::unordered_set<std::string_view, TNameHash, TNameEqual>>();
@@ -207,7 +310,7 @@ bool TBuildContext::ResolvesAsIndexed(THelpType& Start)
 
 int TBuildContext::ChainTotal(THelpType& Start, TListKind ListKind, const std::function<int(THelpType&)>& Count)
 {
-    if (!FShared || !FShared->Complete() || !ResolvesAsIndexed(Start))
+    if (!FShared || !FShared->Complete() || !LooksUpAsItsChain(Start))
         return -1;
     const auto Kind = static_cast<size_t>(ListKind);
     std::vector<TIndexedLink*> Path;
@@ -220,7 +323,8 @@ int TBuildContext::ChainTotal(THelpType& Start, TListKind ListKind, const std::f
             Below = Link.Total[Kind];
             break;
         }
-        if (Link.Cycle || Link.OnPath) {
+        // Each name is looked up from Start: alike only where every type looks it up alike.
+        if (Link.Cycle || Link.OnPath || !Link.FromAnywhere) {
             for (TIndexedLink* On : Path) {
                 On->Cycle = true;
                 On->OnPath = false;
@@ -267,18 +371,6 @@ bool TBuildContext::ListedChain(THelpType& Start, TListKind ListKind, const std:
         }
         if (Link.Listed[Kind] == 0 || Link.OnPath)
             return GiveUp();
-        if (Link.OwnAgrees < 0) {
-            bool Agrees = true;
-            for (const THelpType* Around = T; Around && Agrees; Around = Around->FEnclosing)
-                Agrees = !Around->FHasNestedTypes;
-            if (Agrees && !T->FAncestor.empty()) {
-                const std::string Name = T->FAncestor.str();
-                Agrees = !T->FindProperty(Name) && !T->FindMethod(Name);
-            }
-            Link.OwnAgrees = Agrees ? 1 : 0;
-        }
-        if (Link.OwnAgrees == 0)
-            return GiveUp();
         Link.OnPath = true;
         Path.push_back(T);
         T = Link.Next;
@@ -297,6 +389,41 @@ bool TBuildContext::ListedChain(THelpType& Start, TListKind ListKind, const std:
     return true;
 }
 
+THelpItem* TBuildContext::ResolveAncestor(THelpType& From, THelpType& Current)
+{
+    // A name qualified by a unit (Base.TShape) is that unit's declaration.
+    THelpItem* Found = nullptr;
+    if (Current.FAsWritten && !Current.FAsWritten->AncestorUnit.empty() && FConfig.Units)
+        if (THelpUnit* Unit = FConfig.Units->Find(Current.FAsWritten->AncestorUnit))
+            Found = Unit->FindItem(Current.FAncestor.str());
+    if (!Found)
+        Found = From.FindItem(Current.FAncestor.str(), this);
+    // An ancestor given type arguments (IBase<T>) is the generic of its name, not the plain
+    // namesake; the specified reading declares no generics.
+    auto* Type = dynamic_cast<THelpType*>(Found);
+    if (!Type || !Current.FAsWritten)
+        return Found;
+    Type = Type->WithTypeParameters(Current.FAsWritten->AncestorArguments);
+    // The nearest declaration of the ancestor's name may be an alias of it
+    // (TBase = Other.TBase), which stands for the class it names.
+    for (int Steps = 0; Steps < 8; ++Steps) {
+        const std::string_view Aliased = AliasedName(*Type);
+        if (Aliased.empty())
+            break;
+        const size_t Point = Aliased.rfind('.');
+        THelpItem* Named = nullptr;
+        if (Point == std::string_view::npos)
+            Named = Type->FindItem(std::string(Aliased), this);
+        else if (THelpUnit* Unit = FConfig.Units ? FConfig.Units->Find(Aliased.substr(0, Point)) : nullptr)
+            Named = Unit->FindItem(std::string(Aliased.substr(Point + 1)));
+        auto* NamedType = dynamic_cast<THelpType*>(Named);
+        if (!NamedType || NamedType == Type)
+            break;
+        Type = NamedType;
+    }
+    return Type;
+}
+
 const std::vector<THelpType*>& TBuildContext::AncestorChain(THelpType& Start, bool ByStart)
 {
     // A type's three totals and its three list topics come one after the other and walk
@@ -307,11 +434,10 @@ const std::vector<THelpType*>& TBuildContext::AncestorChain(THelpType& Start, bo
     Kept.Start = nullptr;
     if (ByStart)
         MakeChain(&Start, FConfig.AsWritten,
-                  [&](THelpType* Current) { return Start.FindItem(Current->FAncestor.str(), this); }, Kept.Chain);
+                  [&](THelpType* Current) { return ResolveAncestor(Start, *Current); }, Kept.Chain);
     else
         MakeChain(&Start, FConfig.AsWritten,
-                  [&](THelpType* Current) { return Current->FindItem(Current->FAncestor.str(), this); },
-                  Kept.Chain);
+                  [&](THelpType* Current) { return ResolveAncestor(*Current, *Current); }, Kept.Chain);
     Kept.Start = &Start;
     return Kept.Chain;
 }

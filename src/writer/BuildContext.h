@@ -20,11 +20,13 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 class TBuildContext;
 class THelpItem;
 class THelpType;
+class THelpUnit;
 
 /// One template as a writer fills it: the lines it was last filled into, and the plan of
 /// its fills, which works out at the first fill where the values land.
@@ -64,7 +66,11 @@ public:
 
     /// False when there is no index, or a name could not be held.
     bool Complete() const { return FComplete; }
-    THelpItem* Find(std::string_view Name) const { return FIndex.Find(Name); }
+    /// The first declaration of Name in registry order; in the extended reading, that of
+    /// the unit nearest to From (FindInUnitList), when From is a registered unit.
+    THelpItem* Find(std::string_view Name, THelpUnit* From = nullptr) const;
+    /// Whether Find may give another declaration of Name for another From.
+    bool HasNamesakes(std::string_view Name) const;
 
     /// A class's list counts and entries of each kind, by TListKind.
     struct TAncestor {
@@ -81,8 +87,23 @@ public:
     std::unordered_map<std::string, std::string> FTopicFiles;
 
 private:
+    /// The index of the extended reading, with FUnitIndex, FNearUnits and FNamesakes; false
+    /// when a name could not be held.
+    bool IndexNearest(const TBuildConfig& Config);
+
     TNameIndex<THelpItem> FIndex;
     bool FComplete = false;
+    // The nearest lookup costs a few steps per link whatever the number of units: only the
+    // names that several units declare have more than one answer, and each unit tries a
+    // short list of units before the index's.
+    std::unordered_map<const THelpUnit*, uint32_t> FUnitIndex;
+    /// Per registered unit: its own index, then those of the units its uses clauses name.
+    std::vector<std::vector<uint32_t>> FNearUnits;
+    /// Per position in the index: 0, or for a name that several units declare 1 + its place
+    /// in FNamesakes, which holds each such unit's first declaration of it with the unit's
+    /// index, in registry order.
+    std::vector<uint32_t> FNamesakeOf;
+    std::vector<std::vector<std::pair<uint32_t, THelpItem*>>> FNamesakes;
     std::unordered_map<const THelpType*, std::unique_ptr<TAncestor>> FAncestors;
 };
 
@@ -110,8 +131,8 @@ public:
     bool IsVisible(THelpItem& Item) const { return FConfig.IsVisible(Item); }
 
     /// The project-wide lookup of the base FindItem: the first unit in registry order that
-    /// declares Name.
-    THelpItem* FindInUnits(const std::string& Name) const override;
+    /// declares Name; in the extended reading the unit nearest to From (FindInUnitList).
+    THelpItem* FindInUnits(const std::string& Name, THelpUnit* From) const override;
 
     /// The file of the topic Id when it is not in its unit's file, else null.
     const std::string* TopicFile(const std::string& Id) const;
@@ -183,19 +204,21 @@ private:
         std::unique_ptr<TLineList> Entries[ListKindCount];
     };
     std::unordered_map<const THelpType*, TOwnAncestor> FOwnAncestors;
-    /// A type's place in the chains as the name index resolves them: each ancestor name
-    /// looked up project-wide, as it is from any type that declares nothing of that name.
+    /// What the name of Current's ancestor stands for, looked up from From.
+    THelpItem* ResolveAncestor(THelpType& From, THelpType& Current);
+    /// A type's place in the chains: the type its ancestor name stands for, looked up from
+    /// itself, and whether every type would look it up alike.
     struct TIndexedLink {
         bool Linked = false;
         THelpType* Next = nullptr;
+        /// The type declares nothing of its ancestor's name and no other unit declares that
+        /// name: the lookup from any type that declares nothing of it gives Next too.
+        bool FromAnywhere = false;
         /// The chain from here meets a type twice: its sums are not kept.
         bool Cycle = false;
         /// On the path being summed right now.
         bool OnPath = false;
         int Total[ListKindCount] = {-1, -1, -1};
-        /// Whether the type resolves its own ancestor name as the index does: it declares no
-        /// member of that name and has no nested type in reach; -1 until told.
-        int8_t OwnAgrees = -1;
         /// Of each kind: -1 until told, 0 when the chain from here is not the index's, 1 when
         /// NextListed is the first type after this one that Count is above 0 for.
         int8_t Listed[ListKindCount] = {-1, -1, -1};
@@ -206,9 +229,10 @@ private:
     std::unique_ptr<std::unordered_set<std::string_view, TNameHash, TNameEqual>> FAncestorNames;
     /// The link of T, its Next resolved the first time.
     TIndexedLink& IndexedLink(THelpType& T);
-    /// Whether the chain from Start is resolved as the index resolves it: Start declares
-    /// no member named like an ancestor of the build, and no nested type is in reach.
-    bool ResolvesAsIndexed(THelpType& Start);
+    /// Whether Start looks up no ancestor name otherwise than its chain's types do: it
+    /// declares no member named like an ancestor of the build, and no nested type is in
+    /// reach.
+    bool LooksUpAsItsChain(THelpType& Start);
 };
 
 template <class TCount>

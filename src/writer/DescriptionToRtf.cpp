@@ -58,6 +58,76 @@ std::string TypeToSemicolon(TmPasParser& Parser)
     return Result;
 }
 
+/// Leaves the comments of a declaration's text out: the extended reading shows a
+/// declaration on one line, where the rest after a "//" would read as commented out. A
+/// comment and the blanks and line breaks after it become one blank, none at the end.
+class TCommentGap {
+public:
+    /// Whether the current token, of Kind, is left out; Result is the text so far.
+    bool Skips(TTokenKind Kind, std::string& Result)
+    {
+        if (Kind == tokBraceComment || Kind == tokParenComment || Kind == tokSlashComment ||
+            Kind == tokCommentLineBreak) {
+            FOpen = true;
+            return true;
+        }
+        if (!FOpen || Kind == tokEndOfText)
+            return false;
+        if (Kind == tokSpace || Kind == tokLineBreak)
+            return true;
+        FOpen = false;
+        // No blank before what closes or separates ("[0..3 {four}]").
+        if (Kind == tokSquareClose || Kind == tokRoundClose || Kind == tokSemicolon || Kind == tokComma)
+            TrimEnd(Result);
+        else if (!Result.empty() && Result.back() != ' ')
+            Result += ' ';
+        return false;
+    }
+    /// At the end of the text: a comment there leaves no blank behind.
+    void End(std::string& Result) const
+    {
+        if (FOpen)
+            TrimEnd(Result);
+    }
+
+private:
+    static void TrimEnd(std::string& Result)
+    {
+        while (!Result.empty() && Result.back() == ' ')
+            Result.pop_back();
+    }
+
+    bool FOpen = false;
+};
+
+/// How many type arguments the "<...>" right after the current token gives (2 for
+/// "<K, V>"), 0 when none follows or it never closes; the tokenizer does not move.
+uint32_t TypeArgumentCount(TmPasParser& Parser)
+{
+    if (PeekSignificant(Parser) != tokLess)
+        return 0;
+    const TParserMark Mark(Parser);
+    Parser.NextNonJunk();
+    uint32_t Count = 1;
+    int Depth = 1;
+    for (;;) {
+        Parser.Next();
+        const TTokenKind Kind = Parser.Kind();
+        if (Kind == tokEndOfText || Kind == tokSemicolon || Kind == tokRoundClose) {
+            Count = 0;
+            break;
+        }
+        if (Kind == tokLess)
+            ++Depth;
+        else if (Kind == tokGreater && --Depth == 0)
+            break;
+        else if (Kind == tokComma && Depth == 1)
+            ++Count;
+    }
+    Mark.Restore(Parser);
+    return Count;
+}
+
 } // namespace
 
 std::string TDescriptionToRtf::DescriptionToRtf(THelpItem& Item, TTextRef Text, bool AutoLink)
@@ -78,8 +148,12 @@ std::string TDescriptionToRtf::LinkDeclaration(THelpItem& Item, TTextRef Declara
     // Nothing changes Declaration during the call, and its own NUL ends the text for the tokenizer.
     TmPasParser Parser;
     Parser.SetText(Declaration.c_str());
+    const bool Extended = FBuild.Config().AsWritten;
+    TCommentGap Gap;
     do {
         Parser.Next();
+        if (Extended && Gap.Skips(Parser.Kind(), Result))
+            continue;
         if (Parser.Kind() == tokColon) {
             const std::string Type = TypeToSemicolon(Parser);
             Result += ": ";
@@ -91,6 +165,7 @@ std::string TDescriptionToRtf::LinkDeclaration(THelpItem& Item, TTextRef Declara
             FBuild.Format().AppendEscaped(Result, Parser.FToken.Data(), Parser.FToken.Size());
         }
     } while (Parser.Kind() != tokEndOfText);
+    Gap.End(Result);
     return Result;
 }
 
@@ -116,11 +191,15 @@ std::string TDescriptionToRtf::ConvertToRtf(THelpItem& Item, TTextRef Text, bool
     bool TagOpen = false;
     std::string TagText;
     bool LinkNext = AutoLink;
+    // Only a declaration's text is read without tags.
+    TCommentGap Gap;
     for (;;) {
         Parser.Next();
         const TTokenKind Kind = Parser.Kind();
         if (Kind == tokEndOfText)
             break;
+        if (!Tags && Gap.Skips(Kind, Result))
+            continue;
         if (!Tags && (Kind == tokLess || Kind == tokGreater)) {
             Format.AppendEscaped(Result, Kind == tokLess ? "<" : ">", 1);
             continue;
@@ -168,6 +247,13 @@ std::string TDescriptionToRtf::ConvertToRtf(THelpItem& Item, TTextRef Text, bool
                 } else {
                     Found = Item.FindItem(Name, &Build);
                 }
+                // A generic and its plain namesake are told apart by the type arguments
+                // written after the name, which only a declaration's text shows as such.
+                // (A type is its own owner type, which is cheaper to ask for every link than
+                // a cast.)
+                if (THelpType* FoundType = Found ? Found->OwnerType() : nullptr;
+                    FoundType == Found && FoundType && (FoundType->FOverloadCount > 1 || FoundType->FOverload > 1))
+                    Found = FoundType->WithTypeParameters(Tags ? 0 : TypeArgumentCount(Parser));
                 if (Found && !Build.IsVisible(*Found))
                     Found = nullptr;
                 LinkNext = AutoLink;
@@ -194,5 +280,6 @@ std::string TDescriptionToRtf::ConvertToRtf(THelpItem& Item, TTextRef Text, bool
             break;
         }
     }
+    Gap.End(Result);
     return Result;
 }

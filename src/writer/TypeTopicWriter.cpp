@@ -124,6 +124,7 @@ void AppendChainEntries(TBuildContext& Build, THelpType& T, bool Local, const TL
         Local ? "InheritLocal" : "InheritRemote",
         {{"##UnitName##", UnitName},
          {"##TypeName##", Build.Format().Shown(T.FTypeName)},
+         {"##TypeTitle##", Build.Format().Shown(T.FTypeName + T.FTypeParameters)},
          {"##TypeJumpName##", TypeJumpName}})));
     const TShownName TypeName = Build.Format().Shown(T.FTypeName);
     TDocCommentWriter Doc(Build);
@@ -172,9 +173,11 @@ void TTypeTopicWriter::WriteListTopic(THelpType& Type, TListKind Kind, TTextFile
     const TListTopic& List = ListTopics[static_cast<int>(Kind)];
     Build.Notify(3, List.Message + Type.FTypeName);
     const TLineList& Page =
-        Build.FillTemplate(List.PageTemplate, {{"##UnitName##", UnitNameOf(Type)},
-                                               {"##TypeName##", Build.Format().Shown(Type.FTypeName)},
-                                               {"##TypeJumpName##", Type.JumpName()}});
+        Build.FillTemplate(List.PageTemplate,
+                           {{"##UnitName##", UnitNameOf(Type)},
+                            {"##TypeName##", Build.Format().Shown(Type.FTypeName)},
+                            {"##TypeTitle##", Build.Format().Shown(Type.FTypeName + Type.FTypeParameters)},
+                            {"##TypeJumpName##", Type.JumpName()}});
 
     // An ancestor's entries are the same in every descendant's list, so a build fills them
     // once; not when a template is missing, whose message is due at every request.
@@ -386,6 +389,7 @@ void TTypeTopicWriter::WriteTopic(THelpType& Type, TTextFile& F)
     TLineList& Page = Build.Template("TypePage").Fill(
         {{"##UnitName##", UnitName},
          {"##TypeName##", Build.Format().Shown(Type.FTypeName)},
+         {"##TypeTitle##", Build.Format().Shown(Type.FTypeName + Type.FTypeParameters)},
          {"##TypeJumpName##", Type.JumpName()},
          {"##TypeValues##", ValuesText(Build, Type, Options.TypeLinkSearch)},
          {"##TypeDeclaration##", Declaration},

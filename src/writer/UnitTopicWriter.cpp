@@ -29,14 +29,20 @@ void WriteDeclaration(TBuildContext& Build, const std::string& UnitName, TItem& 
 {
     const std::string Abstract = TDocCommentWriter(Build).Abstract(Item);
     const TLineList& Jump = [&]() -> const TLineList& {
-        // The id of a later overload carries its number.
-        if constexpr (std::is_same_v<TItem, THelpMethod> || std::is_same_v<TItem, THelpType>)
+        // The id of a later overload carries its number; a generic is listed with its type
+        // parameters, so that namesakes read apart.
+        if constexpr (std::is_same_v<TItem, THelpType>)
             return Build.FillTemplate(JumpTemplate,
                                       {{"##UnitName##", UnitName},
                                        {NameTag, Build.Format().Shown(Item.*Name)},
-                                       {std::is_same_v<TItem, THelpType> ? "##TypeJumpName##" : "##MethodJumpName##",
-                                        Item.JumpName()},
+                                       {"##TypeTitle##", Build.Format().Shown(Item.FTypeName + Item.FTypeParameters)},
+                                       {"##TypeJumpName##", Item.JumpName()},
                                        {"##Abstract##", Abstract}});
+        else if constexpr (std::is_same_v<TItem, THelpMethod>)
+            return Build.FillTemplate(JumpTemplate, {{"##UnitName##", UnitName},
+                                                     {NameTag, Build.Format().Shown(Item.*Name)},
+                                                     {"##MethodJumpName##", Item.JumpName()},
+                                                     {"##Abstract##", Abstract}});
         else
             return Build.FillTemplate(JumpTemplate, {{"##UnitName##", UnitName},
                                                      {NameTag, Build.Format().Shown(Item.*Name)},

@@ -88,7 +88,7 @@ TEST(ShippedTemplatesTest, ExampleGivesSoundHelpSourceWhoseJumpsAllLand)
          {"Contents", "Geometry unit", "Shapes unit", "TShape type", "TShape properties", "TShape methods",
           "TShape events", "TShape.Origin", "TShape.OnChange", "TShape.Draw", "TCircle type", "TCircle.Radius",
           "TPoint type", "MaxCoordinate constant", "UnitsPerInch constant", "LastShape variable", "Distance",
-          "TShapeEvent type", "TShapeClass type", "TSquare.SetSide", "ShapeLists unit", "TShapeList type",
+          "TShapeEvent type", "TShapeClass type", "TSquare.SetSide", "ShapeLists unit", "TShapeList<T: TShape> type",
           "TShapeList.Items", "TShapeList.Clear", "TShapeList.Single", "TCircleList type", "TFillStyle type",
           "operator +", "operator =", "Larger", "HatchSpacing constant",
           // The constructs of today's Pascal (the shipped configuration reads the extended way).

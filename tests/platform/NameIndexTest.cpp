@@ -24,6 +24,29 @@ TEST(PlatformNameIndex, FirstObjectUnderANameWinsWithoutRegardToCase)
     EXPECT_EQ(Index.Find("TShape"), nullptr);
 }
 
+// Positions name the entries in the order they were added, the same whatever the letter
+// case a name is asked in, and stay while the table grows.
+TEST(PlatformNameIndex, PositionsOfEntries)
+{
+    int A = 1, B = 2;
+    const std::string Names[] = {"TShape", "Origin", "TSHAPE"};
+    TNameIndex<int> Index;
+    EXPECT_EQ(0u, Index.PositionOf("TShape"));
+    EXPECT_EQ(1u, Index.AddOrFind(Names[0], &A));
+    EXPECT_EQ(2u, Index.AddOrFind(Names[1], &B));
+    EXPECT_EQ(1u, Index.AddOrFind(Names[2], &B));
+    std::vector<std::string> More;
+    for (int I = 0; I < 100; ++I)
+        More.push_back("Name" + std::to_string(I));
+    for (const std::string& Name : More)
+        Index.AddOrFind(Name, &B);
+    EXPECT_EQ(102u, Index.Size());
+    EXPECT_EQ(1u, Index.PositionOf("tshape"));
+    EXPECT_EQ(&A, Index.ObjectAt(Index.PositionOf("TSHAPE")));
+    EXPECT_EQ(2u, Index.PositionOf("ORIGIN"));
+    EXPECT_EQ(102u, Index.PositionOf("name99"));
+}
+
 TEST(PlatformNameIndex, ManyNamesWithAndWithoutRoomMadeFirst)
 {
     // Enough names to grow the table several times; every one found, and the first of

@@ -22,14 +22,20 @@ std::string UnitText(int Index, TRandom& Random)
     W("unit " + Name + ";");
     W("{ Generated unit " + std::to_string(Index) + ". }");
     W("interface");
+    // Each unit looks in the unit before it, then in the first: a name that several units
+    // declare resolves to the nearest.
+    if (Index == 1)
+        W("uses Gen000;");
+    else if (Index > 1)
+        W("uses Gen" + Num(Index - 1) + ", Gen000;");
     W("const");
     for (int C = 0; C < 4; ++C) {
         W("  { Limit " + std::to_string(C) + " of " + Name + ".<BR>Used by <IDENT>T" + Name + "Item" +
           std::to_string(C % 3) + " and Common. }");
         W("  " + Name + "Limit" + std::to_string(C) + " = " + std::to_string(Random.Below(1000)) + ";");
     }
-    // The same names in every unit and in several kinds: the first unit in registry order
-    // must win, and within a unit constants before variables, routines and types.
+    // The same names in every unit and in several kinds: the unit's own must win, and
+    // within a unit constants before variables, routines and types.
     if (Index % 2 == 0)
         W("  Common = " + std::to_string(Index) + ";");
     W("  { Shared by name with a type and a routine elsewhere. }");

@@ -1,8 +1,9 @@
 #pragma once
 
 // A generated code base: units whose classes derive from classes of earlier units, whose
-// descriptions name declarations of other units, and whose names clash across units and
-// kinds, so that the project-wide lookup decides many links.
+// descriptions name declarations of other units, whose names clash across units and
+// kinds, and whose uses clauses order the units a name is looked up in, so that the
+// project-wide lookup decides many links.
 
 #include <cstdint>
 #include <string>

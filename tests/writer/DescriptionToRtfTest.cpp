@@ -181,6 +181,43 @@ TEST(DeclarationToRtf, ExtendedReadingShowsAngleBracketsAsWritten)
     }
 }
 
+// A declaration is shown on one line, where the rest after a "//" would read as commented
+// out: the extended reading leaves its comments out (a comment and the blanks after it are
+// one blank, none before what closes or ends the text); the specified reading keeps them.
+TEST(DeclarationToRtf, ExtendedReadingLeavesCommentsOut)
+{
+    struct TCase {
+        const char* Name;
+        const char* Text;
+        const char* Specified;
+        const char* Extended;
+    };
+    const TCase Cases[] = {
+        {"SlashCommentBeforeALineBreak", "(1, // one\r\n    2)", "(1, // one\r\n    2)", "(1, 2)"},
+        {"BraceCommentBeforeACloser", "array[0..3 {four}] of Byte", "array[0..3 \\{four\\}] of Byte",
+         "array[0..3] of Byte"},
+        {"CommentBetweenWords", "record X: Byte;{x}Y: Byte; end", "record X: Byte;\\{x\\}Y: Byte; end",
+         "record X: Byte; Y: Byte; end"},
+        {"CommentAtTheEnd", "1..10 (* ten *)", "1..10 (* ten *)", "1..10"},
+        {"CommentOverLines", "Byte { a\r\n b } deprecated", "Byte \\{ a\r\n b \\} deprecated", "Byte deprecated"},
+        {"LinkAfterAComment", "{ size } MaxSize", "\\{ size \\} <MaxSize|Constant_GEOM_MaxSize>\r\n",
+         "<MaxSize|Constant_GEOM_MaxSize>\r\n"},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        DescriptionToRtfModel Model;
+        EXPECT_EQ(C.Specified, DeclarationToRtf(*Model.Area, C.Text));
+        Model.Project.FOptions.Extended = true;
+        EXPECT_EQ(C.Extended, DeclarationToRtf(*Model.Area, C.Text));
+    }
+    // A parameter list: the comments between the parameters too.
+    DescriptionToRtfModel Model;
+    const char* Parameters = "A: Integer; // first\r\n  B: Byte { last }";
+    EXPECT_EQ("A: Integer; // first\r\n  B: Byte \\{ last \\}", LinkDeclaration(*Model.Area, Parameters));
+    Model.Project.FOptions.Extended = true;
+    EXPECT_EQ("A: Integer; B: Byte", LinkDeclaration(*Model.Area, Parameters));
+}
+
 TEST(DescriptionToRtfLookup, MemberOfHiddenTypeDoesNotLinkIt)
 {
     DescriptionToRtfModel Model;

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -23,13 +25,15 @@ size_t Count(const std::string& Text, const std::string& Part)
     return N;
 }
 
-/// Builds the code base in Dir with the shipped templates and returns the RTF and HPJ
-/// bytes; Folder is where the output goes.
-std::string BuildCodeBase(const TempDir& Dir, int Units, bool UseNameIndex, const std::string& Folder)
+/// Builds the code base in Dir with the shipped templates (and the shipped reading, or the
+/// specified one) and returns the RTF and HPJ bytes; Folder is where the output goes.
+std::string BuildCodeBase(const TempDir& Dir, int Units, bool UseNameIndex, const std::string& Folder,
+                          bool Extended = true)
 {
     TRecordingProject Project;
     Project.ReadConfiguration(std::string(TOLMAR_SOURCE_DIR) + "/config/tolmar");
     Project.FUseNameIndex = UseNameIndex;
+    Project.FOptions.Extended = Extended;
     // Added last first: the registry orders the units by name, not by arrival.
     for (int I = Units - 1; I >= 0; --I)
         EXPECT_NE(nullptr, Project.AddUnit(Dir.Path() + "Gen" + Num(I) + ".pas"));
@@ -60,28 +64,48 @@ TEST(OutputIdentity, NameIndexChangesNoByteOfAGeneratedCodeBase)
     const TRtfReport Report = CheckRtf(Dir.Read("INDEXED/HELP.RTF"));
     EXPECT_TRUE(Report.Problems.empty()) << Report.Problems.front();
 
-    // The clashing names resolve to the first unit in registry order (Gen000, although it
-    // was added last) and within it to the constant before the variable or routine of that
-    // name. The losers appear only in their own unit page's list. An ancestor in another
-    // unit links to that unit's class.
-    EXPECT_GE(Count(Indexed, "{\\uldb Common}{\\v Constant_Gen000_Common}"), 24u);
-    EXPECT_EQ(1u, Count(Indexed, "{\\uldb Common}{\\v Variable_Gen000_Common}"));
-    EXPECT_EQ(1u, Count(Indexed, "{\\uldb Common}{\\v Constant_Gen002_Common}"));
-    EXPECT_GE(Count(Indexed, "{\\uldb SharedName}{\\v Constant_Gen000_SHAREDNAME}"), 24u);
-    EXPECT_GE(Count(Indexed, "{\\uldb TGen000Kind}{\\v Type_Gen000_TGen000Kind}"), 24u);
-    EXPECT_EQ(1u, Count(Indexed, "{\\uldb TGen000Kind}{\\v Variable_Gen003_TGen000Kind}"));
+    // The clashing names resolve to the nearest declaration: the topic's own unit, then the
+    // units its uses clause names (GenN: Gen<N-1>, then Gen000), then the first unit in
+    // registry order. Every unit declares Common and SharedName; TGen000Kind is a type of
+    // Gen000 and a variable of Gen003, which Gen004 uses before Gen000.
+    const std::regex TopicId("#\\{\\\\footnote [A-Za-z]+_(Gen[0-9]{3})");
+    const std::regex Link("\\{\\\\uldb (Common|SharedName|TGen000Kind)\\}\\{\\\\v ([A-Za-z]+)_(Gen[0-9]{3})_");
+    const std::string Rtf = Dir.Read("INDEXED/HELP.RTF");
+    int Checked[3] = {0, 0, 0};
+    for (size_t At = 0; At < Rtf.size();) {
+        const size_t End = std::min(Rtf.find("\\page", At + 1), Rtf.size());
+        const std::string Topic = Rtf.substr(At, End - At);
+        At = End;
+        std::smatch Id;
+        if (!std::regex_search(Topic, Id, TopicId))
+            continue;
+        const std::string Unit = Id[1];
+        for (auto It = std::sregex_iterator(Topic.begin(), Topic.end(), Link); It != std::sregex_iterator(); ++It) {
+            const std::string Name = (*It)[1], Kind = (*It)[2], Target = (*It)[3];
+            if (Name == "TGen000Kind") {
+                const bool Near3 = Unit == "Gen003" || Unit == "Gen004";
+                EXPECT_EQ(Near3 ? "Variable_Gen003" : "Type_Gen000", Kind + "_" + Target) << "in a topic of " << Unit;
+                ++Checked[2];
+            } else {
+                EXPECT_EQ(Unit, Target) << Name << " in a topic of " << Unit;
+                ++Checked[Name == "Common" ? 0 : 1];
+            }
+        }
+    }
+    EXPECT_GE(Checked[0], 5 * Units);
+    EXPECT_GE(Checked[1], Units);
+    EXPECT_GE(Checked[2], Units);
     EXPECT_NE(std::string::npos, Indexed.find("({\\uldb TGen000Item"));
 }
-
 
 TEST(OutputIdentity, ChainsKeptPerTypeChangeNoByte)
 {
     // With the index a type's total over its ancestor chain, and the ancestors that give
     // its lists entries, are worked out once and kept for its descendants; without it
-    // every chain is walked. These chains resolve a name
-    // otherwise than the index would (a member or nested type named like an ancestor), meet
-    // a type twice, or reach a namesake that cannot be an ancestor: the banners and the list
-    // topics must be the walk's in both readings.
+    // every chain is walked. In these chains a name is looked up
+    // otherwise from one type than from another (a member or nested type named like an
+    // ancestor, a namesake in the type's own unit), a type comes twice, or a namesake cannot
+    // be an ancestor: the banners and the list topics must be the walk's in both readings.
     const char* const Units[] = {
         "unit Gen000;\r\ninterface\r\ntype\r\n"
         "  { B. }\r\n  TBase = class\r\n    { R. }\r\n    procedure Run;\r\n    { S. }\r\n"
@@ -127,6 +151,25 @@ TEST(OutputIdentity, ChainsKeptPerTypeChangeNoByte)
         // The chains reach members: some banners jump to lists.
         EXPECT_GE(Count(Indexed, "#{\\footnote Methods_"), 8u);
     }
+}
+
+// The specified reading knows no uses clauses: every name resolves to the first unit in
+// registry order (Gen000, although it was added last), and within it to the constant
+// before the variable or routine of that name; the losers appear only in their own unit
+// page's list.
+TEST(OutputIdentity, SpecifiedReadingResolvesNamesInRegistryOrder)
+{
+    TempDir Dir;
+    TRandom Random(7);
+    const int Units = 24;
+    for (int I = 0; I < Units; ++I)
+        Dir.Write("Gen" + Num(I) + ".pas", UnitText(I, Random));
+    const std::string Indexed = BuildCodeBase(Dir, Units, true, "INDEXED", false);
+    EXPECT_EQ(Indexed, BuildCodeBase(Dir, Units, false, "SCANNED", false));
+    EXPECT_GE(Count(Indexed, "{\\uldb Common}{\\v Constant_Gen000_Common}"), 24u);
+    EXPECT_EQ(1u, Count(Indexed, "{\\uldb Common}{\\v Variable_Gen000_Common}"));
+    EXPECT_EQ(1u, Count(Indexed, "{\\uldb Common}{\\v Constant_Gen002_Common}"));
+    EXPECT_EQ(1u, Count(Indexed, "{\\uldb TGen000Kind}{\\v Variable_Gen003_TGen000Kind}"));
 }
 
 } // namespace
