@@ -184,7 +184,10 @@ TEST(DocTemplatesTest, AnOlderSetShowsNoNotice)
     const std::vector<std::string> Units = {"Geometry.pas", "Shapes.pas", "ShapeLists.pas"};
     TConfiguredTool Older(true), Shipped(false);
     for (TConfiguredTool* Tool : {&Older, &Shipped}) {
-        fs::copy(Source + "/examples", Tool->Dir.Path(), fs::copy_options::recursive | fs::copy_options::skip_existing);
+        // File by file: a copy of the folder into one that exists copies nothing on Windows.
+        for (const auto& Entry : fs::directory_iterator(Source + "/examples"))
+            if (Entry.is_regular_file())
+                fs::copy_file(Entry.path(), Tool->Dir.Path() + Entry.path().filename().string());
         ASSERT_EQ(Tool->Run(Units, false), 0) << Tool->Out;
         EXPECT_EQ(Tool->Out.find("Unable to"), std::string::npos) << Tool->Out;
     }

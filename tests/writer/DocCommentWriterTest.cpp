@@ -10,6 +10,7 @@
 #include "reader/DocCommentParser.h"
 #include "support/HelpTypeFixture.h"
 #include "support/RtfCheck.h"
+#include "support/HostSystem.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -507,8 +508,8 @@ TEST(DocCommentShipped, HtmlHelpPagesHoldNoMarkupOfTheComments)
     EXPECT_GT(Scripts, 0u);
     // The link checker reads the pages with a real HTML parser, where the host has one.
     const std::string Python = "/usr/bin/python3";
-    if (!std::filesystem::exists(Python))
-        GTEST_SKIP() << "no " << Python << " to run the link checker";
+    if (OnWindows || !std::filesystem::exists(Python))
+        GTEST_SKIP() << "no " << Python << " of this system to run the link checker";
     std::string Out;
     EXPECT_EQ(testsupport::RunExecutable(Python, Build.Dir.Path(),
                                          {std::string(TOLMAR_SOURCE_DIR) + "/tests/htmlhelp/htmlcheck.py", "."}, "",
