@@ -58,6 +58,7 @@ TTokenKind KeywordKindOfHash(const char* Word, size_t Length, uint32_t Hash)
     if (Length < 2 || Length > MaxKeywordLength)
         return tokIdentifier;
     // Words that share a hash are told apart by at most three comparisons.
+    // clang-format off
     switch (Hash) {
     case 143: return Match(Word, Length, "IF", tokIf);
     case 147: return Match(Word, Length, "DO", tokDo);
@@ -170,4 +171,5 @@ TTokenKind KeywordKindOfHash(const char* Word, size_t Length, uint32_t Hash)
     default:
         return tokIdentifier;
     }
+    // clang-format on
 }

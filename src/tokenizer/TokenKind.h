@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+// clang-format off
 /// Kind of a scanned token. The values follow the declaration order of the kinds; no code
 /// relies on them beyond being distinct.
 enum TTokenKind : uint8_t {
@@ -31,6 +32,7 @@ enum TTokenKind : uint8_t {
     tokUnknown = 128, tokUntil = 129, tokUses = 130, tokVar = 131, tokVirtual = 132, tokWhile = 133,
     tokWith = 134, tokWrite = 135, tokWriteonly = 136, tokXor = 137
 };
+// clang-format on
 
 /// Blanks, line breaks and comments of every form: what NextNonJunk passes over, and what
 /// every reader takes for no part of a declaration.

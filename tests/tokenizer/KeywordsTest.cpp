@@ -17,6 +17,7 @@ struct TKeyword {
     TTokenKind Kind;
 };
 
+// clang-format off
 const TKeyword AllKeywords[] = {
     {"ABSOLUTE", tokAbsolute}, {"ABSTRACT", tokAbstract}, {"AND", tokAnd}, {"ARRAY", tokArray},
     {"AS", tokAs}, {"ASM", tokAsm}, {"ASSEMBLER", tokAssembler}, {"AUTOMATED", tokAutomated},
@@ -47,6 +48,7 @@ const TKeyword AllKeywords[] = {
     {"VIRTUAL", tokVirtual}, {"WHILE", tokWhile}, {"WITH", tokWith}, {"WRITE", tokWrite},
     {"WRITEONLY", tokWriteonly}, {"XOR", tokXor},
 };
+// clang-format on
 
 TTokenKind KindOf(const std::string& Word)
 {
