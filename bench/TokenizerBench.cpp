@@ -47,8 +47,7 @@ std::string LoadSourceTree(std::string& Origin)
     if (!fs::is_directory(SourceRoot, Ec))
         return std::string();
     std::vector<fs::path> Files;
-    fs::recursive_directory_iterator It(SourceRoot, fs::directory_options::skip_permission_denied,
-                                        Ec);
+    fs::recursive_directory_iterator It(SourceRoot, fs::directory_options::skip_permission_denied, Ec);
     for (; !Ec && It != fs::recursive_directory_iterator(); It.increment(Ec)) {
         if (It->is_regular_file(Ec) && IsPascalFile(It->path()))
             Files.push_back(It->path());
@@ -135,23 +134,14 @@ void RunScan(benchmark::State& State)
         } while (P.FToken.FKind != tokEndOfText);
         benchmark::DoNotOptimize(Sum);
     }
-    State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) *
-                            static_cast<int64_t>(Text.size()));
-    State.counters["tokens"] = benchmark::Counter(static_cast<double>(Tokens),
-                                                  benchmark::Counter::kIsRate);
-    State.counters["tokens_per_pass"] =
-        static_cast<double>(Tokens) / static_cast<double>(State.iterations());
+    State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) * static_cast<int64_t>(Text.size()));
+    State.counters["tokens"] = benchmark::Counter(static_cast<double>(Tokens), benchmark::Counter::kIsRate);
+    State.counters["tokens_per_pass"] = static_cast<double>(Tokens) / static_cast<double>(State.iterations());
 }
 
-void BM_Next(benchmark::State& State)
-{
-    RunScan<false>(State);
-}
+void BM_Next(benchmark::State& State) { RunScan<false>(State); }
 
-void BM_NextNonJunk(benchmark::State& State)
-{
-    RunScan<true>(State);
-}
+void BM_NextNonJunk(benchmark::State& State) { RunScan<true>(State); }
 
 } // namespace
 

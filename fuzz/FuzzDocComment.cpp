@@ -31,8 +31,8 @@ void AddText(std::string& Out, const TDocText& Text)
 std::string Kept(const TDocComment& Doc)
 {
     std::string Out;
-    for (const TDocText* Text : {&Doc.FSummary, &Doc.FRemarks, &Doc.FReturns, &Doc.FValue, &Doc.FDeprecatedMessage,
-                                 &Doc.FAbstract})
+    for (const TDocText* Text :
+         {&Doc.FSummary, &Doc.FRemarks, &Doc.FReturns, &Doc.FValue, &Doc.FDeprecatedMessage, &Doc.FAbstract})
         AddText(Out, *Text);
     for (const auto* Entries : {&Doc.FParameters, &Doc.FTypeParameters, &Doc.FExceptions, &Doc.FSeeAlso})
         for (const TDocEntry& Entry : *Entries) {

@@ -198,10 +198,28 @@ void AddHtmlTemplates(THelpProject& P)
 /// text, every "&" one of the tool's escapes, and every link a file and a plain id.
 void CheckHtml(const std::string& Name, const std::string& Html)
 {
-    static const char* const Tags[] = {
-        "<html>", "</html>", "<body>", "</body>", "<div class=\"", "</div>", "<i>", "</i>", "</a>", "<br>",
-        "<span class=\"tab\"></span>", "<table class=\"fields\">", "</table>", "<tr>", "</tr>", "<td>",
-        "<td class=\"note\">", "</td>", "<p class=\"credit\">", "<p class=\"value\">", "</p>", "<p>"};
+    static const char* const Tags[] = {"<html>",
+                                       "</html>",
+                                       "<body>",
+                                       "</body>",
+                                       "<div class=\"",
+                                       "</div>",
+                                       "<i>",
+                                       "</i>",
+                                       "</a>",
+                                       "<br>",
+                                       "<span class=\"tab\"></span>",
+                                       "<table class=\"fields\">",
+                                       "</table>",
+                                       "<tr>",
+                                       "</tr>",
+                                       "<td>",
+                                       "<td class=\"note\">",
+                                       "</td>",
+                                       "<p class=\"credit\">",
+                                       "<p class=\"value\">",
+                                       "</p>",
+                                       "<p>"};
     // &#xFFFD; stands for a control code of the text, which HTML has no reference for.
     static const char* const Escapes[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&#xFFFD;"};
     auto At = [&](size_t Pos, const char* Text) { return Html.compare(Pos, std::strlen(Text), Text) == 0; };

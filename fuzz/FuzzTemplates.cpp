@@ -1,10 +1,10 @@
 // Template operations on any tag, value and lines: they end, and leave no tag behind
 // where the value cannot have formed one; a fill plan gives what the plain fill gives.
 
-#include "writer/TagFillPlan.h"
-#include "writer/Templates.h"
 #include "platform/LineList.h"
 #include "platform/NameCollation.h"
+#include "writer/TagFillPlan.h"
+#include "writer/Templates.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -2,10 +2,7 @@
 
 #include "platform/Console.h"
 
-THelpConsoleProject::THelpConsoleProject(TComponent* AOwner)
-    : THelpConsoleProject(AOwner, ExecutablePath())
-{
-}
+THelpConsoleProject::THelpConsoleProject(TComponent* AOwner) : THelpConsoleProject(AOwner, ExecutablePath()) {}
 
 THelpConsoleProject::THelpConsoleProject(TComponent* AOwner, const std::string& ExecutableFileName)
     : THelpConsoleProject(AOwner, TUnread{})

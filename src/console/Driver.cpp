@@ -1,7 +1,6 @@
 #include "console/Driver.h"
 
 #include "console/ConsoleHelp.h"
-#include "platform/ProductInfo.h"
 #include "console/UnitQueue.h"
 #include "platform/Console.h"
 #include "platform/FileNames.h"
@@ -9,6 +8,7 @@
 #include "platform/IntReading.h"
 #include "platform/Memory.h"
 #include "platform/NameCollation.h"
+#include "platform/ProductInfo.h"
 
 #include <algorithm>
 #include <exception>
@@ -28,10 +28,7 @@ const char* const UsageLines[] = {
     "CompilerOpt: Conditional compiler option to use.  Can be used multiple times.",
 };
 
-bool StartsWith(const std::string& Text, const char* Prefix)
-{
-    return Text.compare(0, 2, Prefix) == 0;
-}
+bool StartsWith(const std::string& Text, const char* Prefix) { return Text.compare(0, 2, Prefix) == 0; }
 
 /// The switches that take a value right behind their letter.
 bool IsKnownSwitch(const std::string& Current)
@@ -122,7 +119,6 @@ std::vector<std::string> ExpandArgumentFiles(const std::vector<std::string>& Arg
     return Expanded;
 }
 
-
 /// As many workers as the machine runs threads at once.
 int DefaultWorkers()
 {
@@ -132,10 +128,7 @@ int DefaultWorkers()
 
 /// More workers than twice the threads the machine runs at once only wait for each other
 /// (and the workers never outnumber the units, which the queue and the build see to).
-int UsefulWorkers(int32_t Asked)
-{
-    return std::min(Asked, 2 * DefaultWorkers());
-}
+int UsefulWorkers(int32_t Asked) { return std::min(Asked, 2 * DefaultWorkers()); }
 
 /// Passes 1 to 3 over the arguments. Sets Wait when "\R" was given; every problem is
 /// written where it stands among the units' messages and noted in Failures.

@@ -1,17 +1,17 @@
 #include "console/HelpProject.h"
 
-#include "writer/HelpFormat.h"
 #include "model/HelpConst.h"
 #include "model/HelpMethod.h"
 #include "model/HelpType.h"
 #include "model/HelpUnit.h"
 #include "model/HelpVar.h"
-#include "reader/UnitReader.h"
-#include "reader/SourceText.h"
-#include "writer/Templates.h"
 #include "platform/FileNames.h"
 #include "platform/IniFile.h"
 #include "platform/NameCollation.h"
+#include "reader/SourceText.h"
+#include "reader/UnitReader.h"
+#include "writer/HelpFormat.h"
+#include "writer/Templates.h"
 
 #include <atomic>
 #include <thread>

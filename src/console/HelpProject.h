@@ -2,13 +2,13 @@
 
 #include "model/NameLookup.h"
 #include "model/Options.h"
-#include "reader/ReadOptions.h"
-#include "writer/BuildConfig.h"
 #include "platform/Component.h"
 #include "platform/FileSystem.h"
 #include "platform/LineList.h"
 #include "platform/NameCollation.h"
 #include "platform/SortedNameList.h"
+#include "reader/ReadOptions.h"
+#include "writer/BuildConfig.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,11 +1,10 @@
 #pragma once
 
 // What a user of the help model needs, and its readers.
-#include "writer/BuildContext.h"
+#include "console/HelpProject.h"
 #include "model/HelpConst.h"
 #include "model/HelpItem.h"
 #include "model/HelpMethod.h"
-#include "console/HelpProject.h"
 #include "model/HelpProperty.h"
 #include "model/HelpType.h"
 #include "model/HelpUnit.h"
@@ -18,4 +17,5 @@
 #include "reader/UnitReader.h"
 #include "reader/VarReader.h"
 #include "tokenizer/DeclarationText.h"
+#include "writer/BuildContext.h"
 #include "writer/Templates.h"

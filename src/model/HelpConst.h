@@ -13,5 +13,4 @@ public:
     TText FValue;
     /// A typed constant's type, on one line, in the extended reading; empty for others.
     TText FConstType;
-
 };

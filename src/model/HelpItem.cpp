@@ -54,4 +54,3 @@ void THelpItem::MakeVisible()
     FForceInvisible = false;
     FForceVisible = true;
 }
-

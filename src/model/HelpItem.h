@@ -51,7 +51,6 @@ public:
     virtual void MakeVisible();
 
 protected:
-
     // Owners never change, so the walks up the owner tree are done once, at construction;
     // a unit or type sets its own link in its constructor.
     const TNameLookup* FProjectLink = nullptr;

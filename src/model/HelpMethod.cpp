@@ -40,8 +40,8 @@ void AddRoutine(TSortedNameList<THelpMethod>& Routines, std::string_view Name, T
     Routines.Add(OverloadKey(Name, Method.FOverload), &Method);
 }
 
-THelpMethod* MatchingOverload(const TSortedNameList<THelpMethod>& Routines, THelpMethod& First,
-                              std::string_view Name, const std::string& Signature)
+THelpMethod* MatchingOverload(const TSortedNameList<THelpMethod>& Routines, THelpMethod& First, std::string_view Name,
+                              const std::string& Signature)
 {
     if (ParameterSignature(First.FParameters) == Signature)
         return &First;

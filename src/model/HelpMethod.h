@@ -46,7 +46,6 @@ public:
     /// +), and for the n-th overload "." n (a period cannot occur in a Pascal name, and a
     /// context string allows it).
     std::string JumpName() const;
-
 };
 
 /// The key under which the N-th declaration (N > 1) of Name is listed: the name, a period
@@ -62,8 +61,8 @@ void AddRoutine(TSortedNameList<THelpMethod>& Routines, std::string_view Name, T
 
 /// The overload of First (the first declaration of a name in Routines) whose parameter
 /// list has the given ParameterSignature; First when none has.
-THelpMethod* MatchingOverload(const TSortedNameList<THelpMethod>& Routines, THelpMethod& First,
-                              std::string_view Name, const std::string& Signature);
+THelpMethod* MatchingOverload(const TSortedNameList<THelpMethod>& Routines, THelpMethod& First, std::string_view Name,
+                              const std::string& Signature);
 
 /// A parameter list as overloads are told apart by: without blanks and ASCII letter case.
 std::string ParameterSignature(std::string_view Parameters);

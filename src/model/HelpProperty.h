@@ -30,5 +30,4 @@ public:
     /// What the declaration shows between the name (and any parameters) and the type
     /// text: ": ", or a blank in front of an untyped constant's "=".
     const char* TypeSeparator() const;
-
 };

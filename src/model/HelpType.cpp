@@ -6,10 +6,7 @@
 
 #include <string>
 
-THelpType::THelpType(TComponent* AOwner) : THelpItem(AOwner)
-{
-    FTypeLink = this;
-}
+THelpType::THelpType(TComponent* AOwner) : THelpItem(AOwner) { FTypeLink = this; }
 
 THelpType::TAsWritten& THelpType::AsWritten()
 {

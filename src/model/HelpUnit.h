@@ -13,7 +13,6 @@ class THelpMethod;
 class THelpType;
 class THelpVar;
 
-
 /// One unit source file and the declarations of its interface.
 class THelpUnit : public THelpItem {
 public:

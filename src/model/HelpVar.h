@@ -11,5 +11,4 @@ public:
     TText FVarName;
     /// The text after ":", up to and including the closing ";".
     TText FVarType;
-
 };

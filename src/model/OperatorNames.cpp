@@ -11,12 +11,32 @@ struct TOperator {
 
 // The words are those that other Pascal dialects give their operator methods.
 const TOperator Operators[] = {
-    {":=", "Implicit"}, {"explicit", "Explicit"}, {"+", "Add"}, {"-", "Subtract"}, {"*", "Multiply"},
-    {"/", "Divide"}, {"**", "Power"}, {"div", "IntDivide"}, {"mod", "Modulus"}, {"=", "Equal"},
-    {"<>", "NotEqual"}, {"<", "LessThan"}, {"<=", "LessThanOrEqual"}, {">", "GreaterThan"},
-    {">=", "GreaterThanOrEqual"}, {"and", "BitwiseAnd"}, {"or", "BitwiseOr"}, {"xor", "BitwiseXor"},
-    {"not", "LogicalNot"}, {"shl", "LeftShift"}, {"shr", "RightShift"}, {"in", "In"}, {"inc", "Inc"},
-    {"dec", "Dec"}, {"><", "SymmetricDifference"}, {"enumerator", "Enumerator"},
+    {":=", "Implicit"},
+    {"explicit", "Explicit"},
+    {"+", "Add"},
+    {"-", "Subtract"},
+    {"*", "Multiply"},
+    {"/", "Divide"},
+    {"**", "Power"},
+    {"div", "IntDivide"},
+    {"mod", "Modulus"},
+    {"=", "Equal"},
+    {"<>", "NotEqual"},
+    {"<", "LessThan"},
+    {"<=", "LessThanOrEqual"},
+    {">", "GreaterThan"},
+    {">=", "GreaterThanOrEqual"},
+    {"and", "BitwiseAnd"},
+    {"or", "BitwiseOr"},
+    {"xor", "BitwiseXor"},
+    {"not", "LogicalNot"},
+    {"shl", "LeftShift"},
+    {"shr", "RightShift"},
+    {"in", "In"},
+    {"inc", "Inc"},
+    {"dec", "Dec"},
+    {"><", "SymmetricDifference"},
+    {"enumerator", "Enumerator"},
 };
 
 } // namespace

@@ -33,10 +33,7 @@ void ConsoleWriteLine(const std::string& Text)
     std::fwrite("\r\n", 1, 2, stdout);
 }
 
-void ConsoleFlush()
-{
-    std::fflush(stdout);
-}
+void ConsoleFlush() { std::fflush(stdout); }
 
 void ConsoleReadLine()
 {

@@ -122,10 +122,7 @@ void ConsoleWriteLine(const std::string& Text)
     StandardOutput().EndLine();
 }
 
-void ConsoleFlush()
-{
-    StandardOutput().Flush();
-}
+void ConsoleFlush() { StandardOutput().Flush(); }
 
 void ConsoleReadLine()
 {

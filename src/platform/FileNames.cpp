@@ -13,10 +13,7 @@ size_t LastDelimiter(const std::string& FileName)
 
 } // namespace
 
-bool IsPathDelimiter(char C)
-{
-    return C == '\\' || C == ':' || C == '/';
-}
+bool IsPathDelimiter(char C) { return C == '\\' || C == ':' || C == '/'; }
 
 std::string ChangeFileExt(const std::string& FileName, const std::string& Extension)
 {
@@ -40,10 +37,7 @@ std::string ExtractFilePath(const std::string& FileName)
     return Delimiter == std::string::npos ? std::string() : FileName.substr(0, Delimiter + 1);
 }
 
-bool HasWildcard(const std::string& Name)
-{
-    return Name.find_first_of("*?") != std::string::npos;
-}
+bool HasWildcard(const std::string& Name) { return Name.find_first_of("*?") != std::string::npos; }
 
 bool MatchesWildcard(const std::string& Pattern, const std::string& Name)
 {

@@ -13,12 +13,6 @@ TFileSystem* CurrentFileSystem = nullptr;
 
 } // namespace
 
-TFileSystem& FileSystem()
-{
-    return CurrentFileSystem ? *CurrentFileSystem : HostFileSystem();
-}
+TFileSystem& FileSystem() { return CurrentFileSystem ? *CurrentFileSystem : HostFileSystem(); }
 
-void SetFileSystem(TFileSystem* FS)
-{
-    CurrentFileSystem = FS;
-}
+void SetFileSystem(TFileSystem* FS) { CurrentFileSystem = FS; }

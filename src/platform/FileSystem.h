@@ -20,11 +20,11 @@ constexpr size_t MaxTextSize = 0x7FFFFFFE;
 
 /// What a name is on the file system.
 enum class TFileState {
-    Missing,      ///< nothing of that name
-    Regular,      ///< a plain file
-    Directory,    ///< a folder
-    Special,      ///< a pipe, device or socket: never read, it may block or never end
-    Inaccessible  ///< the system could not say (no right to search a folder, ...)
+    Missing,     ///< nothing of that name
+    Regular,     ///< a plain file
+    Directory,   ///< a folder
+    Special,     ///< a pipe, device or socket: never read, it may block or never end
+    Inaccessible ///< the system could not say (no right to search a folder, ...)
 };
 
 /// A text file open for writing, buffered. The file of that name is replaced whole when

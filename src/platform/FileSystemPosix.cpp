@@ -4,10 +4,10 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstdint>
 #include <climits>
-#include <cstdlib>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -355,10 +355,7 @@ int ReplaceFile(const std::string& From, const std::string& To)
     return rename(From.c_str(), To.c_str()) == 0 ? 0 : errno;
 }
 
-bool IsSeparator(char C)
-{
-    return C == '\\' || C == '/';
-}
+bool IsSeparator(char C) { return C == '\\' || C == '/'; }
 
 // Writes through a 64 KiB buffer; every failure names the file as the system keeps it.
 // With a temporary name the output goes there and replaces the target only at Close, so a
@@ -712,15 +709,9 @@ std::unique_ptr<TTextFile> THostFileSystem::CreateTextFileAsNamed(const std::str
     return CreateHostTextFile(Name, true);
 }
 
-void THostFileSystem::HoldListings()
-{
-    DirCache().Hold();
-}
+void THostFileSystem::HoldListings() { DirCache().Hold(); }
 
-void THostFileSystem::ReleaseListings()
-{
-    DirCache().Release();
-}
+void THostFileSystem::ReleaseListings() { DirCache().Release(); }
 
 std::string THostFileSystem::FileIdentity(const std::string& Name)
 {

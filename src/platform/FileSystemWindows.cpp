@@ -148,10 +148,7 @@ bool StartsWith(const std::wstring& Text, const wchar_t* Prefix)
 
 // "\\.\NUL", "\\.\COM1", "\\.\pipe\...": devices and pipes, which GetFullPathNameW also
 // makes of the reserved names.
-bool IsDevicePath(const std::wstring& Path)
-{
-    return StartsWith(Path, L"\\\\.\\");
-}
+bool IsDevicePath(const std::wstring& Path) { return StartsWith(Path, L"\\\\.\\"); }
 
 // The full path the system is given for Name: made absolute against the current folder,
 // "/" read as "\", "." and ".." resolved as Windows does, and marked "\\?\" so that no
@@ -395,15 +392,9 @@ HANDLE CreateTemporaryBeside(const std::wstring& Target, std::wstring& TempPath)
 
 } // namespace
 
-std::string THostFileSystem::MapName(const std::string& Name)
-{
-    return NarrowToAnsi(HostPath(Name));
-}
+std::string THostFileSystem::MapName(const std::string& Name) { return NarrowToAnsi(HostPath(Name)); }
 
-TFileState THostFileSystem::ProbeFile(const std::string& Name)
-{
-    return ProbePath(HostPath(Name));
-}
+TFileState THostFileSystem::ProbeFile(const std::string& Name) { return ProbePath(HostPath(Name)); }
 
 std::string THostFileSystem::ReadFile(const std::string& Name)
 {

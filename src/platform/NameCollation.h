@@ -7,10 +7,7 @@
 
 /// Upper-cases the ASCII letters a-z only.
 std::string UpperCase(std::string Text);
-inline char UpperChar(char C)
-{
-    return (C >= 'a' && C <= 'z') ? static_cast<char>(C - ('a' - 'A')) : C;
-}
+inline char UpperChar(char C) { return (C >= 'a' && C <= 'z') ? static_cast<char>(C - ('a' - 'A')) : C; }
 
 /// Bit 5 of each of the eight bytes of Word that is an ASCII letter: Word without these
 /// bits has its letters upper-cased, all bytes at once.

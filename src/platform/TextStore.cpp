@@ -61,10 +61,7 @@ char* TTextStore::Room(size_t Size)
     return Taken;
 }
 
-const char* TTextStore::Add(std::string_view Text)
-{
-    return Put(Room(Footprint(Text.size())), Text, TText::LongTag);
-}
+const char* TTextStore::Add(std::string_view Text) { return Put(Room(Footprint(Text.size())), Text, TText::LongTag); }
 
 TText& TText::operator=(std::string_view Text)
 {
@@ -74,7 +71,7 @@ TText& TText::operator=(std::string_view Text)
     FData = nullptr;
     SetOwned(Text);
     if (Owned)
-        delete[] (Old - 5);
+        delete[](Old - 5);
     return *this;
 }
 
@@ -84,7 +81,7 @@ void TText::Assign(TTextStore& Store, std::string_view Text)
     const bool Owned = Old && static_cast<unsigned char>(Old[-1]) == OwnedTag;
     FData = Text.empty() ? nullptr : Store.Add(Text);
     if (Owned)
-        delete[] (Old - 5);
+        delete[](Old - 5);
 }
 
 void TText::SetOwned(std::string_view Text)

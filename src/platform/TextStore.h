@@ -111,7 +111,7 @@ private:
     void Release()
     {
         if (FData && static_cast<unsigned char>(FData[-1]) == OwnedTag)
-            delete[] (FData - 5);
+            delete[](FData - 5);
     }
 
     const char* FData = nullptr;

@@ -247,7 +247,8 @@ std::string TDeclarationComments::DescriptionText(const std::string& Comment) co
     return Description;
 }
 
-void TDeclarationComments::SplitComment(const std::string& Comment, std::string& Directives, std::string& Description) const
+void TDeclarationComments::SplitComment(const std::string& Comment, std::string& Directives,
+                                        std::string& Description) const
 {
     Directives.clear();
     // The comment's text is found in place: without blanks at the ends, then without its
@@ -271,9 +272,9 @@ void TDeclarationComments::SplitComment(const std::string& Comment, std::string&
     // A marker without line breaks can only start the first line where it starts the
     // text; most comments have no directive line, and need no split then. An empty
     // marker would turn every first line into directive words.
-    const bool MayStart = !Marker.empty() && (LineBreakAt(Marker.data(), Marker.size()) < Marker.size() ||
-                                              (Last - First >= Marker.size() &&
-                                               Comment.compare(First, Marker.size(), Marker) == 0));
+    const bool MayStart =
+        !Marker.empty() && (LineBreakAt(Marker.data(), Marker.size()) < Marker.size() ||
+                            (Last - First >= Marker.size() && Comment.compare(First, Marker.size(), Marker) == 0));
     if (MayStart) {
         Description.assign(Comment, First, Last - First);
         TLineList Lines = SplitLines(Description);

@@ -1,10 +1,10 @@
 #include "reader/DeclarationSyntax.h"
 
-#include "reader/UnitReader.h"
-#include "tokenizer/DeclarationText.h"
-#include "reader/TypeParameters.h"
 #include "platform/NameCollation.h"
 #include "platform/TextTrim.h"
+#include "reader/TypeParameters.h"
+#include "reader/UnitReader.h"
+#include "tokenizer/DeclarationText.h"
 #include "tokenizer/ParserMark.h"
 
 #include <string_view>
@@ -51,12 +51,15 @@ bool StartsTrailingDirective(TmPasParser& Parser, bool AmongFields)
 // The directive words of routine headings that the tokenizer takes for identifiers.
 bool IsRoutineDirectiveWord(std::string_view Word)
 {
-    static const char* const Words[] = {
-        "overload", "reintroduce", "static", "deprecated", "platform", "experimental", "unimplemented", "final",
-        "varargs", "noreturn", "local", "nostackframe", "iocheck", "interrupt", "compilerproc", "internproc",
-        "internconst", "softfloat", "hardfloat", "mwpascal", "syscall", "vectorcall", "winapi", "cppdecl",
-        "oldfpccall", "saveregisters", "ms_abi_default", "ms_abi_cdecl", "sysv_abi_default", "sysv_abi_cdecl",
-        "enumerator", "weakexternal", "cblock", "far16"};
+    static const char* const Words[] = {"overload",         "reintroduce",    "static",         "deprecated",
+                                        "platform",         "experimental",   "unimplemented",  "final",
+                                        "varargs",          "noreturn",       "local",          "nostackframe",
+                                        "iocheck",          "interrupt",      "compilerproc",   "internproc",
+                                        "internconst",      "softfloat",      "hardfloat",      "mwpascal",
+                                        "syscall",          "vectorcall",     "winapi",         "cppdecl",
+                                        "oldfpccall",       "saveregisters",  "ms_abi_default", "ms_abi_cdecl",
+                                        "sysv_abi_default", "sysv_abi_cdecl", "enumerator",     "weakexternal",
+                                        "cblock",           "far16"};
     for (const char* Known : Words)
         if (SameText(Word, Known))
             return true;
@@ -131,8 +134,7 @@ void NextNonJunkBeforeDirective(TmPasParser& Parser)
     }
 }
 
-bool ReadNameList(TmPasParser& Parser, std::vector<std::string>& Names,
-                  std::vector<std::vector<std::string>>* Trailing)
+bool ReadNameList(TmPasParser& Parser, std::vector<std::string>& Names, std::vector<std::vector<std::string>>* Trailing)
 {
     if (Trailing)
         Trailing->assign(Names.size(), {});

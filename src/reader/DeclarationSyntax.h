@@ -53,9 +53,9 @@ std::string ReadTrailingDirectives(TmPasParser& Parser, bool AmongFields);
 
 /// Called on the ";" that ends a routine's heading, a procedural type or a property: reads
 /// every directive after it (virtual, overload, default, deprecated 'Use Draw2', external
-/// 'c' name 'x', a macro such as extdecl that stands alone, ...) and gives them as written, each on one line, joined by "; " and
-/// without the last ";" ("virtual; overload"). Leaves the parser on the last ";" read, or
-/// as it was when no directive follows.
+/// 'c' name 'x', a macro such as extdecl that stands alone, ...) and gives them as written, each on one line, joined by
+/// "; " and without the last ";" ("virtual; overload"). Leaves the parser on the last ";" read, or as it was when no
+/// directive follows.
 std::string ReadHeadingDirectives(TmPasParser& Parser);
 
 /// Declaration text on one line: each run of blanks, line breaks and comments between its

@@ -59,13 +59,17 @@ enum class TAtTag {
 };
 
 const std::pair<std::string_view, TAtTag> AtTags[] = {
-    {"param", TAtTag::Param},       {"returns", TAtTag::Returns},       {"return", TAtTag::Returns},
-    {"result", TAtTag::Returns},    {"raises", TAtTag::Raises},         {"exception", TAtTag::Raises},
-    {"see", TAtTag::See},           {"seealso", TAtTag::See},           {"abstract", TAtTag::Abstract},
-    {"deprecated", TAtTag::Deprecated}, {"link", TAtTag::Link},         {"code", TAtTag::Code},
-    {"longcode", TAtTag::LongCode}, {"bold", TAtTag::Bold},             {"italic", TAtTag::Italic},
-    {"br", TAtTag::Br},             {"name", TAtTag::Name},             {"classname", TAtTag::ClassName},
-    {"true", TAtTag::True},         {"false", TAtTag::False},           {"nil", TAtTag::Nil},
+    {"param", TAtTag::Param},       {"returns", TAtTag::Returns},
+    {"return", TAtTag::Returns},    {"result", TAtTag::Returns},
+    {"raises", TAtTag::Raises},     {"exception", TAtTag::Raises},
+    {"see", TAtTag::See},           {"seealso", TAtTag::See},
+    {"abstract", TAtTag::Abstract}, {"deprecated", TAtTag::Deprecated},
+    {"link", TAtTag::Link},         {"code", TAtTag::Code},
+    {"longcode", TAtTag::LongCode}, {"bold", TAtTag::Bold},
+    {"italic", TAtTag::Italic},     {"br", TAtTag::Br},
+    {"name", TAtTag::Name},         {"classname", TAtTag::ClassName},
+    {"true", TAtTag::True},         {"false", TAtTag::False},
+    {"nil", TAtTag::Nil},
 };
 
 TAtTag FindAtTag(std::string_view Name)
@@ -103,17 +107,28 @@ enum class TXmlTag {
 };
 
 const std::pair<std::string_view, TXmlTag> XmlTags[] = {
-    {"summary", TXmlTag::Summary},   {"remarks", TXmlTag::Remarks},
-    {"param", TXmlTag::Param},       {"typeparam", TXmlTag::TypeParam},
-    {"returns", TXmlTag::Returns},   {"value", TXmlTag::Value},
-    {"exception", TXmlTag::Exception}, {"seealso", TXmlTag::SeeAlso},
-    {"see", TXmlTag::See},           {"paramref", TXmlTag::ParamRef},
-    {"typeparamref", TXmlTag::TypeParamRef}, {"c", TXmlTag::C},
-    {"code", TXmlTag::Code},         {"para", TXmlTag::Para},
-    {"br", TXmlTag::Br},             {"b", TXmlTag::B},
-    {"i", TXmlTag::I},               {"list", TXmlTag::List},
-    {"item", TXmlTag::Item},         {"term", TXmlTag::Term},
-    {"description", TXmlTag::Description}, {"inheritdoc", TXmlTag::InheritDoc},
+    {"summary", TXmlTag::Summary},
+    {"remarks", TXmlTag::Remarks},
+    {"param", TXmlTag::Param},
+    {"typeparam", TXmlTag::TypeParam},
+    {"returns", TXmlTag::Returns},
+    {"value", TXmlTag::Value},
+    {"exception", TXmlTag::Exception},
+    {"seealso", TXmlTag::SeeAlso},
+    {"see", TXmlTag::See},
+    {"paramref", TXmlTag::ParamRef},
+    {"typeparamref", TXmlTag::TypeParamRef},
+    {"c", TXmlTag::C},
+    {"code", TXmlTag::Code},
+    {"para", TXmlTag::Para},
+    {"br", TXmlTag::Br},
+    {"b", TXmlTag::B},
+    {"i", TXmlTag::I},
+    {"list", TXmlTag::List},
+    {"item", TXmlTag::Item},
+    {"term", TXmlTag::Term},
+    {"description", TXmlTag::Description},
+    {"inheritdoc", TXmlTag::InheritDoc},
 };
 
 TXmlTag FindXmlTag(std::string_view Name)
@@ -352,7 +367,7 @@ bool IsContainer(TOpen Kind) { return Kind >= TOpen::List; }
 
 struct TOpenEntry {
     TOpen FKind;
-    bool FEmitted; // false for a bold in bold, a list too deep: nothing to close
+    bool FEmitted;     // false for a bold in bold, a list too deep: nothing to close
     size_t FContainer; // index of the innermost container at or below this entry, or NoPos
 };
 
@@ -363,8 +378,8 @@ enum class TCapture : uint8_t { None, Code, CodeBlock, Link };
 
 bool IsBlockStart(TDocPieceKind Kind)
 {
-    return Kind == TDocPieceKind::ListStart || Kind == TDocPieceKind::ItemStart ||
-           Kind == TDocPieceKind::TermStart || Kind == TDocPieceKind::DescriptionStart;
+    return Kind == TDocPieceKind::ListStart || Kind == TDocPieceKind::ItemStart || Kind == TDocPieceKind::TermStart ||
+           Kind == TDocPieceKind::DescriptionStart;
 }
 
 bool IsBlockEnd(TDocPieceKind Kind)
@@ -375,8 +390,9 @@ bool IsBlockEnd(TDocPieceKind Kind)
 
 TDocPieceKind StartOf(TOpen Kind)
 {
-    const TDocPieceKind Starts[] = {TDocPieceKind::BoldStart, TDocPieceKind::ItalicStart, TDocPieceKind::ListStart,
-                                    TDocPieceKind::ItemStart, TDocPieceKind::TermStart,   TDocPieceKind::DescriptionStart};
+    const TDocPieceKind Starts[] = {TDocPieceKind::BoldStart, TDocPieceKind::ItalicStart,
+                                    TDocPieceKind::ListStart, TDocPieceKind::ItemStart,
+                                    TDocPieceKind::TermStart, TDocPieceKind::DescriptionStart};
     return Starts[static_cast<size_t>(Kind)];
 }
 
@@ -503,7 +519,10 @@ private:
 
     void Raise(TPending Pending) { FPending = std::max(FPending, Pending); }
 
-    void LineBreak() { FPending = FPending == TPending::Line ? TPending::Paragraph : std::max(FPending, TPending::Line); }
+    void LineBreak()
+    {
+        FPending = FPending == TPending::Line ? TPending::Paragraph : std::max(FPending, TPending::Line);
+    }
 
     // Writes what is pending in front of the next piece; a block start takes none of it.
     void Flush(bool BlockStart)
@@ -602,14 +621,15 @@ private:
         bool Emitted = FCount[static_cast<size_t>(TOpen::List)] < MaxListDepth;
         Push(TOpen::List, Emitted);
         if (Emitted)
-            Target().AddListStart(Type == "number" ? TDocListKind::Number
+            Target().AddListStart(Type == "number"  ? TDocListKind::Number
                                   : Type == "table" ? TDocListKind::Table
                                                     : TDocListKind::Bullet);
     }
 
     // Closes the innermost container when it is one of Kinds and the current parentheses
     // opened it.
-    template <size_t N> void CloseContainer(const std::array<TOpen, N>& Kinds)
+    template <size_t N>
+    void CloseContainer(const std::array<TOpen, N>& Kinds)
     {
         size_t C = Container();
         if (C != NoPos && C >= FBase && std::find(Kinds.begin(), Kinds.end(), FStack[C].FKind) != Kinds.end())
@@ -1009,8 +1029,8 @@ private:
             // A section: not inside parentheses, where it could not end what is open.
             if (FRegionDepth > 0 || (Paren && !Closed))
                 return false;
-            const TSection Sections[] = {TSection::Param,    TSection::Returns,  TSection::Exception,
-                                         TSection::SeeAlso,  TSection::Abstract, TSection::Deprecated};
+            const TSection Sections[] = {TSection::Param,   TSection::Returns,  TSection::Exception,
+                                         TSection::SeeAlso, TSection::Abstract, TSection::Deprecated};
             TSection Section = Sections[static_cast<size_t>(Tag) - static_cast<size_t>(TAtTag::Param)];
             bool Named = Tag == TAtTag::Param || Tag == TAtTag::Raises || Tag == TAtTag::See;
             if (Tag == TAtTag::Deprecated)

@@ -7,8 +7,8 @@
 #include "model/HelpUnit.h"
 #include "model/HelpVar.h"
 #include "reader/Attributes.h"
-#include "reader/DeclarationSyntax.h"
 #include "reader/DeclarationComments.h"
+#include "reader/DeclarationSyntax.h"
 #include "reader/DocCommentCollector.h"
 #include "reader/OperatorSyntax.h"
 #include "reader/TypeBodyReader.h"
@@ -32,8 +32,9 @@ std::string ValueName(const std::string& Declaration)
     return Declaration.substr(Start, End == std::string::npos ? std::string::npos : End - Start);
 }
 
-// Called on the "=" of a type declaration whose next token is "(": reads an enumeration's values, each with the comment written in front of it, and gives
-// its declaration as a list of them, "(red, green = 2, blue)"; leaves the parser on the
+// Called on the "=" of a type declaration whose next token is "(": reads an enumeration's values, each with the comment
+// written in front of it, and gives its declaration as a list of them, "(red, green = 2, blue)"; leaves the parser on
+// the
 // ")". False, the parser as it was, for anything but an enumeration (a subrange that begins
 // with a bracket, a list that never closes).
 bool ReadEnumeration(const TDeclarationComments& Comments, TmPasParser& Parser,
@@ -161,7 +162,7 @@ bool TExtendedReading::ReadSectionDeclaration(TUnitReader& Unit, TmPasParser& Pa
     std::vector<std::string> Names{Parser.GetText()};
     std::vector<std::vector<std::string>> NameComments;
     const TTokenKind After = PeekSignificant(Parser);
-    const bool Sound = Section == scConst ? After == tokEqual || After == tokColon
+    const bool Sound = Section == scConst  ? After == tokEqual || After == tokColon
                        : After == tokComma ? ReadNameList(Parser, Names, &NameComments)
                                            : After == tokColon;
     if (!Sound) {
@@ -172,8 +173,8 @@ bool TExtendedReading::ReadSectionDeclaration(TUnitReader& Unit, TmPasParser& Pa
 
     THelpItem* First = Unit.AddSectionItem(Section, Names.front(), Pending);
     Unit.ParseSectionItem(Section, *First, Parser);
-    TText* Text = Section == scConst ? &static_cast<THelpConst*>(First)->FValue
-                                          : &static_cast<THelpVar*>(First)->FVarType;
+    TText* Text =
+        Section == scConst ? &static_cast<THelpConst*>(First)->FValue : &static_cast<THelpVar*>(First)->FVarType;
     if (Parser.Kind() == tokSemicolon) {
         const std::string Directives = ReadTrailingDirectives(Parser, false);
         if (!Directives.empty())

@@ -31,8 +31,7 @@ private:
     /// A type declaration that may begin at its name, the current token (after "generic",
     /// or an escaped name): its type parameters, its item and its declaration. False when
     /// no declaration begins there: a name that no "=" follows.
-    bool ReadTypeDeclaration(TUnitReader& Unit, TmPasParser& Parser, const std::string& Pending,
-                             bool Escaped) const;
+    bool ReadTypeDeclaration(TUnitReader& Unit, TmPasParser& Parser, const std::string& Pending, bool Escaped) const;
     /// Passes over a type declaration whose type parameters are never closed, documenting
     /// nothing: up to the "=" that begins what it declares, which is read to its end into an
     /// item that no list holds, so that a class body goes with it; or up to the next ";".

@@ -1,7 +1,7 @@
 #include "reader/RoutineNames.h"
 
-#include "reader/DeclarationSyntax.h"
 #include "model/OperatorNames.h"
+#include "reader/DeclarationSyntax.h"
 #include "reader/OperatorSyntax.h"
 #include "reader/TypeParameters.h"
 #include "tokenizer/ParserMark.h"
@@ -42,9 +42,13 @@ bool ReadRoutineName(TmPasParser& Parser, bool Operator, TRoutineName& Name)
 TMethodKind RoutineKind(TTokenKind Keyword)
 {
     switch (Keyword) {
-    case tokFunction: return mkFunction;
-    case tokConstructor: return mkConstructor;
-    case tokDestructor: return mkDestructor;
-    default: return mkProcedure;
+    case tokFunction:
+        return mkFunction;
+    case tokConstructor:
+        return mkConstructor;
+    case tokDestructor:
+        return mkDestructor;
+    default:
+        return mkProcedure;
     }
 }

@@ -118,8 +118,7 @@ std::string Utf16ToWindows1252(const std::string& Text, bool BigEndian)
 
 bool IsUtf16Text(const std::string& Text)
 {
-    return Text.size() >= 2 &&
-           ((Text[0] == '\xFF' && Text[1] == '\xFE') || (Text[0] == '\xFE' && Text[1] == '\xFF'));
+    return Text.size() >= 2 && ((Text[0] == '\xFF' && Text[1] == '\xFE') || (Text[0] == '\xFE' && Text[1] == '\xFF'));
 }
 
 std::string ToWindows1252(std::string Text)

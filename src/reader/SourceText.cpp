@@ -1,7 +1,7 @@
 #include "reader/SourceText.h"
 
-#include "reader/SourceEncoding.h"
 #include "platform/FileSystem.h"
+#include "reader/SourceEncoding.h"
 
 #include <cerrno>
 #include <cstring>

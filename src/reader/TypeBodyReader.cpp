@@ -1,19 +1,19 @@
 #include "reader/TypeBodyReader.h"
 
+#include "model/HelpMethod.h"
+#include "model/HelpProperty.h"
+#include "model/HelpType.h"
+#include "platform/NameCollation.h"
+#include "platform/TextTrim.h"
 #include "reader/Attributes.h"
 #include "reader/DeclarationSyntax.h"
 #include "reader/DocCommentCollector.h"
 #include "reader/MemberWords.h"
-#include "model/HelpMethod.h"
-#include "model/HelpProperty.h"
-#include "model/HelpType.h"
 #include "reader/PropertyReader.h"
+#include "reader/RoutineNames.h"
 #include "reader/RoutineReader.h"
 #include "reader/TypeReader.h"
 #include "reader/UnitReader.h"
-#include "reader/RoutineNames.h"
-#include "platform/NameCollation.h"
-#include "platform/TextTrim.h"
 #include "tokenizer/ParserMark.h"
 
 #include <memory>
@@ -71,8 +71,7 @@ bool OpensBody(TmPasParser& Parser, TTokenKind Previous)
     // class of, class function, a forward class (with its ancestor list) and a type alias
     // open none; a helper does.
     // (bitpacked is a plain word.)
-    if (Previous != tokEqual &&
-        !((Previous == tokPacked || Previous == tokIdentifier) && Parser.Kind() == tokClass))
+    if (Previous != tokEqual && !((Previous == tokPacked || Previous == tokIdentifier) && Parser.Kind() == tokClass))
         return false;
     const bool TypeWord = Parser.Kind() == tokType;
     const TParserMark Mark(Parser);
@@ -129,10 +128,7 @@ private:
     /// A ")" that closes a variant's fields gives the page a line; one that closes the
     /// list around a nested variant part also ends that part.
     void TrackVariants();
-    bool AtVariantLabels() const
-    {
-        return !FVariants.empty() && FParser->FRoundCount == FVariants.back().Depth;
-    }
+    bool AtVariantLabels() const { return !FVariants.empty() && FParser->FRoundCount == FVariants.back().Depth; }
     /// Tabs in front of a field or constant line on the record's page.
     int FieldDepth() const { return FVariants.empty() ? 1 : FVariants.back().RowDepth + 2; }
     void AddRow(THelpProperty* Member, std::string Text, int Depth);
@@ -325,7 +321,7 @@ bool TTypeBodyReader::Step(TTokenKind Kind)
     case tokVar:
     case tokThreadvar:
         if (AtBase) {
-            FSection = Kind == tokType ? TSection::Types
+            FSection = Kind == tokType                                 ? TSection::Types
                        : Kind == tokConst || Kind == tokResourcestring ? TSection::Constants
                                                                        : TSection::Members;
             FInProperty = false;

@@ -1,7 +1,7 @@
 #include "reader/TypeParameters.h"
 
-#include "reader/DeclarationSyntax.h"
 #include "platform/NameCollation.h"
+#include "reader/DeclarationSyntax.h"
 #include "tokenizer/ParserMark.h"
 
 namespace {

@@ -281,7 +281,8 @@ void TTypeReader::ParseComplexType(THelpType& Type, TmPasParser& Parser)
         // A helper (class helper(TBase) for T) is documented as a class is.
         if (Extended && !Helper && StartsHelper(Parser)) {
             Helper = true;
-            Type.SetText(Type.FKindWord, (Type.FTypeKind == tkRecord ? std::string("record") : Type.FKindWord.str()) + " helper");
+            Type.SetText(Type.FKindWord,
+                         (Type.FTypeKind == tkRecord ? std::string("record") : Type.FKindWord.str()) + " helper");
             Type.FTypeKind = tkClass;
             continue;
         }
@@ -310,9 +311,8 @@ void TTypeReader::ParseComplexType(THelpType& Type, TmPasParser& Parser)
             // So do an escaped name (&Type), an attribute and a nested section in the
             // extended reading.
             if (!BodyBegins && Extended)
-                BodyBegins = ReadEscapedName(Parser) || Kind == tokSquareOpen || Kind == tokType ||
-                             Kind == tokConst || Kind == tokVar || Kind == tokThreadvar ||
-                             Kind == tokResourcestring;
+                BodyBegins = ReadEscapedName(Parser) || Kind == tokSquareOpen || Kind == tokType || Kind == tokConst ||
+                             Kind == tokVar || Kind == tokThreadvar || Kind == tokResourcestring;
             break;
         }
         if (BodyBegins) {

@@ -33,8 +33,8 @@ namespace {
 
 // The declaration of an overloaded routine that an implementation heading stands for: the
 // one whose parameter list reads the same, else the first. The parser is left where it was.
-THelpMethod* ImplementedOverload(TmPasParser& Parser, const TSortedNameList<THelpMethod>& Routines,
-                                 THelpMethod& First, const std::string& Name)
+THelpMethod* ImplementedOverload(TmPasParser& Parser, const TSortedNameList<THelpMethod>& Routines, THelpMethod& First,
+                                 const std::string& Name)
 {
     if (First.FOverloadCount <= 1)
         return &First;
@@ -51,9 +51,8 @@ THelpMethod* ImplementedOverload(TmPasParser& Parser, const TSortedNameList<THel
 // ImplementedOverload among the declarations of the name that are Operators or are not:
 // a free operator shares its name (Add for +) with the routines of that name. Null when the
 // name has no declaration of that sort.
-THelpMethod* ImplementedOfSort(TmPasParser& Parser, const TSortedNameList<THelpMethod>& Routines,
-                               THelpMethod& First, const std::string& Name, bool Operators,
-                               const std::string& Shown = std::string())
+THelpMethod* ImplementedOfSort(TmPasParser& Parser, const TSortedNameList<THelpMethod>& Routines, THelpMethod& First,
+                               const std::string& Name, bool Operators, const std::string& Shown = std::string())
 {
     std::vector<THelpMethod*> Sort;
     for (uint32_t N = 1; N <= First.FOverloadCount; ++N) {
@@ -229,8 +228,7 @@ THelpType* TUnitReader::AddTypeDeclaration(const std::string& Name, const std::s
     return Item;
 }
 
-THelpMethod* TUnitReader::AddMethod(THelpType& Type, const std::string& Name, const std::string& Comment,
-                                    TLevel Scope)
+THelpMethod* TUnitReader::AddMethod(THelpType& Type, const std::string& Name, const std::string& Comment, TLevel Scope)
 {
     THelpMethod* Method = Type.AddMethod(Name, Scope, FReading.KeepsOverloads());
     FComments.TakeComment(*Method, Comment, FOptions.Options.TypeRequireCommentOnMethods);
@@ -248,28 +246,44 @@ THelpProperty* TUnitReader::AddProperty(THelpType& Type, const std::string& Name
 void TUnitReader::ParseSectionItem(TUnitSection Section, THelpItem& Item, TmPasParser& Parser)
 {
     switch (Section) {
-    case scType: TTypeReader(*this).Parse(static_cast<THelpType&>(Item), Parser); break;
-    case scConst: TConstReader(*this).Parse(static_cast<THelpConst&>(Item), Parser); break;
-    default: TVarReader(*this).Parse(static_cast<THelpVar&>(Item), Parser); break;
+    case scType:
+        TTypeReader(*this).Parse(static_cast<THelpType&>(Item), Parser);
+        break;
+    case scConst:
+        TConstReader(*this).Parse(static_cast<THelpConst&>(Item), Parser);
+        break;
+    default:
+        TVarReader(*this).Parse(static_cast<THelpVar&>(Item), Parser);
+        break;
     }
 }
 
 THelpItem* TUnitReader::AddSectionItem(TUnitSection Section, const std::string& Name, const std::string& Comment)
 {
     switch (Section) {
-    case scType: return AddType(Name, Comment);
-    case scConst: return AddConst(Name, Comment);
-    default: return AddVar(Name, Comment);
+    case scType:
+        return AddType(Name, Comment);
+    case scConst:
+        return AddConst(Name, Comment);
+    default:
+        return AddVar(Name, Comment);
     }
 }
 
 void TUnitReader::RunSection(TmPasParser& Parser, TUnitSection Section)
 {
     switch (Section) {
-    case scType: ParseTypeSection(Parser); break;
-    case scConst: ParseConstSection(Parser); break;
-    case scVar: ParseVarSection(Parser); break;
-    default: break;
+    case scType:
+        ParseTypeSection(Parser);
+        break;
+    case scConst:
+        ParseConstSection(Parser);
+        break;
+    case scVar:
+        ParseVarSection(Parser);
+        break;
+    default:
+        break;
     }
 }
 
@@ -320,7 +334,7 @@ void TUnitReader::ParseOperator(TmPasParser& Parser, const std::string& Pending)
 }
 
 void TUnitReader::ParseRoutineName(TmPasParser& Parser, const std::string& Name, TMethodKind Kind,
-                                 const std::string& Pending)
+                                   const std::string& Pending)
 {
     // Max<T>: a generic routine; in the implementation part also TList<T>.Add.
     std::string TypeParameters;
@@ -506,8 +520,7 @@ void TUnitReader::Parse(TmPasParser& Parser)
         case tokType:
         case tokVar: {
             // A const or var inside brackets belongs to a parameter list.
-            const bool Enters =
-                !FInImplementation && (Token == tokType || Parser.FRoundCount == 0);
+            const bool Enters = !FInImplementation && (Token == tokType || Parser.FRoundCount == 0);
             if (Enters) {
                 FSection = Token == tokType                                  ? scType
                            : Token == tokConst || Token == tokResourcestring ? scConst
@@ -565,6 +578,5 @@ void TUnitReader::Parse(TmPasParser& Parser)
             break;
     }
 }
-
 
 bool TUnitReader::IsSectionKeyword(TmPasParser& Parser) const { return FReading.IsSectionKeyword(Parser); }

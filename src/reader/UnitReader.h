@@ -10,9 +10,9 @@
 #include "tokenizer/PasParser.h"
 
 #include <cstddef>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class TDefinedSymbols;
@@ -93,8 +93,7 @@ public:
     THelpMethod* AddMethod(const std::string& Name, const std::string& Comment);
     THelpType* AddType(const std::string& Name, const std::string& Comment);
     THelpVar* AddVar(const std::string& Name, const std::string& Comment);
-    THelpType* AddNestedType(THelpType& Enclosing, const std::string& Name, const std::string& Comment,
-                             TLevel Scope);
+    THelpType* AddNestedType(THelpType& Enclosing, const std::string& Name, const std::string& Comment, TLevel Scope);
     /// The extended reading's AddType: a name declared again with as many type parameters
     /// (none included) is the same type, as for a forward declaration; with another number
     /// it is a type of its own, the name's next overload, listed under its OverloadKey.
@@ -105,8 +104,7 @@ public:
     THelpType* FindTypeOverload(const std::string& Name, int Count);
     /// A type's adders, each applying the comment to the member it registers.
     THelpMethod* AddMethod(THelpType& Type, const std::string& Name, const std::string& Comment, TLevel Scope);
-    THelpProperty* AddProperty(THelpType& Type, const std::string& Name, const std::string& Comment,
-                               TLevel Scope);
+    THelpProperty* AddProperty(THelpType& Type, const std::string& Name, const std::string& Comment, TLevel Scope);
 
     /// Registers a declaration of the given section kind; the caller parses it.
     THelpItem* AddSectionItem(TUnitSection Section, const std::string& Name, const std::string& Comment);
@@ -151,8 +149,7 @@ private:
     void RunSection(TmPasParser& Parser, TUnitSection Section);
     /// The name after a routine keyword: documents a registered routine or Type.Method,
     /// or registers a new routine in the interface part.
-    void ParseRoutineName(TmPasParser& Parser, const std::string& Name, TMethodKind Kind,
-                          const std::string& Pending);
+    void ParseRoutineName(TmPasParser& Parser, const std::string& Name, TMethodKind Kind, const std::string& Pending);
     /// Reads the include file at Path as part of the unit, in the section the reader is in.
     void ReadIncludeFile(const std::string& Path);
     /// The unit file's name as the run gives it, for messages.

@@ -43,10 +43,7 @@ constexpr double ExactLimit = 9007199254740992.0;
 /// How many bytes of values one expression reads through names at most.
 constexpr int MaxValueBytes = 64 * 1024;
 
-TValue Checked(double N)
-{
-    return std::isfinite(N) && std::fabs(N) < ExactLimit ? TValue::OfNumber(N) : TValue{};
-}
+TValue Checked(double N) { return std::isfinite(N) && std::fabs(N) < ExactLimit ? TValue::OfNumber(N) : TValue{}; }
 
 /// V as a truth: the numbers 0 and 1 are false and true, as the compiler takes them.
 TValue AsTruth(const TValue& V)

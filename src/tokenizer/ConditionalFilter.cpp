@@ -166,8 +166,8 @@ int32_t TConditionalFilter::Pass(int32_t Pos)
         FIndexed = true;
         BuildIndex(Pos);
     }
-    const auto It = std::lower_bound(FEntries.begin(), FEntries.end(), Pos,
-                                     [](const TEntry& E, int32_t P) { return E.Pos < P; });
+    const auto It =
+        std::lower_bound(FEntries.begin(), FEntries.end(), Pos, [](const TEntry& E, int32_t P) { return E.Pos < P; });
     if (It == FEntries.end() || It->Pos != Pos)
         return PassUnindexed(Pos);
     if (!It->Decided) {
@@ -227,8 +227,8 @@ bool TConditionalFilter::Holds(const TCompilerDirective& D)
     }
     case TDirectiveKind::If:
     case TDirectiveKind::ElseIf: {
-        const std::optional<bool> Value = ConditionValue(
-            std::string_view(FText + D.ArgStart, static_cast<size_t>(D.ArgEnd - D.ArgStart)), FSymbols);
+        const std::optional<bool> Value =
+            ConditionValue(std::string_view(FText + D.ArgStart, static_cast<size_t>(D.ArgEnd - D.ArgStart)), FSymbols);
         if (!Value)
             ReportUnknown(D);
         return Value.value_or(true);

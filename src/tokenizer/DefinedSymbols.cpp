@@ -45,10 +45,7 @@ void TDefinedSymbols::Undefine(std::string_view Name)
     FValues.erase(It);
 }
 
-bool TDefinedSymbols::IsDefined(std::string_view Name) const
-{
-    return !Name.empty() && FNames.count(Key(Name)) != 0;
-}
+bool TDefinedSymbols::IsDefined(std::string_view Name) const { return !Name.empty() && FNames.count(Key(Name)) != 0; }
 
 const TDefinedSymbols::TValue* TDefinedSymbols::Find(std::string_view Name) const
 {

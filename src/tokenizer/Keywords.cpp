@@ -34,10 +34,7 @@ uint32_t KeywordHash(const char* Word, size_t Length)
     return Hash;
 }
 
-uint32_t KeywordHash(const std::string& Word)
-{
-    return KeywordHash(Word.data(), Word.size());
-}
+uint32_t KeywordHash(const std::string& Word) { return KeywordHash(Word.data(), Word.size()); }
 
 TTokenKind KeywordKind(const char* Word, size_t Length)
 {

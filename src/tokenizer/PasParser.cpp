@@ -9,11 +9,11 @@
 namespace {
 
 enum : uint8_t {
-    cfSpace = 1,       // blanks and control characters other than CR and LF
-    cfWord = 2,        // letters, digits and '_'
+    cfSpace = 1, // blanks and control characters other than CR and LF
+    cfWord = 2,  // letters, digits and '_'
     cfDigit = 4,
     cfHex = 8,
-    cfNumber = 16      // what a number takes without a look at the next character
+    cfNumber = 16 // what a number takes without a look at the next character
 };
 
 struct TCharFlags {
@@ -50,16 +50,10 @@ constexpr TCharFlags MakeCharFlags()
 
 constexpr TCharFlags CharFlags = MakeCharFlags();
 
-inline bool Has(unsigned char C, uint8_t Flag)
-{
-    return (CharFlags.F[C] & Flag) != 0;
-}
+inline bool Has(unsigned char C, uint8_t Flag) { return (CharFlags.F[C] & Flag) != 0; }
 
 // Letters and '_': the word characters that are not digits.
-inline bool StartsWord(unsigned char C)
-{
-    return (CharFlags.F[C] & (cfWord | cfDigit)) == cfWord;
-}
+inline bool StartsWord(unsigned char C) { return (CharFlags.F[C] & (cfWord | cfDigit)) == cfWord; }
 
 } // namespace
 
@@ -77,10 +71,7 @@ void TmPasParser::SetText(const char* Text)
     FRunPos = 0;
 }
 
-TTokenKind TmPasParser::KeywordKind(const char* Word, size_t Length) const
-{
-    return ::KeywordKind(Word, Length);
-}
+TTokenKind TmPasParser::KeywordKind(const char* Word, size_t Length) const { return ::KeywordKind(Word, Length); }
 
 void TmPasParser::Next()
 {
@@ -220,14 +211,34 @@ void TmPasParser::Next()
             Kind = tokGreater;
         }
         break;
-    case '=': Kind = tokEqual; break;
-    case ';': Kind = tokSemicolon; break;
-    case ',': Kind = tokComma; break;
-    case '*': Kind = tokStar; break;
-    case '+': Kind = tokPlus; break;
-    case '-': Kind = tokMinus; break;
-    case '0': case '1': case '2': case '3': case '4':
-    case '5': case '6': case '7': case '8': case '9':
+    case '=':
+        Kind = tokEqual;
+        break;
+    case ';':
+        Kind = tokSemicolon;
+        break;
+    case ',':
+        Kind = tokComma;
+        break;
+    case '*':
+        Kind = tokStar;
+        break;
+    case '+':
+        Kind = tokPlus;
+        break;
+    case '-':
+        Kind = tokMinus;
+        break;
+    case '0':
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+    case '5':
+    case '6':
+    case '7':
+    case '8':
+    case '9':
         Kind = tokNumber;
         for (;;) {
             if (Has(B[End], cfNumber)) {
@@ -241,8 +252,16 @@ void TmPasParser::Next()
             }
         }
         break;
-    case '!': case '"': case '%': case '&': case '?':
-    case '@': case '\\': case '^': case '`': case '~':
+    case '!':
+    case '"':
+    case '%':
+    case '&':
+    case '?':
+    case '@':
+    case '\\':
+    case '^':
+    case '`':
+    case '~':
         Kind = tokSymbol;
         break;
     default:

@@ -36,12 +36,7 @@ public:
     void AssignTo(std::string& Text) const { Text.assign(Data(), Size()); }
 };
 
-enum TCommentState : uint8_t {
-    csParenComment = 0,
-    csBraceComment = 1,
-    csNoComment = 2,
-    csSlashComment = 3
-};
+enum TCommentState : uint8_t { csParenComment = 0, csBraceComment = 1, csNoComment = 2, csSlashComment = 3 };
 
 /// Splits a NUL-terminated text into tokens, one per Next, in place. Blanks, line breaks
 /// and comment pieces are tokens; only LF is passed over. Counts open brackets in 8 bits.

@@ -433,11 +433,13 @@ const std::vector<THelpType*>& TBuildContext::AncestorChain(THelpType& Start, bo
         return Kept.Chain;
     Kept.Start = nullptr;
     if (ByStart)
-        MakeChain(&Start, FConfig.AsWritten,
-                  [&](THelpType* Current) { return ResolveAncestor(Start, *Current); }, Kept.Chain);
+        MakeChain(
+            &Start, FConfig.AsWritten, [&](THelpType* Current) { return ResolveAncestor(Start, *Current); },
+            Kept.Chain);
     else
-        MakeChain(&Start, FConfig.AsWritten,
-                  [&](THelpType* Current) { return ResolveAncestor(*Current, *Current); }, Kept.Chain);
+        MakeChain(
+            &Start, FConfig.AsWritten, [&](THelpType* Current) { return ResolveAncestor(*Current, *Current); },
+            Kept.Chain);
     Kept.Start = &Start;
     return Kept.Chain;
 }

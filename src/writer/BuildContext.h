@@ -2,14 +2,14 @@
 
 #include "model/MessageLog.h"
 #include "model/NameLookup.h"
+#include "platform/LineList.h"
+#include "platform/NameCollation.h"
+#include "platform/NameIndex.h"
 #include "writer/BuildConfig.h"
 #include "writer/HelpFormat.h"
 #include "writer/ListKind.h"
 #include "writer/TagFillPlan.h"
 #include "writer/Templates.h"
-#include "platform/LineList.h"
-#include "platform/NameCollation.h"
-#include "platform/NameIndex.h"
 
 #include <atomic>
 #include <cstdint>
@@ -275,4 +275,3 @@ const TLineList& TBuildContext::AncestorEntries(const THelpType& Type, TListKind
     }
     return *Kept;
 }
-

@@ -14,14 +14,15 @@ void TConstTopicWriter::WriteTopic(THelpConst& Const, TTextFile& F)
     TDescriptionToRtf Text(Build);
     THelpUnit* U = Const.OwnerUnit();
     TDocCommentWriter Doc(Build);
-    TLineList& Page = Build.Template("ConstPage").Fill(
-        {{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
-         {"##ConstantName##", Build.Format().Shown(Const.FConstName)},
-         {"##ConstantType##",
-          Const.FConstType.empty() ? std::string() : ": " + Text.DeclarationToRtf(Const, Const.FConstType)},
-         {"##ConstantValue##", Text.DeclarationToRtf(Const, Const.FValue)},
-         {"##ConstantDescription##",
-          Doc.Description(Const, Const.FDescription, Build.Options().ConstLinkSearch)}});
+    TLineList& Page =
+        Build.Template("ConstPage")
+            .Fill({{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
+                   {"##ConstantName##", Build.Format().Shown(Const.FConstName)},
+                   {"##ConstantType##",
+                    Const.FConstType.empty() ? std::string() : ": " + Text.DeclarationToRtf(Const, Const.FConstType)},
+                   {"##ConstantValue##", Text.DeclarationToRtf(Const, Const.FValue)},
+                   {"##ConstantDescription##",
+                    Doc.Description(Const, Const.FDescription, Build.Options().ConstLinkSearch)}});
     Doc.ExpandSections(Const, Page);
     WriteLines(Page, F);
     Build.Format().WriteCredit(F);

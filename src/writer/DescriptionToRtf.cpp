@@ -4,13 +4,13 @@
 #include "model/HelpType.h"
 #include "model/HelpUnit.h"
 #include "model/JumpId.h"
-#include "writer/BuildContext.h"
-#include "writer/HelpFormat.h"
 #include "platform/LineList.h"
 #include "platform/NameCollation.h"
+#include "platform/TextTrim.h"
 #include "tokenizer/ParserMark.h"
 #include "tokenizer/PasParser.h"
-#include "platform/TextTrim.h"
+#include "writer/BuildContext.h"
+#include "writer/HelpFormat.h"
 
 #include <string>
 

@@ -375,8 +375,7 @@ private:
                 continue;
             }
             Items += InlineText(FBuild.FillTemplate(
-                ItemTemplates[K],
-                {{"##Number##", std::to_string(Number)}, {"##Term##", Term}, {"##Text##", Body}}));
+                ItemTemplates[K], {{"##Number##", std::to_string(Number)}, {"##Term##", Term}, {"##Text##", Body}}));
         }
         if (FPlain || !FBuild.HasTemplate(ListTemplates[K]))
             Out += Items;
@@ -587,9 +586,8 @@ std::string TDocCommentWriter::Description(THelpItem& Item, TTextRef Description
     if (Source.Doc)
         return Text(*Source.Item, Source.Doc->FSummary);
     if (Source.Inherited)
-        return TDescriptionToRtf(FBuild).DescriptionToRtf(*Source.Item,
-                                                          std::string(TItemFields::Of(*Source.Item).Description),
-                                                          LinkSearch);
+        return TDescriptionToRtf(FBuild).DescriptionToRtf(
+            *Source.Item, std::string(TItemFields::Of(*Source.Item).Description), LinkSearch);
     return TDescriptionToRtf(FBuild).DescriptionToRtf(Item, Description, LinkSearch);
 }
 
@@ -689,8 +687,7 @@ void TDocCommentWriter::ExpandSections(THelpItem& Item, TLineList& Page)
             if (Report && !Source.Inherited && !Listed) {
                 const std::string_view Unit = &Item == Item.OwnerUnit() ? std::string_view() : UnitNameOf(Item);
                 Build.Notify(1, (Unit.empty() ? std::string() : std::string(Unit) + ".") +
-                                    FullName(Item, Fields(Item).Name) +
-                                    ": no parameter named " + DocEntries[E].FName);
+                                    FullName(Item, Fields(Item).Name) + ": no parameter named " + DocEntries[E].FName);
             }
             std::string Shown;
             Format.AppendEscaped(Shown, DocEntries[E].FName);
@@ -787,8 +784,8 @@ void TDocCommentWriter::ExpandSections(THelpItem& Item, TLineList& Page)
             break;
         case scValue:
             // A property's @returns says what its value is.
-            Sections[S] = TextSection("ValueSection", Doc->FValue.Empty() && Fields(Item).Property ? &Doc->FReturns
-                                                                                                  : &Doc->FValue);
+            Sections[S] = TextSection("ValueSection",
+                                      Doc->FValue.Empty() && Fields(Item).Property ? &Doc->FReturns : &Doc->FValue);
             break;
         case scExceptions:
             Sections[S] = Linked(Doc->FExceptions, true, "ExceptionsSection", "ExceptionEntry");

@@ -1,8 +1,5 @@
 #include "writer/HtmlHelpContents.h"
 
-#include "writer/BuildContext.h"
-#include "writer/DocCommentWriter.h"
-#include "writer/HtmlHelpFormat.h"
 #include "model/HelpConst.h"
 #include "model/HelpMethod.h"
 #include "model/HelpProperty.h"
@@ -10,9 +7,12 @@
 #include "model/HelpUnit.h"
 #include "model/HelpVar.h"
 #include "model/JumpId.h"
+#include "platform/NameCollation.h"
+#include "writer/BuildContext.h"
+#include "writer/DocCommentWriter.h"
+#include "writer/HtmlHelpFormat.h"
 #include "writer/Templates.h"
 #include "writer/TopicWalk.h"
-#include "platform/NameCollation.h"
 
 #include <algorithm>
 #include <cstdint>

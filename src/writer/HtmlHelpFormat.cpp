@@ -113,10 +113,7 @@ public:
         WriteLines(Build.FillTemplate("Footer", {}), F);
     }
 
-    TTextFile& Open(THelpUnit& Unit) override
-    {
-        return FFiles.Create(FFolder + FFormat.UnitFile(Unit.FUnitName));
-    }
+    TTextFile& Open(THelpUnit& Unit) override { return FFiles.Create(FFolder + FFormat.UnitFile(Unit.FUnitName)); }
 
     void Complete(THelpUnit&) override { FFiles.Finish(); }
 
@@ -348,21 +345,24 @@ void THtmlHelpFormat::Build(const TBuildConfig& Config, const std::string& Outpu
     const std::string ContentsFile = ChangeFileExt(OutputName, ".hhc");
     WriteFile(Config, Files, ContentsFile, [&](TTextFile& F) {
         const TLineList Lines = Context.FillTemplate("HHC", {});
-        WriteLinesExpanding(Lines, "##ContentsEntries##", [&](TTextFile& To) { WriteContentsTree(Context, To); }, F);
+        WriteLinesExpanding(
+            Lines, "##ContentsEntries##", [&](TTextFile& To) { WriteContentsTree(Context, To); }, F);
     });
     const std::string IndexFile = ChangeFileExt(OutputName, ".hhk");
     WriteFile(Config, Files, IndexFile, [&](TTextFile& F) {
         const TLineList Lines = Context.FillTemplate("HHK", {});
-        WriteLinesExpanding(Lines, "##IndexEntries##", [&](TTextFile& To) { WriteIndexEntries(Context, To); }, F);
+        WriteLinesExpanding(
+            Lines, "##IndexEntries##", [&](TTextFile& To) { WriteIndexEntries(Context, To); }, F);
     });
 
     // Last, as the WinHelp project file after its topic file: a project file names a
     // complete help.
     WriteFile(Config, Files, ChangeFileExt(OutputName, ".hhp"), [&](TTextFile& F) {
-        TLineList Lines = Context.FillTemplate("HHP", {{"##HelpFileName##", ExtractFileName(ChangeFileExt(OutputName, ".chm"))},
-                                                       {"##ContentsFile##", ExtractFileName(ContentsFile)},
-                                                       {"##IndexFile##", ExtractFileName(IndexFile)},
-                                                       {"##StyleSheet##", StyleSheet}});
+        TLineList Lines =
+            Context.FillTemplate("HHP", {{"##HelpFileName##", ExtractFileName(ChangeFileExt(OutputName, ".chm"))},
+                                         {"##ContentsFile##", ExtractFileName(ContentsFile)},
+                                         {"##IndexFile##", ExtractFileName(IndexFile)},
+                                         {"##StyleSheet##", StyleSheet}});
         TLineList UnitFiles;
         for (int I = 0; I < Config.UnitCount(); ++I)
             UnitFiles.push_back(UnitFile(Config.GetUnit(I)->FUnitName));

@@ -98,8 +98,8 @@ void WriteHierarchyPage(TBuildContext& Build, TTextFile& F)
             auto Start = [&](size_t N) {
                 Written[N] = true;
                 const TNode& Node = Nodes[N];
-                const bool Branch = std::any_of(Node.Children.begin(), Node.Children.end(),
-                                                [&](size_t C) { return !Written[C]; });
+                const bool Branch =
+                    std::any_of(Node.Children.begin(), Node.Children.end(), [&](size_t C) { return !Written[C]; });
                 TLineList Lines;
                 if (!Node.Type) {
                     Lines = Build.FillTemplate("HierarchyName", {{"##EntryName##", Build.Format().Shown(Node.Name)}});
@@ -187,10 +187,9 @@ void WriteIdentifierPage(TBuildContext& Build, TTextFile& F)
         });
         return true;
     });
-    std::stable_sort(Names.begin(), Names.end(),
-                     [](const TIdentifier& A, const TIdentifier& B) {
-                         return A.Letter < B.Letter || (A.Letter == B.Letter && A.Key < B.Key);
-                     });
+    std::stable_sort(Names.begin(), Names.end(), [](const TIdentifier& A, const TIdentifier& B) {
+        return A.Letter < B.Letter || (A.Letter == B.Letter && A.Key < B.Key);
+    });
 
     TLineList Letters;
     for (size_t I = 0; I < Names.size(); ++I)

@@ -63,7 +63,7 @@ void MapTypePageTopics(TBuildContext& Build, TBuildShared& Shared)
 {
     TTopicWalk Walk(Build);
     const std::function<void(const TTopic&, const std::string&)> Map = [&](const TTopic& Topic,
-                                                                            const std::string& File) {
+                                                                           const std::string& File) {
         Shared.FTopicFiles.emplace(TTopicWalk::IdOf(Topic), File);
         Walk.ForEachBelow(Topic, true, [&](const TTopic& Below) {
             Map(Below, File);
@@ -75,7 +75,6 @@ void MapTypePageTopics(TBuildContext& Build, TBuildShared& Shared)
         Map(Topic, THtmlHelpFormat::TopicFile(Topic));
     });
 }
-
 
 namespace {
 
@@ -174,8 +173,11 @@ std::vector<TSummaryMember> MembersOf(TBuildContext& Build, THelpType& T, TListK
             if (THelpMethod* M = T.GetMethod(I); Build.IsVisible(*M)) {
                 const std::string Name = UpperCase(M->FMethodName.str());
                 const bool Hides = HasDirective(*M, "reintroduce") && !HasDirective(*M, "overload");
-                Members.push_back({M, {M, TTopicKind::Routine}, Name + "(" + ParameterSignature(M->FParameters.View()),
-                                   Hides ? Name + ")" : std::string(), Name + ")"});
+                Members.push_back({M,
+                                   {M, TTopicKind::Routine},
+                                   Name + "(" + ParameterSignature(M->FParameters.View()),
+                                   Hides ? Name + ")" : std::string(),
+                                   Name + ")"});
             }
         return Members;
     }
@@ -302,10 +304,7 @@ public:
     {
         FInner.WriteConst(Build, Const, F);
     }
-    void WriteVar(TBuildContext& Build, THelpVar& Var, TTextFile& F) const override
-    {
-        FInner.WriteVar(Build, Var, F);
-    }
+    void WriteVar(TBuildContext& Build, THelpVar& Var, TTextFile& F) const override { FInner.WriteVar(Build, Var, F); }
     void WriteMethod(TBuildContext& Build, THelpMethod& Method, TTextFile& F) const override
     {
         WriteDue(F);
@@ -431,10 +430,9 @@ void THtmlTypePageWriter::WriteSummary(THelpType& Type, TTextFile& F)
                     const TTopic Topic{&Ancestor, TTopicKind::Type};
                     const TTarget Target = TargetOf(Topic);
                     const TLineList& Group = Build.FillTemplate(
-                        "InheritedGroup",
-                        {{"##EntryFile##", Target.File},
-                         {"##EntryJump##", Target.Jump},
-                         {"##EntryName##", Build.Format().Shown(TTopicWalk::ListedNameOf(Topic))}});
+                        "InheritedGroup", {{"##EntryFile##", Target.File},
+                                           {"##EntryJump##", Target.Jump},
+                                           {"##EntryName##", Build.Format().Shown(TTopicWalk::ListedNameOf(Topic))}});
                     Rows.insert(Rows.end(), Group.begin(), Group.end());
                     Header = true;
                 }

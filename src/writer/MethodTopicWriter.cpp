@@ -75,8 +75,7 @@ void TMethodTopicWriter::WriteTopic(THelpMethod& Method, TTextFile& F)
     TBuildContext& Build = FBuild;
     Build.Notify(2, "Building method topic: " + Method.FMethodName);
 
-    const std::string Declaration =
-        Build.Config().AsWritten ? HeadingAsWritten(Method) : SpecifiedDeclaration(Method);
+    const std::string Declaration = Build.Config().AsWritten ? HeadingAsWritten(Method) : SpecifiedDeclaration(Method);
 
     const TOptions& Options = Build.Options();
     THelpUnit* U = Method.OwnerUnit();
@@ -85,16 +84,18 @@ void TMethodTopicWriter::WriteTopic(THelpMethod& Method, TTextFile& F)
 
     const THelpFormat& Format = Build.Format();
     TDocCommentWriter Doc(Build);
-    TLineList& Page = Build.Template("MethodPage").Fill(
-        {{"##UnitName##", UnitName},
-         {"##MethodName##", Format.Shown(Method.FMethodName)},
-         {"##MethodDeclaration##", Declaration},
-         {"##MethodArea##", Format.Shown(T ? std::string_view(T->FTypeName) : std::string_view("Method"))},
-         {"##MethodJumpName##", T ? T->JumpName() + "_" + Method.JumpName() : Method.JumpName()},
-         {"##MethodFullName##",
-          Format.Shown(T ? T->FTypeName + "." + Method.FMethodName : Method.FMethodName.str())},
-         {"##MethodDescription##",
-          Doc.Description(Method, Method.FDescription, T ? Options.TypeLinkSearchMethods : Options.MethodLinkSearch)}});
+    TLineList& Page =
+        Build.Template("MethodPage")
+            .Fill({{"##UnitName##", UnitName},
+                   {"##MethodName##", Format.Shown(Method.FMethodName)},
+                   {"##MethodDeclaration##", Declaration},
+                   {"##MethodArea##", Format.Shown(T ? std::string_view(T->FTypeName) : std::string_view("Method"))},
+                   {"##MethodJumpName##", T ? T->JumpName() + "_" + Method.JumpName() : Method.JumpName()},
+                   {"##MethodFullName##",
+                    Format.Shown(T ? T->FTypeName + "." + Method.FMethodName : Method.FMethodName.str())},
+                   {"##MethodDescription##",
+                    Doc.Description(Method, Method.FDescription,
+                                    T ? Options.TypeLinkSearchMethods : Options.MethodLinkSearch)}});
 
     static const TLineList None;
     ExpandTagLine("##UnitInsert##", T ? None : Build.FillTemplate("UnitInsert", {{"##UnitName##", UnitName}}), Page);

@@ -55,14 +55,15 @@ void TPropertyTopicWriter::WriteTopic(THelpProperty& Property, TTextFile& F)
     THelpUnit* U = Property.OwnerUnit();
     THelpType* T = Property.OwnerType();
     TDocCommentWriter Doc(Build);
-    TLineList& Page = Build.Template("PropertyPage").Fill(
-        {{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
-         {"##TypeName##", Build.Format().Shown(T ? std::string_view(T->FTypeName) : std::string_view())},
-         {"##TypeJumpName##", T ? T->JumpName() : std::string()},
-         {"##PropertyName##", Build.Format().Shown(Property.FPropertyName)},
-         {"##PropertyDeclaration##", Declaration},
-         {"##PropertyDescription##",
-          Doc.Description(Property, Property.FDescription, Build.Options().TypeLinkSearchProperties)}});
+    TLineList& Page =
+        Build.Template("PropertyPage")
+            .Fill({{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
+                   {"##TypeName##", Build.Format().Shown(T ? std::string_view(T->FTypeName) : std::string_view())},
+                   {"##TypeJumpName##", T ? T->JumpName() : std::string()},
+                   {"##PropertyName##", Build.Format().Shown(Property.FPropertyName)},
+                   {"##PropertyDeclaration##", Declaration},
+                   {"##PropertyDescription##",
+                    Doc.Description(Property, Property.FDescription, Build.Options().TypeLinkSearchProperties)}});
     Doc.ExpandSections(Property, Page);
     WriteLines(Page, F);
     Build.Format().WriteCredit(F);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "writer/Templates.h"
 #include "platform/LineList.h"
+#include "writer/Templates.h"
 
 #include <initializer_list>
 #include <string>

@@ -174,8 +174,8 @@ size_t FirstHeldTag(const TFoldedTag* Folded, size_t Next, size_t Count, char He
     return Best;
 }
 
-void ReplaceTagsGathered(const TFoldedTag* Folded, const std::string_view* Values, int* ValueHoldsTag,
-                         size_t Count, TLineList& Lines)
+void ReplaceTagsGathered(const TFoldedTag* Folded, const std::string_view* Values, int* ValueHoldsTag, size_t Count,
+                         TLineList& Lines)
 {
     if (Count == 0)
         return;
@@ -292,8 +292,8 @@ void WriteLinesExpanding(const TLineList& Lines, const std::string& Tag, const s
     }
 }
 
-void WriteLinesExpanding(const TLineList& Lines, const std::string& Tag, const std::function<void(TTextFile&)>& WriteInsert,
-                         TTextFile& F)
+void WriteLinesExpanding(const TLineList& Lines, const std::string& Tag,
+                         const std::function<void(TTextFile&)>& WriteInsert, TTextFile& F)
 {
     const std::string UpperTag = UpperCase(Tag);
     for (const std::string& Entry : Lines) {

@@ -42,5 +42,5 @@ void WriteLinesExpanding(const TLineList& Lines, const std::string& Tag, const s
 
 /// Writes what WriteLines(Lines) would, with every entry that holds only Tag replaced by
 /// what WriteInsert writes to F: for inserts too large to be held as a list.
-void WriteLinesExpanding(const TLineList& Lines, const std::string& Tag, const std::function<void(TTextFile&)>& WriteInsert,
-                         TTextFile& F);
+void WriteLinesExpanding(const TLineList& Lines, const std::string& Tag,
+                         const std::function<void(TTextFile&)>& WriteInsert, TTextFile& F);

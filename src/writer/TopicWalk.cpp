@@ -332,4 +332,3 @@ int TTopicWalk::KeywordsOf(const TTopic& Topic, std::string (&Keywords)[2])
         return 1;
     }
 }
-

@@ -120,25 +120,25 @@ void AppendChainEntries(TBuildContext& Build, THelpType& T, bool Local, const TL
     // Jumps to an ancestor's members must name the unit that declares it.
     const std::string UnitName = UnitNameOf(T);
     const std::string TypeJumpName = T.JumpName();
-    Entries.push_back(JoinedText(Build.FillTemplate(
-        Local ? "InheritLocal" : "InheritRemote",
-        {{"##UnitName##", UnitName},
-         {"##TypeName##", Build.Format().Shown(T.FTypeName)},
-         {"##TypeTitle##", Build.Format().Shown(T.FTypeName + T.FTypeParameters)},
-         {"##TypeJumpName##", TypeJumpName}})));
+    Entries.push_back(
+        JoinedText(Build.FillTemplate(Local ? "InheritLocal" : "InheritRemote",
+                                      {{"##UnitName##", UnitName},
+                                       {"##TypeName##", Build.Format().Shown(T.FTypeName)},
+                                       {"##TypeTitle##", Build.Format().Shown(T.FTypeName + T.FTypeParameters)},
+                                       {"##TypeJumpName##", TypeJumpName}})));
     const TShownName TypeName = Build.Format().Shown(T.FTypeName);
     TDocCommentWriter Doc(Build);
     for (const TListedMember& Member : Members) {
         // Worked out before the fill: it may fill templates of its own.
         const std::string Abstract = Doc.Abstract(*Member.Item);
-        Entries.push_back(JoinedText(Build.FillTemplate("TypeListItem",
-                                                        {{"##ItemName##", Build.Format().Shown(Member.Name)},
-                                                         {"##ItemArea##", List.ItemArea},
-                                                         {"##UnitName##", UnitName},
-                                                         {"##TypeName##", TypeName},
-                                                         {"##TypeJumpName##", TypeJumpName},
-                                                         {"##ItemJumpName##", Member.JumpName},
-                                                         {"##Abstract##", Abstract}})));
+        Entries.push_back(
+            JoinedText(Build.FillTemplate("TypeListItem", {{"##ItemName##", Build.Format().Shown(Member.Name)},
+                                                           {"##ItemArea##", List.ItemArea},
+                                                           {"##UnitName##", UnitName},
+                                                           {"##TypeName##", TypeName},
+                                                           {"##TypeJumpName##", TypeJumpName},
+                                                           {"##ItemJumpName##", Member.JumpName},
+                                                           {"##Abstract##", Abstract}})));
     }
 }
 
@@ -172,9 +172,8 @@ void TTypeTopicWriter::WriteListTopic(THelpType& Type, TListKind Kind, TTextFile
     TBuildContext& Build = FBuild;
     const TListTopic& List = ListTopics[static_cast<int>(Kind)];
     Build.Notify(3, List.Message + Type.FTypeName);
-    const TLineList& Page =
-        Build.FillTemplate(List.PageTemplate,
-                           {{"##UnitName##", UnitNameOf(Type)},
+    const TLineList& Page = Build.FillTemplate(
+        List.PageTemplate, {{"##UnitName##", UnitNameOf(Type)},
                             {"##TypeName##", Build.Format().Shown(Type.FTypeName)},
                             {"##TypeTitle##", Build.Format().Shown(Type.FTypeName + Type.FTypeParameters)},
                             {"##TypeJumpName##", Type.JumpName()}});
@@ -189,7 +188,8 @@ void TTypeTopicWriter::WriteListTopic(THelpType& Type, TListKind Kind, TTextFile
     // may ask for other chains. A member without entries of the kind adds nothing, so the
     // kept chain of those with entries does as well.
     std::vector<THelpType*> Chain;
-    if (!Build.ListedChain(Type, Kind, [&](THelpType& T) { return VisibleCount(T, Kind); }, Chain))
+    if (!Build.ListedChain(
+            Type, Kind, [&](THelpType& T) { return VisibleCount(T, Kind); }, Chain))
         Chain = Build.AncestorChain(Type, false);
     // The entries go to the file from where they are kept: the type's own (and each member's
     // when they cannot be kept) from lists of this topic, reserved so that they never move.
@@ -222,7 +222,6 @@ void TTypeTopicWriter::WriteListTopic(THelpType& Type, TListKind Kind, TTextFile
 }
 
 namespace {
-
 
 /// An enumeration's values for its page: each on a line of its own, the name (and value)
 /// followed by a tab and the description when it has one; empty for other types.
@@ -266,8 +265,8 @@ std::string RecordRows(TBuildContext& Build, THelpType& Type)
             Text += Member.TypeSeparator();
             Text += Convert.DeclarationToRtf(Type, Member.FPropertyType);
         }
-        const bool Described = Row.Member && (!Row.Member->FDescription.empty() || Row.Member->FDoc) &&
-                               Build.IsVisible(*Row.Member);
+        const bool Described =
+            Row.Member && (!Row.Member->FDescription.empty() || Row.Member->FDoc) && Build.IsVisible(*Row.Member);
         const std::string Description =
             Described ? TDocCommentWriter(Build).Description(*Row.Member, Row.Member->FDescription,
                                                              Options.TypeLinkSearchProperties)
@@ -290,7 +289,8 @@ int TTypeTopicWriter::VisibleCount(THelpType& Type, TListKind Kind)
     }
     const bool Events = Kind == TListKind::Events;
     for (int I = 0; I < Type.PropertyCount(); ++I)
-        if (THelpProperty* P = Type.GetProperty(I); P->FIsEvent == Events && Type.ListsMember(*P) && FBuild.IsVisible(*P))
+        if (THelpProperty* P = Type.GetProperty(I);
+            P->FIsEvent == Events && Type.ListsMember(*P) && FBuild.IsVisible(*P))
             ++Count;
     return Count;
 }
@@ -386,14 +386,15 @@ void TTypeTopicWriter::WriteTopic(THelpType& Type, TTextFile& F)
     const TOptions& Options = Build.Options();
     const std::string UnitName = UnitNameOf(Type);
     TDocCommentWriter Doc(Build);
-    TLineList& Page = Build.Template("TypePage").Fill(
-        {{"##UnitName##", UnitName},
-         {"##TypeName##", Build.Format().Shown(Type.FTypeName)},
-         {"##TypeTitle##", Build.Format().Shown(Type.FTypeName + Type.FTypeParameters)},
-         {"##TypeJumpName##", Type.JumpName()},
-         {"##TypeValues##", ValuesText(Build, Type, Options.TypeLinkSearch)},
-         {"##TypeDeclaration##", Declaration},
-         {"##TypeDescription##", Doc.Description(Type, Type.FDescription, Options.TypeLinkSearch)}});
+    TLineList& Page =
+        Build.Template("TypePage")
+            .Fill({{"##UnitName##", UnitName},
+                   {"##TypeName##", Build.Format().Shown(Type.FTypeName)},
+                   {"##TypeTitle##", Build.Format().Shown(Type.FTypeName + Type.FTypeParameters)},
+                   {"##TypeJumpName##", Type.JumpName()},
+                   {"##TypeValues##", ValuesText(Build, Type, Options.TypeLinkSearch)},
+                   {"##TypeDeclaration##", Declaration},
+                   {"##TypeDescription##", Doc.Description(Type, Type.FDescription, Options.TypeLinkSearch)}});
 
     static const TLineList NoBanner;
     const TLineList* Banner = &NoBanner;

@@ -44,9 +44,9 @@ void WriteDeclaration(TBuildContext& Build, const std::string& UnitName, TItem& 
                                                      {"##MethodJumpName##", Item.JumpName()},
                                                      {"##Abstract##", Abstract}});
         else
-            return Build.FillTemplate(JumpTemplate, {{"##UnitName##", UnitName},
-                                                     {NameTag, Build.Format().Shown(Item.*Name)},
-                                                     {"##Abstract##", Abstract}});
+            return Build.FillTemplate(
+                JumpTemplate,
+                {{"##UnitName##", UnitName}, {NameTag, Build.Format().Shown(Item.*Name)}, {"##Abstract##", Abstract}});
     }();
     Entries.insert(Entries.end(), Jump.begin(), Jump.end());
     (Build.Writers().*Write)(Build, Item, F);
@@ -80,12 +80,12 @@ void TUnitTopicWriter::BeginTopic(THelpUnit& Unit, TUnitPage& Page)
     // Empty in the specified reading, which never describes a unit (and converts nothing
     // for it, which could report a missing template).
     TDocCommentWriter Doc(Build);
-    Page.Page = Build.Template("UnitPage").Fill(
-        {{"##UnitName##", Unit.FUnitName},
-         {"##UnitDescription##",
-          Unit.FDescription.empty() && !Unit.FDoc
-              ? std::string()
-              : Doc.Description(Unit, Unit.FDescription, Build.Options().TypeLinkSearch)}});
+    Page.Page = Build.Template("UnitPage")
+                    .Fill({{"##UnitName##", Unit.FUnitName},
+                           {"##UnitDescription##",
+                            Unit.FDescription.empty() && !Unit.FDoc
+                                ? std::string()
+                                : Doc.Description(Unit, Unit.FDescription, Build.Options().TypeLinkSearch)}});
     Doc.ExpandSections(Unit, Page.Page);
 }
 
@@ -112,9 +112,8 @@ void TUnitTopicWriter::WriteDeclarations(THelpUnit& Unit, int First, int Last, T
                              &THelpVar::FVarName, &TTopicWriters::WriteVar, Page.Entries[pkVar], F);
             break;
         default:
-            WriteDeclaration(Build, FUnitName, static_cast<THelpMethod&>(*Topic.Item), "MethodJump",
-                             "##MethodName##", &THelpMethod::FMethodName, &TTopicWriters::WriteMethod,
-                             Page.Entries[pkMethod], F);
+            WriteDeclaration(Build, FUnitName, static_cast<THelpMethod&>(*Topic.Item), "MethodJump", "##MethodName##",
+                             &THelpMethod::FMethodName, &TTopicWriters::WriteMethod, Page.Entries[pkMethod], F);
             break;
         }
     }

@@ -1,6 +1,5 @@
 #include "writer/UnitTopicWriters.h"
 
-#include "writer/BuildContext.h"
 #include "model/HelpConst.h"
 #include "model/HelpMethod.h"
 #include "model/HelpProperty.h"
@@ -8,6 +7,7 @@
 #include "model/HelpUnit.h"
 #include "model/HelpVar.h"
 #include "model/MessageLog.h"
+#include "writer/BuildContext.h"
 #include "writer/TopicWriters.h"
 #include "writer/UnitTopicWriter.h"
 
@@ -225,10 +225,7 @@ void HandOver(const TBuildConfig& Config, const TUnitOutput& Output, TTextFile& 
 }
 
 /// The memory a piece's output holds: its blocks, however little of the last is used.
-size_t Held(const TUnitOutput& Output)
-{
-    return Output.Blocks.size() * TBlockPool::BlockSize;
-}
+size_t Held(const TUnitOutput& Output) { return Output.Blocks.size() * TBlockPool::BlockSize; }
 
 /// Pieces are taken in the order of the output by the workers, which may run ahead of the
 /// piece being written while the memory that waits to be written stays below a bound: far

@@ -48,4 +48,5 @@ struct TTopicWriteStats {
 void WriteUnitTopics(TBuildContext& Context, const TBuildShared& Shared, TUnitFiles& Files,
                      TTopicWriteStats* Stats = nullptr);
 /// The same with every unit's topics going to F.
-void WriteUnitTopics(TBuildContext& Context, const TBuildShared& Shared, TTextFile& F, TTopicWriteStats* Stats = nullptr);
+void WriteUnitTopics(TBuildContext& Context, const TBuildShared& Shared, TTextFile& F,
+                     TTopicWriteStats* Stats = nullptr);

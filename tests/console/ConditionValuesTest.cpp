@@ -106,7 +106,8 @@ TEST(ConditionValues, AnExpressionWithoutAValueIsSaidAtItsPlaceAmongTheUnits)
         SCOPED_TRACE(Workers);
         TTool T(true);
         T.Dir.Write("A.PAS", "unit A;\ninterface\nimplementation\nend.\n");
-        T.Dir.Write("B.PAS", "unit B;\ninterface\n\r\n{$I b.inc}\n{$IF RTLVersion\n  >  1}\n{$ENDIF}\nimplementation\nend.\n");
+        T.Dir.Write("B.PAS",
+                    "unit B;\ninterface\n\r\n{$I b.inc}\n{$IF RTLVersion\n  >  1}\n{$ENDIF}\nimplementation\nend.\n");
         T.Dir.Write("b.inc", "const X = 1;\r\n{$IF Unknown(1)}{$ENDIF}\n");
         T.Dir.Write("C.PAS", "unit C;\ninterface\nimplementation\nend.\n");
         EXPECT_EQ(T.Run({"\\uA.PAS", "\\uB.PAS", "\\uC.PAS", Workers, "\\v1"}), 0);

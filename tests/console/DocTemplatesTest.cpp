@@ -24,13 +24,33 @@ namespace {
 const std::string Source = TOLMAR_SOURCE_DIR;
 
 // The templates the doc comments brought, and the placeholders they brought to the pages.
-const std::set<std::string> NewTemplates = {
-    "ParametersSection", "ParameterEntry",   "TypeParametersSection", "TypeParameterEntry", "ReturnsSection",
-    "ValueSection",      "ExceptionsSection", "ExceptionEntry",       "RemarksSection",     "SeeAlsoSection",
-    "SeeAlsoEntry",      "DeprecatedNotice", "PlatformNotice",        "ExperimentalNotice", "InheritedNotice",
-    "DocCode",           "DocCodeBlock",     "DocBold",               "DocItalic",          "DocBulletList",
-    "DocNumberList",     "DocTable",         "DocBulletItem",         "DocNumberItem",      "DocTableRow",
-    "ListAbstract",      "ContentsAbstract"};
+const std::set<std::string> NewTemplates = {"ParametersSection",
+                                            "ParameterEntry",
+                                            "TypeParametersSection",
+                                            "TypeParameterEntry",
+                                            "ReturnsSection",
+                                            "ValueSection",
+                                            "ExceptionsSection",
+                                            "ExceptionEntry",
+                                            "RemarksSection",
+                                            "SeeAlsoSection",
+                                            "SeeAlsoEntry",
+                                            "DeprecatedNotice",
+                                            "PlatformNotice",
+                                            "ExperimentalNotice",
+                                            "InheritedNotice",
+                                            "DocCode",
+                                            "DocCodeBlock",
+                                            "DocBold",
+                                            "DocItalic",
+                                            "DocBulletList",
+                                            "DocNumberList",
+                                            "DocTable",
+                                            "DocBulletItem",
+                                            "DocNumberItem",
+                                            "DocTableRow",
+                                            "ListAbstract",
+                                            "ContentsAbstract"};
 const std::set<std::string> SectionPlaceholders = {"##Notices##", "##Parameters##", "##TypeParameters##",
                                                    "##Returns##", "##Value##",      "##Exceptions##",
                                                    "##Remarks##", "##SeeAlso##"};
@@ -43,10 +63,7 @@ std::string ReadFile(const fs::path& Path)
     return Text.str();
 }
 
-void WriteFile(const fs::path& Path, const std::string& Text)
-{
-    std::ofstream(Path, std::ios::binary) << Text;
-}
+void WriteFile(const fs::path& Path, const std::string& Text) { std::ofstream(Path, std::ios::binary) << Text; }
 
 /// Text less each line that Drop accepts (its line end not counted), line ends kept.
 template <class TDrop>

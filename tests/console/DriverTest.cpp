@@ -56,13 +56,12 @@ TEST(DriverTest, NoArgumentsWritesBannerAndUsageOnly)
 {
     ToolFolder T;
     EXPECT_EQ(T.Run({}), 0);
-    EXPECT_EQ(T.Out, Banner +
-                         "Command Line: TOLMAR \\uFileName \\sScope \\vVerbosity \\hOutput \\cCompilerOpt\r\n"
-                         "FileName: Name of file to parse.  Can be used multiple times.\r\n"
-                         "Scope: 0-Private 1-Protected 2-Public 3-Published\r\n"
-                         "Verbosity: 0-Minimum to 4-Maximium\r\n"
-                         "Output: RTF and HPF file to build to\r\n"
-                         "CompilerOpt: Conditional compiler option to use.  Can be used multiple times.\r\n");
+    EXPECT_EQ(T.Out, Banner + "Command Line: TOLMAR \\uFileName \\sScope \\vVerbosity \\hOutput \\cCompilerOpt\r\n"
+                              "FileName: Name of file to parse.  Can be used multiple times.\r\n"
+                              "Scope: 0-Private 1-Protected 2-Public 3-Published\r\n"
+                              "Verbosity: 0-Minimum to 4-Maximium\r\n"
+                              "Output: RTF and HPF file to build to\r\n"
+                              "CompilerOpt: Conditional compiler option to use.  Can be used multiple times.\r\n");
 }
 
 TEST(DriverTest, ArgumentsAreUpperCasedAndUnitFoundInAnyCase)
@@ -151,7 +150,9 @@ TEST(DriverTest, BadSwitchValuesAreReportedAndKeepThePreviousValue)
     const Case Cases[] = {
         {{"\\vx", "\\uA.PAS"}, "ERROR: Bad Verbosity level: X\r\nAdding unit: A.PAS\r\n", 1},
         {{"\\v", "\\uA.PAS"}, "ERROR: Bad Verbosity level: \r\nAdding unit: A.PAS\r\n", 1},
-        {{"\\s", "\\s 2x", "\\uA.PAS"}, "ERROR: Bad Scope level: \r\nERROR: Bad Scope level:  2X\r\nAdding unit: A.PAS\r\n", 1},
+        {{"\\s", "\\s 2x", "\\uA.PAS"},
+         "ERROR: Bad Scope level: \r\nERROR: Bad Scope level:  2X\r\nAdding unit: A.PAS\r\n",
+         1},
         {{"\\s9", "\\s$10", "\\s-1", "\\uA.PAS"}, "Adding unit: A.PAS\r\n", 0},
         {{"\\v 3", "\\v+0", "\\uA.PAS"}, "Adding unit: A.PAS\r\n", 0},
     };
@@ -196,11 +197,16 @@ TEST(DriverTest, FailuresAreReportedWhateverTheVerbosityAndTheHelpIsStillBuilt)
         bool Built;
     };
     const Case Cases[] = {
-        {"a typo in a unit name", {"\\uNoSuch.pas", "\\uA.PAS", "\\hOUT"}, "ERROR: Unit file not found: NOSUCH.PAS\r\n", true},
+        {"a typo in a unit name",
+         {"\\uNoSuch.pas", "\\uA.PAS", "\\hOUT"},
+         "ERROR: Unit file not found: NOSUCH.PAS\r\n",
+         true},
         {"a folder as unit", {"\\uFOLDER.PAS", "\\hOUT"}, "ERROR: Unit file not found: FOLDER.PAS\r\n", true},
         {"no output", {"\\uA.PAS"}, "ERROR: No output named: give \\HName\r\n", false},
-        {"switches without backslashes", {"uA.PAS", "hHELP"},
-         "ERROR: Unknown switch: uA.PAS\r\nERROR: Unknown switch: hHELP\r\nERROR: No output named: give \\HName\r\n", false},
+        {"switches without backslashes",
+         {"uA.PAS", "hHELP"},
+         "ERROR: Unknown switch: uA.PAS\r\nERROR: Unknown switch: hHELP\r\nERROR: No output named: give \\HName\r\n",
+         false},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);
@@ -263,14 +269,16 @@ TEST(DriverTest, RegistryOrderAndTheSameUnitTwice)
     for (const char* Name : {"B.PAS", "A.PAS", "C_D.PAS", "C0.PAS"})
         T.Dir.Write(Name, EmptyUnit);
     T.Dir.Write("OTHER/B.PAS", EmptyUnit);
-    EXPECT_EQ(T.Run({"\\uB.PAS", "\\uA.PAS", "\\uC_D.PAS", "\\uC0.PAS", "\\uA.PAS", "\\uOTHER\\B.PAS", "\\v0", "\\hout"}), 0);
+    EXPECT_EQ(
+        T.Run({"\\uB.PAS", "\\uA.PAS", "\\uC_D.PAS", "\\uC0.PAS", "\\uA.PAS", "\\uOTHER\\B.PAS", "\\v0", "\\hout"}), 0);
     EXPECT_EQ(T.Out, Banner + "Adding unit: B.PAS\r\nAdding unit: A.PAS\r\nAdding unit: C_D.PAS\r\n"
                               "Adding unit: C0.PAS\r\nAdding unit: A.PAS\r\nAdding unit: OTHER\\B.PAS\r\n"
                               "Building to file: OUT.RTF\r\nBuilding to file: OUT.HPJ\r\n");
     const std::string Credit = std::string("\\par\n\\s2 \\par ") + ProductInfo::CreditText + " \\par\\pard\\plain\n";
     EXPECT_EQ(T.Dir.Read("OUT.RTF"),
               Crlf("{\\rtf1 header\ncontents\njump A\n\njump B\n\njump C_D\n\njump C0\n\nend of contents\n"
-                   "page A\n" + Credit + "page B\n" + Credit + "page C_D\n" + Credit + "page C0\n" + Credit + "}\n"));
+                   "page A\n" +
+                   Credit + "page B\n" + Credit + "page C_D\n" + Credit + "page C0\n" + Credit + "}\n"));
 }
 
 TEST(DriverTest, MissingTemplatesAreReportedEveryTime)
@@ -301,10 +309,11 @@ TEST(DriverTest, WithoutConfigurationEveryTemplateIsMissing)
     EXPECT_EQ(T.Run({"\\hout", "\\v0"}), 1);
     // The folder as the system names it, which may differ from the path the test made.
     const std::string Ini = (std::filesystem::canonical(T.Dir.Path()) / "tolmar.ini").string();
-    EXPECT_EQ(T.Out, Banner + "ERROR: Configuration file not found: " + Ini + "\r\n"
-                              "Building to file: OUT.RTF\r\nUnable to locate template: Header\r\n"
-                              "Unable to locate template: Contents\r\nBuilding to file: OUT.HPJ\r\n"
-                              "Unable to locate template: HPJ\r\n");
+    EXPECT_EQ(T.Out, Banner + "ERROR: Configuration file not found: " + Ini +
+                         "\r\n"
+                         "Building to file: OUT.RTF\r\nUnable to locate template: Header\r\n"
+                         "Unable to locate template: Contents\r\nBuilding to file: OUT.HPJ\r\n"
+                         "Unable to locate template: HPJ\r\n");
     EXPECT_EQ(T.Dir.Read("OUT.RTF"), "}\r\n");
     EXPECT_EQ(T.Dir.Read("OUT.HPJ"), "");
 }

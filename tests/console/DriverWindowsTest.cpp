@@ -28,7 +28,6 @@ namespace {
 const std::string Banner = std::string("TOLMAR ") + ProductInfo::MakerNotice + "  " + ProductInfo::Version + "\r\n";
 const char* const EmptyUnit = "unit X;\r\ninterface\r\nimplementation\r\nend.\r\n";
 
-
 /// A folder with tolmar.exe, a frame-only configuration and its templates.
 class WindowsTool {
 public:

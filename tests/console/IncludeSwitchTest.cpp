@@ -42,11 +42,12 @@ TEST(IncludeSwitch, FoldersCountWhereverTheyStandInBothReadings)
         // A missing include file fails the run in the extended reading.
         EXPECT_EQ(T.Run({"\\v0", "\\usrc\\u.pas", "\\Ilib\\inc", "\\Inowhere", "\\hout"}), Extended ? 1 : 0);
         // The rest is about the templates this folder lacks.
-        const std::string Reading = Banner + "Adding unit: SRC\\U.PAS\r\n"
-                                             "Adding include file: LIB\\INC\\defs.inc\r\n" +
+        const std::string Reading = Banner +
+                                    "Adding unit: SRC\\U.PAS\r\n"
+                                    "Adding include file: LIB\\INC\\defs.inc\r\n" +
                                     (Extended ? "ERROR: " : "") +
                                     "Unable to locate include file: SRC\\none.inc\r\n"
-                                             "Building to file: OUT.RTF\r\n";
+                                    "Building to file: OUT.RTF\r\n";
         EXPECT_EQ(T.Out.substr(0, Reading.size()), Reading);
     }
 }

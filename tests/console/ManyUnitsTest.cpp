@@ -82,8 +82,8 @@ struct TTool {
 TEST(ManyUnits, APatternReadsWhatItsNamesGivenOneByOneRead)
 {
     TTool One;
-    ASSERT_EQ(One.Run({"\\v0", "\\usrc\\geometry.pas", "\\usrc\\lists.pas", "\\usrc\\shapes.pas",
-                       "\\usrc\\vectors.pas", "\\hout"}),
+    ASSERT_EQ(One.Run({"\\v0", "\\usrc\\geometry.pas", "\\usrc\\lists.pas", "\\usrc\\shapes.pas", "\\usrc\\vectors.pas",
+                       "\\hout"}),
               0);
     TTool Pattern;
     Pattern.Dir.Write("src/Notes.txt", "not a unit");
@@ -108,24 +108,47 @@ TEST(ManyUnits, ArgumentFilesAndPatternsAndWhatTheyLack)
     const std::string Built = "Building to file: OUT.RTF\r\nBuilding to file: OUT.HPJ\r\n";
     const TCase Cases[] = {
         {"CR LF lines, blanks around them and blank lines",
-         "\\v0\r\n\r\n  \\usrc\\shapes.pas  \r\n\t\r\n\\uSRC\\G*\r\n\\hout", {"@args.txt"}, 0,
+         "\\v0\r\n\r\n  \\usrc\\shapes.pas  \r\n\t\r\n\\uSRC\\G*\r\n\\hout",
+         {"@args.txt"},
+         0,
          Banner + "Adding unit: SRC\\SHAPES.PAS\r\nAdding unit: SRC\\GEOMETRY.PAS\r\n" + Built},
         {"in place among the other arguments, an editor's mark before the first line",
-         "\xEF\xBB\xBF\\usrc\\vectors.pas\n", {"\\v0", "\\usrc\\shapes.pas", "@ARGS.TXT", "\\hout"}, 0,
+         "\xEF\xBB\xBF\\usrc\\vectors.pas\n",
+         {"\\v0", "\\usrc\\shapes.pas", "@ARGS.TXT", "\\hout"},
+         0,
          Banner + "Adding unit: SRC\\SHAPES.PAS\r\nAdding unit: SRC\\VECTORS.PAS\r\n" + Built},
-        {"the output named in the file counts", "\\hout\n\\v0\n", {"\\usrc\\lists.pas", "@args.txt"}, 0,
+        {"the output named in the file counts",
+         "\\hout\n\\v0\n",
+         {"\\usrc\\lists.pas", "@args.txt"},
+         0,
          Banner + "Adding unit: SRC\\LISTS.PAS\r\n" + Built},
-        {"a missing argument file", "", {"\\v0", "@nofile.txt", "\\usrc\\lists.pas", "\\hout"}, 1,
-         Banner + "ERROR: Argument file not found: NOFILE.TXT\r\nAdding unit: SRC\\LISTS.PAS\r\n" + Built},
-        {"a folder as argument file", "", {"\\v0", "@src", "\\hout"}, 1,
-         Banner + "ERROR: Argument file not found: SRC\r\n" + Built},
-        {"a line of the file is not read as a file again", "@args.txt\n", {"\\v0", "@args.txt", "\\hout"}, 1,
-         Banner + "ERROR: Unknown switch: @args.txt\r\n" + Built},
-        {"a pattern that matches nothing", "", {"\\v0", "\\usrc\\*.pp", "\\unone\\*.pas", "\\usrc\\s?apes.pas", "\\hout"},
+        {"a missing argument file",
+         "",
+         {"\\v0", "@nofile.txt", "\\usrc\\lists.pas", "\\hout"},
          1,
-         Banner + "ERROR: Unit file not found: SRC\\*.PP\r\nERROR: Unit file not found: NONE\\*.PAS\r\n"
-                  "Adding unit: SRC\\SHAPES.PAS\r\n" + Built},
-        {"a wildcard in a folder is no pattern", "", {"\\v0", "\\us*\\shapes.pas", "\\hout"}, 1,
+         Banner + "ERROR: Argument file not found: NOFILE.TXT\r\nAdding unit: SRC\\LISTS.PAS\r\n" + Built},
+        {"a folder as argument file",
+         "",
+         {"\\v0", "@src", "\\hout"},
+         1,
+         Banner + "ERROR: Argument file not found: SRC\r\n" + Built},
+        {"a line of the file is not read as a file again",
+         "@args.txt\n",
+         {"\\v0", "@args.txt", "\\hout"},
+         1,
+         Banner + "ERROR: Unknown switch: @args.txt\r\n" + Built},
+        {"a pattern that matches nothing",
+         "",
+         {"\\v0", "\\usrc\\*.pp", "\\unone\\*.pas", "\\usrc\\s?apes.pas", "\\hout"},
+         1,
+         Banner +
+             "ERROR: Unit file not found: SRC\\*.PP\r\nERROR: Unit file not found: NONE\\*.PAS\r\n"
+             "Adding unit: SRC\\SHAPES.PAS\r\n" +
+             Built},
+        {"a wildcard in a folder is no pattern",
+         "",
+         {"\\v0", "\\us*\\shapes.pas", "\\hout"},
+         1,
          Banner + "ERROR: Unit file not found: S*\\SHAPES.PAS\r\n" + Built},
     };
     for (const TCase& C : Cases) {

@@ -18,7 +18,6 @@
 #include <utility>
 #include <vector>
 
-
 using testsupport::TempDir;
 
 namespace fs = std::filesystem;
@@ -45,7 +44,8 @@ std::string LargeUnitText()
     S += "\ntype\n";
     for (int I = 0; I < 40; ++I)
         S += "  { A shape of Limit" + std::to_string(I) + ". }\n  TBig" + std::to_string(I) + " = class(TBig" +
-             std::to_string(I > 0 ? I - 1 : 0) + ")\n  public\n    { Its size. }\n    property Size: Integer read F;\n" +
+             std::to_string(I > 0 ? I - 1 : 0) +
+             ")\n  public\n    { Its size. }\n    property Size: Integer read F;\n" +
              "    { Draws it. }\n    procedure Draw" + std::to_string(I) + ";\n  end;\n";
     S += "\nvar\n";
     for (int I = 0; I < 300; ++I)
@@ -128,8 +128,8 @@ TEST(ParallelRunTest, EveryWorkerCountWritesTheBytesOfTheSequentialRun)
         if (I == 20)
             Args.insert(Args.end(), {"\\uREAL\\Missing.pas", "\\s1", "\\cWIN32", "Q", "\\uGEN\\Big.pas"});
     }
-    Args.insert(Args.end(), {"\\uREAL\\Sorted.pas", "\\uREAL\\Lists.pas", "\\uREAL\\Geometry.pas",
-                             "\\uGEN\\Gen005.pas", "\\hOUT"});
+    Args.insert(Args.end(),
+                {"\\uREAL\\Sorted.pas", "\\uREAL\\Lists.pas", "\\uREAL\\Geometry.pas", "\\uGEN\\Gen005.pas", "\\hOUT"});
 
     std::vector<std::string> Sequential = Args;
     Sequential.push_back("\\j1");

@@ -2,12 +2,12 @@
 // registry and writes the files as the sequential run does, also when a unit fails while
 // other workers run.
 
-#include "writer/BuildContext.h"
-#include "writer/TopicWriters.h"
 #include "console/Holders.h"
 #include "console/UnitQueue.h"
 #include "platform/MemoryFileSystem.h"
 #include "support/TestSupport.h"
+#include "writer/BuildContext.h"
+#include "writer/TopicWriters.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +23,8 @@ namespace {
 std::string UnitSource(int I)
 {
     const std::string N = std::to_string(I);
-    return "unit U" + N + ";\ninterface\n{$I INC" + N + ".INC}\nconst\n  { Limit " + N + ". }\n  Limit" + N +
-           " = " + N + ";\ntype\n  { A class. }\n  TC" + N + " = class(TC" + std::to_string(I > 0 ? I - 1 : 0) +
+    return "unit U" + N + ";\ninterface\n{$I INC" + N + ".INC}\nconst\n  { Limit " + N + ". }\n  Limit" + N + " = " +
+           N + ";\ntype\n  { A class. }\n  TC" + N + " = class(TC" + std::to_string(I > 0 ? I - 1 : 0) +
            ")\n  public\n    { Its value. }\n    property Value: Integer read F;\n  end;\nimplementation\nend.\n";
 }
 

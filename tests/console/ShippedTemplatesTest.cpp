@@ -62,8 +62,8 @@ TEST(ShippedTemplatesTest, HtmlHelpConfigurationNamesEveryTemplateItAsksFor)
     ASSERT_EQ(T.Run({"\\xhtmlhelp\\tolmar.ini", "\\uGeometry.pas", "\\uShapes.pas", "\\hout\\DEMO", "\\v0"}), 0)
         << T.Out;
     EXPECT_EQ(T.Out.find("Unable to"), std::string::npos) << T.Out;
-    for (const char* Name : {"index.html", "DEMO.css", "Geometry.html", "Shapes.html", "DEMO.hhc", "DEMO.hhk",
-                             "DEMO.hhp"})
+    for (const char* Name :
+         {"index.html", "DEMO.css", "Geometry.html", "Shapes.html", "DEMO.hhc", "DEMO.hhk", "DEMO.hhp"})
         EXPECT_TRUE(T.Dir.Exists(std::string("examples/out/") + Name)) << Name;
     // The shipped WinHelp configuration writes no HTML.
     EXPECT_FALSE(T.Dir.Exists("examples/out/DEMO.RTF"));
@@ -72,7 +72,8 @@ TEST(ShippedTemplatesTest, HtmlHelpConfigurationNamesEveryTemplateItAsksFor)
 TEST(ShippedTemplatesTest, ExampleGivesSoundHelpSourceWhoseJumpsAllLand)
 {
     ShippedTool T;
-    ASSERT_EQ(T.Run({"\\uGeometry.pas", "\\uShapes.pas", "\\uShapeLists.pas", "\\uVectors.pas", "\\hout\\DEMO", "\\v0"}), 0)
+    ASSERT_EQ(
+        T.Run({"\\uGeometry.pas", "\\uShapes.pas", "\\uShapeLists.pas", "\\uVectors.pas", "\\hout\\DEMO", "\\v0"}), 0)
         << T.Out;
     EXPECT_EQ(T.Out.find("Unable to"), std::string::npos) << T.Out;
     const std::string Rtf = T.Dir.Read("examples/out/DEMO.RTF");
@@ -236,7 +237,9 @@ TEST(ShippedTemplatesTest, RtfReaderOpensTheExample)
     if (std::system("command -v unrtf >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "unrtf is not installed";
     ShippedTool T;
-    ASSERT_EQ(T.Run({"\\uGeometry.pas", "\\uShapes.pas", "\\uShapeLists.pas", "\\uVectors.pas", "\\hout\\DEMO", "\\v0"}), 0) << T.Out;
+    ASSERT_EQ(
+        T.Run({"\\uGeometry.pas", "\\uShapes.pas", "\\uShapeLists.pas", "\\uVectors.pas", "\\hout\\DEMO", "\\v0"}), 0)
+        << T.Out;
     std::string Text;
     const int Status = testsupport::RunExecutable("/bin/sh", T.Dir.Path(),
                                                   {"-c", "unrtf --text examples/out/DEMO.RTF 2>unrtf.err"}, "", Text);
@@ -255,9 +258,9 @@ TEST(ShippedTemplatesTest, ExampleCompilesWithAPascalCompiler)
     ShippedTool T;
     for (const char* Unit : {"Shapes.pas", "ShapeLists.pas", "Vectors.pas", "Canvases.pas", "Palettes.pas"}) {
         std::string Out;
-        const int Status = testsupport::RunExecutable("/bin/sh", T.Dir.Path() + "examples/",
-                                                      {"-c", std::string("fpc -l- -vw -FUout -FEout ") + Unit + " 2>&1"},
-                                                      "", Out);
+        const int Status =
+            testsupport::RunExecutable("/bin/sh", T.Dir.Path() + "examples/",
+                                       {"-c", std::string("fpc -l- -vw -FUout -FEout ") + Unit + " 2>&1"}, "", Out);
         EXPECT_EQ(Status, 0) << Unit << "\n" << Out;
         EXPECT_EQ(Out.find("Warning"), std::string::npos) << Unit << "\n" << Out;
         EXPECT_NE(Out.find("lines compiled"), std::string::npos) << Unit << "\n" << Out;
@@ -330,8 +333,8 @@ TEST(ShippedTemplatesTest, EveryJumpLandsForUnitsWhoseAncestorsAreDocumented)
     ShippedTool T;
     for (const char* Name : {"Lists.pas", "Sorted.pas", "listtypes.inc"})
         fs::copy_file(Source + "/tests/writer/fixtures/golden/" + Name, T.Dir.Path() + "examples/" + Name);
-    ASSERT_EQ(T.Run({"\\uSorted.pas", "\\uLists.pas", "\\uGeometry.pas", "\\uShapes.pas", "\\uShapeLists.pas", "\\uVectors.pas", "\\hout\\ALL",
-                     "\\s0", "\\v0"}),
+    ASSERT_EQ(T.Run({"\\uSorted.pas", "\\uLists.pas", "\\uGeometry.pas", "\\uShapes.pas", "\\uShapeLists.pas",
+                     "\\uVectors.pas", "\\hout\\ALL", "\\s0", "\\v0"}),
               0)
         << T.Out;
     const auto Report = CheckRtf(T.Dir.Read("examples/out/ALL.RTF"));
@@ -345,13 +348,14 @@ TEST(ShippedTemplatesTest, ExtendedReadingReachesEveryOverloadFromItsList)
 {
     // The shipped configuration reads the extended way.
     ShippedTool T;
-    T.Dir.Write("examples/Over.pas",
-                "unit Over;\r\ninterface\r\ntype\r\n"
-                "  TBase = class\r\n    procedure Draw; overload;\r\n    procedure Draw(X: Integer); overload;\r\n  end;\r\n"
-                "  TChild = class(TBase)\r\n    procedure Draw(S: string); overload;\r\n"
-                "    procedure Draw(A, B: Byte); overload;\r\n  end;\r\n"
-                "function Find(N: Integer): Integer; overload;\r\nfunction Find(S: string): Integer; overload;\r\n"
-                "implementation\r\nend.\r\n");
+    T.Dir.Write(
+        "examples/Over.pas",
+        "unit Over;\r\ninterface\r\ntype\r\n"
+        "  TBase = class\r\n    procedure Draw; overload;\r\n    procedure Draw(X: Integer); overload;\r\n  end;\r\n"
+        "  TChild = class(TBase)\r\n    procedure Draw(S: string); overload;\r\n"
+        "    procedure Draw(A, B: Byte); overload;\r\n  end;\r\n"
+        "function Find(N: Integer): Integer; overload;\r\nfunction Find(S: string): Integer; overload;\r\n"
+        "implementation\r\nend.\r\n");
     ASSERT_EQ(T.Run({"\\uOver.pas", "\\hout\\OVER", "\\v0"}), 0) << T.Out;
     const auto Report = CheckRtf(T.Dir.Read("examples/out/OVER.RTF"));
     for (const std::string& Problem : Report.Problems)
@@ -373,13 +377,16 @@ TEST(ShippedTemplatesTest, ExtendedReadingReachesEveryOverloadFromItsList)
 TEST(ShippedTemplatesTest, ExtendedReadingReachesEveryTypeOverloadAndOperator)
 {
     ShippedTool T;
-    T.Dir.Write("examples/Gen.pas",
-                "{$MODE DELPHI}\r\nunit Gen;\r\ninterface\r\ntype\r\n"
-                "  TPair = class\r\n    Key: Integer;\r\n    procedure Swap;\r\n    property OnSwap: TNotify read FOnSwap;\r\n  end;\r\n"
-                "  TPair<T> = class(TPair)\r\n    Key: T;\r\n    procedure Swap;\r\n    property OnSwap: TNotify read FOnSwap;\r\n"
-                "  end;\r\n  TPair<K, V> = class(TPair<K>)\r\n    Value: V;\r\n    procedure Swap; override;\r\n  end;\r\n"
-                "operator + (const A, B: TPair) R: TPair;\r\noperator <> (const A, B: TPair) R: Boolean;\r\n"
-                "implementation\r\nend.\r\n");
+    T.Dir.Write(
+        "examples/Gen.pas",
+        "{$MODE DELPHI}\r\nunit Gen;\r\ninterface\r\ntype\r\n"
+        "  TPair = class\r\n    Key: Integer;\r\n    procedure Swap;\r\n    property OnSwap: TNotify read FOnSwap;\r\n "
+        " end;\r\n"
+        "  TPair<T> = class(TPair)\r\n    Key: T;\r\n    procedure Swap;\r\n    property OnSwap: TNotify read "
+        "FOnSwap;\r\n"
+        "  end;\r\n  TPair<K, V> = class(TPair<K>)\r\n    Value: V;\r\n    procedure Swap; override;\r\n  end;\r\n"
+        "operator + (const A, B: TPair) R: TPair;\r\noperator <> (const A, B: TPair) R: Boolean;\r\n"
+        "implementation\r\nend.\r\n");
     ASSERT_EQ(T.Run({"\\uGen.pas", "\\hout\\GEN", "\\v0"}), 0) << T.Out;
     const auto Report = CheckRtf(T.Dir.Read("examples/out/GEN.RTF"));
     for (const std::string& Problem : Report.Problems)
@@ -387,9 +394,9 @@ TEST(ShippedTemplatesTest, ExtendedReadingReachesEveryTypeOverloadAndOperator)
     std::set<std::string> Ids;
     for (const auto& Topic : Report.Topics)
         Ids.insert(Topic.Ids.begin(), Topic.Ids.end());
-    for (const char* Expected :
-         {"Type_Gen_TPair", "Type_Gen_TPair.2", "Type_Gen_TPair.3", "Method_Gen_TPair.2_Swap", "Property_Gen_TPair.3_Value",
-          "Events_Gen_TPair.2", "Methods_Gen_TPair.3", "Method_Gen_Add", "Method_Gen_NotEqual"})
+    for (const char* Expected : {"Type_Gen_TPair", "Type_Gen_TPair.2", "Type_Gen_TPair.3", "Method_Gen_TPair.2_Swap",
+                                 "Property_Gen_TPair.3_Value", "Events_Gen_TPair.2", "Methods_Gen_TPair.3",
+                                 "Method_Gen_Add", "Method_Gen_NotEqual"})
         EXPECT_TRUE(Ids.count(Expected)) << "no topic " << Expected;
 }
 
@@ -413,8 +420,8 @@ TEST(ShippedTemplatesTest, InstalledToolFindsItsConfiguration)
     EXPECT_TRUE(CheckRtf(T.Dir.Read("examples/out/DEMO.RTF")).Problems.empty());
     // The HTML Help configuration is installed beside the tool, where "\X" finds it.
     ASSERT_EQ(testsupport::RunExecutable(Prefix.Path() + "inst/bin/tolmar", T.Dir.Path() + "examples/",
-                                         {"\\xhtmlhelp\\tolmar.ini", "\\uGeometry.pas", "\\hout\\DEMO", "\\v0"},
-                                         "", Out),
+                                         {"\\xhtmlhelp\\tolmar.ini", "\\uGeometry.pas", "\\hout\\DEMO", "\\v0"}, "",
+                                         Out),
               0)
         << Out;
     EXPECT_EQ(Out.find("Unable to"), std::string::npos) << Out;

@@ -195,7 +195,8 @@ TEST_F(PlatformFileSystem, ReadFileOfAFileWithoutReadPermission)
     const bool Ran = RunUnprivileged(
         [&] {
             THostFileSystem Fs;
-            return std::string(Fs.FileExists(Secret) ? "exists; " : "missing; ") + ErrorOf([&] { Fs.ReadFile(Secret); });
+            return std::string(Fs.FileExists(Secret) ? "exists; " : "missing; ") +
+                   ErrorOf([&] { Fs.ReadFile(Secret); });
         },
         Result);
     if (!Ran)
@@ -379,7 +380,12 @@ TEST_F(PlatformFileSystem, ReadOnlyTargetIsNotReplaced)
     ASSERT_EQ(chmod(Dir.Path().c_str(), 0777), 0);
     const std::string Locked = Name("LOCKED.RTF");
     std::string Result;
-    if (!RunUnprivileged([&] { THostFileSystem Fs; return ErrorOf([&] { Fs.CreateTextFile(Locked); }); }, Result))
+    if (!RunUnprivileged(
+            [&] {
+                THostFileSystem Fs;
+                return ErrorOf([&] { Fs.CreateTextFile(Locked); });
+            },
+            Result))
         GTEST_SKIP() << "cannot drop root's right to write every file";
     EXPECT_EQ(Result, "Cannot create file \"" + Locked + "\": Permission denied");
     EXPECT_EQ(Dir.Read("Locked.rtf"), "kept");
@@ -421,7 +427,8 @@ TEST_F(PlatformFileSystem, TextFileIsBufferedAndKeepsLargeWritesInOrder)
     File->Close();
     File->Close();
     EXPECT_EQ(Dir.Read("OUT.RTF"), Expected);
-    EXPECT_EQ(ErrorOf([&] { File->WriteLine("late"); }), "Cannot write file \"" + Name("OUT.RTF") + "\": Bad file descriptor");
+    EXPECT_EQ(ErrorOf([&] { File->WriteLine("late"); }),
+              "Cannot write file \"" + Name("OUT.RTF") + "\": Bad file descriptor");
 }
 
 TEST_F(PlatformFileSystem, CreateTextFileErrorsNameThePathAsGivenAndTheReason)

@@ -27,7 +27,8 @@ std::string Backslashed(std::string Path)
     return Path;
 }
 
-template <class F> std::string ErrorOf(F Action)
+template <class F>
+std::string ErrorOf(F Action)
 {
     try {
         Action();
@@ -36,7 +37,6 @@ template <class F> std::string ErrorOf(F Action)
     }
     return "<no error>";
 }
-
 
 bool WriteWide(const std::wstring& Path, const std::string& Content)
 {

@@ -11,10 +11,7 @@
 
 namespace {
 
-int Sign(int Value)
-{
-    return (Value > 0) - (Value < 0);
-}
+int Sign(int Value) { return (Value > 0) - (Value < 0); }
 
 TEST(PlatformNameCollation, CompareNamesOrdersSymbolsDigitsLettersHighBytes)
 {
@@ -81,7 +78,10 @@ TEST(PlatformNameCollation, UpperCaseAndSameTextTouchOnlyAsciiLetters)
     EXPECT_TRUE(SameText("abcdefghIJKLMNOPqrstuvwxyz", "ABCDEFGHijklmnopQRSTUVWXYZ"));
     EXPECT_FALSE(SameText("ABCDEFG@x", "abcdefg`x"));
     EXPECT_FALSE(SameText("Options[Array]", "OPTIONS{ARRAY]"));
-    EXPECT_FALSE(SameText("Options\xE4" "Array", "OPTIONS\xC4" "ARRAY"));
+    EXPECT_FALSE(SameText("Options\xE4"
+                          "Array",
+                          "OPTIONS\xC4"
+                          "ARRAY"));
 }
 
 TEST(PlatformNameCollation, LetterCaseBitsMarkExactlyTheAsciiLetters)

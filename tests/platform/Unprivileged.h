@@ -7,10 +7,7 @@
 
 /// Windows has no root whose rights could be dropped, nor the file permissions these tests
 /// withhold; the tests that need them are skipped there before they get here.
-inline bool RunUnprivileged(const std::function<std::string()>&, std::string&)
-{
-    return false;
-}
+inline bool RunUnprivileged(const std::function<std::string()>&, std::string&) { return false; }
 
 #else
 

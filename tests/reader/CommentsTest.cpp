@@ -63,8 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"CompilerDirectiveOverLines", "!", "{$IFDEF X\r\n text }", "", ""},
         SplitCase{"EmptyComment", "!", "{}", "", ""},
         SplitCase{"BlanksOutsideAndInsideBracesGo", "!", " \r\n{ \r\n Text. \r\n}\r\n ", "", "Text."},
-        SplitCase{"LoneOpeningBrace", "!", "{", "", ""},
-        SplitCase{"LoneClosingBrace", "!", " } ", "", ""},
+        SplitCase{"LoneOpeningBrace", "!", "{", "", ""}, SplitCase{"LoneClosingBrace", "!", " } ", "", ""},
         SplitCase{"NoBracesStillTrimmed", "!", "  plain text ", "", "plain text"},
         SplitCase{"BlankBeforeDollarIsText", "!", "{ $x }", "", "$x"},
         SplitCase{"LineEndBlanksCollapse", "!", "{a \r\n b}", "", "a b"},
@@ -157,15 +156,15 @@ TEST_P(HelpItemAddCommentPieces, KeepsTheLastComment)
     EXPECT_TRUE(Project.Messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pieces, HelpItemAddCommentPieces,
-    ::testing::Values(PiecesCase{"NewCommentReplaces", {"{ one }"}, "{ one }"},
-                      PiecesCase{"LastOfTwoCounts", {"{ one }", "{ two }"}, "{ two }"},
-                      PiecesCase{"PiecesJoinedWithLineBreaks", {"{ first", "   second", " third }"},
-                                 "{ first\r\n   second\r\n third }"},
-                      PiecesCase{"EmptyPieceChangesNothing", {"{ one", ""}, "{ one"},
-                      PiecesCase{"ContinuationOfPending", {"more }"}, "{ earlier }\r\nmore }"}),
-    [](const ::testing::TestParamInfo<PiecesCase>& I) { return std::string(I.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Pieces, HelpItemAddCommentPieces,
+                         ::testing::Values(PiecesCase{"NewCommentReplaces", {"{ one }"}, "{ one }"},
+                                           PiecesCase{"LastOfTwoCounts", {"{ one }", "{ two }"}, "{ two }"},
+                                           PiecesCase{"PiecesJoinedWithLineBreaks",
+                                                      {"{ first", "   second", " third }"},
+                                                      "{ first\r\n   second\r\n third }"},
+                                           PiecesCase{"EmptyPieceChangesNothing", {"{ one", ""}, "{ one"},
+                                           PiecesCase{"ContinuationOfPending", {"more }"}, "{ earlier }\r\nmore }"}),
+                         [](const ::testing::TestParamInfo<PiecesCase>& I) { return std::string(I.param.Name); });
 
 struct IncludeCase {
     const char* Name;
@@ -195,7 +194,10 @@ INSTANTIATE_TEST_SUITE_P(
                       IncludeCase{"LowerCaseWordNameCaseKept", {"{$i Defs.INC}"}, "SRC\\Defs.INC"},
                       IncludeCase{"LongForm", {"{$INCLUDE defs.inc}"}, "SRC\\defs.inc"},
                       IncludeCase{"MixedCaseLongForm", {"{$Include defs.inc}"}, "SRC\\defs.inc"},
-                      IncludeCase{"ControlBytesCountAsBlanks", {"{$I\x01" "defs.inc\x1f}"}, "SRC\\defs.inc"},
+                      IncludeCase{"ControlBytesCountAsBlanks",
+                                  {"{$I\x01"
+                                   "defs.inc\x1f}"},
+                                  "SRC\\defs.inc"},
                       IncludeCase{"QuotesKeepInnerBlanks", {"{$I ' defs.inc '}"}, "SRC\\ defs.inc "},
                       IncludeCase{"LoneQuoteStays", {"{$I 'defs.inc}"}, "SRC\\'defs.inc"},
                       IncludeCase{"TabAfterWordBlanksAround", {"{ $I\tdefs.inc  }"}, "SRC\\defs.inc"},
@@ -278,21 +280,20 @@ TEST_P(HelpItemIncludeRecursion, IsSkippedWithAMessage)
 
 INSTANTIATE_TEST_SUITE_P(
     Cycles, HelpItemIncludeRecursion,
-    ::testing::Values(
-        RecursionCase{"ItselfDirectly",
-                      {{"SRC\\A.INC", "{$I A.INC}"}},
-                      {"Adding include file: SRC\\A.INC", "Skipping recursive include file: SRC\\A.INC"}},
-        RecursionCase{"ThroughAnotherFile",
-                      {{"SRC\\A.INC", "{$I B.INC}"}, {"SRC\\B.INC", "{$I A.INC}"}},
-                      {"Adding include file: SRC\\A.INC", "Adding include file: SRC\\B.INC",
-                       "Skipping recursive include file: SRC\\A.INC"}},
-        RecursionCase{"TheUnitFileInOtherLetterCase",
-                      {{"SRC\\A.INC", "{$I u.pas}"}, {"SRC\\u.pas", ""}},
-                      {"Adding include file: SRC\\A.INC", "Skipping recursive include file: SRC\\u.pas"}},
-        RecursionCase{"SameFileTwiceInARowIsNoCycle",
-                      {{"SRC\\A.INC", "{$I B.INC} {$I B.INC}"}, {"SRC\\B.INC", ""}},
-                      {"Adding include file: SRC\\A.INC", "Adding include file: SRC\\B.INC",
-                       "Adding include file: SRC\\B.INC"}}),
+    ::testing::Values(RecursionCase{"ItselfDirectly",
+                                    {{"SRC\\A.INC", "{$I A.INC}"}},
+                                    {"Adding include file: SRC\\A.INC", "Skipping recursive include file: SRC\\A.INC"}},
+                      RecursionCase{"ThroughAnotherFile",
+                                    {{"SRC\\A.INC", "{$I B.INC}"}, {"SRC\\B.INC", "{$I A.INC}"}},
+                                    {"Adding include file: SRC\\A.INC", "Adding include file: SRC\\B.INC",
+                                     "Skipping recursive include file: SRC\\A.INC"}},
+                      RecursionCase{"TheUnitFileInOtherLetterCase",
+                                    {{"SRC\\A.INC", "{$I u.pas}"}, {"SRC\\u.pas", ""}},
+                                    {"Adding include file: SRC\\A.INC", "Skipping recursive include file: SRC\\u.pas"}},
+                      RecursionCase{"SameFileTwiceInARowIsNoCycle",
+                                    {{"SRC\\A.INC", "{$I B.INC} {$I B.INC}"}, {"SRC\\B.INC", ""}},
+                                    {"Adding include file: SRC\\A.INC", "Adding include file: SRC\\B.INC",
+                                     "Adding include file: SRC\\B.INC"}}),
     [](const ::testing::TestParamInfo<RecursionCase>& I) { return std::string(I.param.Name); });
 
 TEST_F(HelpItemAddComment, NestingStopsBelowThirtyThreeLevelsInItsOwnWords)

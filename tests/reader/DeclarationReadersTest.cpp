@@ -37,9 +37,15 @@ TEST_P(DeclarationReadersRead, ReturnsTextAndStopsOnTheEndingToken)
 
     std::string Result;
     switch (C.Reader) {
-    case rdParenthesized: Result = ReadParenthesized(Parser); break;
-    case rdToSemicolon: Result = ReadToSemicolon(Parser); break;
-    case rdToKeyword: Result = ReadToKeyword(Parser); break;
+    case rdParenthesized:
+        Result = ReadParenthesized(Parser);
+        break;
+    case rdToSemicolon:
+        Result = ReadToSemicolon(Parser);
+        break;
+    case rdToKeyword:
+        Result = ReadToKeyword(Parser);
+        break;
     }
     EXPECT_EQ(Result, C.Result);
     EXPECT_EQ(static_cast<int>(Parser.Kind()), static_cast<int>(C.EndKind));
@@ -49,8 +55,8 @@ TEST_P(DeclarationReadersRead, ReturnsTextAndStopsOnTheEndingToken)
 INSTANTIATE_TEST_SUITE_P(
     Parenthesized, DeclarationReadersRead,
     ::testing::Values(
-        ReaderCase{"BlankRunsBecomeOne", rdParenthesized, "(A: Integer;   var B: string) X", "A: Integer; var B: string",
-                   tokRoundClose, ")"},
+        ReaderCase{"BlankRunsBecomeOne", rdParenthesized, "(A: Integer;   var B: string) X",
+                   "A: Integer; var B: string", tokRoundClose, ")"},
         ReaderCase{"NotTrimmed", rdParenthesized, "( A )", " A ", tokRoundClose, ")"},
         ReaderCase{"SquareList", rdParenthesized, "[Index: Integer]", "Index: Integer", tokSquareClose, "]"},
         ReaderCase{"InnerBracketsKept", rdParenthesized, "(A: array[0..1] of T; P: (x, y)) Z",
@@ -173,16 +179,13 @@ TEST_P(DeclarationReadersLink, LinksTheTypeAfterEachColon)
 INSTANTIATE_TEST_SUITE_P(
     Declarations, DeclarationReadersLink,
     ::testing::Values(
-        LinkCase{"Empty", "", ""},
-        LinkCase{"NoColon", "A, B;  (*c*)\r\n C", "A, B;  (*c*)\r\n C"},
+        LinkCase{"Empty", "", ""}, LinkCase{"NoColon", "A, B;  (*c*)\r\n C", "A, B;  (*c*)\r\n C"},
         LinkCase{"CommentsOutsideTypesEscaped", "A { {x\\y }: TFoo", "A \\{ \\{x\\\\y \\}: <TFoo|Type_U_TFoo>\r\n"},
-        LinkCase{"EachColon", "A, B: Integer; const C: TFoo",
-                 "A, B: Integer; const C: <TFoo|Type_U_TFoo>\r\n"},
+        LinkCase{"EachColon", "A, B: Integer; const C: TFoo", "A, B: Integer; const C: <TFoo|Type_U_TFoo>\r\n"},
         LinkCase{"BlanksBeforeColonStay", "A  :   TFoo ; B", "A  : <TFoo|Type_U_TFoo>\r\n; B"},
         LinkCase{"SemicolonInParenthesesKeepsType", "P: procedure(X: Integer; Y: TFoo); Q: TFoo",
                  "P: procedure(X: Integer; Y: <TFoo|Type_U_TFoo>\r\n); Q: <TFoo|Type_U_TFoo>\r\n"},
-        LinkCase{"NilIsText", "A: TFoo = nil; B: TFoo",
-                 "A: <TFoo|Type_U_TFoo>\r\n = nil; B: <TFoo|Type_U_TFoo>\r\n"},
+        LinkCase{"NilIsText", "A: TFoo = nil; B: TFoo", "A: <TFoo|Type_U_TFoo>\r\n = nil; B: <TFoo|Type_U_TFoo>\r\n"},
         LinkCase{"TypeTextEscaped", "const S: string = '{'", "const S: string = '\\{'"},
         LinkCase{"OwnNameNotLinked", "Next: Run", "Next: Run"}),
     [](const ::testing::TestParamInfo<LinkCase>& I) { return std::string(I.param.Name); });

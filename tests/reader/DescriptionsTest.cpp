@@ -46,11 +46,11 @@ std::string Dump(THelpUnit& U)
         Out += Line("type " + T.FTypeName, T.FDescription, T);
         if (T.FAsWritten)
             for (const auto& Value : T.FAsWritten->Values)
-                Out += "  value " + Value.Declaration + (Value.Description.empty() ? "" : " {" + Value.Description + "}") +
-                       "\n";
+                Out += "  value " + Value.Declaration +
+                       (Value.Description.empty() ? "" : " {" + Value.Description + "}") + "\n";
         for (int M = 0; M < T.PropertyCount(); ++M)
-            Out += Line("  member " + T.GetProperty(M)->FPropertyName, T.GetProperty(M)->FDescription,
-                        *T.GetProperty(M));
+            Out +=
+                Line("  member " + T.GetProperty(M)->FPropertyName, T.GetProperty(M)->FDescription, *T.GetProperty(M));
         for (int M = 0; M < T.MethodCount(); ++M)
             Out += Line("  method " + T.GetMethod(M)->FMethodName, T.GetMethod(M)->FDescription, *T.GetMethod(M));
     }
@@ -74,12 +74,13 @@ const TReadingCase Cases[] = {
      "var A\nvar B {First line.}\n", "var A {First line.}\nvar B\n"},
     {"CommentWithADeclarationAfterItOnItsLineIsInFront", "const\n  A = 1; { Of B. } B = 2;\n",
      "const A\nconst B {Of B.}\n", "const A\nconst B {Of B.}\n"},
-    {"FrontAndTrailingBothKeptInOrder", "const\n  { Front. }\n  A = 1; // Behind.\n",
-     "const A {Front.}\n", "const A {Front.<P>Behind.}\n"},
-    {"NamesOfOneListShareTheTrailingComment", "var\n  X, Y: Integer; // Position.\n",
-     "var X\n", "var X {Position.}\nvar Y {Position.}\n"},
+    {"FrontAndTrailingBothKeptInOrder", "const\n  { Front. }\n  A = 1; // Behind.\n", "const A {Front.}\n",
+     "const A {Front.<P>Behind.}\n"},
+    {"NamesOfOneListShareTheTrailingComment", "var\n  X, Y: Integer; // Position.\n", "var X\n",
+     "var X {Position.}\nvar Y {Position.}\n"},
     {"NameOfAListTakesTheCommentBehindItsComma",
-     "var\n  X, // Across.\n  Y: Integer; // Position.\ntype\n  TPoint = record\n    PX, { Left. }\n    PY: Integer;\n  end;\n",
+     "var\n  X, // Across.\n  Y: Integer; // Position.\ntype\n  TPoint = record\n    PX, { Left. }\n    PY: Integer;\n "
+     " end;\n",
      "var X\ntype TPoint\n  member PX\n",
      "var X {Across.}\nvar Y {Position.}\ntype TPoint\n  member PX {Left.}\n  member PY\n"},
 
@@ -88,12 +89,12 @@ const TReadingCase Cases[] = {
      "const\n  A = 1;\n  {< Of A. }\n  B = 2;\n  //< Of B.\n  C = 3;\n  ///< Of C.\n  (*< Not of D. *)\n  D = 4;\n",
      "const A\nconst B {< Of A.}\nconst C\nconst D\n",
      "const A {Of A.}\nconst B {Of B.}\nconst C {Of C. Not of D.} [summary[Of C.{p}Not of D.]]\nconst D\n"},
-    {"PointingBackWithNothingBeforeDescribesNothing", "const\n  //< Stray.\n  A = 1;\n", "const A\n",
-     "const A\n"},
+    {"PointingBackWithNothingBeforeDescribesNothing", "const\n  //< Stray.\n  A = 1;\n", "const A\n", "const A\n"},
 
     // Runs of // and /// lines in front of a declaration.
     {"SlashRunIsOneCommentAnEmptyLineAParagraph",
-     "const\n  // First line\n  // goes on.\n  //\n  // New paragraph.\n  A = 1;\n  // Not joined\n\n  // to this.\n  B = 2;\n",
+     "const\n  // First line\n  // goes on.\n  //\n  // New paragraph.\n  A = 1;\n  // Not joined\n\n  // to this.\n  "
+     "B = 2;\n",
      "const A\nconst B\n", "const A {First line goes on. <P> New paragraph.}\nconst B {to this.}\n"},
     {"TripleSlashIsDocMarkup",
      "/// <summary>Adds <c>A</c> &amp; B.</summary>\n/// <param name=\"A\">The first.</param>\n"
@@ -108,7 +109,8 @@ const TReadingCase Cases[] = {
      "routine Move {Moves.} [summary[Moves.]]\n"
      "routine Scale [param(F)[the factor] returns[the result] abstract[Scales.]]\n"},
     {"TrailingDocMarkupJoinsTheFrontOne",
-     "type\n  TShape = class\n    /// <summary>Draws.</summary>\n    procedure Draw(Fast: Boolean); ///< @param Fast quickly\n"
+     "type\n  TShape = class\n    /// <summary>Draws.</summary>\n    procedure Draw(Fast: Boolean); ///< @param Fast "
+     "quickly\n"
      "    property Size: Integer read FSize; ///< <summary>Its size.</summary>\n  end;\n",
      "type TShape\n  member Size\n  method Draw\n",
      "type TShape\n  member Size {Its size.} [summary[Its size.]]\n"
@@ -134,18 +136,21 @@ const TReadingCase Cases[] = {
 
     // Members, enumeration values and the heading of a class.
     {"MembersAndFieldsTakeTheirTrailingComments",
-     "type\n  TShape = class(TObject) // A shape.\n    FX, FY: Integer; // Origin.\n    procedure Draw; virtual; // Draws.\n"
+     "type\n  TShape = class(TObject) // A shape.\n    FX, FY: Integer; // Origin.\n    procedure Draw; virtual; // "
+     "Draws.\n"
      "    property X: Integer read FX; { Left. }\n  public\n    const Max = 3; // Most.\n  end;\n",
      "type TShape\n  member FX\n  member X\n  method Draw\n",
      "type TShape {A shape.}\n  member FX {Origin.}\n  member FY {Origin.}\n  member Max {Most.}\n  member X {Left.}\n"
      "  method Draw {Draws.}\n"},
     {"EnumerationValuesTakeWhatStandsBehindThem",
-     "type\n  TColor = (\n    clRed,   // Red.\n    clGreen, { Green. }\n    { Blue, in front. }\n    clBlue   //< Blue, behind.\n  );\n",
-     "type TColor\n", "type TColor\n  value clRed {Red.}\n  value clGreen {Green.}\n  value clBlue {Blue, in front.<P>Blue, behind.}\n"},
+     "type\n  TColor = (\n    clRed,   // Red.\n    clGreen, { Green. }\n    { Blue, in front. }\n    clBlue   //< "
+     "Blue, behind.\n  );\n",
+     "type TColor\n",
+     "type TColor\n  value clRed {Red.}\n  value clGreen {Green.}\n  value clBlue {Blue, in front.<P>Blue, behind.}\n"},
     {"CommentBetweenAValueAndItsCommaIsTheValues",
-     "type\n  TOp = (opNone, opDivide{/}, opDiv{div},opMod, opPower,// arithmetic\n    opShl);\n",
-     "type TOp\n",
-     "type TOp\n  value opNone\n  value opDivide {/}\n  value opDiv {div}\n  value opMod\n  value opPower {arithmetic}\n"
+     "type\n  TOp = (opNone, opDivide{/}, opDiv{div},opMod, opPower,// arithmetic\n    opShl);\n", "type TOp\n",
+     "type TOp\n  value opNone\n  value opDivide {/}\n  value opDiv {div}\n  value opMod\n  value opPower "
+     "{arithmetic}\n"
      "  value opShl\n"},
 
     // The implementation part fills what the interface left empty, and replaces nothing.

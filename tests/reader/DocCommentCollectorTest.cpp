@@ -40,16 +40,17 @@ TEST_P(DocCommentCollectorForms, TakesBraceCommentsOnly)
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, DocCommentCollectorForms,
-    ::testing::Values(
-        TFormCase{"BraceCommentIsPending", "{ Counts. }", "{ Counts. }", {}},
-        TFormCase{"ParenCommentLeavesItPending", "{ Counts. } (* not this *)", "{ Counts. }", {}},
-        TFormCase{"SlashCommentLeavesItPending", "{ Counts. }\n// not this\n", "{ Counts. }", {}},
-        TFormCase{"LinesOfOneCommentJoined", "{ First\n  second }", "{ First\r\n  second }", {}},
-        TFormCase{"LaterCommentReplaces", "{ One. } (* x *) { Two. }", "{ Two. }", {}},
-        TFormCase{"IncludeDirectiveNamesItsFile", "{$I defs.inc} {$INCLUDE 'more.inc'}", "{$INCLUDE 'more.inc'}",
-                  {"defs.inc", "more.inc"}},
-        TFormCase{"IncludeDirectiveOverLines", "{$I\n defs.inc }", "{$I\r\n defs.inc }", {"defs.inc"}},
-        TFormCase{"OtherDirectiveNamesNothing", "{$IFDEF X} {$I+}", "{$I+}", {}}),
+    ::testing::Values(TFormCase{"BraceCommentIsPending", "{ Counts. }", "{ Counts. }", {}},
+                      TFormCase{"ParenCommentLeavesItPending", "{ Counts. } (* not this *)", "{ Counts. }", {}},
+                      TFormCase{"SlashCommentLeavesItPending", "{ Counts. }\n// not this\n", "{ Counts. }", {}},
+                      TFormCase{"LinesOfOneCommentJoined", "{ First\n  second }", "{ First\r\n  second }", {}},
+                      TFormCase{"LaterCommentReplaces", "{ One. } (* x *) { Two. }", "{ Two. }", {}},
+                      TFormCase{"IncludeDirectiveNamesItsFile",
+                                "{$I defs.inc} {$INCLUDE 'more.inc'}",
+                                "{$INCLUDE 'more.inc'}",
+                                {"defs.inc", "more.inc"}},
+                      TFormCase{"IncludeDirectiveOverLines", "{$I\n defs.inc }", "{$I\r\n defs.inc }", {"defs.inc"}},
+                      TFormCase{"OtherDirectiveNamesNothing", "{$IFDEF X} {$I+}", "{$I+}", {}}),
     [](const ::testing::TestParamInfo<TFormCase>& I) { return std::string(I.param.Name); });
 
 TEST(DocCommentCollector, TakeLeavesNothingPending)
@@ -94,16 +95,17 @@ TEST_P(DocCommentCollectorAllForms, TakesEveryFormThatDescribes)
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, DocCommentCollectorAllForms,
-    ::testing::Values(
-        TAllFormsCase{"ParenComment", "{ One. } (* Two\n  lines. *)", "(* Two\r\n  lines. *)"},
-        TAllFormsCase{"SlashRunOnConsecutiveLines", "// One\n   // two\n//\n/// three\n", "// One\r\n// two\r\n//\r\n/// three"},
-        TAllFormsCase{"BlankLineEndsARun", "// One\n\n// Two\n", "// Two"},
-        TAllFormsCase{"SignificantTokenEndsARun", "// One\nX // Two\n", "// Two"},
-        TAllFormsCase{"DirectivesAndDisabledOnesLeaveItPending", "// Kept.\n{$H+} {.$IFDEF X} (*$I x*) //$ no\n",
-                      "// Kept."},
-        TAllFormsCase{"PointingBackLeavesItPending", "{ Kept. } {< back } //< back\n(*< back *)", "{ Kept. }"},
-        TAllFormsCase{"TagRightAfterTheOpeningIsNoPointer", "{<summary>Kept.</summary>}",
-                      "{<summary>Kept.</summary>}"}),
+    ::testing::Values(TAllFormsCase{"ParenComment", "{ One. } (* Two\n  lines. *)", "(* Two\r\n  lines. *)"},
+                      TAllFormsCase{"SlashRunOnConsecutiveLines", "// One\n   // two\n//\n/// three\n",
+                                    "// One\r\n// two\r\n//\r\n/// three"},
+                      TAllFormsCase{"BlankLineEndsARun", "// One\n\n// Two\n", "// Two"},
+                      TAllFormsCase{"SignificantTokenEndsARun", "// One\nX // Two\n", "// Two"},
+                      TAllFormsCase{"DirectivesAndDisabledOnesLeaveItPending",
+                                    "// Kept.\n{$H+} {.$IFDEF X} (*$I x*) //$ no\n", "// Kept."},
+                      TAllFormsCase{"PointingBackLeavesItPending", "{ Kept. } {< back } //< back\n(*< back *)",
+                                    "{ Kept. }"},
+                      TAllFormsCase{"TagRightAfterTheOpeningIsNoPointer", "{<summary>Kept.</summary>}",
+                                    "{<summary>Kept.</summary>}"}),
     [](const ::testing::TestParamInfo<TAllFormsCase>& I) { return std::string(I.param.Name); });
 
 struct TTrailingCase {

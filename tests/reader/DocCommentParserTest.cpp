@@ -93,8 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "remarks[One.{p}Two.]"},
         ParseCase{"TextAfterASectionGoesToTheSummary", "<summary>A.</summary> B. <returns>C</returns> D.",
                   "summary[A.{p}B.{p}D.] returns[C]"},
-        ParseCase{"SelfClosedSectionIsEmpty", "<summary/>Text<param name=\"A\"/>",
-                  "summary[Text] param(A)[]"}),
+        ParseCase{"SelfClosedSectionIsEmpty", "<summary/>Text<param name=\"A\"/>", "summary[Text] param(A)[]"}),
     CaseName);
 
 // ---------------------------------------------------------------- @-tags
@@ -167,8 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"UnclosedCodeEndsWithItsSection", "<summary><c>x</summary><remarks>y</remarks>",
                   "summary[{c:x}] remarks[y]"},
         ParseCase{"BoldTagInsideAtBoldStaysInside", "@bold(a <b>b) c</b>", "summary[{b}a b{/b} c]"},
-        ParseCase{"CloseInParenthesesLeavesOuterOpen", "<i>a @bold(b</i>c) d</i>",
-                  "summary[{i}a {b}bc{/b} d{/i}]"},
+        ParseCase{"CloseInParenthesesLeavesOuterOpen", "<i>a @bold(b</i>c) d</i>", "summary[{i}a {b}bc{/b} d{/i}]"},
         ParseCase{"ParamRefInParam", "<param name=\"A\">twice <paramref name=\"B\"/></param>",
                   "param(A)[twice {ref:B}]"}),
     CaseName);
@@ -178,8 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     BadInput, DocCommentParse,
     ::testing::Values(
-        ParseCase{"Empty", "", ""},
-        ParseCase{"UnclosedTagIsText", "a <summary b", "summary[a <summary b]"},
+        ParseCase{"Empty", "", ""}, ParseCase{"UnclosedTagIsText", "a <summary b", "summary[a <summary b]"},
         ParseCase{"UnclosedAttributeIsText", "<param name=\"A>text", "summary[<param name=\"A>text]"},
         ParseCase{"AttributeWithoutValueIsText", "if a<b c>d then", "summary[if a<b c>d then]"},
         ParseCase{"LessThanAlone", "a < b <= c <", "summary[a < b <= c <]"},
@@ -199,8 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "summary[{b}{i}{list:bullet}{item}{term}x{/term}{/item}{/list}{/i}{/b}]"},
         ParseCase{"UnclosedSeeKeepsItsText", "<see cref=\"X\">the text", "summary[{link:X|the text}]"},
         ParseCase{"SeeWithEmptyCrefIsText", "<see cref=\"\">the text</see>", "summary[the text]"},
-        ParseCase{"ListsNestEightDeep",
-                  "<list><list><list><list><list><list><list><list><list>x",
+        ParseCase{"ListsNestEightDeep", "<list><list><list><list><list><list><list><list><list>x",
                   "summary[{list:bullet}{item}{list:bullet}{item}{list:bullet}{item}{list:bullet}{item}"
                   "{list:bullet}{item}{list:bullet}{item}{list:bullet}{item}{list:bullet}{item}x"
                   "{/item}{/list}{/item}{/list}{/item}{/list}{/item}{/list}{/item}{/list}{/item}{/list}"
@@ -230,21 +226,20 @@ TEST_P(DocCommentAbstract, IsTheFirstSentence)
 
 INSTANTIATE_TEST_SUITE_P(
     Abstracts, DocCommentAbstract,
-    ::testing::Values(
-        AbstractCase{"FirstSentence", "Adds a value. Then sorts.", "Adds a value."},
-        AbstractCase{"DotInANameIsNoEnd", "Calls TFoo.Bar once. Then.", "Calls TFoo.Bar once."},
-        AbstractCase{"DotAtALineEnd", "Adds a value.\r\nThen sorts.", "Adds a value."},
-        AbstractCase{"NoDotIsTheWholeSummary", "Adds a value", "Adds a value"},
-        AbstractCase{"DotInCodeIsNoEnd", "Calls <c>A. B</c> once. Then.", "Calls {c:A. B} once."},
-        AbstractCase{"StopsAtAParagraph", "Adds a value\r\n\r\nThen sorts.", "Adds a value"},
-        AbstractCase{"StopsAtAList", "Adds<list><item>a. b</item></list>", "Adds"},
-        AbstractCase{"DotBeforeABreak", "Adds.<br/>Then.", "Adds."},
-        AbstractCase{"NoBreakBeforeTheCodeBlockItStopsAt", "Like<br/><code>x</code>", "Like"},
-        AbstractCase{"BoldCutIsClosed", "<b>Adds. Then</b> more.", "{b}Adds.{/b}"},
-        AbstractCase{"DotBeforeBoldEndThenBlank", "<i>Adds.</i> Then.", "{i}Adds.{/i}"},
-        AbstractCase{"DotBeforeCodeIsNoEnd", "Version 2.<c>x</c> only. More.", "Version 2.{c:x} only."},
-        AbstractCase{"GivenAbstractWins", "@abstract(Short.) Long. Text.", "Short."},
-        AbstractCase{"OnlyTheSummary", "<remarks>R. S.</remarks>", ""}));
+    ::testing::Values(AbstractCase{"FirstSentence", "Adds a value. Then sorts.", "Adds a value."},
+                      AbstractCase{"DotInANameIsNoEnd", "Calls TFoo.Bar once. Then.", "Calls TFoo.Bar once."},
+                      AbstractCase{"DotAtALineEnd", "Adds a value.\r\nThen sorts.", "Adds a value."},
+                      AbstractCase{"NoDotIsTheWholeSummary", "Adds a value", "Adds a value"},
+                      AbstractCase{"DotInCodeIsNoEnd", "Calls <c>A. B</c> once. Then.", "Calls {c:A. B} once."},
+                      AbstractCase{"StopsAtAParagraph", "Adds a value\r\n\r\nThen sorts.", "Adds a value"},
+                      AbstractCase{"StopsAtAList", "Adds<list><item>a. b</item></list>", "Adds"},
+                      AbstractCase{"DotBeforeABreak", "Adds.<br/>Then.", "Adds."},
+                      AbstractCase{"NoBreakBeforeTheCodeBlockItStopsAt", "Like<br/><code>x</code>", "Like"},
+                      AbstractCase{"BoldCutIsClosed", "<b>Adds. Then</b> more.", "{b}Adds.{/b}"},
+                      AbstractCase{"DotBeforeBoldEndThenBlank", "<i>Adds.</i> Then.", "{i}Adds.{/i}"},
+                      AbstractCase{"DotBeforeCodeIsNoEnd", "Version 2.<c>x</c> only. More.", "Version 2.{c:x} only."},
+                      AbstractCase{"GivenAbstractWins", "@abstract(Short.) Long. Text.", "Short."},
+                      AbstractCase{"OnlyTheSummary", "<remarks>R. S.</remarks>", ""}));
 
 // ---------------------------------------------------------------- which comments
 
@@ -267,19 +262,18 @@ TEST_P(DocCommentIsMarkup, TellsTheLanguage)
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, DocCommentIsMarkup,
-    ::testing::Values(
-        MarkupCase{"TripleSlashAlways", "plain words", TDocCommentForm::TripleSlash, true},
-        MarkupCase{"PlainBraces", "plain words", TDocCommentForm::Other, false},
-        MarkupCase{"StartsWithAKnownTag", " \r\n <summary>x</summary>", TDocCommentForm::Other, true},
-        MarkupCase{"KnownTagLaterIsNot", "x <summary>y</summary>", TDocCommentForm::Other, false},
-        MarkupCase{"OldLanguageTagIsNot", "<P>one<BR>two", TDocCommentForm::Other, false},
-        MarkupCase{"UnknownTagIsNot", "<TFoo> separator", TDocCommentForm::Other, false},
-        MarkupCase{"KnownAtTag", "Scales. @param(A x)", TDocCommentForm::Other, true},
-        MarkupCase{"AtTagAtTheEnd", "Old. @deprecated", TDocCommentForm::Other, true},
-        MarkupCase{"UnknownAtWordIsNot", "@todo later", TDocCommentForm::Other, false},
-        MarkupCase{"MailAddressIsNot", "mail me@param.org", TDocCommentForm::Other, false},
-        MarkupCase{"LongerWordIsNot", "@params", TDocCommentForm::Other, false},
-        MarkupCase{"EscapedAtIsNot", "@@param", TDocCommentForm::Other, false}));
+    ::testing::Values(MarkupCase{"TripleSlashAlways", "plain words", TDocCommentForm::TripleSlash, true},
+                      MarkupCase{"PlainBraces", "plain words", TDocCommentForm::Other, false},
+                      MarkupCase{"StartsWithAKnownTag", " \r\n <summary>x</summary>", TDocCommentForm::Other, true},
+                      MarkupCase{"KnownTagLaterIsNot", "x <summary>y</summary>", TDocCommentForm::Other, false},
+                      MarkupCase{"OldLanguageTagIsNot", "<P>one<BR>two", TDocCommentForm::Other, false},
+                      MarkupCase{"UnknownTagIsNot", "<TFoo> separator", TDocCommentForm::Other, false},
+                      MarkupCase{"KnownAtTag", "Scales. @param(A x)", TDocCommentForm::Other, true},
+                      MarkupCase{"AtTagAtTheEnd", "Old. @deprecated", TDocCommentForm::Other, true},
+                      MarkupCase{"UnknownAtWordIsNot", "@todo later", TDocCommentForm::Other, false},
+                      MarkupCase{"MailAddressIsNot", "mail me@param.org", TDocCommentForm::Other, false},
+                      MarkupCase{"LongerWordIsNot", "@params", TDocCommentForm::Other, false},
+                      MarkupCase{"EscapedAtIsNot", "@@param", TDocCommentForm::Other, false}));
 
 // ---------------------------------------------------------------- size
 
@@ -351,18 +345,16 @@ TEST_P(DocCommentHostileSize, KeepsTheText)
     EXPECT_EQ(NestingFaults(Doc), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Hostile, DocCommentHostileSize,
-    ::testing::Values(
-        SizeCase{"UnclosedCodeParentheses", "@code(a", "", "@code(a"},
-        SizeCase{"UnclosedLongcode", "@longcode(#a", "", "@longcode(#a"},
-        SizeCase{"UnclosedAttributes", "<b x=\"a", "", "<b x=\"a"},
-        SizeCase{"UnclosedTags", "<summary a", "", "<summary a"},
-        SizeCase{"OpenBoldsThenStrayCloses", "<b>a", "</i>", "a"},
-        SizeCase{"DeeplyNestedBoldsClosed", "<b>a", "</b>", "a"},
-        SizeCase{"NestedLists", "<list>a", "", "a"},
-        SizeCase{"StrayItalicCloses", "</i>a", "", "a"}),
-    [](const ::testing::TestParamInfo<SizeCase>& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Hostile, DocCommentHostileSize,
+                         ::testing::Values(SizeCase{"UnclosedCodeParentheses", "@code(a", "", "@code(a"},
+                                           SizeCase{"UnclosedLongcode", "@longcode(#a", "", "@longcode(#a"},
+                                           SizeCase{"UnclosedAttributes", "<b x=\"a", "", "<b x=\"a"},
+                                           SizeCase{"UnclosedTags", "<summary a", "", "<summary a"},
+                                           SizeCase{"OpenBoldsThenStrayCloses", "<b>a", "</i>", "a"},
+                                           SizeCase{"DeeplyNestedBoldsClosed", "<b>a", "</b>", "a"},
+                                           SizeCase{"NestedLists", "<list>a", "", "a"},
+                                           SizeCase{"StrayItalicCloses", "</i>a", "", "a"}),
+                         [](const ::testing::TestParamInfo<SizeCase>& Info) { return std::string(Info.param.Name); });
 
 // Parentheses nest deeper than the parser recurses: the inner tags stay as written.
 TEST(DocCommentParseSize, DeeplyNestedAtTags)

@@ -116,7 +116,8 @@ const TReadingCase ReadingCases[] = {
     {"Operators",
      "{ Sum. }\noperator + (const A, B: TVec) R: TVec;\noperator := (X: Integer): TVec;\n"
      "operator ** (A, B: TVec) R: TVec;\noperator explicit(A: TVec): Integer;\noperator div(A, B: TVec) R: TVec;\n"
-     "operator >< (A, B: TSet) R: TSet;\nfunction Add(A: Integer): Integer;\noperator + (A: TVec; B: Integer) R: TVec;\n",
+     "operator >< (A, B: TSet) R: TSet;\nfunction Add(A: Integer): Integer;\noperator + (A: TVec; B: Integer) R: "
+     "TVec;\n",
      "routine Add Add(A: Integer) -> Integer\n",
      "routine Add operator +(const A, B: TVec) -> R: TVec {Sum.}\n"
      "routine Add.2 Add(A: Integer) -> Integer\nroutine Add.3 operator +(A: TVec; B: Integer) -> R: TVec\n"
@@ -133,7 +134,8 @@ const TReadingCase ReadingCases[] = {
      "const C\nvar V\nroutine Add operator +(A, B: TVec) -> R: TVec\n"
      "routine Subtract operator -(A, B: TVec) -> R: TVec\ntype TVec TVec record\n  member X: Integer\n"},
     {"OperatorImplementations",
-     "operator + (A, B: TVec) R: TVec;\noperator + (A: TVec; B: Integer) R: TVec;\nfunction Add(A, B: Integer): Integer;\n"
+     "operator + (A, B: TVec) R: TVec;\noperator + (A: TVec; B: Integer) R: TVec;\nfunction Add(A, B: Integer): "
+     "Integer;\n"
      "implementation\n{ Sum with a number. }\noperator+(A: TVec; B: Integer) R: TVec;\nbegin\nend;\n"
      "{ Sum of numbers. }\nfunction Add(A, B: Integer): Integer;\nbegin\nend;\n",
      "routine Add Add(A, B: Integer) -> Integer {Sum of numbers.}\n",
@@ -153,8 +155,7 @@ const TReadingCase ReadingCases[] = {
      "type TQux TQux = Byte\n"},
     {"OperatorWithoutParameters",
      "operator + R: TVec;\nprocedure Next;\nvar\n  V: Integer;\n  operator + ;\n  W: Byte;\n",
-     "var operator\nvar V\nroutine Next Next\n",
-     "var V\nvar W\nroutine Next Next\n"},
+     "var operator\nvar V\nroutine Next Next\n", "var V\nvar W\nroutine Next Next\n"},
 };
 
 class GenericsAndOperators : public ::testing::TestWithParam<TReadingCase> {};
@@ -207,13 +208,32 @@ TEST(TypeParameters, AreReadUpToTheirMatchingBracket)
 
 TEST(OperatorNames, EachOperatorHasTheWordOfItsId)
 {
-    const std::pair<const char*, const char*> Operators[] = {
-        {":=", "Implicit"}, {"explicit", "Explicit"}, {"+", "Add"}, {"-", "Subtract"}, {"*", "Multiply"},
-        {"/", "Divide"}, {"**", "Power"}, {"div", "IntDivide"}, {"mod", "Modulus"}, {"=", "Equal"},
-        {"<>", "NotEqual"}, {"<", "LessThan"}, {"<=", "LessThanOrEqual"}, {">", "GreaterThan"},
-        {">=", "GreaterThanOrEqual"}, {"and", "BitwiseAnd"}, {"or", "BitwiseOr"}, {"xor", "BitwiseXor"},
-        {"not", "LogicalNot"}, {"shl", "LeftShift"}, {"shr", "RightShift"}, {"in", "In"}, {"inc", "Inc"},
-        {"DEC", "Dec"}, {"><", "SymmetricDifference"}, {"enumerator", "Enumerator"}};
+    const std::pair<const char*, const char*> Operators[] = {{":=", "Implicit"},
+                                                             {"explicit", "Explicit"},
+                                                             {"+", "Add"},
+                                                             {"-", "Subtract"},
+                                                             {"*", "Multiply"},
+                                                             {"/", "Divide"},
+                                                             {"**", "Power"},
+                                                             {"div", "IntDivide"},
+                                                             {"mod", "Modulus"},
+                                                             {"=", "Equal"},
+                                                             {"<>", "NotEqual"},
+                                                             {"<", "LessThan"},
+                                                             {"<=", "LessThanOrEqual"},
+                                                             {">", "GreaterThan"},
+                                                             {">=", "GreaterThanOrEqual"},
+                                                             {"and", "BitwiseAnd"},
+                                                             {"or", "BitwiseOr"},
+                                                             {"xor", "BitwiseXor"},
+                                                             {"not", "LogicalNot"},
+                                                             {"shl", "LeftShift"},
+                                                             {"shr", "RightShift"},
+                                                             {"in", "In"},
+                                                             {"inc", "Inc"},
+                                                             {"DEC", "Dec"},
+                                                             {"><", "SymmetricDifference"},
+                                                             {"enumerator", "Enumerator"}};
     for (const auto& [Name, Word] : Operators) {
         SCOPED_TRACE(Name);
         const std::string Text = std::string("operator ") + Name + " (A: T) R: T;";

@@ -15,37 +15,36 @@ using memberstest::TDeclarationFixture;
 
 namespace {
 
-const char* const Source =
-    "unit U;\ninterface\ntype\n"
-    "  TShape = class\n"
-    "  public\n"
-    "    procedure Draw; virtual; overload; deprecated 'Use Draw2';\n"
-    "    class function Make(const Name: string): TShape; static;\n"
-    "    function Map<T: TShape>(X: T): T; inline;\n"
-    "    constructor Create(\n      Owner: TShape); reintroduce;\n      overload;\n"
-    "    property Items[Index: Integer]: TShape read GetItem write SetItem; default;\n"
-    "    property Count: Integer read FCount write SetCount default 0;\n"
-    "    property Tag: Integer index 2 read GetTag stored False;\n"
-    "    property Color default 0;\n"
-    "    property Name;\n"
-    "    property Old: Integer read FOld; deprecated;\n"
-    "    FField: Integer;\n"
-    "  end;\n"
-    "  TNotify = procedure(Sender: TObject) of object;\n"
-    "  TNested = procedure(X: Integer) is nested;\n"
-    "  TRef = reference to function(X: Integer): Boolean;\n"
-    "  TCompare = function(A, B: Pointer): Integer; cdecl;\n"
-    "  TCallback = procedure(Data: Pointer) cdecl;\n"
-    "  TList<T> = class(TObject)\n  end;\n"
-    "const\n"
-    "  Typed: Integer = 5;\n"
-    "  Origin: TShape = nil;\n"
-    "  Plain = 3;\n"
-    "  Bytes: array[0..1] of Byte = (1, 2);\n"
-    "function Open(const Path: string): Integer; cdecl; external 'c' name 'open';\n"
-    "operator + (const A, B: TShape) R: TShape;\n"
-    "operator := (X: Integer): TShape;\n"
-    "implementation\nend.\n";
+const char* const Source = "unit U;\ninterface\ntype\n"
+                           "  TShape = class\n"
+                           "  public\n"
+                           "    procedure Draw; virtual; overload; deprecated 'Use Draw2';\n"
+                           "    class function Make(const Name: string): TShape; static;\n"
+                           "    function Map<T: TShape>(X: T): T; inline;\n"
+                           "    constructor Create(\n      Owner: TShape); reintroduce;\n      overload;\n"
+                           "    property Items[Index: Integer]: TShape read GetItem write SetItem; default;\n"
+                           "    property Count: Integer read FCount write SetCount default 0;\n"
+                           "    property Tag: Integer index 2 read GetTag stored False;\n"
+                           "    property Color default 0;\n"
+                           "    property Name;\n"
+                           "    property Old: Integer read FOld; deprecated;\n"
+                           "    FField: Integer;\n"
+                           "  end;\n"
+                           "  TNotify = procedure(Sender: TObject) of object;\n"
+                           "  TNested = procedure(X: Integer) is nested;\n"
+                           "  TRef = reference to function(X: Integer): Boolean;\n"
+                           "  TCompare = function(A, B: Pointer): Integer; cdecl;\n"
+                           "  TCallback = procedure(Data: Pointer) cdecl;\n"
+                           "  TList<T> = class(TObject)\n  end;\n"
+                           "const\n"
+                           "  Typed: Integer = 5;\n"
+                           "  Origin: TShape = nil;\n"
+                           "  Plain = 3;\n"
+                           "  Bytes: array[0..1] of Byte = (1, 2);\n"
+                           "function Open(const Path: string): Integer; cdecl; external 'c' name 'open';\n"
+                           "operator + (const A, B: TShape) R: TShape;\n"
+                           "operator := (X: Integer): TShape;\n"
+                           "implementation\nend.\n";
 
 /// The declarations that the topics in Rtf show, in the order written: each "decl=" line,
 /// and for a constant its name, type and value ("Name: Type = value").
@@ -102,31 +101,30 @@ TEST(HeadingsAsWritten, SpecifiedReadingShowsItsOwnTexts)
 {
     // Without "class", directives, type parameters or a typed constant's type; a generic
     // method's type parameters even make a property of its own.
-    const std::vector<std::string> Expected = {
-        "type TCallback = procedure(Data: Pointer);",
-        "type TCompare = function(A, B: Pointer): Integer;",
-        "type TList = class(TObject);",
-        "type TNested = procedure(X: Integer);",
-        "type TNotify = procedure(Sender: TObject);",
-        "type TRef = function(X: Integer): Boolean;",
-        "type TShape = class;",
-        "Color: ;",
-        "Count: Integer;",
-        "FField: Integer;",
-        "Items[Index: Integer]: <TShape|Type_U_TShape>\r\n;",
-        "Name: ;",
-        "Old: Integer;",
-        "T: <TShape|Type_U_TShape>\r\n(X: T): T;",
-        "Tag: Integer;",
-        "constructor Create(\r\n Owner: <TShape|Type_U_TShape>\r\n);",
-        "procedure Draw;",
-        "function Make(const Name: string): <TShape|Type_U_TShape>\r\n;",
-        "function Map;",
-        "function Open(const Path: string): Integer;",
-        "Bytes = (1, 2);",
-        "Origin = nil;",
-        "Plain = 3;",
-        "Typed = 5;"};
+    const std::vector<std::string> Expected = {"type TCallback = procedure(Data: Pointer);",
+                                               "type TCompare = function(A, B: Pointer): Integer;",
+                                               "type TList = class(TObject);",
+                                               "type TNested = procedure(X: Integer);",
+                                               "type TNotify = procedure(Sender: TObject);",
+                                               "type TRef = function(X: Integer): Boolean;",
+                                               "type TShape = class;",
+                                               "Color: ;",
+                                               "Count: Integer;",
+                                               "FField: Integer;",
+                                               "Items[Index: Integer]: <TShape|Type_U_TShape>\r\n;",
+                                               "Name: ;",
+                                               "Old: Integer;",
+                                               "T: <TShape|Type_U_TShape>\r\n(X: T): T;",
+                                               "Tag: Integer;",
+                                               "constructor Create(\r\n Owner: <TShape|Type_U_TShape>\r\n);",
+                                               "procedure Draw;",
+                                               "function Make(const Name: string): <TShape|Type_U_TShape>\r\n;",
+                                               "function Map;",
+                                               "function Open(const Path: string): Integer;",
+                                               "Bytes = (1, 2);",
+                                               "Origin = nil;",
+                                               "Plain = 3;",
+                                               "Typed = 5;"};
     EXPECT_EQ(Expected, Declarations(BuildUnit(Source, false)));
 }
 

@@ -2,8 +2,8 @@
 
 using memberstest::BuildUnit;
 using memberstest::Credit;
-using memberstest::TopicBlock;
 using memberstest::TDeclarationFixture;
+using memberstest::TopicBlock;
 
 namespace {
 
@@ -21,8 +21,8 @@ const ConstCase ConstCases[] = {
     {"typed constant drops its type", "X: Integer = 5; Y = 1;", "X", "5;", tokSemicolon, " Y = 1;"},
     {"record value is read whole", "P: TPoint = (X: 1; Y: 2);\nQ = 3;", "P", "(X: 1; Y: 2);", tokSemicolon,
      "\r\nQ = 3;"},
-    {"nested record values are read whole", "A: array[0..1] of TPoint = ((X: 1; Y: 2), (X: 3; Y: 4)); B = 1;",
-     "A", "((X: 1; Y: 2), (X: 3; Y: 4));", tokSemicolon, " B = 1;"},
+    {"nested record values are read whole", "A: array[0..1] of TPoint = ((X: 1; Y: 2), (X: 3; Y: 4)); B = 1;", "A",
+     "((X: 1; Y: 2), (X: 3; Y: 4));", tokSemicolon, " B = 1;"},
     {"depth counts from the equal sign", "( X = 1; Y = 2;", "X", "1;", tokSemicolon, " Y = 2;"},
     {"value that begins inside a parameter list ends at the next semicolon",
      "P: procedure(A: Integer = 0) = nil; Q = 1;", "P", "0) = nil;", tokSemicolon, " Q = 1;"},
@@ -75,7 +75,8 @@ TEST(HelpConstTopic, FillsPageAndLinksValueToVisibleConstant)
 
     EXPECT_EQ("[ConstPage GEOM Limit]\r\n"
               "value=<Max|Constant_GEOM_Max>\r\n + 1;\r\n"
-              "desc=Above <Max|Constant_GEOM_Max>\r\n, \\{braced\\}.\r\n" + Credit(),
+              "desc=Above <Max|Constant_GEOM_Max>\r\n, \\{braced\\}.\r\n" +
+                  Credit(),
               Fx.Topic(*Limit));
     EXPECT_NE(std::string::npos, Fx.Project.MessageText().find("Building constant topic: Limit"));
 
@@ -83,14 +84,16 @@ TEST(HelpConstTopic, FillsPageAndLinksValueToVisibleConstant)
     Fx.Project.FOptions.ConstLinkSearch = false;
     EXPECT_EQ("[ConstPage GEOM Limit]\r\n"
               "value=<Max|Constant_GEOM_Max>\r\n + 1;\r\n"
-              "desc=Above Max, \\{braced\\}.\r\n" + Credit(),
+              "desc=Above Max, \\{braced\\}.\r\n" +
+                  Credit(),
               Fx.Topic(*Limit));
 
     // A hidden constant is named without a link.
     Max->MakeInvisible();
     EXPECT_EQ("[ConstPage GEOM Limit]\r\n"
               "value=Max + 1;\r\n"
-              "desc=Above Max, \\{braced\\}.\r\n" + Credit(),
+              "desc=Above Max, \\{braced\\}.\r\n" +
+                  Credit(),
               Fx.Topic(*Limit));
 }
 

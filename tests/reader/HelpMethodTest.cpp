@@ -2,8 +2,8 @@
 
 using memberstest::BuildUnit;
 using memberstest::Credit;
-using memberstest::TopicBlock;
 using memberstest::TDeclarationFixture;
+using memberstest::TopicBlock;
 
 namespace {
 
@@ -21,21 +21,19 @@ struct HeadingCase {
 const HeadingCase HeadingCases[] = {
     {"bare heading leaves the caller after its semicolon", "Foo;\nprocedure Bar;", "", "", "", tokSemicolon,
      "\r\nprocedure Bar;"},
-    {"parameters and result", "Foo(A, B: Integer): Integer;\n", "A, B: Integer", "Integer", "", tokSemicolon,
-     "\r\n"},
+    {"parameters and result", "Foo(A, B: Integer): Integer;\n", "A, B: Integer", "Integer", "", tokSemicolon, "\r\n"},
     {"result without parameters", "Foo: TList; end;", "", "TList", "", tokSemicolon, " end;"},
     {"empty parameter list", "Foo(): Integer;", "", "Integer", "", tokSemicolon, ""},
-    {"parameters over two lines", "Foo(const S: string;\n    N: Integer);", "const S: string;\r\n N: Integer", "",
-     "", tokSemicolon, ""},
-    {"only the first directive is read", "Foo; virtual; abstract;", "", "", "virtual", tokSemicolon,
-     " abstract;"},
+    {"parameters over two lines", "Foo(const S: string;\n    N: Integer);", "const S: string;\r\n N: Integer", "", "",
+     tokSemicolon, ""},
+    {"only the first directive is read", "Foo; virtual; abstract;", "", "", "virtual", tokSemicolon, " abstract;"},
     {"directive of a function", "Foo: Integer; stdcall;\nX", "", "Integer", "stdcall", tokSemicolon, "\r\nX"},
     {"directive with arguments", "Foo; external 'k.dll' name 'Foo';", "", "", "external 'k.dll' name 'Foo'",
      tokSemicolon, ""},
     {"directive right after the semicolon is not read", "Foo;virtual;", "", "", "", tokSemicolon, ""},
     {"overload is no directive", "Foo; overload;", "", "", "", tokSemicolon, " overload;"},
-    {"comment before the next declaration stays for the caller", "Foo; { Next. } X: Integer;", "", "", "",
-     tokSemicolon, " { Next. } X: Integer;"},
+    {"comment before the next declaration stays for the caller", "Foo; { Next. } X: Integer;", "", "", "", tokSemicolon,
+     " { Next. } X: Integer;"},
     {"comment left open at the end of the text", "Foo; { open", "", "", "", tokSemicolon, " { open"},
     {"end of text after the name", "Foo", "", "", "", tokEndOfText, ""},
     {"end of text inside the parameters", "Foo(A: Integer", "A: Integer", "", "", tokEndOfText, ""},
@@ -128,9 +126,12 @@ TEST(HelpMethodTopic, DeclarationTextPerKind)
         Item->FDirectives = C.Directives;
         Item->FStorage = C.Storage;
         EXPECT_EQ("[MethodPage GEOM Foo Method Foo Foo]\r\n"
-                  "decl=" + std::string(C.Declaration) + "\r\n"
-                  "desc=\r\n"
-                  "[UnitInsert GEOM]\r\n" + Credit(),
+                  "decl=" +
+                      std::string(C.Declaration) +
+                      "\r\n"
+                      "desc=\r\n"
+                      "[UnitInsert GEOM]\r\n" +
+                      Credit(),
                   Fx.Topic(*Item));
     }
 }
@@ -149,7 +150,8 @@ TEST(HelpMethodTopic, FreeRoutineHasUnitInsertAndItsOwnLinkOption)
     EXPECT_EQ("[MethodPage GEOM Clear Method Clear Clear]\r\n"
               "decl=procedure Clear;\r\n"
               "desc=Resets every <TNum|Type_GEOM_TNum>\r\n.\r\n"
-              "[UnitInsert GEOM]\r\n" + Credit(),
+              "[UnitInsert GEOM]\r\n" +
+                  Credit(),
               Fx.Topic(*Item));
     EXPECT_NE(std::string::npos, Fx.Project.MessageText().find("Building method topic: Clear"));
 
@@ -158,7 +160,8 @@ TEST(HelpMethodTopic, FreeRoutineHasUnitInsertAndItsOwnLinkOption)
     EXPECT_EQ("[MethodPage GEOM Clear Method Clear Clear]\r\n"
               "decl=procedure Clear;\r\n"
               "desc=Resets every TNum.\r\n"
-              "[UnitInsert GEOM]\r\n" + Credit(),
+              "[UnitInsert GEOM]\r\n" +
+                  Credit(),
               Fx.Topic(*Item));
 }
 
@@ -177,7 +180,8 @@ TEST(HelpMethodTopic, MethodOfTypeHasTypeJumpAndLinksItsType)
     const std::string Linked = "[MethodPage GEOM Clear TList TList_Clear TList.Clear]\r\n"
                                "decl=procedure Clear;\r\n"
                                "desc=Empties the <TList|Type_GEOM_TList>\r\n.\r\n"
-                               "[MethodInType GEOM TList]\r\n" + Credit();
+                               "[MethodInType GEOM TList]\r\n" +
+                               Credit();
     EXPECT_EQ(Linked, Fx.Topic(*Item));
 
     // Methods of types follow TypeOptions.LinkSearchMethods, not MethodOptions.LinkSearch.
@@ -187,7 +191,8 @@ TEST(HelpMethodTopic, MethodOfTypeHasTypeJumpAndLinksItsType)
     EXPECT_EQ("[MethodPage GEOM Clear TList TList_Clear TList.Clear]\r\n"
               "decl=procedure Clear;\r\n"
               "desc=Empties the TList.\r\n"
-              "[MethodInType GEOM TList]\r\n" + Credit(),
+              "[MethodInType GEOM TList]\r\n" +
+                  Credit(),
               Fx.Topic(*Item));
 }
 

@@ -2,8 +2,8 @@
 
 using memberstest::BuildUnit;
 using memberstest::Credit;
-using memberstest::TopicBlock;
 using memberstest::TDeclarationFixture;
+using memberstest::TopicBlock;
 
 namespace {
 
@@ -19,25 +19,23 @@ struct MemberCase {
 };
 
 const MemberCase MemberCases[] = {
-    {"property with read and write", "Caption: string read FCaption write SetCaption;\nend;", "Caption", "",
-     "string", "read FCaption write SetCaption", tokSemicolon, "\r\nend;"},
-    {"indexed property leaves default for the type", "Items[Index: Integer]: TItem read GetItem; default;",
-     "Items", "Index: Integer", "TItem", "read GetItem", tokSemicolon, " default;"},
-    {"several parameters", "Cells[ACol, ARow: Integer]: string read GetCell;", "Cells", "ACol, ARow: Integer",
-     "string", "read GetCell", tokSemicolon, ""},
+    {"property with read and write", "Caption: string read FCaption write SetCaption;\nend;", "Caption", "", "string",
+     "read FCaption write SetCaption", tokSemicolon, "\r\nend;"},
+    {"indexed property leaves default for the type", "Items[Index: Integer]: TItem read GetItem; default;", "Items",
+     "Index: Integer", "TItem", "read GetItem", tokSemicolon, " default;"},
+    {"several parameters", "Cells[ACol, ARow: Integer]: string read GetCell;", "Cells", "ACol, ARow: Integer", "string",
+     "read GetCell", tokSemicolon, ""},
     {"type ends at index", "X: Integer index 2 read GetX stored False;", "X", "", "Integer",
      "index 2 read GetX stored False", tokSemicolon, ""},
     {"event", "OnClick: TNotifyEvent read FOnClick write FOnClick;", "OnClick", "", "TNotifyEvent",
      "read FOnClick write FOnClick", tokSemicolon, ""},
-    {"field", "FCount: Integer;\n    FNext: Byte;", "FCount", "", "Integer", "", tokSemicolon,
-     "\r\n    FNext: Byte;"},
+    {"field", "FCount: Integer;\n    FNext: Byte;", "FCount", "", "Integer", "", tokSemicolon, "\r\n    FNext: Byte;"},
     {"field list passes over later names", "FA, FB: Integer; FC: Byte;", "FA", "", "Integer", "", tokSemicolon,
      " FC: Byte;"},
     {"visibility raised only", "Color; end;", "Color", "", "", "", tokSemicolon, " end;"},
-    {"read at the start of a line is passed over", "X: Integer\nread FX;", "X", "", "Integer", "FX",
-     tokSemicolon, ""},
-    {"procedural type keeps its parameter list", "P: procedure(A: Integer; B: Integer) of object read FP;", "P",
-     "", "procedure(A: Integer; B: Integer) of object", "read FP", tokSemicolon, ""},
+    {"read at the start of a line is passed over", "X: Integer\nread FX;", "X", "", "Integer", "FX", tokSemicolon, ""},
+    {"procedural type keeps its parameter list", "P: procedure(A: Integer; B: Integer) of object read FP;", "P", "",
+     "procedure(A: Integer; B: Integer) of object", "read FP", tokSemicolon, ""},
     {"step back onto a bracket counts it once", "S: set of (A, B)read FS; T: Byte;", "S", "", "set of (A, B)",
      "read FS", tokSemicolon, " T: Byte;"},
     {"end of text in the specifiers", "X: Integer read FX", "X", "", "Integer", "read FX", tokEndOfText, ""},
@@ -121,8 +119,11 @@ TEST(HelpPropertyTopic, DeclarationText)
         Item->FStorage = C.Storage;
         Box->FProperties.Add("Foo", Item);
         EXPECT_EQ("[PropertyPage GEOM TBox Foo]\r\n"
-                  "decl=" + std::string(C.Declaration) + "\r\n"
-                  "desc=\r\n" + Credit(),
+                  "decl=" +
+                      std::string(C.Declaration) +
+                      "\r\n"
+                      "desc=\r\n" +
+                      Credit(),
                   Fx.Topic(*Item));
     }
 }
@@ -151,7 +152,8 @@ TEST(HelpPropertyTopic, DescriptionFollowsLinkSearchProperties)
     Fx.Project.FOptions.TypeLinkSearchProperties = false;
     EXPECT_EQ("[PropertyPage GEOM TBox OnClick]\r\n"
               "decl=OnClick: <TBox|Type_GEOM_TBox>\r\n;\r\n"
-              "desc=Fires when the TBox is clicked; see <TBox|Type_GEOM_TBox>\r\n.\r\n" + Credit(),
+              "desc=Fires when the TBox is clicked; see <TBox|Type_GEOM_TBox>\r\n.\r\n" +
+                  Credit(),
               Fx.Topic(*Item));
 }
 

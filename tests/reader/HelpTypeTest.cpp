@@ -26,25 +26,26 @@ const KindCase KindCases[] = {
     {"class reference is text", "TFooClass = class of TFoo; X = 1;", tkOther, "", "class of TFoo", "", "", " X = 1;"},
     {"forward class", "TFoo = class; TBar = Byte;", tkClass, "", "", "", "", " TBar = Byte;"},
     {"class with ancestor and no body", "TFoo = class(TBase);", tkClass, "TBase", "", "", "", ""},
-    {"qualified ancestor gives the last name", "TFoo = class(Classes.TComponent) end;", tkClass, "TComponent", "", "", "",
-     ""},
-    {"last name of the ancestor list", "TFoo = class(TInterfacedObject, IStream)\nend;\nX = 1;", tkClass, "IStream", "", "",
-     "", "\r\nX = 1;"},
+    {"qualified ancestor gives the last name", "TFoo = class(Classes.TComponent) end;", tkClass, "TComponent", "", "",
+     "", ""},
+    {"last name of the ancestor list", "TFoo = class(TInterfacedObject, IStream)\nend;\nX = 1;", tkClass, "IStream", "",
+     "", "", "\r\nX = 1;"},
     {"packed record keeps packed", "TRec = packed record X: Byte; end;", tkRecord, "", "packed ", "", "", ""},
     {"object type", "TOld = object(TBase) X: Integer; end; Y = 1;", tkObject, "TBase", "", "", "", " Y = 1;"},
-    {"interface with a guid", "IFoo = interface(IUnknown) ['{0}'] procedure Run; end; Y = 1;", tkInterface, "IUnknown", "", "",
-     "", " Y = 1;"},
+    {"interface with a guid", "IFoo = interface(IUnknown) ['{0}'] procedure Run; end; Y = 1;", tkInterface, "IUnknown",
+     "", "", "", " Y = 1;"},
     {"dispinterface", "IDisp = dispinterface ['{1}'] end;", tkInterface, "", "", "", "", ""},
-    {"method pointer", "TNotify = procedure(Sender: TObject) of object;", tkProcedure, "", "", "Sender: TObject", "of object", ""},
-    {"function type", "TCompare = function(A, B: Pointer): Integer; X = 1;", tkFunction, "", "", "A, B: Pointer", "Integer",
-     " X = 1;"},
+    {"method pointer", "TNotify = procedure(Sender: TObject) of object;", tkProcedure, "", "", "Sender: TObject",
+     "of object", ""},
+    {"function type", "TCompare = function(A, B: Pointer): Integer; X = 1;", tkFunction, "", "", "A, B: Pointer",
+     "Integer", " X = 1;"},
     {"function type without parameters", "TGetter = function: Integer;", tkFunction, "", "", "", "Integer", ""},
     {"function of object", "TF = function(X: Integer): Boolean of object;", tkFunction, "", "", "X: Integer",
      "Boolean of object", ""},
-    {"bare procedure type leaves the next declaration", "TSimple = procedure;\nTNext = Byte;", tkProcedure, "", "", "", "",
-     "\r\nTNext = Byte;"},
-    {"calling convention is read and dropped", "TProc = procedure(X: Integer); stdcall;\nTNext = Byte;", tkProcedure, "", "",
-     "X: Integer", "", "\r\nTNext = Byte;"},
+    {"bare procedure type leaves the next declaration", "TSimple = procedure;\nTNext = Byte;", tkProcedure, "", "", "",
+     "", "\r\nTNext = Byte;"},
+    {"calling convention is read and dropped", "TProc = procedure(X: Integer); stdcall;\nTNext = Byte;", tkProcedure,
+     "", "", "X: Integer", "", "\r\nTNext = Byte;"},
     {"comment before the parameters", "TProc = procedure {c} (X: Integer);", tkProcedure, "", "", "X: Integer", "", ""},
 };
 
@@ -89,8 +90,12 @@ TEST(HelpTypeParse, ReportsTypeAndComplexTypeAtLevelFour)
 
 TEST(HelpTypeParse, EndOfTextEndsEveryLoop)
 {
-    const char* Cut[] = {"T = class(TBase", "T = class private X: Integer;", "T = record case Integer of",
-                         "T = function(X: Integer)", "T = (a, b", "T = class procedure"};
+    const char* Cut[] = {"T = class(TBase",
+                         "T = class private X: Integer;",
+                         "T = record case Integer of",
+                         "T = function(X: Integer)",
+                         "T = (a, b",
+                         "T = class procedure"};
     for (const char* Source : Cut) {
         TTypeFixture Fx;
         Fx.Parse(Source);
@@ -117,7 +122,11 @@ struct MemberRow {
 
 void PrintTo(const MemberRow& R, std::ostream* Os)
 {
-    *Os << "{" << R.Name << (R.IsMethod ? " method" : R.IsField ? " field" : R.IsEvent ? " event" : " property")
+    *Os << "{" << R.Name
+        << (R.IsMethod  ? " method"
+            : R.IsField ? " field"
+            : R.IsEvent ? " event"
+                        : " property")
         << " scope " << R.Scope << " \"" << R.Description << "\"}";
 }
 
@@ -251,14 +260,13 @@ TEST(HelpTypeMembers, DirectiveWordsAsMembersAndAsDirectives)
         std::vector<std::string> Names;
     } Cases[] = {
         {"property name is not its read field", "property Name: string read FName;", {"Name"}},
-        {"property named with a directive word", "property Index: Integer read FIndex; property Default: Boolean;",
+        {"property named with a directive word",
+         "property Index: Integer read FIndex; property Default: Boolean;",
          {"Default", "Index"}},
         {"field named with a directive word", "Index: Integer; Name, Message: string;", {"Index", "Name"}},
-        {"method directives add nothing", "procedure Foo; overload; procedure Bar; virtual; abstract;",
-         {"Bar", "Foo"}},
+        {"method directives add nothing", "procedure Foo; overload; procedure Bar; virtual; abstract;", {"Bar", "Foo"}},
         {"default after an indexed property", "property Items[I: Integer]: TItem read GetItem; default;", {"Items"}},
-        {"words after a heading add nothing", "procedure Foo; reintroduce; static; deprecated 'x'; inline;",
-         {"Foo"}},
+        {"words after a heading add nothing", "procedure Foo; reintroduce; static; deprecated 'x'; inline;", {"Foo"}},
         {"nested constants add nothing", "const Max = 1; X: Integer;", {"X"}},
     };
     for (const Case& C : Cases) {
@@ -282,10 +290,8 @@ TEST(HelpTypeMembers, StrictVisibilityActsAsItsWord)
 TEST(HelpTypeMembers, GoingBackCountsNoBracketTwice)
 {
     const char* Sources[] = {
-        "T = class(TObject)private FX: Integer; end;",
-        "T = class(TObject)procedure Run; end;",
-        "T = class(TObject)Name: string; end;",
-        "T = procedure(X: Integer);",
+        "T = class(TObject)private FX: Integer; end;", "T = class(TObject)procedure Run; end;",
+        "T = class(TObject)Name: string; end;",        "T = procedure(X: Integer);",
         "T = procedure(X: Integer);[Weak] X = 1;",
     };
     for (const char* Source : Sources) {

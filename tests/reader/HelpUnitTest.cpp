@@ -108,10 +108,9 @@ const TDescriptionCase DescriptionCases[] = {
     {"FirstOfTwoCommentsIsReplaced", "{ One. }\n{ Two. }\nprocedure Foo;\n", "routine Foo", "Two."},
     {"ForwardTypeTakesSecondComment", "type\n  { Forward. }\n  T = class;\n  { Full. }\n  T = class\n  end;\n",
      "type T", "Full."},
-    {"ForwardTypeEmptySecondCommentClears", "type\n  { Forward. }\n  T = class;\n  T = class\n  end;\n", "type T",
-     ""},
-    {"ImplementationCommentDocumentsRoutine", "procedure Foo;\nimplementation\n{ Does foo. }\nprocedure Foo;\nbegin\nend;\n",
-     "routine Foo", "Does foo."},
+    {"ForwardTypeEmptySecondCommentClears", "type\n  { Forward. }\n  T = class;\n  T = class\n  end;\n", "type T", ""},
+    {"ImplementationCommentDocumentsRoutine",
+     "procedure Foo;\nimplementation\n{ Does foo. }\nprocedure Foo;\nbegin\nend;\n", "routine Foo", "Does foo."},
     {"ImplementationEmptyCommentKeepsInterfaceText",
      "{ Iface. }\nprocedure Foo;\nimplementation\n{ }\nprocedure Foo;\nbegin\nend;\n", "routine Foo", "Iface."},
     {"ImplementationNoCommentKeepsInterfaceText",
@@ -140,7 +139,8 @@ const TDescriptionCase DescriptionCases[] = {
      "{ Bars. }\nprocedure Bar;\nbegin\nend;\n",
      "routine Bar", "Bars."},
     {"TypeMethodNamedWithDirectiveWord",
-     "type\n  TFoo = class\n    procedure Write;\n  end;\nimplementation\n{ Writes. }\nprocedure TFoo.Write;\nbegin\nend;\n",
+     "type\n  TFoo = class\n    procedure Write;\n  end;\nimplementation\n{ Writes. }\nprocedure "
+     "TFoo.Write;\nbegin\nend;\n",
      "method TFoo.Write", "Writes."},
     {"RoutineNamedWithDirectiveWordInImplementation",
      "procedure Register;\nimplementation\n{ Registers. }\nprocedure Register;\nbegin\nend;\n", "routine Register",
@@ -166,9 +166,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, HelpUnitDescription, ::testing::ValuesIn(Descrip
 TEST(HelpUnitImplementation, AddsNothingNewAndAppliesDirectivesInAddition)
 {
     TUnitFixture F;
-    THelpUnit& U = F.Read(std::string(Head) +
-                           "{!#CADEBUG Iface. }\nprocedure Foo;\nimplementation\n{!#S ! Impl. }\nprocedure Foo;\nbegin\nend;\n"
-                           "{ Helper. }\nprocedure Helper;\nbegin\nend;\nconst C = 1;\ntype T = Integer;\nvar V: Integer;\n");
+    THelpUnit& U =
+        F.Read(std::string(Head) +
+               "{!#CADEBUG Iface. }\nprocedure Foo;\nimplementation\n{!#S ! Impl. }\nprocedure Foo;\nbegin\nend;\n"
+               "{ Helper. }\nprocedure Helper;\nbegin\nend;\nconst C = 1;\ntype T = Integer;\nvar V: Integer;\n");
     EXPECT_EQ(1, U.MethodCount());
     EXPECT_EQ(0, U.ConstCount());
     EXPECT_EQ(0, U.TypeCount());
@@ -204,8 +205,10 @@ const TNameCase NameCases[] = {
     {"VarIndex", "var\n  Index: Integer;\n", {"var Index"}, {"var Integer"}},
     {"VarListStartingWithRead", "var\n  Read, Count: Integer;\n", {"var Read"}, {"var Count", "var Integer"}},
     {"TypeDefault", "type\n  Default = Integer;\n", {"type Default"}, {"type Integer"}},
-    {"DirectiveAfterProceduralVariableIsNoVariable", "var\n  Hook: procedure; stdcall;\n  Next: Integer;\n",
-     {"var Hook", "var Next"}, {"var stdcall"}},
+    {"DirectiveAfterProceduralVariableIsNoVariable",
+     "var\n  Hook: procedure; stdcall;\n  Next: Integer;\n",
+     {"var Hook", "var Next"},
+     {"var stdcall"}},
 };
 
 void PrintTo(const TNameCase& C, std::ostream* Os) { *Os << C.Name; }
@@ -260,9 +263,10 @@ TEST(HelpUnitRegister, NamesKindsAndRepeatedNames)
 TEST(HelpUnitRegister, FindItemAsksConstantsVariablesRoutinesThenTypes)
 {
     TUnitFixture F;
-    THelpUnit& U = F.Parse(std::string(Head) +
-                           "procedure Z;\nprocedure Y;\ntype\n  X = Integer;\n  Y = Integer;\n  Z = Integer;\nvar\n  X: Integer;\n  "
-                           "W: Integer;\nconst\n  W = 1;\n");
+    THelpUnit& U = F.Parse(
+        std::string(Head) +
+        "procedure Z;\nprocedure Y;\ntype\n  X = Integer;\n  Y = Integer;\n  Z = Integer;\nvar\n  X: Integer;\n  "
+        "W: Integer;\nconst\n  W = 1;\n");
     EXPECT_EQ(U.FindConst("w"), U.FindItem("w"));
     EXPECT_EQ(U.FindVar("x"), U.FindItem("x"));
     EXPECT_EQ(U.FindMethod("y"), U.FindItem("y"));
@@ -333,10 +337,9 @@ TEST(HelpUnitInclude, InsideSectionsAndAfterThem)
     F.Dir.Write("two.inc", "Two = 2;\n");
     F.Dir.Write("types.inc", "TInc = Integer;\n");
     F.Dir.Write("after.inc", "Stray = 3;\nprocedure FromInclude;\n");
-    THelpUnit& U = F.Read(std::string(Head) +
-                           "const\n  {$I one.inc}\n  {$I two.inc}\n  Three = 3;\n"
-                           "type\n  {$INCLUDE types.inc}\n  TOwn = Integer;\n"
-                           "procedure Foo;\n{$I after.inc}\n");
+    THelpUnit& U = F.Read(std::string(Head) + "const\n  {$I one.inc}\n  {$I two.inc}\n  Three = 3;\n"
+                                              "type\n  {$INCLUDE types.inc}\n  TOwn = Integer;\n"
+                                              "procedure Foo;\n{$I after.inc}\n");
     EXPECT_EQ("From one.", F.Description("const One"));
     EXPECT_NE(nullptr, U.FindConst("Two"));
     EXPECT_NE(nullptr, U.FindConst("Three"));

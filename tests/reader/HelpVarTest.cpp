@@ -2,8 +2,8 @@
 
 using memberstest::BuildUnit;
 using memberstest::Credit;
-using memberstest::TopicBlock;
 using memberstest::TDeclarationFixture;
+using memberstest::TopicBlock;
 
 namespace {
 
@@ -20,17 +20,16 @@ const VarCase VarCases[] = {
     {"type keeps the blank after the colon", "Count: Integer;\nNext: Byte;", "Count", " Integer;", tokSemicolon,
      "\r\nNext: Byte;"},
     {"no blank after the colon gives none", "R:Integer;", "R", "Integer;", tokSemicolon, ""},
-    {"later names of a list are passed over", "A, B: Integer; C: Byte;", "A", " Integer;", tokSemicolon,
-     " C: Byte;"},
+    {"later names of a list are passed over", "A, B: Integer; C: Byte;", "A", " Integer;", tokSemicolon, " C: Byte;"},
     {"procedural type with a parameter list is read whole",
      "P: procedure(X: Integer; Y: Integer) of object;\nQ: Integer;", "P",
      " procedure(X: Integer; Y: Integer) of object;", tokSemicolon, "\r\nQ: Integer;"},
     {"depth counts from the colon", "( V: Integer; W: Byte;", "V", " Integer;", tokSemicolon, " W: Byte;"},
-    {"stray closing bracket does not swallow the section", "V: Integer); W: Byte;", "V", " Integer);",
-     tokSemicolon, " W: Byte;"},
+    {"stray closing bracket does not swallow the section", "V: Integer); W: Byte;", "V", " Integer);", tokSemicolon,
+     " W: Byte;"},
     {"initialised variable keeps its value", "V: Integer = 5;", "V", " Integer = 5;", tokSemicolon, ""},
-    {"line break kept, indentation one blank", "M: array[0..1]\n    of Integer;", "M",
-     " array[0..1]\r\n of Integer;", tokSemicolon, ""},
+    {"line break kept, indentation one blank", "M: array[0..1]\n    of Integer;", "M", " array[0..1]\r\n of Integer;",
+     tokSemicolon, ""},
     {"end of text before the semicolon", "V: Integer", "V", " Integer", tokEndOfText, ""},
     {"end of text before the colon", "V", "V", "", tokEndOfText, ""},
 };
@@ -76,14 +75,16 @@ TEST(HelpVarTopic, FillsPageAndLinksTypeWhateverLinkSearch)
 
     EXPECT_EQ("[VarPage GEOM Extent]\r\n"
               "type= <TSize|Type_GEOM_TSize>\r\n;\r\n"
-              "desc=Current <TSize|Type_GEOM_TSize>\r\n.\r\n" + Credit(),
+              "desc=Current <TSize|Type_GEOM_TSize>\r\n.\r\n" +
+                  Credit(),
               Fx.Topic(*Item));
     EXPECT_NE(std::string::npos, Fx.Project.MessageText().find("Building variable topic: Extent"));
 
     Fx.Project.FOptions.VarLinkSearch = false;
     EXPECT_EQ("[VarPage GEOM Extent]\r\n"
               "type= <TSize|Type_GEOM_TSize>\r\n;\r\n"
-              "desc=Current TSize.\r\n" + Credit(),
+              "desc=Current TSize.\r\n" +
+                  Credit(),
               Fx.Topic(*Item));
 }
 

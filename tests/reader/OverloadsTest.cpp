@@ -41,8 +41,9 @@ struct TOverloadFixture {
         Project.FOptions.Extended = Extended;
         // The jump templates with the placeholders that carry an overload's number.
         typestest::AddTemplates(
-            Project, {{"MethodJump", {"[MethodJump ##UnitName## ##MethodName## ##MethodJumpName##]"}},
-                      {"TypeListItem", {"(item ##ItemName## ##ItemArea## ##UnitName## ##TypeName## ##ItemJumpName##)"}}});
+            Project,
+            {{"MethodJump", {"[MethodJump ##UnitName## ##MethodName## ##MethodJumpName##]"}},
+             {"TypeListItem", {"(item ##ItemName## ##ItemArea## ##UnitName## ##TypeName## ##ItemJumpName##)"}}});
         Dir.Write("U.PAS", Source);
         Unit = Project.AddUnit("U.PAS");
     }

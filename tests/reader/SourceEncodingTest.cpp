@@ -19,19 +19,18 @@ struct TEncodingCase {
 
 class SourceEncodingWindows1252 : public ::testing::TestWithParam<TEncodingCase> {};
 
-TEST_P(SourceEncodingWindows1252, ConvertsUtf8Only)
-{
-    EXPECT_EQ(ToWindows1252(GetParam().Text), GetParam().Expected);
-}
+TEST_P(SourceEncodingWindows1252, ConvertsUtf8Only) { EXPECT_EQ(ToWindows1252(GetParam().Text), GetParam().Expected); }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, SourceEncodingWindows1252,
     ::testing::Values(
-        TEncodingCase{"Empty", "", ""},
-        TEncodingCase{"AsciiStays", "unit A;\r\n", "unit A;\r\n"},
-        TEncodingCase{"MarkGoes", "\xEF\xBB\xBFunit A;", "unit A;"},
-        TEncodingCase{"OnlyTheMark", "\xEF\xBB\xBF", ""},
-        TEncodingCase{"LatinLetters", "{ Gr\xC3\xBC\xC3\x9F" "e \xC3\xA9 }", "{ Gr\xFC\xDF" "e \xE9 }"},
+        TEncodingCase{"Empty", "", ""}, TEncodingCase{"AsciiStays", "unit A;\r\n", "unit A;\r\n"},
+        TEncodingCase{"MarkGoes", "\xEF\xBB\xBFunit A;", "unit A;"}, TEncodingCase{"OnlyTheMark", "\xEF\xBB\xBF", ""},
+        TEncodingCase{"LatinLetters",
+                      "{ Gr\xC3\xBC\xC3\x9F"
+                      "e \xC3\xA9 }",
+                      "{ Gr\xFC\xDF"
+                      "e \xE9 }"},
         TEncodingCase{"EuroAndQuotes", "\xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D \xE2\x80\x94", "\x80 \x93x\x94 \x97"},
         TEncodingCase{"NoCodeBecomesAQuestionMark", "\xE4\xB8\xAD \xF0\x9F\x98\x80 \xCE\xA9", "? ? ?"},
         TEncodingCase{"ControlCodesOfTheHighHalf", "\xC2\x80\xC2\x81\xC2\x9D", "?\x81\x9D"},
@@ -79,17 +78,16 @@ TEST_P(SourceEncodingUtf16, ReadsBothByteOrdersAsWindows1252)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, SourceEncodingUtf16,
-    ::testing::Values(
-        TUtf16Case{"OnlyTheMark", {}, ""},
-        TUtf16Case{"Ascii", {'u', 'n', 'i', 't', ' ', 'A', ';', '\r', '\n'}, "unit A;\r\n"},
-        TUtf16Case{"LatinAndEuro", {'{', 0xE9, 0xFC, ' ', 0x20AC, 0x2014, '}'}, "{\xE9\xFC \x80\x97}"},
-        TUtf16Case{"NoCodeBecomesAQuestionMark", {0x4E2D, ' ', 0x03A9}, "? ?"},
-        TUtf16Case{"SurrogatePairIsOneCharacter", {'a', 0xD83D, 0xDE00, 'b'}, "a?b"},
-        TUtf16Case{"UnpairedHighSurrogate", {'a', 0xD83D, 'b'}, "a?b"},
-        TUtf16Case{"UnpairedLowSurrogate", {'a', 0xDE00, 'b'}, "a?b"},
-        TUtf16Case{"HighSurrogateLast", {'a', 0xD83D}, "a?"},
-        TUtf16Case{"TwoHighSurrogates", {0xD83D, 0xD83D, 0xDE00}, "??"},
-        TUtf16Case{"NulKept", {'a', 0, 'b'}, std::string("a\0b", 3)}),
+    ::testing::Values(TUtf16Case{"OnlyTheMark", {}, ""},
+                      TUtf16Case{"Ascii", {'u', 'n', 'i', 't', ' ', 'A', ';', '\r', '\n'}, "unit A;\r\n"},
+                      TUtf16Case{"LatinAndEuro", {'{', 0xE9, 0xFC, ' ', 0x20AC, 0x2014, '}'}, "{\xE9\xFC \x80\x97}"},
+                      TUtf16Case{"NoCodeBecomesAQuestionMark", {0x4E2D, ' ', 0x03A9}, "? ?"},
+                      TUtf16Case{"SurrogatePairIsOneCharacter", {'a', 0xD83D, 0xDE00, 'b'}, "a?b"},
+                      TUtf16Case{"UnpairedHighSurrogate", {'a', 0xD83D, 'b'}, "a?b"},
+                      TUtf16Case{"UnpairedLowSurrogate", {'a', 0xDE00, 'b'}, "a?b"},
+                      TUtf16Case{"HighSurrogateLast", {'a', 0xD83D}, "a?"},
+                      TUtf16Case{"TwoHighSurrogates", {0xD83D, 0xD83D, 0xDE00}, "??"},
+                      TUtf16Case{"NulKept", {'a', 0, 'b'}, std::string("a\0b", 3)}),
     [](const ::testing::TestParamInfo<TUtf16Case>& I) { return std::string(I.param.Name); });
 
 TEST(SourceEncoding, Utf16CutOffInACharacterEndsWithAQuestionMark)

@@ -30,7 +30,8 @@ std::string Described(std::string Line, const THelpItem& Item, std::string_view 
 std::string MethodLine(const char* Prefix, THelpMethod& M)
 {
     const char* Kinds[] = {"", "procedure", "function", "constructor", "destructor", "operator"};
-    std::string Line = std::string(Prefix) + (M.FClassMethod ? "class " : "") + Kinds[M.FMethodKind] + " " + M.JumpName();
+    std::string Line =
+        std::string(Prefix) + (M.FClassMethod ? "class " : "") + Kinds[M.FMethodKind] + " " + M.JumpName();
     if (!M.FShownName.empty())
         Line += " shown " + M.FShownName;
     if (!M.FTypeParameters.empty())
@@ -72,7 +73,9 @@ std::string Dump(THelpUnit& U)
         Out += Described(Line, T, T.FDescription);
         for (int M = 0; M < T.PropertyCount(); ++M) {
             THelpProperty& P = *T.GetProperty(M);
-            std::string Member = std::string(P.FIsConstant ? "  const " : P.FIsField ? "  field " : "  property ") +
+            std::string Member = std::string(P.FIsConstant ? "  const "
+                                             : P.FIsField  ? "  field "
+                                                           : "  property ") +
                                  P.FPropertyName;
             if (!P.FParameters.empty())
                 Member += "[" + P.FParameters + "]";
@@ -172,7 +175,8 @@ const TReadingCase BodyCases[] = {
      "type\n  TObj = class\n    function Max<T>(A, B: T): T;\n    procedure Sort<K, V: class>(var L: TList);\n  end;\n",
      "type TObj class\n  field A: T): T\n  field K: class>(var L: TList)\n  function Max\n"
      "  procedure Sort\n",
-     "type TObj class\n  function Max shown Max<T>(A, B: T): T\n  procedure Sort shown Sort<K, V: class>(var L: TList)\n"},
+     "type TObj class\n  function Max shown Max<T>(A, B: T): T\n  procedure Sort shown Sort<K, V: class>(var L: "
+     "TList)\n"},
 
     // Helpers are documented as classes are, with the type they help.
     {"Helpers",
@@ -186,16 +190,19 @@ const TReadingCase BodyCases[] = {
      "type TDistinct = type Integer\ntype THelper class\n  field helper: Integer\n"
      "type TIntHelper type helper for Integer\n  function Text: string\n"
      "type TMore class helper(TStreamHelper) for TStream\ntype TPointHelper record helper for TPoint\n"
-     "  function Norm: Double\ntype TStreamHelper class helper for Classes.TStream\n  procedure WriteInt(I: Integer)\n"},
+     "  function Norm: Double\ntype TStreamHelper class helper for Classes.TStream\n  procedure WriteInt(I: "
+     "Integer)\n"},
 
     // Advanced records: methods, constructors, properties, visibility sections and a variant
     // part, read as in a class.
     {"AdvancedRecord",
      "type\n  TRec = record\n  private\n    FX: Integer;\n  public\n    constructor Create(AX: Integer);\n"
-     "    function Sum: Integer;\n    property X: Integer read FX;\n    case Tag: Byte of\n      0: (B: Byte);\n  end;\n",
+     "    function Sum: Integer;\n    property X: Integer read FX;\n    case Tag: Byte of\n      0: (B: Byte);\n  "
+     "end;\n",
      "type TRec record\n  field FX: Integer #private\n  property X: Integer read FX\n"
      "  constructor Create(AX: Integer)\n  function Sum: Integer\n",
-     "type TRec record\n  field B: Byte\n  field FX: Integer #private\n  field Tag: Byte\n  property X: Integer read FX\n"
+     "type TRec record\n  field B: Byte\n  field FX: Integer #private\n  field Tag: Byte\n  property X: Integer read "
+     "FX\n"
      "  constructor Create(AX: Integer)\n  function Sum: Integer\n"},
 
     // Bad input: what a spoiled declaration holds is not documented; the rest is read.
@@ -215,7 +222,8 @@ const TReadingCase BodyCases[] = {
     {"WhatFollowsABodysEnd",
      "type\n  TOld = class\n    procedure Run;\n  end deprecated 'Use TNew';\n  TNoSemicolon = record\n    A: Byte;\n"
      "  end\n  TNext = Integer;\n  TLast = class\n  end\nprocedure Free;\n",
-     "type TLast class\n  procedure Free\ntype TNoSemicolon record\n  field A: Byte\ntype TOld class\n  procedure Run\n",
+     "type TLast class\n  procedure Free\ntype TNoSemicolon record\n  field A: Byte\ntype TOld class\n  procedure "
+     "Run\n",
      "routine procedure Free\ntype TLast class\ntype TNext = Integer\ntype TNoSemicolon record\n  field A: Byte\n"
      "type TOld class\n  procedure Run\n"},
     {"SpoiledNestedDeclarations",
@@ -239,8 +247,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, TypeBodyReading, ::testing::ValuesIn(BodyCases),
 
 TEST(TypeBodyReading, IncludeFileInABodyIsPartOfTheBody)
 {
-    const std::string Source = "type\n  TObj = class\n  public\n    FFirst: Integer;\n    {$I INC.INC}\n    procedure Last;\n"
-                               "  end;\n  TAfter = Integer;\n";
+    const std::string Source =
+        "type\n  TObj = class\n  public\n    FFirst: Integer;\n    {$I INC.INC}\n    procedure Last;\n"
+        "  end;\n  TAfter = Integer;\n";
     const std::string Include = "{ Drawn. }\nprocedure Draw;\nFSize: Integer;\n";
     EXPECT_EQ("type TAfter = Integer\ntype TObj class\n  field FFirst: Integer\n  field FSize: Integer\n"
               "  procedure Draw {Drawn.}\n  procedure Last\n",
@@ -268,11 +277,11 @@ std::string Topics(const std::string& Interface, bool Extended, TLevel Scope = l
     SetDefaultOptions(Project);
     Project.FOptions.Extended = Extended;
     Project.SetScope(Scope);
-    typestest::AddTemplates(Project, {{"PropertyPage", {"[PropertyPage ##TypeName## ##PropertyName##]",
-                                                        "decl=##PropertyDeclaration##"}},
-                                      {"MethodPage", {"[MethodPage ##MethodJumpName##]", "decl=##MethodDeclaration##"}},
-                                      {"TypeListItem", {"(item ##ItemName## ##TypeName## ##ItemJumpName##)"}},
-                                      {"TypeJump", {"[TypeJump ##TypeName##]"}}});
+    typestest::AddTemplates(
+        Project, {{"PropertyPage", {"[PropertyPage ##TypeName## ##PropertyName##]", "decl=##PropertyDeclaration##"}},
+                  {"MethodPage", {"[MethodPage ##MethodJumpName##]", "decl=##MethodDeclaration##"}},
+                  {"TypeListItem", {"(item ##ItemName## ##TypeName## ##ItemJumpName##)"}},
+                  {"TypeJump", {"[TypeJump ##TypeName##]"}}});
     Project.AddUnit("U.PAS");
     Project.Build("OUT");
     return typestest::MarkCredits(Dir.Read("OUT.RTF"));
@@ -282,9 +291,10 @@ using typestest::Section;
 
 TEST(TypeBodyTopics, RecordPageShowsItsFieldsInSourceOrderWithTheirDescriptionsAndItsVariantPart)
 {
-    const std::string Source = "type\n  TRec = record\n    { Last name. }\n    Zeta: Integer;\n    Alpha, Beta: Byte;\n"
-                               "    {!#NV} Hidden: Byte;\n    case Tag: Word of\n      0, 1: ({ Number. } I: Integer);\n"
-                               "      2: (case Boolean of True: (Q: Byte))\n  end;";
+    const std::string Source =
+        "type\n  TRec = record\n    { Last name. }\n    Zeta: Integer;\n    Alpha, Beta: Byte;\n"
+        "    {!#NV} Hidden: Byte;\n    case Tag: Word of\n      0, 1: ({ Number. } I: Integer);\n"
+        "      2: (case Boolean of True: (Q: Byte))\n  end;";
     EXPECT_EQ("decl=type TRec = record \\par\r\n"
               "{\\plain\\fs16\\tab }Zeta: Integer{\\plain\\fs16\\tab }{\\i Last name.}\\par "
               "{\\plain\\fs16\\tab }Alpha: Byte\\par {\\plain\\fs16\\tab }Beta: Byte\\par "
@@ -303,8 +313,8 @@ TEST(TypeBodyTopics, RecordPageShowsItsFieldsInSourceOrderWithTheirDescriptionsA
               Section(Topics(Source, true), "decl=type TRec", "desc="));
     // A record declared again shows the layout of its last declaration, once.
     EXPECT_EQ("decl=type TRec = record \\par\r\n{\\plain\\fs16\\tab }B: Byte\\par end;\\par \r\n",
-              Section(Topics("type\n  TRec = record A: Byte; end;\n  TRec = record B: Byte; end;", true), "decl=type TRec",
-                      "desc="));
+              Section(Topics("type\n  TRec = record A: Byte; end;\n  TRec = record B: Byte; end;", true),
+                      "decl=type TRec", "desc="));
     // The specified reading lists every field before the variant part, hidden or not, by name.
     EXPECT_EQ("decl=type TRec = record \\par\r\n{\\plain\\fs16\\tab }Alpha: Byte\\par "
               "{\\plain\\fs16\\tab }Hidden: Byte\\par {\\plain\\fs16\\tab }Zeta: Integer\\par end;\\par \r\n",
@@ -343,9 +353,10 @@ TEST(TypeBodyTopics, LinksReachMembersWithTopicsAndNestedTypesByTheirOwnNames)
 {
     // A record's field has no topic of its own: a name that would link to it links to what
     // the unit declares under that name.
-    const std::string Rtf = Topics("type\n  TRec = record\n  type\n    TCell = Byte;\n  public\n    { A TCell, see Len and Count. }\n"
-                                   "    Count: TCell;\n    function Len: Integer;\n  end;\nvar\n  Count: Integer;",
-                                   true);
+    const std::string Rtf =
+        Topics("type\n  TRec = record\n  type\n    TCell = Byte;\n  public\n    { A TCell, see Len and Count. }\n"
+               "    Count: TCell;\n    function Len: Integer;\n  end;\nvar\n  Count: Integer;",
+               true);
     EXPECT_NE(std::string::npos, Rtf.find("Count: <TCell|Type_U_TRec.TCell>\r\n{\\plain\\fs16\\tab }{\\i A "
                                           "<TCell|Type_U_TRec.TCell>\r\n, see <Len|Method_U_TRec_Len>\r\n and "
                                           "<Count|Variable_U_Count>\r\n.}"))
@@ -362,7 +373,8 @@ TEST(TypeBodyTopics, NestedTypesAreListedAfterTheirOuterTypeAndShownWithIt)
     EXPECT_EQ("[UnitPage U]\r\n[TypeJump TOuter]\r\n[TypeJump TOuter.TInner]\r\n[TypeJump TOuter.TInner.TDeep]\r\n"
               "[TypeJump TOuterEnd]\r\n",
               Page);
-    EXPECT_NE(std::string::npos, Section(Topics(Source, true, lvPrivate), "[UnitPage", "[credit]").find("[TypeJump TOuter.TSecret]"));
+    EXPECT_NE(std::string::npos,
+              Section(Topics(Source, true, lvPrivate), "[UnitPage", "[credit]").find("[TypeJump TOuter.TSecret]"));
     EXPECT_EQ("[UnitPage U]\r\n[TypeJump TOuter]\r\n[TypeJump TOuterEnd]\r\n[TypeJump TSecret]\r\n",
               Section(Topics(Source, false), "[UnitPage", "[credit]"))
         << "the specified reading knows no nested types: its body ends at the first one's end";
@@ -370,13 +382,13 @@ TEST(TypeBodyTopics, NestedTypesAreListedAfterTheirOuterTypeAndShownWithIt)
 
 TEST(TypeBodyTopics, HelperNamesTheTypeItHelps)
 {
-    const std::string Rtf = Topics("type\n  TBase = class end;\n  TBaseHelper = class helper for TBase\n    procedure Run;\n  end;\n"
-                                   "  TMore = class helper(TBaseHelper) for TBase end;\n  TArr = record helper for TArray<Byte> end;",
-                                   true);
-    EXPECT_NE(std::string::npos,
-              Rtf.find("decl=type TBaseHelper = class helper for <TBase|Type_U_TBase>\r\n;\r\n"
-                       "desc=\r\n[TypeBanner](nojump U TBaseHelper Properties Properties)\r\n"
-                       "|(pop U TBaseHelper Methods Methods)"))
+    const std::string Rtf =
+        Topics("type\n  TBase = class end;\n  TBaseHelper = class helper for TBase\n    procedure Run;\n  end;\n"
+               "  TMore = class helper(TBaseHelper) for TBase end;\n  TArr = record helper for TArray<Byte> end;",
+               true);
+    EXPECT_NE(std::string::npos, Rtf.find("decl=type TBaseHelper = class helper for <TBase|Type_U_TBase>\r\n;\r\n"
+                                          "desc=\r\n[TypeBanner](nojump U TBaseHelper Properties Properties)\r\n"
+                                          "|(pop U TBaseHelper Methods Methods)"))
         << Rtf;
     EXPECT_NE(std::string::npos, Rtf.find("decl=type TMore = class helper(<TBaseHelper|Type_U_TBaseHelper>\r\n) for "
                                           "<TBase|Type_U_TBase>\r\n;"))
@@ -402,9 +414,10 @@ TEST(TypeBodyTopics, MembersShowHowTheyAreDeclared)
 
 TEST(TypeBodyTopics, RedeclaredMemberIsListedOnceAsTheTypesOwn)
 {
-    const std::string Source = "type\n  TBase = class\n  public\n    procedure Draw; virtual;\n    procedure Draw(X: Integer); overload;\n"
-                               "    procedure Keep;\n    property Color: Integer read FColor;\n  end;\n"
-                               "  TChild = class(TBase)\n  public\n    procedure Draw; override;\n    property Color;\n  end;";
+    const std::string Source =
+        "type\n  TBase = class\n  public\n    procedure Draw; virtual;\n    procedure Draw(X: Integer); overload;\n"
+        "    procedure Keep;\n    property Color: Integer read FColor;\n  end;\n"
+        "  TChild = class(TBase)\n  public\n    procedure Draw; override;\n    property Color;\n  end;";
     const std::string Extended = Topics(Source, true);
     EXPECT_EQ("[MethodsList U TChild]\r\n(local U TChild)\r\n\r\n(item Draw TChild Draw)\r\n\r\n"
               "(remote U TBase)\r\n\r\n(item Draw TBase Draw.2)\r\n\r\n(item Keep TBase Keep)\r\n\r\n",
@@ -483,8 +496,8 @@ TEST_P(ClassHeaderTopics, ShowTheHeaderAsWrittenAndInheritFromTheAncestorOnly)
 {
     const THeaderCase& C = GetParam();
     const std::string Name = std::string(C.Declaration).substr(0, std::string(C.Declaration).find(' '));
-    const std::string Rtf = Topics(std::string(HeaderBases) + "  " + C.Declaration + "\n  public\n    procedure Own;\n  end;",
-                                   true);
+    const std::string Rtf =
+        Topics(std::string(HeaderBases) + "  " + C.Declaration + "\n  public\n    procedure Own;\n  end;", true);
     EXPECT_NE(std::string::npos, Rtf.find("decl=" + std::string(C.Shown) + "\r\n")) << Rtf;
     EXPECT_EQ(C.MethodsList, Section(Rtf, "[MethodsList U " + Name + "]", "["));
 }
@@ -494,8 +507,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClassHeaderTopics, ::testing::ValuesIn(HeaderCas
 
 TEST(ClassHeaderTopics, KindWordsAreShownAndMembersNamedLikeThemStayMembers)
 {
-    const std::string Source = "type\n  TPk = packed record\n    A: Byte;\n  end;\n  TBp = bitpacked record\n    B: Byte;\n"
-                               "  end;\n  TFld = class\n  public\n    sealed: Integer;\n    abstract: Boolean;\n  end;";
+    const std::string Source =
+        "type\n  TPk = packed record\n    A: Byte;\n  end;\n  TBp = bitpacked record\n    B: Byte;\n"
+        "  end;\n  TFld = class\n  public\n    sealed: Integer;\n    abstract: Boolean;\n  end;";
     const std::string Extended = Topics(Source, true);
     EXPECT_NE(std::string::npos, Extended.find("decl=type TPk = packed record \\par\r\n")) << Extended;
     EXPECT_NE(std::string::npos, Extended.find("decl=type TBp = bitpacked record \\par\r\n")) << Extended;
@@ -539,8 +553,10 @@ TEST(ClassHeaderTopics, AClassInheritsNoFieldsOfARecordNamedLikeItsAncestor)
 TEST(ClassHeaderTopics, ReintroduceHidesTheAncestorsNamesakes)
 {
     const std::string Source =
-        "type\n  TBase = class\n  public\n    constructor Create;\n    procedure Run;\n    procedure Run(X: Integer); overload;\n"
-        "    procedure Step;\n  end;\n  TChild = class(TBase)\n  public\n    constructor Create(A: Integer); reintroduce;\n"
+        "type\n  TBase = class\n  public\n    constructor Create;\n    procedure Run;\n    procedure Run(X: Integer); "
+        "overload;\n"
+        "    procedure Step;\n  end;\n  TChild = class(TBase)\n  public\n    constructor Create(A: Integer); "
+        "reintroduce;\n"
         "    procedure Step(N: Integer); reintroduce; overload;\n  end;\n  TGrand = class(TChild)\n  public\n"
         "    procedure Run(const S: string); virtual; reintroduce;\n  end;";
     const std::string Extended = Topics(Source, true);

@@ -43,8 +43,7 @@ const TUnitCase UnitCases[] = {
     {"DocMarkupGivesItsSummary",
      "unit U;\n/// <summary>Shapes.</summary>\n/// <remarks>All of them.</remarks>\ninterface\nimplementation\nend.\n",
      "[UnitPage U]Shapes."},
-    {"NamesAreLinked",
-     "unit U;\n{ See TShape. }\ninterface\ntype\n  TShape = class\n  end;\nimplementation\nend.\n",
+    {"NamesAreLinked", "unit U;\n{ See TShape. }\ninterface\ntype\n  TShape = class\n  end;\nimplementation\nend.\n",
      "[UnitPage U]See <TShape|Type_U_TShape>"},
 };
 
@@ -71,9 +70,9 @@ TEST(UnitDescription, DescribesNoDeclaration)
 /// description with the values.
 std::string TypePage(const std::string& Declarations, const std::string& Type, bool Extended)
 {
-    const std::string Block = TopicBlock(
-        BuildUnit("unit U;\ninterface\ntype\n" + Declarations + "implementation\nend.\n", Extended),
-        "[TypePage U " + Type + "]");
+    const std::string Block =
+        TopicBlock(BuildUnit("unit U;\ninterface\ntype\n" + Declarations + "implementation\nend.\n", Extended),
+                   "[TypePage U " + Type + "]");
     const size_t Decl = Block.find("decl=");
     if (Decl == std::string::npos)
         return "<none>";
@@ -83,30 +82,34 @@ std::string TypePage(const std::string& Declarations, const std::string& Type, b
 
 TEST(EnumerationValues, AreListedWithTheCommentInFrontOfEach)
 {
-    const char* Colors = "  { Colours. }\n  TColor = (\n    { Red. }\n    clRed,\n    clGreen, { Blue\n      light. } clBlue);\n"
-                         "  TAlias = TColor;\n";
+    const char* Colors =
+        "  { Colours. }\n  TColor = (\n    { Red. }\n    clRed,\n    clGreen, { Blue\n      light. } clBlue);\n"
+        "  TAlias = TColor;\n";
     EXPECT_EQ("decl=type TColor = (clRed, clGreen, clBlue);\r\n"
               "desc=Colours.clRed\\tab Red.\\par \r\nclGreen\\par \r\nclBlue\\tab Blue light.\\par ",
               TypePage(Colors, "TColor", true));
     // The specified reading shows the list as the source has it, comments and all.
-    EXPECT_EQ("decl=type TColor = (  \\{ Red. \\}  clRed,  clGreen, \\{ Blue       light. \\} clBlue);\r\ndesc=Colours.",
-              TypePage(Colors, "TColor", false));
+    EXPECT_EQ(
+        "decl=type TColor = (  \\{ Red. \\}  clRed,  clGreen, \\{ Blue       light. \\} clBlue);\r\ndesc=Colours.",
+        TypePage(Colors, "TColor", false));
     // Other types list no values; a value's comment may link.
     EXPECT_EQ("decl=type TAlias = <TColor|Type_U_TColor>\r\n;\r\ndesc=", TypePage(Colors, "TAlias", true));
 }
 
 TEST(EnumerationValues, KeepTheValuesWrittenForThem)
 {
-    EXPECT_EQ("decl=type TBits = (bA = 1, bB := 2, bC = Ord('c'));\r\n"
-              "desc=bA = 1\\par \r\nbB := 2\\par \r\nbC = Ord('c')\\tab Like <TAlias|Type_U_TAlias>\r\n.\\par ",
-              TypePage("  TBits = (bA = 1, bB := 2, { Like TAlias. } bC = Ord('c'));\n  TAlias = Integer;\n", "TBits", true));
+    EXPECT_EQ(
+        "decl=type TBits = (bA = 1, bB := 2, bC = Ord('c'));\r\n"
+        "desc=bA = 1\\par \r\nbB := 2\\par \r\nbC = Ord('c')\\tab Like <TAlias|Type_U_TAlias>\r\n.\\par ",
+        TypePage("  TBits = (bA = 1, bB := 2, { Like TAlias. } bC = Ord('c'));\n  TAlias = Integer;\n", "TBits", true));
 }
 
 TEST(EnumerationValues, OnlyAnEnumerationHasValues)
 {
     // A subrange whose bounds are written in brackets, a set of an enumeration, and a list
     // that never closes.
-    EXPECT_EQ("decl=type TRange = (Low + 1)..(High);\r\ndesc=", TypePage("  TRange = (Low + 1)..(High);\n", "TRange", true));
+    EXPECT_EQ("decl=type TRange = (Low + 1)..(High);\r\ndesc=",
+              TypePage("  TRange = (Low + 1)..(High);\n", "TRange", true));
     EXPECT_EQ("decl=type TSet = set of (sA, sB);\r\ndesc=", TypePage("  TSet = set of (sA, sB);\n", "TSet", true));
     EXPECT_EQ("decl=type TBad = (a, b;\r\ndesc=", TypePage("  TBad = (a, b;\n  TNext = Integer;\n", "TBad", true));
     EXPECT_EQ("decl=type TNext = Integer;\r\ndesc=", TypePage("  TBad = (a, b;\n  TNext = Integer;\n", "TNext", true));

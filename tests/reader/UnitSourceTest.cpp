@@ -114,12 +114,13 @@ INSTANTIATE_TEST_SUITE_P(
                          "const\n  A = 1;\n{$IFDEF X}\n  B = 2;\n{$ELSE}\n  { Cee. }\n  C = 3;\n{$ENDIF}\n  D = 4;\n"
                          "var\n  V: {$IFDEF X} Int64 {$ELSE} Integer {$ENDIF};\n",
                          "const A; const C=Cee.; const D; var V", "const A; const B; const C=Cee.; const D; var V"},
-        TConditionalCase{"MembersOfAClass", "", "",
-                         "type\n  TFoo = class\n  public\n    {$IFDEF OLD}\n    procedure Old;\n    property P: Integer "
-                         "read F;\n    {$ELSE}\n    procedure New;\n    {$ENDIF}\n    procedure Both;\n  end;\n"
-                         "procedure After;\n",
-                         "routine After; type TFoo; TFoo.Both; TFoo.New",
-                         "routine After; type TFoo; TFoo.Both; TFoo.New; TFoo.Old; TFoo.P"},
+        TConditionalCase{
+            "MembersOfAClass", "", "",
+            "type\n  TFoo = class\n  public\n    {$IFDEF OLD}\n    procedure Old;\n    property P: Integer "
+            "read F;\n    {$ELSE}\n    procedure New;\n    {$ENDIF}\n    procedure Both;\n  end;\n"
+            "procedure After;\n",
+            "routine After; type TFoo; TFoo.Both; TFoo.New",
+            "routine After; type TFoo; TFoo.Both; TFoo.New; TFoo.Old; TFoo.P"},
         // An end left out makes the class end where the branch taken ends it.
         TConditionalCase{"ClassEndInABranch", "", "",
                          "type\n  TFoo = class\n    procedure M;\n{$IFDEF X}\n    procedure N;\n  end;\n{$ELSE}\n"
@@ -129,11 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
                          "{$DEFINE NEW}\n{$IFDEF NEW}\nconst A = 1;\n{$ENDIF}\n{$UNDEF NEW}\n{$IFNDEF NEW}\n"
                          "const B = 2;\n{$ENDIF}\n",
                          "const A; const B", "const A; const B"},
-        TConditionalCase{"IfNeverClosedHidesNothing", "", "",
-                         "const A = 1;\n{$IFDEF X}\nconst B = 2;\nprocedure P;\n", "const A; const B; routine P",
-                         "const A; const B; routine P"},
-        TConditionalCase{"StrayEndif", "", "", "{$ENDIF}\nconst A = 1;\n{$ELSE}\nconst B = 2;\n",
-                         "const A; const B", "const A; const B"}),
+        TConditionalCase{"IfNeverClosedHidesNothing", "", "", "const A = 1;\n{$IFDEF X}\nconst B = 2;\nprocedure P;\n",
+                         "const A; const B; routine P", "const A; const B; routine P"},
+        TConditionalCase{"StrayEndif", "", "", "{$ENDIF}\nconst A = 1;\n{$ELSE}\nconst B = 2;\n", "const A; const B",
+                         "const A; const B"}),
     [](const ::testing::TestParamInfo<TConditionalCase>& I) { return std::string(I.param.Name); });
 
 TEST(UnitConditionals, IncludeFilesShareTheUnitsSymbols)
@@ -209,15 +209,14 @@ TEST_P(UnitNameFromClause, TakesTheLetterCaseOfItsOwnName)
 
 INSTANTIATE_TEST_SUITE_P(
     Clauses, UnitNameFromClause,
-    ::testing::Values(TUnitNameCase{"SameName", "MONEY.PAS", "unit Money;", "Money", "MONEY"},
-                      TUnitNameCase{"Dotted", "SYSTEM.SYSUTILS.PAS", "unit System . SysUtils;", "System.SysUtils",
-                                    "SYSTEM.SYSUTILS"},
-                      TUnitNameCase{"CommentsAround", "MONEY.PAS", "{ The money unit. }\nunit { here } Money;",
-                                    "Money", "MONEY"},
-                      TUnitNameCase{"OtherNameKeepsTheFilesName", "MONEY.PAS", "unit Cash;", "MONEY", "MONEY"},
-                      TUnitNameCase{"LongerNameKeepsTheFilesName", "MONEY.PAS", "unit Money.Extra;", "MONEY", "MONEY"},
-                      TUnitNameCase{"NoClause", "MONEY.PAS", "", "MONEY", "MONEY"},
-                      TUnitNameCase{"ClauseWithoutName", "MONEY.PAS", "unit ;", "MONEY", "MONEY"}),
+    ::testing::Values(
+        TUnitNameCase{"SameName", "MONEY.PAS", "unit Money;", "Money", "MONEY"},
+        TUnitNameCase{"Dotted", "SYSTEM.SYSUTILS.PAS", "unit System . SysUtils;", "System.SysUtils", "SYSTEM.SYSUTILS"},
+        TUnitNameCase{"CommentsAround", "MONEY.PAS", "{ The money unit. }\nunit { here } Money;", "Money", "MONEY"},
+        TUnitNameCase{"OtherNameKeepsTheFilesName", "MONEY.PAS", "unit Cash;", "MONEY", "MONEY"},
+        TUnitNameCase{"LongerNameKeepsTheFilesName", "MONEY.PAS", "unit Money.Extra;", "MONEY", "MONEY"},
+        TUnitNameCase{"NoClause", "MONEY.PAS", "", "MONEY", "MONEY"},
+        TUnitNameCase{"ClauseWithoutName", "MONEY.PAS", "unit ;", "MONEY", "MONEY"}),
     [](const ::testing::TestParamInfo<TUnitNameCase>& I) { return std::string(I.param.Name); });
 
 TEST(UnitNameFromClause, IncludeFileDoesNotRenameTheUnit)
@@ -324,8 +323,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TParenIncludeCase{"InAConstSection", "const\n  A = 0;\n(*$I CONSTS.INC*)\n  B = 2;\n",
                           "const A; const B; const C=From the file.", "const A; const B"},
-        TParenIncludeCase{"AtUnitLevel", "(*$I SECTION.INC*)\nconst\n  B = 2;\n",
-                          "const B; const C=From the file.", "const B"},
+        TParenIncludeCase{"AtUnitLevel", "(*$I SECTION.INC*)\nconst\n  B = 2;\n", "const B; const C=From the file.",
+                          "const B"},
         TParenIncludeCase{"SpelledOutWithBlanksAndQuotes", "const\n(* $INCLUDE 'CONSTS.INC' *)\n",
                           "const C=From the file.", ""},
         TParenIncludeCase{"InAClassBody", "type\n  TX = class\n    procedure Own;\n(*$I MEMBERS.INC*)\n  end;\n",
@@ -335,8 +334,8 @@ INSTANTIATE_TEST_SUITE_P(
                           "type TR; TR.Included; TR.A; TR.B", "type TR; TR.A; TR.B"},
         // The directive describes nothing: the comment before it stays pending, as with
         // {$I name}.
-        TParenIncludeCase{"TheCommentBeforeStaysPending",
-                          "const\n  { Kept. }\n(*$I EMPTY.INC*)\n  B = 2;\n", "const B=Kept.", "const B=Kept."}),
+        TParenIncludeCase{"TheCommentBeforeStaysPending", "const\n  { Kept. }\n(*$I EMPTY.INC*)\n  B = 2;\n",
+                          "const B=Kept.", "const B=Kept."}),
     [](const ::testing::TestParamInfo<TParenIncludeCase>& I) { return std::string(I.param.Name); });
 
 TEST(ParenIncludes, OtherDirectivesAndCommentsAreNoIncludes)

@@ -41,16 +41,12 @@ const TReadingCase Cases[] = {
      "type\n  T = Integer;\n",
      "uses\ntype T\n", "uses Sys.Utils Classes Last\ntype T\n"},
     // The implementation's clause comes after the interface's.
-    {"ImplementationAfterInterface",
-     "uses A;\ntype\n  T = Integer;\nimplementation\nuses B, A;\n",
-     "uses\ntype T\n", "uses A B A\ntype T\n"},
+    {"ImplementationAfterInterface", "uses A;\ntype\n  T = Integer;\nimplementation\nuses B, A;\n", "uses\ntype T\n",
+     "uses A B A\ntype T\n"},
     // A clause that never ends leaves the section after it to be read.
-    {"UnendedClause",
-     "uses A, B\ntype\n  T = Integer;\n",
-     "uses\ntype T\n", "uses A B\ntype T\n"},
+    {"UnendedClause", "uses A, B\ntype\n  T = Integer;\n", "uses\ntype T\n", "uses A B\ntype T\n"},
     // The values of an enumeration, the first of two namesakes kept.
-    {"EnumerationValues",
-     "type\n  TColor = (clRed, clBlue = 4);\n  TOther = (&begin, clRed);\n",
+    {"EnumerationValues", "type\n  TColor = (clRed, clBlue = 4);\n  TOther = (&begin, clRed);\n",
      "uses\ntype TColor\ntype TOther\n",
      "uses\nvalue BEGIN of TOther\nvalue CLBLUE of TColor\nvalue CLRED of TColor\ntype TColor\ntype TOther\n"},
 };

@@ -111,11 +111,12 @@ TEST(FaultsTest, FullDeviceKeepsTheEarlierFile)
     SKIP_ON_WINDOWS("a small file system mounted by a POSIX shell");
     ShippedTool T;
     ASSERT_EQ(T.Run({"\\uBIG.PAS", "\\hWHOLE", "\\v-1"}), 0) << T.Out;
-    const std::string Script = "mkdir -p small && unshare -m sh -c '"
-                               "mount -t tmpfs -o size=96k tmpfs small || exit 77; "
-                               "printf earlier > small/OUT.RTF; "
-                               "./tolmar \\\\uBIG.PAS \\\\hsmall\\\\OUT \\\\v-1 > small/out.txt; echo $? >> small/out.txt; "
-                               "cat small/out.txt; ls -a small; cat small/OUT.RTF'";
+    const std::string Script =
+        "mkdir -p small && unshare -m sh -c '"
+        "mount -t tmpfs -o size=96k tmpfs small || exit 77; "
+        "printf earlier > small/OUT.RTF; "
+        "./tolmar \\\\uBIG.PAS \\\\hsmall\\\\OUT \\\\v-1 > small/out.txt; echo $? >> small/out.txt; "
+        "cat small/out.txt; ls -a small; cat small/OUT.RTF'";
     const int Status = T.Shell(Script);
     if (Status == 77 || T.Out.find("unshare") != std::string::npos)
         GTEST_SKIP() << "cannot mount a small file system here: " << T.Out;
@@ -138,7 +139,8 @@ TEST(FaultsTest, TwoRunsWritingOneOutputLeaveOneCompleteFile)
                   0);
         EXPECT_EQ(T.Dir.Read("OUT.RTF"), Whole);
     }
-    EXPECT_EQ(Listing(T.Dir.Path()), "BIG.PAS\nOUT.HPJ\nOUT.RTF\nWHOLE.HPJ\nWHOLE.RTF\ntemplates\ntolmar\ntolmar.ini\n");
+    EXPECT_EQ(Listing(T.Dir.Path()),
+              "BIG.PAS\nOUT.HPJ\nOUT.RTF\nWHOLE.HPJ\nWHOLE.RTF\ntemplates\ntolmar\ntolmar.ini\n");
 }
 
 TEST(FaultsTest, OutputFolderThatCannotBeWritten)
@@ -187,7 +189,8 @@ TEST(FaultsTest, InputThatExistsButCannotBeRead)
         // with no one exists but cannot be read.
         if (!T.Dir.Exists(C.Link))
             T.Dir.Write(C.Link, "unit LOCKED;\r\n");
-        const HANDLE Held = CreateFileA((T.Dir.Path() + C.Link).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        const HANDLE Held =
+            CreateFileA((T.Dir.Path() + C.Link).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
         ASSERT_NE(Held, INVALID_HANDLE_VALUE);
         const int Status = T.Run(C.Args);
         CloseHandle(Held);
@@ -223,8 +226,9 @@ TEST(FaultsTest, UnitWithoutReadPermission)
             return std::to_string(Status) + "\n" + Out;
         },
         Result));
-    EXPECT_EQ(Result, "1\n" + Banner + "Adding unit: SECRET.PAS\r\n"
-                                       "ERROR: EFileError: Cannot open file \"SECRET.PAS\": Permission denied\r\n");
+    EXPECT_EQ(Result, "1\n" + Banner +
+                          "Adding unit: SECRET.PAS\r\n"
+                          "ERROR: EFileError: Cannot open file \"SECRET.PAS\": Permission denied\r\n");
 }
 
 TEST(FaultsTest, ClosedStandardInputEndsTheWait)

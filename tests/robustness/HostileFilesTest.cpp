@@ -14,7 +14,6 @@
 #include <fstream>
 #include <string>
 
-
 using robustness::Banner;
 using robustness::CountOf;
 using robustness::ShippedTool;
@@ -32,8 +31,8 @@ TEST(HostileFilesTest, AUnitThatIsNoPlainFileEndsTheRun)
         const char* What;
         const char* Target; // null: a pipe
     };
-    for (const Case& C : {Case{"a pipe", nullptr}, Case{"an endless device", "/dev/zero"},
-                          Case{"a random device", "/dev/urandom"}}) {
+    for (const Case& C :
+         {Case{"a pipe", nullptr}, Case{"an endless device", "/dev/zero"}, Case{"a random device", "/dev/urandom"}}) {
         SCOPED_TRACE(C.What);
         ShippedTool T;
         if (C.Target)
@@ -86,7 +85,8 @@ TEST(HostileFilesTest, AFolderThatCannotBeSearchedIsNoMissingUnit)
         },
         Result));
     fs::permissions(T.Dir.Path() + "LOCKED", fs::perms::all);
-    EXPECT_EQ(Result, "1\n" + Banner() + "ERROR: EFileError: Cannot open file \"LOCKED\\U.PAS\": Permission denied\r\n");
+    EXPECT_EQ(Result,
+              "1\n" + Banner() + "ERROR: EFileError: Cannot open file \"LOCKED\\U.PAS\": Permission denied\r\n");
 }
 
 TEST(HostileFilesTest, AUnitOfTwoGibibytesIsRefusedBeforeItIsRead)

@@ -76,13 +76,14 @@ TEST(HtmlHelpOutput, UnitsWhoseFileNamesMeetEachGetAFileOfTheirOwn)
         SCOPED_TRACE(Workers);
         fs::remove_all(T.Dir.Path() + "out");
         fs::create_directory(T.Dir.Path() + "out");
-        ASSERT_EQ(T.RunHtml({"\\ua_b.pas", "\\ua-b.pas", "\\uindex.pas", "\\uindex_.pas", "\\ua-b.pas",
-                             "\\hout\\LIB", Workers}),
+        ASSERT_EQ(T.RunHtml({"\\ua_b.pas", "\\ua-b.pas", "\\uindex.pas", "\\uindex_.pas", "\\ua-b.pas", "\\hout\\LIB",
+                             Workers}),
                   0)
             << T.Out;
-        EXPECT_EQ(T.Listing("out"),
-                  "INDEX_.html LIB.css LIB.hhc LIB.hhk LIB.hhp a_b-2.html a_b.html "
-                          "index-data.js index-hierarchy.html index-identifiers.html index-script.js index.html index_-2.html ");
+        EXPECT_EQ(
+            T.Listing("out"),
+            "INDEX_.html LIB.css LIB.hhc LIB.hhk LIB.hhp a_b-2.html a_b.html "
+            "index-data.js index-hierarchy.html index-identifiers.html index-script.js index.html index_-2.html ");
         // The first unit keeps its name; each page holds its own unit, linked under its name.
         const struct {
             const char* File;
@@ -121,8 +122,9 @@ TEST(HtmlHelpOutput, AFailedRunLeavesTheEarlierHelpAsItWas)
     T.Dir.Write("B.PAS", UnitSource("B", "const\r\n  Two = 2;\r\n"));
     ASSERT_EQ(T.RunHtml({"\\uA.PAS", "\\uB.PAS", "\\hout\\LIB"}), 0) << T.Out;
     std::map<std::string, std::string> Before = T.Contents("out");
-    ASSERT_EQ(T.Listing("out"), "A.html B.html LIB.css LIB.hhc LIB.hhk LIB.hhp "
-            "index-data.js index-hierarchy.html index-identifiers.html index-script.js index.html ");
+    ASSERT_EQ(T.Listing("out"),
+              "A.html B.html LIB.css LIB.hhc LIB.hhk LIB.hhp "
+              "index-data.js index-hierarchy.html index-identifiers.html index-script.js index.html ");
 
     // B's page cannot be written: a folder stands in its place. The run fails there, after
     // the contents page (which would now list C), the stylesheet and A's page.
@@ -135,8 +137,9 @@ TEST(HtmlHelpOutput, AFailedRunLeavesTheEarlierHelpAsItWas)
         EXPECT_EQ(T.RunHtml({"\\uA.PAS", "\\uB.PAS", "\\uC.PAS", "\\hout\\LIB", Workers}), 1) << T.Out;
         EXPECT_NE(T.Out.find("CRITICAL ERROR: Cannot create file \"OUT\\B.html\""), std::string::npos) << T.Out;
         EXPECT_EQ(T.Contents("out"), Before);
-        EXPECT_EQ(T.Listing("out"), "A.html B.html LIB.css LIB.hhc LIB.hhk LIB.hhp "
-                "index-data.js index-hierarchy.html index-identifiers.html index-script.js index.html ");
+        EXPECT_EQ(T.Listing("out"),
+                  "A.html B.html LIB.css LIB.hhc LIB.hhk LIB.hhp "
+                  "index-data.js index-hierarchy.html index-identifiers.html index-script.js index.html ");
     }
 }
 
@@ -147,15 +150,17 @@ TEST(HtmlHelpOutput, AUnitWhoseNameChangesCaseReplacesItsOldFile)
     T.Dir.Write("OPS.PAS", UnitSource("Ops"));
     ASSERT_EQ(T.RunHtml({"\\uOPS.PAS", "\\hout\\LIB"}), 0) << T.Out;
     EXPECT_NE(T.Dir.Read("out/index.html").find("href=\"Ops.html#Unit_Ops\""), std::string::npos);
-    ASSERT_EQ(T.Listing("out"), "LIB.css LIB.hhc LIB.hhk LIB.hhp Ops.html "
-            "index-data.js index-hierarchy.html index-identifiers.html index-script.js index.html ");
+    ASSERT_EQ(T.Listing("out"),
+              "LIB.css LIB.hhc LIB.hhk LIB.hhp Ops.html "
+              "index-data.js index-hierarchy.html index-identifiers.html index-script.js index.html ");
 
     T.Dir.Write("OPS.PAS", UnitSource("OPS"));
     ASSERT_EQ(T.RunHtml({"\\uOPS.PAS", "\\hout\\LIB"}), 0) << T.Out;
     EXPECT_NE(T.Dir.Read("out/index.html").find("href=\"OPS.html#Unit_OPS\""), std::string::npos);
     // Only the name the links use is left, holding the new page.
-    EXPECT_EQ(T.Listing("out"), "LIB.css LIB.hhc LIB.hhk LIB.hhp OPS.html "
-            "index-data.js index-hierarchy.html index-identifiers.html index-script.js index.html ");
+    EXPECT_EQ(T.Listing("out"),
+              "LIB.css LIB.hhc LIB.hhk LIB.hhp OPS.html "
+              "index-data.js index-hierarchy.html index-identifiers.html index-script.js index.html ");
     EXPECT_NE(T.Dir.Read("out/OPS.html").find("id=\"Unit_OPS\""), std::string::npos);
 }
 

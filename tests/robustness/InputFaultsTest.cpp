@@ -33,10 +33,7 @@ public:
     }
 };
 
-const char* ReadingName(bool Extended)
-{
-    return Extended ? "extended reading" : "specified reading";
-}
+const char* ReadingName(bool Extended) { return Extended ? "extended reading" : "specified reading"; }
 
 TEST(InputFaultsTest, ANulEndsTheUnitWhereItStandsAndFailsTheRun)
 {
@@ -70,7 +67,8 @@ TEST(InputFaultsTest, ANulInAnIncludeFileNamesTheIncludeFile)
     for (const bool Extended : {false, true}) {
         SCOPED_TRACE(ReadingName(Extended));
         TReadingTool T(Extended);
-        T.Dir.Write("U.PAS", "unit U;\r\ninterface\r\nconst\r\n{$I PART.INC}\r\n  Last = 3;\r\nimplementation\r\nend.\r\n");
+        T.Dir.Write("U.PAS",
+                    "unit U;\r\ninterface\r\nconst\r\n{$I PART.INC}\r\n  Last = 3;\r\nimplementation\r\nend.\r\n");
         T.Dir.Write("PART.INC", "  First = 1;\n  { \0 }\n  Lost = 2;\n"s);
         EXPECT_EQ(T.Run({"\\uU.PAS", "\\hX"}), 1);
         EXPECT_NE(T.Out.find("Adding include file: PART.INC\r\nERROR: Include file PART.INC: NUL byte at line 2\r\n"),
@@ -134,9 +132,9 @@ TEST(InputFaultsTest, Utf16IsReadInTheExtendedReadingAndReportedInTheSpecified)
         TReadingTool Specified(false);
         Specified.Dir.Write("W.PAS", Utf16(Unit, BigEndian));
         EXPECT_EQ(Specified.Run({"\\uW.PAS", "\\hX"}), 1);
-        EXPECT_NE(Specified.Out.find(
-                      "Adding unit: W.PAS\r\nERROR: Unit W.PAS: UTF-16 text needs [Parsing] Extended=1\r\n"),
-                  std::string::npos)
+        EXPECT_NE(
+            Specified.Out.find("Adding unit: W.PAS\r\nERROR: Unit W.PAS: UTF-16 text needs [Parsing] Extended=1\r\n"),
+            std::string::npos)
             << Specified.Out;
         EXPECT_EQ(Specified.Dir.Read("X.RTF").find("Opened"), std::string::npos);
     }
@@ -145,9 +143,11 @@ TEST(InputFaultsTest, Utf16IsReadInTheExtendedReadingAndReportedInTheSpecified)
 TEST(InputFaultsTest, NoControlCodeReachesTheHtml)
 {
     ShippedTool T;
-    fs::copy(std::string(TOLMAR_SOURCE_DIR) + "/config/htmlhelp", T.Dir.Path() + "htmlhelp", fs::copy_options::recursive);
+    fs::copy(std::string(TOLMAR_SOURCE_DIR) + "/config/htmlhelp", T.Dir.Path() + "htmlhelp",
+             fs::copy_options::recursive);
     T.Dir.Write("C.PAS", "unit C;\r\n{ The unit \x01 of \x1B[31m codes. }\r\ninterface\r\nconst\r\n"
-                         "  { Bell \x07, form feed \x0C, delete \x7F, tab \t. }\r\n  Marked = 'a\x02" "b';\r\n"
+                         "  { Bell \x07, form feed \x0C, delete \x7F, tab \t. }\r\n  Marked = 'a\x02"
+                         "b';\r\n"
                          "implementation\r\nend.\r\n");
     EXPECT_EQ(T.Run({"\\xhtmlhelp/tolmar.ini", "\\uC.PAS", "\\hX"}), 0) << T.Out;
     size_t Pages = 0;

@@ -68,8 +68,10 @@ TEST(ResourceBoundsTest, MegabytesOfDeclarations)
     std::string Unit = Head + "const\r\n";
     const size_t Wanted = size_t(Megabytes) * 1024 * 1024;
     for (size_t I = 0; Unit.size() < Wanted; ++I)
-        Unit += "  { Constant number " + std::to_string(I) + ", with a description long enough to count. }\r\n"
-                "  C" + std::to_string(I) + " = " + std::to_string(I) + ";\r\n";
+        Unit += "  { Constant number " + std::to_string(I) +
+                ", with a description long enough to count. }\r\n"
+                "  C" +
+                std::to_string(I) + " = " + std::to_string(I) + ";\r\n";
     Unit += "implementation\r\nend.\r\n";
     TRobustBuild B;
     B.Run(Unit);
@@ -106,8 +108,8 @@ TEST(ResourceBoundsTest, HundredThousandDeclarationsOfOneName)
         {"constants", "const\r\n", "  { Same. }\r\n  A = 1;\r\n", ""},
         {"routines", "", "{ Same. }\r\nprocedure A(X: Integer); overload;\r\n",
          "procedure A(X: Integer);\r\nbegin\r\nend;\r\n"},
-        {"members", "type\r\n  T = class\r\n  public\r\n", "    { Same. }\r\n    procedure A;\r\n    property B: Integer read F;\r\n",
-         ""},
+        {"members", "type\r\n  T = class\r\n  public\r\n",
+         "    { Same. }\r\n    procedure A;\r\n    property B: Integer read F;\r\n", ""},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.What);
@@ -181,12 +183,28 @@ TEST(ResourceBoundsTest, UnmatchedBracketsInDeclarations)
 
 TEST(ResourceBoundsTest, UnterminatedCommentOrStringAtTheEnd)
 {
-    const char* const Ends[] = {"{ open", "{ open\r\n\r\nmore", "(* open", "(* open *", "(*)", "// no line end",
-                                "'open string", "'open\r\n", "{", "(*", "'", "{$I INC.INC", "#", "$", "1.", "(.", ".",
-                                "procedure P(A: string = '", "type T = class { open"};
+    const char* const Ends[] = {"{ open",
+                                "{ open\r\n\r\nmore",
+                                "(* open",
+                                "(* open *",
+                                "(*)",
+                                "// no line end",
+                                "'open string",
+                                "'open\r\n",
+                                "{",
+                                "(*",
+                                "'",
+                                "{$I INC.INC",
+                                "#",
+                                "$",
+                                "1.",
+                                "(.",
+                                ".",
+                                "procedure P(A: string = '",
+                                "type T = class { open"};
     for (const char* End : Ends) {
-        for (const std::string& Before : {Head + "const\r\n  A = 1;\r\n  ", Head + "type\r\n  T = class\r\n    ",
-                                          std::string()}) {
+        for (const std::string& Before :
+             {Head + "const\r\n  A = 1;\r\n  ", Head + "type\r\n  T = class\r\n    ", std::string()}) {
             SCOPED_TRACE(Before + End);
             TRobustBuild B;
             B.Run(Before + End, {{"INC.INC", std::string("const\r\n  I = ") + End}});
@@ -209,9 +227,10 @@ TEST(ResourceBoundsTest, UnterminatedCommentOrStringAtTheEnd)
 
 TEST(ResourceBoundsTest, NulAndHighBytesEverywhere)
 {
-    const std::string Clean = Head + "const\r\n  { Size. }\r\n  A = 'x';\r\ntype\r\n  { Shape. }\r\n  T = class(TObject)\r\n"
-                                     "    procedure P(X: Integer);\r\n    property Q: Integer read F;\r\n  end;\r\n"
-                                     "var\r\n  V: T;\r\nimplementation\r\nend.\r\n";
+    const std::string Clean = Head +
+                              "const\r\n  { Size. }\r\n  A = 'x';\r\ntype\r\n  { Shape. }\r\n  T = class(TObject)\r\n"
+                              "    procedure P(X: Integer);\r\n    property Q: Integer read F;\r\n  end;\r\n"
+                              "var\r\n  V: T;\r\nimplementation\r\nend.\r\n";
     // Every byte value from 128 up, and NUL, put in at every position in turn (one at a
     // time) and everywhere at once.
     for (int Byte = 0; Byte < 256; Byte = Byte == 0 ? 128 : Byte + 1) {
@@ -241,9 +260,9 @@ TEST(ResourceBoundsTest, IncludesNestedToTheLimitAndRecursive)
     // levels are skipped with a message, and a file that includes itself stops at once.
     std::vector<std::pair<std::string, std::string>> Files;
     for (int I = 1; I <= 100; ++I)
-        Files.push_back({"L" + std::to_string(I) + ".INC",
-                         "  { Level " + std::to_string(I) + ". }\r\n  C" + std::to_string(I) + " = " + std::to_string(I) +
-                             ";\r\n{$I L" + std::to_string(I + 1) + ".INC}\r\n"});
+        Files.push_back({"L" + std::to_string(I) + ".INC", "  { Level " + std::to_string(I) + ". }\r\n  C" +
+                                                               std::to_string(I) + " = " + std::to_string(I) +
+                                                               ";\r\n{$I L" + std::to_string(I + 1) + ".INC}\r\n"});
     Files.push_back({"SELF.INC", "  { Self. }\r\n  S = 1;\r\n{$I SELF.INC}\r\n{$I U.PAS}\r\n"});
     TRobustBuild B;
     B.Run(Head + "const\r\n{$I L1.INC}\r\n{$I SELF.INC}\r\n  Z = 0;\r\nimplementation\r\nend.\r\n", Files);
@@ -270,7 +289,8 @@ TEST(ResourceBoundsTest, AncestorCycles)
         "type\r\n  { A. }\r\n  TA = class(TA)\r\n    procedure P;\r\n    property Q: Integer read F;\r\n  end;\r\n",
         // One unit in two pieces (the brackets say so).
         ("type\r\n  TA = class(TB)\r\n    procedure P;\r\n  published\r\n    property OnA: TEvent read F;\r\n  end;\r\n"
-         "  TB = class(TC)\r\n    procedure P;\r\n  end;\r\n  TC = class(TA)\r\n    property Q: Integer read F;\r\n  end;\r\n"),
+         "  TB = class(TC)\r\n    procedure P;\r\n  end;\r\n  TC = class(TA)\r\n    property Q: Integer read F;\r\n  "
+         "end;\r\n"),
         "type\r\n  TA = class;\r\n  TB = class(TA)\r\n    procedure P;\r\n  end;\r\n  TA = class(TB)\r\n  end;\r\n",
         // A class named after its ancestor in another unit, as the lookup sees it, and
         // one derived from it.
@@ -307,8 +327,7 @@ TEST(ResourceBoundsTest, TemplatesThatExpandIntoTheirOwnPlaceholder)
     // A jump template that is the unit page's own list line, and a unit whose name is the
     // placeholder it is put into: each is filled once and the build ends.
     TRobustBuild B({{"TypeJump", {"##TypeList##"}}, {"UnitJump", {"##UnitList##", "{\\b ##UnitName##}"}}});
-    B.Run(Head + "type\r\n  TA = Integer;\r\n  TB = class end;\r\nimplementation\r\nend.\r\n", {},
-          "##UNITNAME##.PAS");
+    B.Run(Head + "type\r\n  TA = Integer;\r\n  TB = class end;\r\nimplementation\r\nend.\r\n", {}, "##UNITNAME##.PAS");
     EXPECT_EQ(B.GroupingProblems(), "");
     EXPECT_EQ(Count(B.Rtf, "##TypeList##"), 2u) << "one line per type, not expanded again";
     EXPECT_NE(B.Rtf.find("##UnitList##\r\n{\\b ##UNITNAME##}"), std::string::npos) << B.Rtf.substr(0, 2000);
@@ -333,11 +352,12 @@ TEST(ResourceBoundsTest, StructuresNestedDeeperThanTheBoundArePassedOver)
         return Text;
     };
     // What passing over must not take for the end of a body, at the first level passed over.
-    const std::string Tricky = "  TF = class;\r\n  TG = class(TF);\r\n  TR = class of TF;\r\n  TI = interface;\r\n"
-                               "  TP = procedure of object;\r\n  TH = type Integer;\r\n"
-                               "  TC = packed class public class function F: Integer; class var V: Integer;\r\n"
-                               "    R: record A: Integer; end; end;\r\n  TX = record helper for TF procedure Q; end;\r\n"
-                               "  TY = type helper for Integer procedure Q; end;\r\n";
+    const std::string Tricky =
+        "  TF = class;\r\n  TG = class(TF);\r\n  TR = class of TF;\r\n  TI = interface;\r\n"
+        "  TP = procedure of object;\r\n  TH = type Integer;\r\n"
+        "  TC = packed class public class function F: Integer; class var V: Integer;\r\n"
+        "    R: record A: Integer; end; end;\r\n  TX = record helper for TF procedure Q; end;\r\n"
+        "  TY = type helper for Integer procedure Q; end;\r\n";
     const std::string Variants = "  TV = record\r\n" + Repeat("    case Integer of 0: (F: Integer;\r\n", 10000) +
                                  "    G: Integer" + std::string(10000, ')') + ";\r\n  end;\r\n";
     struct TCase {

@@ -25,7 +25,8 @@ inline std::string BigUnit()
 {
     std::string Unit = "unit BIG;\r\ninterface\r\nconst\r\n";
     for (int I = 0; I < 600; ++I)
-        Unit += "  { Constant " + std::to_string(I) + ". }\r\n  C" + std::to_string(I) + " = " + std::to_string(I) + ";\r\n";
+        Unit += "  { Constant " + std::to_string(I) + ". }\r\n  C" + std::to_string(I) + " = " + std::to_string(I) +
+                ";\r\n";
     return Unit + "implementation\r\nend.\r\n";
 }
 
@@ -44,7 +45,8 @@ public:
 
     int Run(const std::vector<std::string>& Args)
     {
-        return testsupport::RunExecutable(Dir.Path() + testsupport::ExecutableName("tolmar"), Dir.Path(), Args, "", Out);
+        return testsupport::RunExecutable(Dir.Path() + testsupport::ExecutableName("tolmar"), Dir.Path(), Args, "",
+                                          Out);
     }
 
     /// Runs a shell command line in the folder; Out gets its standard output.

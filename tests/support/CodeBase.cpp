@@ -66,8 +66,8 @@ std::string UnitText(int Index, TRandom& Random)
         else if (Index > 0)
             Base = "TGen" + Num(static_cast<int>(Random.Below(static_cast<uint32_t>(Index)))) + "Item" +
                    std::to_string(Random.Below(3));
-        W("  { Item class " + std::to_string(K) + "; derives from " + Base + ".<P>See Common, Value and " +
-          Name + "Limit" + std::to_string(K) + ". }");
+        W("  { Item class " + std::to_string(K) + "; derives from " + Base + ".<P>See Common, Value and " + Name +
+          "Limit" + std::to_string(K) + ". }");
         W("  " + Cls + " = class(" + Base + ")");
         W("  private");
         W("    FValue: Integer;");

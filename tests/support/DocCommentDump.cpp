@@ -212,7 +212,8 @@ std::string NestingFaults(const TDocComment& Comment)
     Check("value", Comment.FValue);
     Check("deprecated", Comment.FDeprecatedMessage);
     Check("abstract", Comment.FAbstract);
-    for (const auto* Entries : {&Comment.FParameters, &Comment.FTypeParameters, &Comment.FExceptions, &Comment.FSeeAlso})
+    for (const auto* Entries :
+         {&Comment.FParameters, &Comment.FTypeParameters, &Comment.FExceptions, &Comment.FSeeAlso})
         for (const TDocEntry& Entry : *Entries)
             Check(Entry.FName.c_str(), Entry.FText);
     return Out;

@@ -16,10 +16,7 @@ constexpr bool OnWindows = false;
 namespace testsupport {
 
 /// The file name of a program called Base on this system ("tolmar.exe" on Windows).
-inline std::string ExecutableName(const std::string& Base)
-{
-    return OnWindows ? Base + ".exe" : Base;
-}
+inline std::string ExecutableName(const std::string& Base) { return OnWindows ? Base + ".exe" : Base; }
 
 /// Makes a named pipe at the host path Path; false where the system has none (Windows).
 bool MakePipe(const std::string& Path);

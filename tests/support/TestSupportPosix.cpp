@@ -121,9 +121,6 @@ int RunExecutable(const std::string& Exe, const std::string& Dir, const std::vec
 
 namespace testsupport {
 
-bool MakePipe(const std::string& Path)
-{
-    return ::mkfifo(Path.c_str(), 0600) == 0;
-}
+bool MakePipe(const std::string& Path) { return ::mkfifo(Path.c_str(), 0600) == 0; }
 
 } // namespace testsupport

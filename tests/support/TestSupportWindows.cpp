@@ -88,10 +88,7 @@ TempDir::TempDir()
     throw std::runtime_error("cannot make a temporary folder");
 }
 
-TempDir::~TempDir()
-{
-    RemoveAll(FPath);
-}
+TempDir::~TempDir() { RemoveAll(FPath); }
 
 void TempDir::Write(const std::string& Name, const std::string& Content) const
 {
@@ -191,9 +188,6 @@ int RunExecutable(const std::string& Exe, const std::string& Dir, const std::vec
 
 namespace testsupport {
 
-bool MakePipe(const std::string&)
-{
-    return false;
-}
+bool MakePipe(const std::string&) { return false; }
 
 } // namespace testsupport

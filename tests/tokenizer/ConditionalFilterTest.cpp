@@ -2,8 +2,8 @@
 // for a set of defined symbols, that the decisions stay the same when a reader steps back,
 // and that no text hangs it, makes it read past the end, or costs more than its length.
 
-#include "tokenizer/ConditionExpression.h"
 #include "tokenizer/ConditionalFilter.h"
+#include "tokenizer/ConditionExpression.h"
 #include "tokenizer/DefinedSymbols.h"
 #include "tokenizer/ParserMark.h"
 #include "tokenizer/PasParser.h"
@@ -71,14 +71,13 @@ INSTANTIATE_TEST_SUITE_P(
         TFilterCase{"MultiLineDirective", "B", "{$IF defined(A)\r\n  or defined(B)} x {$ENDIF}", "x"},
         TFilterCase{"NestingInsideSkippedTextIsTracked", "B",
                     "{$IFDEF A} {$IFDEF B} x {$ELSE} y {$ENDIF} z {$ELSE} w {$ENDIF} v", "w v"},
-        TFilterCase{"NestedTaken", "A B", "{$IFDEF A} {$IFDEF B} x {$ELSE} y {$ENDIF} z {$ELSE} w {$ENDIF}",
-                    "x z"},
+        TFilterCase{"NestedTaken", "A B", "{$IFDEF A} {$IFDEF B} x {$ELSE} y {$ENDIF} z {$ELSE} w {$ENDIF}", "x z"},
         TFilterCase{"FirstElseIfThatHolds", "C",
                     "{$IF defined(A)} a {$ELSEIF defined(B)} b {$ELSEIF defined(C)} c {$ELSE} d {$IFEND}", "c"},
-        TFilterCase{"ElseAfterElseIfsThatFail", "",
-                    "{$IF defined(A)} a {$ELSEIF defined(B)} b {$ELSE} d {$ENDIF}", "d"},
-        TFilterCase{"TakenBranchEndsTheGroup", "A B",
-                    "{$IF defined(A)} a {$ELSEIF defined(B)} b {$ELSE} d {$ENDIF} e", "a e"},
+        TFilterCase{"ElseAfterElseIfsThatFail", "", "{$IF defined(A)} a {$ELSEIF defined(B)} b {$ELSE} d {$ENDIF}",
+                    "d"},
+        TFilterCase{"TakenBranchEndsTheGroup", "A B", "{$IF defined(A)} a {$ELSEIF defined(B)} b {$ELSE} d {$ENDIF} e",
+                    "a e"},
         TFilterCase{"OtherExpressionsCountAsTrue", "",
                     "{$IF FPC_FULLVERSION >= 30200} a {$ELSE} b {$ENDIF} {$IF declared(X)} c {$ENDIF}", "a c"},
         TFilterCase{"IfoptCountsAsTrue", "", "{$IFOPT R+} a {$ELSE} b {$ENDIF}", "a"},
@@ -91,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         TFilterCase{"EndifInAStringLeftOut", "", "{$IFDEF A} s := '{$ENDIF}'; {$ELSE} b {$ENDIF}", "b"},
         TFilterCase{"EndifInAParenCommentLeftOut", "", "{$IFDEF A} (* {$ENDIF} *) a {$ENDIF} b", "b"},
         TFilterCase{"EndifInASlashCommentLeftOut", "", "{$IFDEF A} // {$ENDIF}\r\n a {$ENDIF} b", "b"},
-        TFilterCase{"LaterLineOfACommentIsNoDirective", "",
-                    "{ note\r\n{$IFDEF A} still the note }\r\nx", "{ note {$IFDEF A} still the note } x"},
+        TFilterCase{"LaterLineOfACommentIsNoDirective", "", "{ note\r\n{$IFDEF A} still the note }\r\nx",
+                    "{ note {$IFDEF A} still the note } x"},
         TFilterCase{"OtherDirectivesStayComments", "", "{$mode objfpc} {$I defs.inc} {$H+} x",
                     "{$mode objfpc} {$I defs.inc} {$H+} x"},
         TFilterCase{"SimilarWordsAreOtherDirectives", "", "{$IFDEFINED A} {$ELSEX} x", "{$IFDEFINED A} {$ELSEX} x"},
@@ -169,34 +168,33 @@ TEST_P(ConditionExpressionValue, WithADefinedAndBUndefined)
 
 INSTANTIATE_TEST_SUITE_P(
     Expressions, ConditionExpressionValue,
-    ::testing::Values(TConditionCase{"Defined", "defined(A)", true}, TConditionCase{"NotDefined", "defined(B)", false},
-                      TConditionCase{"Undefined", "undefined(B)", true}, TConditionCase{"UndefinedOfDefined", "UNDEFINED(a)", false},
-                      TConditionCase{"Not", "not defined(A)", false}, TConditionCase{"NotNot", "NOT not defined(A)", true},
-                      TConditionCase{"And", "defined(A) and defined(B)", false},
-                      TConditionCase{"Or", "defined(B) or defined(A)", true},
-                      TConditionCase{"AndBindsCloserThanOr", "defined(A) or defined(B) and defined(B)", true},
-                      TConditionCase{"Parentheses", "(defined(A) or defined(B)) and defined(B)", false},
-                      TConditionCase{"OtherOperandIsTrue", "defined(B) or (FPC_FULLVERSION >= 30200)", true},
-                      TConditionCase{"OtherOperandWithinAnd", "defined(B) and declared(X)", false},
-                      // X has no value, so neither has the comparison nor its negation.
-                      TConditionCase{"NotOfOtherOperand", "not (X > 1)", true},
-                      TConditionCase{"StringHoldingABracket", "defined(B) or (S = ')')", true},
-                      TConditionCase{"DefinedWithoutBrackets", "defined A", true},
-                      // Garbled: the whole counts as true.
-                      TConditionCase{"MissingBracket", "(defined(B)", true},
-                      TConditionCase{"MissingOperand", "defined(B) and", true},
-                      TConditionCase{"TrailingText", "defined(B) defined(B)", true},
-                      TConditionCase{"Empty", "", true},
-                      // Too deep to follow: counts as true rather than running out of stack.
-                      TConditionCase{"DeepBrackets", std::string(5000, '(') + "defined(B)" + std::string(5000, ')'),
-                                     true},
-                      TConditionCase{"ManyNots", [] {
-                                         std::string Nots;
-                                         for (int I = 0; I < 100000; ++I)
-                                             Nots += "not ";
-                                         return Nots + "defined(B)";
-                                     }(),
-                                     true}),
+    ::testing::Values(
+        TConditionCase{"Defined", "defined(A)", true}, TConditionCase{"NotDefined", "defined(B)", false},
+        TConditionCase{"Undefined", "undefined(B)", true}, TConditionCase{"UndefinedOfDefined", "UNDEFINED(a)", false},
+        TConditionCase{"Not", "not defined(A)", false}, TConditionCase{"NotNot", "NOT not defined(A)", true},
+        TConditionCase{"And", "defined(A) and defined(B)", false},
+        TConditionCase{"Or", "defined(B) or defined(A)", true},
+        TConditionCase{"AndBindsCloserThanOr", "defined(A) or defined(B) and defined(B)", true},
+        TConditionCase{"Parentheses", "(defined(A) or defined(B)) and defined(B)", false},
+        TConditionCase{"OtherOperandIsTrue", "defined(B) or (FPC_FULLVERSION >= 30200)", true},
+        TConditionCase{"OtherOperandWithinAnd", "defined(B) and declared(X)", false},
+        // X has no value, so neither has the comparison nor its negation.
+        TConditionCase{"NotOfOtherOperand", "not (X > 1)", true},
+        TConditionCase{"StringHoldingABracket", "defined(B) or (S = ')')", true},
+        TConditionCase{"DefinedWithoutBrackets", "defined A", true},
+        // Garbled: the whole counts as true.
+        TConditionCase{"MissingBracket", "(defined(B)", true}, TConditionCase{"MissingOperand", "defined(B) and", true},
+        TConditionCase{"TrailingText", "defined(B) defined(B)", true}, TConditionCase{"Empty", "", true},
+        // Too deep to follow: counts as true rather than running out of stack.
+        TConditionCase{"DeepBrackets", std::string(5000, '(') + "defined(B)" + std::string(5000, ')'), true},
+        TConditionCase{"ManyNots",
+                       [] {
+                           std::string Nots;
+                           for (int I = 0; I < 100000; ++I)
+                               Nots += "not ";
+                           return Nots + "defined(B)";
+                       }(),
+                       true}),
     [](const ::testing::TestParamInfo<TConditionCase>& I) { return std::string(I.param.Name); });
 
 enum TTold { No, Yes, Untold };
@@ -240,10 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
         TValueCase{"SizeOfAGivenName", "SizeOf(Pointer) = 8", Yes},
         TValueCase{"SizeOfAnotherName", "SizeOf(Integer) = 4", Untold},
         TValueCase{"ValueReadThroughAnotherName", "Chain = 36", Yes},
-        TValueCase{"ValueOfItselfIsUntold", "Self > 0", Untold},
-        TValueCase{"EmptyValueIsUntold", "Empty = 0", Untold},
-        TValueCase{"OptionWithValue", "ONE = 1", Yes},
-        TValueCase{"UnknownNameInAComparison", "Unknown >= 1", Untold},
+        TValueCase{"ValueOfItselfIsUntold", "Self > 0", Untold}, TValueCase{"EmptyValueIsUntold", "Empty = 0", Untold},
+        TValueCase{"OptionWithValue", "ONE = 1", Yes}, TValueCase{"UnknownNameInAComparison", "Unknown >= 1", Untold},
         TValueCase{"AndToldByItsFalseSide", "defined(B) and (Unknown >= 1)", No},
         TValueCase{"AndWithItsTrueSideUntold", "defined(A) and (Unknown >= 1)", Untold},
         TValueCase{"OrToldByItsTrueSide", "(Unknown >= 1) or defined(A)", Yes},
@@ -255,8 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
         TValueCase{"DeclaredOfAnotherName", "declared(TBytes)", Untold},
         // Pascal's precedence: "and" binds closer than ">=", so this compares 35 and a truth.
         TValueCase{"ComparisonNeedsParentheses", "CompilerVersion >= 35 and defined(A)", Untold},
-        TValueCase{"NumberIsNoTruth", "CompilerVersion", Untold},
-        TValueCase{"ZeroAndOneAreTruths", "0", No}, TValueCase{"OneAndNotZero", "1 and not 0", Yes},
+        TValueCase{"NumberIsNoTruth", "CompilerVersion", Untold}, TValueCase{"ZeroAndOneAreTruths", "0", No},
+        TValueCase{"OneAndNotZero", "1 and not 0", Yes},
         TValueCase{"OtherNumberInAndIsUntold", "defined(B) and 2", Untold},
         TValueCase{"NumberAndTruthDoNotCompare", "defined(A) = 1", Untold},
         TValueCase{"StringIsUntold", "FPC_TARGET = 'linux'", Untold},
@@ -358,10 +354,11 @@ TEST(ConditionalFilter, SteppingBackReplaysEveryDecision)
 // its first reading.
 TEST(ConditionalFilter, SteppingBackReplaysEveryMacro)
 {
-    const std::string Text = "{$macro on}{$define Empty:=}{$define Lib:=cdecl; external 'c'}"
-                             "{$define TProcessnamemacro:=TProcess}\r\n"
-                             "TProcessnamemacro = class procedure P; Lib; Empty end;{$undef TProcessnamemacro}{$undef Lib} "
-                             "TProcessnamemacro";
+    const std::string Text =
+        "{$macro on}{$define Empty:=}{$define Lib:=cdecl; external 'c'}"
+        "{$define TProcessnamemacro:=TProcess}\r\n"
+        "TProcessnamemacro = class procedure P; Lib; Empty end;{$undef TProcessnamemacro}{$undef Lib} "
+        "TProcessnamemacro";
     TDefinedSymbols Symbols;
     TConditionalFilter Filter(Text.c_str(), Symbols);
     TmPasParser Parser;
@@ -373,8 +370,9 @@ TEST(ConditionalFilter, SteppingBackReplaysEveryMacro)
         Marks.emplace_back(Parser);
         Tokens.push_back(Parser.GetText());
     }
-    const std::vector<std::string> Expected = {"TProcess", "=",   "class", "procedure", "P", ";", "cdecl", ";",
-                                               "external", "'c'", ";",     "end",       ";", "TProcessnamemacro"};
+    const std::vector<std::string> Expected = {"TProcess", "=",     "class", "procedure",        "P",
+                                               ";",        "cdecl", ";",     "external",         "'c'",
+                                               ";",        "end",   ";",     "TProcessnamemacro"};
     EXPECT_EQ(Tokens, Expected);
     for (size_t I = 0; I < Marks.size(); ++I) {
         Marks[I].Restore(Parser);
@@ -452,8 +450,9 @@ TEST(ConditionalFilter, MacrosOfAnIncludeFileCountAfterALookPastIt)
 // lines (LF, CR LF and a lone CR each end one) and its blanks made single.
 TEST(ConditionalFilter, ExpressionsWithoutAValueAreReportedOnceWithTheirLine)
 {
-    const std::string Text = "a\r\n{$IF X > 1} b {$ENDIF}\n{$IF defined(A)} c {$ENDIF}\r"
-                             "{$IFDEF Z} {$IF Q} {$ENDIF} {$ELSEIF Y\r\n   =  2} d {$ENDIF} {$IF CompilerVersion >= 35} e {$ENDIF}";
+    const std::string Text =
+        "a\r\n{$IF X > 1} b {$ENDIF}\n{$IF defined(A)} c {$ENDIF}\r"
+        "{$IFDEF Z} {$IF Q} {$ENDIF} {$ELSEIF Y\r\n   =  2} d {$ENDIF} {$IF CompilerVersion >= 35} e {$ENDIF}";
     TDefinedSymbols Symbols;
     Symbols.DefineOption("COMPILERVERSION=35");
     Symbols.Define("A");
@@ -539,9 +538,10 @@ TEST(ConditionalFilter, DirectivesAreFoundWhereTheTokenizerMeetsThem)
             << Text;
 
     // Texts put together from the pieces that open, close and cut comments and strings.
-    const char* const Pieces[] = {"{", "}", "(*", "*)", "*", "(", ")", "(.", ".)", "//", "/", "'", "''", "'''",
-                                  "\r\n", "\n", "\r", " ", "x", "1.", "#39", "$F", "{$IFDEF A}", "{$ELSE}",
-                                  "{$ENDIF}", "(*$IF B*)", "{$DEFINE C}", "{$I x}", "{$"};
+    const char* const Pieces[] = {
+        "{",   "}",  "(*",         "*)",      "*",        "(",         ")",           "(.",     ".)", "//",
+        "/",   "'",  "''",         "'''",     "\r\n",     "\n",        "\r",          " ",      "x",  "1.",
+        "#39", "$F", "{$IFDEF A}", "{$ELSE}", "{$ENDIF}", "(*$IF B*)", "{$DEFINE C}", "{$I x}", "{$"};
     std::mt19937 Random(20240611);
     for (int N = 0; N < 20000; ++N) {
         std::string Text;

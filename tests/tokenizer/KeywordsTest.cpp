@@ -50,10 +50,7 @@ const TKeyword AllKeywords[] = {
 };
 // clang-format on
 
-TTokenKind KindOf(const std::string& Word)
-{
-    return KeywordKind(Word.data(), Word.size());
-}
+TTokenKind KindOf(const std::string& Word) { return KeywordKind(Word.data(), Word.size()); }
 
 std::string Lower(std::string S)
 {
@@ -148,18 +145,24 @@ TEST(KeywordsTest, HashSumsUnsignedBytes)
 TEST(KeywordsTest, WordsThatAreNotKeywordsAreIdentifiers)
 {
     const std::string NotKeywords[] = {
-        "FI",               // hash of IF
+        "FI", // hash of IF
         "fi",
-        "VID",              // hash and length of DIV
-        "LIN",              // hash and length of NIL
-        "ON", "AT", "x", "_",
-        "Publics",          // begins with PUBLIC
-        "BEGIN1", "Ends", "_end", "end_",
-        "RESOURCESTRINGS",  // one past the longest keyword
-        "STRINGRESOURCf",   // longest length, wrong last letter
+        "VID", // hash and length of DIV
+        "LIN", // hash and length of NIL
+        "ON",
+        "AT",
+        "x",
+        "_",
+        "Publics", // begins with PUBLIC
+        "BEGIN1",
+        "Ends",
+        "_end",
+        "end_",
+        "RESOURCESTRINGS", // one past the longest keyword
+        "STRINGRESOURCf",  // longest length, wrong last letter
         std::string(300, 'a'),
         "",
-        "B\xC5GIN",         // only a to z are upper-cased
+        "B\xC5GIN", // only a to z are upper-cased
         "b\xE5gin",
     };
     for (const std::string& Word : NotKeywords)
@@ -169,9 +172,20 @@ TEST(KeywordsTest, WordsThatAreNotKeywordsAreIdentifiers)
 // The scanner sums the hash while it reads a word; its kinds must be the lookup's.
 TEST(KeywordsTest, ScannedWordsGetTheKindsOfTheLookup)
 {
-    std::vector<std::string> Words = {"_0",  // hash of IF, with a digit and an underscore
-                                      "FI", "VID", "LIN", "ON", "x", "_", "Publics", "BEGIN1",
-                                      "_end", "end_", "e1nd", "RESOURCESTRINGS", "STRINGRESOURCf",
+    std::vector<std::string> Words = {"_0", // hash of IF, with a digit and an underscore
+                                      "FI",
+                                      "VID",
+                                      "LIN",
+                                      "ON",
+                                      "x",
+                                      "_",
+                                      "Publics",
+                                      "BEGIN1",
+                                      "_end",
+                                      "end_",
+                                      "e1nd",
+                                      "RESOURCESTRINGS",
+                                      "STRINGRESOURCf",
                                       std::string(300, 'a')};
     for (const TKeyword& K : AllKeywords) {
         Words.push_back(K.Word);
@@ -194,15 +208,14 @@ TEST(KeywordsTest, ScannedWordsGetTheKindsOfTheLookup)
 TEST(KeywordsTest, DirectiveKindsHoldExactlyTheDirectiveWords)
 {
     const std::set<int> Directives = {
-        tokAbsolute, tokAbstract, tokAssembler, tokCdecl, tokDefault, tokDispid, tokDynamic,
-        tokExport, tokExternal, tokFar, tokForward, tokIndex, tokMessage, tokName,
-        tokNear, tokNodefault, tokOverride, tokPascal, tokRead, tokReadonly, tokRegister,
-        tokResident, tokSafecall, tokStdcall, tokStored, tokVirtual, tokWrite, tokWriteonly,
+        tokAbsolute, tokAbstract,  tokAssembler, tokCdecl,   tokDefault, tokDispid,   tokDynamic,
+        tokExport,   tokExternal,  tokFar,       tokForward, tokIndex,   tokMessage,  tokName,
+        tokNear,     tokNodefault, tokOverride,  tokPascal,  tokRead,    tokReadonly, tokRegister,
+        tokResident, tokSafecall,  tokStdcall,   tokStored,  tokVirtual, tokWrite,    tokWriteonly,
     };
     ASSERT_EQ(Directives.size(), 28u);
     for (int Kind = 0; Kind < 256; ++Kind)
-        EXPECT_EQ(IsDirectiveKind(static_cast<TTokenKind>(Kind)), Directives.count(Kind) == 1)
-            << Kind;
+        EXPECT_EQ(IsDirectiveKind(static_cast<TTokenKind>(Kind)), Directives.count(Kind) == 1) << Kind;
     EXPECT_FALSE(IsDirectiveKind(tokInline));
     EXPECT_FALSE(IsDirectiveKind(tokAutomated));
 }

@@ -67,12 +67,14 @@ const TReadingCase ReadingCases[] = {
     // Comma lists in a var section: one item per name, with the type and the comment of the list.
     {"VariableList", "var\n  { Coordinates. }\n  X, Y,\n    Z: Integer;\n  Next: Byte;\n",
      "var Next: Byte;\nvar X: Integer; {Coordinates.}\n",
-     "var Next: Byte;\nvar X: Integer; {Coordinates.}\nvar Y: Integer; {Coordinates.}\nvar Z: Integer; {Coordinates.}\n"},
+     "var Next: Byte;\nvar X: Integer; {Coordinates.}\nvar Y: Integer; {Coordinates.}\nvar Z: Integer; "
+     "{Coordinates.}\n"},
 
     // Directives after a declaration's ";" belong to it and create nothing.
     {"DirectivesAfterVariables",
      "var\n  mmLayerSub: Pointer; cvar; external;\n  glBegin: procedure(mode: Integer); extdecl;\n"
-     "  glEnd: procedure; extdecl;\n  Errno: Integer; external 'c' name 'errno';\n  Shared: Integer; public name 'sh';\n"
+     "  glEnd: procedure; extdecl;\n  Errno: Integer; external 'c' name 'errno';\n  Shared: Integer; public name "
+     "'sh';\n"
      "  Old: Integer; deprecated 'use New';\n  Last: Byte;\n",
      "var cvar: procedure(mode: Integer);\nvar deprecated: Byte;\nvar extdecl: Integer;\nvar mmLayerSub: Pointer;\n"
      "var Old: Integer;\nvar Shared: Integer;\n",
@@ -89,15 +91,14 @@ const TReadingCase ReadingCases[] = {
     {"ResourcestringAfterTypes", "type\n  TSize = Integer;\nresourcestring\n  SHello = 'Hello';\n  SBye = 'Bye';\n",
      "type SBye = 'Bye'\ntype SHello = 'Hello'\ntype TSize = Integer\n",
      "const SBye = 'Bye';\nconst SHello = 'Hello';\ntype TSize = Integer\n"},
-    {"ResourcestringFirstAndThreadvar", "resourcestring\n  SHello = 'Hello';\nthreadvar\n  Depth: Integer;\n",
-     "", "const SHello = 'Hello';\nvar Depth: Integer;\n"},
+    {"ResourcestringFirstAndThreadvar", "resourcestring\n  SHello = 'Hello';\nthreadvar\n  Depth: Integer;\n", "",
+     "const SHello = 'Hello';\nvar Depth: Integer;\n"},
     {"ThreadvarEndsAVarSection", "var\n  A: Integer;\nthreadvar\n  B: Integer;\nconst\n  C = 1;\n",
      "const C = 1;\nvar A: Integer;\nvar B: Integer;\n", "const C = 1;\nvar A: Integer;\nvar B: Integer;\n"},
 
     // An inline record type holds semicolons of its own.
     {"InlineRecordVariable", "var\n  R: record A, B: Integer; end;\n  Next: Byte;\n",
-     "var Next: Byte;\nvar R: record A, B: Integer;\n",
-     "var Next: Byte;\nvar R: record A, B: Integer; end;\n"},
+     "var Next: Byte;\nvar R: record A, B: Integer;\n", "var Next: Byte;\nvar R: record A, B: Integer; end;\n"},
 
     // Bad input: what a spoiled declaration holds is not documented; the rest is read.
     {"ListThatNeverReachesItsColon", "var\n  A, B;\n  C: Integer;\n  D, , E: Byte;\n  F: Word;\n",
@@ -144,7 +145,8 @@ const TReadingCase ReadingCases[] = {
      "  field Inner: packed record\r\n      X, Y: Integer\n",
      "type TAfter = Integer\ntype TRec record\n  field Inner: packed record X, Y: Integer; end\n"
      "  field Last: Byte\n  field Mode: (mdRead, mdWrite)\n"},
-    {"LastMemberWithoutSemicolon", "type\n  TRec = record\n    pad3: Pointer end;\n  TAfter = Integer;\nvar\n  V: Byte;\n",
+    {"LastMemberWithoutSemicolon",
+     "type\n  TRec = record\n    pad3: Pointer end;\n  TAfter = Integer;\nvar\n  V: Byte;\n",
      "type TRec record\n  field pad3: Pointer end\n  field V: Byte\n",
      "var V: Byte;\ntype TAfter = Integer\ntype TRec record\n  field pad3: Pointer\n"},
     {"LastPropertyWithoutSemicolon",
@@ -162,7 +164,8 @@ const TReadingCase ReadingCases[] = {
      "  field P: Pointer {Pointer.}\n  field Q: Byte\n  field R: Word\n  field S: Single\n"
      "  field T: array[0..1] of Byte\n  field Tag: Word\n"},
     {"VariantPartFirstWithUnnamedTag",
-     "type\n  TRec = record\n    case Integer of\n      vkA: (A: Integer);\n      vkB: (B, C: Byte; Inner: record D: Byte; end)\n"
+     "type\n  TRec = record\n    case Integer of\n      vkA: (A: Integer);\n      vkB: (B, C: Byte; Inner: record D: "
+     "Byte; end)\n"
      "  end;\n",
      "type TRec record\n",
      "type TRec record\n  field A: Integer\n  field B: Byte\n  field C: Byte\n  field Inner: record D: Byte; end\n"},
@@ -172,7 +175,8 @@ const TReadingCase ReadingCases[] = {
      "type\n  TObj = class\n    A, B procedure Draw;\n    C, D: Integer;\n  end;\n  TRec = record\n    E, F end;\n"
      "  TAfter = Integer;\n",
      "type TObj class\n  field A: \n  field C: Integer\ntype TRec record\n  field E: \n",
-     "type TAfter = Integer\ntype TObj class\n  field C: Integer\n  field D: Integer\n  method Draw\ntype TRec record\n"},
+     "type TAfter = Integer\ntype TObj class\n  field C: Integer\n  field D: Integer\n  method Draw\ntype TRec "
+     "record\n"},
     {"VariantPartCutByTheEndOfTheUnit", "type\n  TRec = record\n    case Tag: Word of\n      0: (I: Integer;",
      "type TRec record\n", "type TRec record\n  field I: Integer\n  field Tag: Word\n"},
 

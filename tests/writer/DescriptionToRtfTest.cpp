@@ -1,10 +1,10 @@
-#include "writer/BuildContext.h"
 #include "console/Holders.h"
 #include "model/JumpId.h"
-#include "platform/ProductInfo.h"
 #include "platform/MemoryFileSystem.h"
+#include "platform/ProductInfo.h"
 #include "support/TestSupport.h"
 #include "support/WriterCalls.h"
+#include "writer/BuildContext.h"
 
 #include <gtest/gtest.h>
 
@@ -62,8 +62,8 @@ public:
 
     THelpItem* Converter(const std::string& Which) const
     {
-        const std::map<std::string, THelpItem*> Items = {
-            {"unit", Unit}, {"const", MaxSize}, {"free", Area}, {"type", Shape}, {"method", Draw}, {"property", Color}};
+        const std::map<std::string, THelpItem*> Items = {{"unit", Unit},  {"const", MaxSize}, {"free", Area},
+                                                         {"type", Shape}, {"method", Draw},   {"property", Color}};
         return Items.at(Which);
     }
 
@@ -96,18 +96,17 @@ TEST_P(DescriptionToRtfConversion, WritesRtf)
 
 INSTANTIATE_TEST_SUITE_P(
     Tags, DescriptionToRtfConversion,
-    ::testing::Values(
-        RtfCase{"LineTabParagraph", "const", "a<BR>b<TAB>c<P>d", false, "a\\line b\\tab c\\par d"},
-        RtfCase{"TagsIgnoreCase", "const", "<br><Tab><p>", false, "\\line \\tab \\par "},
-        RtfCase{"TagWithBlankDropped", "const", "x< P>y", false, "xy"},
-        RtfCase{"UnknownTagDropped", "const", "x<B>y", false, "xy"},
-        RtfCase{"DoubledBracketsAreText", "const", "a << b >> c", false, "a < b > c"},
-        RtfCase{"SingleLessSwallowsToGreater", "const", "a < b > c", false, "a  c"},
-        RtfCase{"LoneGreaterDropped", "const", "a > b", false, "a  b"},
-        RtfCase{"DoubledGreaterKeepsTagOpen", "const", "<B>>R>x", false, ">\\line x"},
-        RtfCase{"NewLessAbandonsOpenTag", "const", "<X <BR>y", false, "\\line y"},
-        RtfCase{"NotEqualIsNoTag", "const", "a <> b <= c", false, "a <> b <= c"},
-        RtfCase{"UnclosedTagSwallowsRest", "const", "a <BR", false, "a "}),
+    ::testing::Values(RtfCase{"LineTabParagraph", "const", "a<BR>b<TAB>c<P>d", false, "a\\line b\\tab c\\par d"},
+                      RtfCase{"TagsIgnoreCase", "const", "<br><Tab><p>", false, "\\line \\tab \\par "},
+                      RtfCase{"TagWithBlankDropped", "const", "x< P>y", false, "xy"},
+                      RtfCase{"UnknownTagDropped", "const", "x<B>y", false, "xy"},
+                      RtfCase{"DoubledBracketsAreText", "const", "a << b >> c", false, "a < b > c"},
+                      RtfCase{"SingleLessSwallowsToGreater", "const", "a < b > c", false, "a  c"},
+                      RtfCase{"LoneGreaterDropped", "const", "a > b", false, "a  b"},
+                      RtfCase{"DoubledGreaterKeepsTagOpen", "const", "<B>>R>x", false, ">\\line x"},
+                      RtfCase{"NewLessAbandonsOpenTag", "const", "<X <BR>y", false, "\\line y"},
+                      RtfCase{"NotEqualIsNoTag", "const", "a <> b <= c", false, "a <> b <= c"},
+                      RtfCase{"UnclosedTagSwallowsRest", "const", "a <BR", false, "a "}),
     [](const ::testing::TestParamInfo<RtfCase>& I) { return std::string(I.param.Name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -140,17 +139,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Text, DescriptionToRtfConversion,
-    ::testing::Values(
-        RtfCase{"NilIsText", "unit", "Returns nil when empty.", true, "Returns nil when empty."},
-        RtfCase{"NilDoesNotStopLinks", "unit", "nil or MaxSize", true, "nil or <MaxSize|Constant_GEOM_MaxSize>\r\n"},
-        RtfCase{"LiteralEscaped", "unit", "'a{b}\\c'", true, "'a\\{b\\}\\\\c'"},
-        RtfCase{"LiteralEscapedInsideTag", "unit", "<'{'>", true, "'\\{'"},
-        RtfCase{"BackslashAndBracesOutsideLiterals", "unit", "a\\b {c} d}", true, "a\\\\b \\{c\\} d\\}"},
-        RtfCase{"UnclosedBraceEscaped", "unit", "x {y", true, "x \\{y"},
-        RtfCase{"BraceCommentOverLines", "unit", "{a\r\nb}", true, "\\{a\r\nb\\}"},
-        RtfCase{"OtherCommentsEscaped", "unit", "(* { *) // }", true, "(* \\{ *) // \\}"},
-        RtfCase{"LineBreaksKept", "unit", "array[0..1]\r\n  of Byte", true, "array[0..1]\r\n  of Byte"},
-        RtfCase{"EmptyText", "unit", "", true, ""}),
+    ::testing::Values(RtfCase{"NilIsText", "unit", "Returns nil when empty.", true, "Returns nil when empty."},
+                      RtfCase{"NilDoesNotStopLinks", "unit", "nil or MaxSize", true,
+                              "nil or <MaxSize|Constant_GEOM_MaxSize>\r\n"},
+                      RtfCase{"LiteralEscaped", "unit", "'a{b}\\c'", true, "'a\\{b\\}\\\\c'"},
+                      RtfCase{"LiteralEscapedInsideTag", "unit", "<'{'>", true, "'\\{'"},
+                      RtfCase{"BackslashAndBracesOutsideLiterals", "unit", "a\\b {c} d}", true, "a\\\\b \\{c\\} d\\}"},
+                      RtfCase{"UnclosedBraceEscaped", "unit", "x {y", true, "x \\{y"},
+                      RtfCase{"BraceCommentOverLines", "unit", "{a\r\nb}", true, "\\{a\r\nb\\}"},
+                      RtfCase{"OtherCommentsEscaped", "unit", "(* { *) // }", true, "(* \\{ *) // \\}"},
+                      RtfCase{"LineBreaksKept", "unit", "array[0..1]\r\n  of Byte", true, "array[0..1]\r\n  of Byte"},
+                      RtfCase{"EmptyText", "unit", "", true, ""}),
     [](const ::testing::TestParamInfo<RtfCase>& I) { return std::string(I.param.Name); });
 
 // Declarations hold "<" and ">" of their own (TList<Integer>, A < B): the extended reading

@@ -9,8 +9,8 @@
 #include "model/HelpUnit.h"
 #include "reader/DocCommentParser.h"
 #include "support/HelpTypeFixture.h"
-#include "support/RtfCheck.h"
 #include "support/HostSystem.h"
+#include "support/RtfCheck.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -66,13 +66,13 @@ const std::map<std::string, TLineList> DocPages = {
      {"[Method ##MethodFullName##] ##MethodDescription##", "##Notices##", "##TypeParameters##", "##Parameters##",
       "##Returns##", "##Exceptions##", "##Remarks##", "##SeeAlso##", "[/Method]"}},
     {"PropertyPage",
-     {"[Property ##TypeName##.##PropertyName##] ##PropertyDescription##", "##Notices##", "##Parameters##",
-      "##Value##", "##Remarks##", "##SeeAlso##", "[/Property]"}},
+     {"[Property ##TypeName##.##PropertyName##] ##PropertyDescription##", "##Notices##", "##Parameters##", "##Value##",
+      "##Remarks##", "##SeeAlso##", "[/Property]"}},
     {"TypePage",
-     {"[Type ##TypeName##] ##TypeDescription##", "##Notices##", "##TypeParameters##", "##Parameters##",
-      "##Returns##", "##Remarks##", "##SeeAlso##", "[/Type]"}},
-    {"ConstPage", {"[Const ##ConstantName##] ##ConstantDescription##", "##Notices##", "##Remarks##", "##SeeAlso##",
-                   "[/Const]"}},
+     {"[Type ##TypeName##] ##TypeDescription##", "##Notices##", "##TypeParameters##", "##Parameters##", "##Returns##",
+      "##Remarks##", "##SeeAlso##", "[/Type]"}},
+    {"ConstPage",
+     {"[Const ##ConstantName##] ##ConstantDescription##", "##Notices##", "##Remarks##", "##SeeAlso##", "[/Const]"}},
     {"TypeListItem", {"(item ##ItemName####Abstract##)"}},
     {"TypeJump", {"(type ##TypeName####Abstract##)"}},
     {"ConstJump", {"(const ##ConstantName####Abstract##)"}},
@@ -207,8 +207,7 @@ const TTextCase TextCases[] = {
     {"CodeBlockKeepsLinesAndIndentation", "<code>\n  if A then\n    B;\n</code>", "[pre if A then\\line   B;]",
      "[pre if A then<br>  B;]"},
     {"LinkToAType", "See <see cref=\"TShape\"/>.", "See <TShape|Type_U_TShape>\r\n.", "See <TShape|Type_U_TShape>."},
-    {"LinkWithItsOwnText", "<see cref=\"TShape\">shapes</see>", "<shapes|Type_U_TShape>\r\n",
-     "<shapes|Type_U_TShape>"},
+    {"LinkWithItsOwnText", "<see cref=\"TShape\">shapes</see>", "<shapes|Type_U_TShape>\r\n", "<shapes|Type_U_TShape>"},
     {"LinkToAMember", "@link(TShape.Draw)", "<TShape.Draw|Method_U_TShape_Draw>\r\n",
      "<TShape.Draw|Method_U_TShape_Draw>"},
     {"LinkQualifiedByTheUnit", "<see cref=\"U.TShape\"/>", "<U.TShape|Type_U_TShape>\r\n", "<U.TShape|Type_U_TShape>"},
@@ -288,8 +287,9 @@ TEST(DocCommentSections, ParameterNamesAreReadPastModifiersDefaultsAndBrackets)
     SetDoc(*Build.Unit->FindMethod("Join"), "@param rest r\n@param TOTAL t\n@param count c\n@param parts p\n"
                                             "@param sep s");
     const std::string Rtf = Build.Write();
-    EXPECT_EQ(Section(Rtf, "[Method Join]", "[/Method]"),
-              "[Method Join] \r\n(Parameters\r\n  Sep: s\r\n  Parts: p\r\n  Count: c\r\n  Total: t\r\n  Rest: r\r\n)\r\n");
+    EXPECT_EQ(
+        Section(Rtf, "[Method Join]", "[/Method]"),
+        "[Method Join] \r\n(Parameters\r\n  Sep: s\r\n  Parts: p\r\n  Count: c\r\n  Total: t\r\n  Rest: r\r\n)\r\n");
     EXPECT_EQ(Build.Project.MessageText().find("no parameter"), std::string::npos) << Build.Project.MessageText();
 }
 
@@ -419,7 +419,7 @@ TEST(DocCommentOlderTemplates, WithoutTheNewTemplatesTextStaysUnmarkedAndNothing
     SetDoc(*Build.Unit->FindConst("Min"), "<see cref=\"TShape\"/><remarks>R</remarks><param name=\"X\">x</param>");
     const std::string Rtf = Build.Write();
     EXPECT_EQ(Section(Rtf, "[ConstPage U Max]", "[ConstPage"), "[ConstPage U Max]\r\nvalue=10;\r\n"
-                                                                "desc=Bold code\\line a\\line b\r\n[credit]\r\n");
+                                                               "desc=Bold code\\line a\\line b\r\n[credit]\r\n");
     EXPECT_EQ(Section(Rtf, "[ConstPage U Min]", "[MethodPage"),
               "[ConstPage U Min]\r\nvalue=1;\r\ndesc=<TShape|Type_U_TShape>\r\n\r\n[credit]\r\n");
     EXPECT_EQ(Build.Project.MessageText().find("Unable to locate template"), std::string::npos)
@@ -557,9 +557,9 @@ TEST(DocCommentSections, UnknownParametersAreReportedInTheSameOrderForAnyNumberO
             Project.AddTemplate(Entry.first, Entry.second);
         Project.SetWorkers(Run == 0 ? 1 : 4);
         for (const char* Name : {"A", "B", "C", "D"}) {
-            Dir.Write(std::string(Name) + ".PAS",
-                      Crlf(std::string("unit ") + Name + ";\ninterface\nprocedure Run(X: Integer);\n"
-                           "procedure Stop(X: Integer);\nimplementation\nend.\n"));
+            Dir.Write(std::string(Name) + ".PAS", Crlf(std::string("unit ") + Name +
+                                                       ";\ninterface\nprocedure Run(X: Integer);\n"
+                                                       "procedure Stop(X: Integer);\nimplementation\nend.\n"));
             THelpUnit* Unit = Project.AddUnit(std::string(Name) + ".PAS");
             SetDoc(*Unit->FindMethod("Run"), "@param Y why");
             SetDoc(*Unit->FindMethod("Stop"), "@param(Z how) @param(X what)");
@@ -575,11 +575,10 @@ TEST(DocCommentSections, UnknownParametersAreReportedInTheSameOrderForAnyNumberO
     for (const std::string& Message : Runs[1])
         if (Message.find("no parameter") != std::string::npos)
             Reported.push_back(Message);
-    EXPECT_EQ(Reported, (std::vector<std::string>{
-                            "1 A.Run: no parameter named Y", "1 A.Stop: no parameter named Z",
-                            "1 B.Run: no parameter named Y", "1 B.Stop: no parameter named Z",
-                            "1 C.Run: no parameter named Y", "1 C.Stop: no parameter named Z",
-                            "1 D.Run: no parameter named Y", "1 D.Stop: no parameter named Z"}));
+    EXPECT_EQ(Reported, (std::vector<std::string>{"1 A.Run: no parameter named Y", "1 A.Stop: no parameter named Z",
+                                                  "1 B.Run: no parameter named Y", "1 B.Stop: no parameter named Z",
+                                                  "1 C.Run: no parameter named Y", "1 C.Stop: no parameter named Z",
+                                                  "1 D.Run: no parameter named Y", "1 D.Stop: no parameter named Z"}));
 }
 
 } // namespace

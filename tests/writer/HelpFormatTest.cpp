@@ -3,12 +3,12 @@
 // WinHelp's text is what the other tests of the writers expect, byte for byte.
 
 #include "writer/HelpFormat.h"
-#include "support/HelpTypeFixture.h"
-#include "support/WriterCalls.h"
 #include "console/Holders.h"
-#include "platform/ProductInfo.h"
 #include "platform/MemoryFileSystem.h"
+#include "platform/ProductInfo.h"
+#include "support/HelpTypeFixture.h"
 #include "support/TestSupport.h"
+#include "support/WriterCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -66,21 +66,21 @@ TEST_P(HtmlDescription, WritesHtml)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HtmlDescription,
-    ::testing::Values(
-        HtmlCase{"Tags", "a<BR>b<TAB>c<P>d", "a<br>b<span class=\"tab\"></span>c<p>d"},
-        HtmlCase{"UnknownTagsStillDropped", "x<B>y</B>z", "xyz"},
-        HtmlCase{"DoubledBracketsAreEscapedText", "a << b >> c", "a &lt; b &gt; c"},
-        HtmlCase{"SpecialCharactersOutsideLiterals", "a & b \"c\" <> d", "a &amp; b &quot;c&quot; &lt;&gt; d"},
-        HtmlCase{"SpecialCharactersInLiterals", "'<i>&amp;\"'", "'&lt;i&gt;&amp;amp;&quot;'"},
-        HtmlCase{"CommentsEscaped", "(* a<b *) {c>d}", "(* a&lt;b *) {c&gt;d}"},
-        // What RTF escapes is plain text in HTML.
-        HtmlCase{"ControlCodesBecomeReplacementCharacters", "a\x01 b\x1F c\x7F d\x80\xE9 '\x1B'",
-                 "a&#xFFFD; b&#xFFFD; c&#xFFFD; d\x80\xE9 '&#xFFFD;'"},
-        HtmlCase{"RtfCharactersAsTheyAre", "'a{b}\\c' d\\e}", "'a{b}\\c' d\\e}"},
-        // A link names its target's file and runs on into the text after it.
-        HtmlCase{"LinksNameTheTargetsFile", "MaxSize, Limit and Color.",
-                 "<MaxSize|GEOM.html|Constant_GEOM_MaxSize>, <Limit|AUX.html|Constant_AUX_Limit> and "
-                 "<Color|GEOM.html|Property_GEOM_TShape_Color>."}),
+    ::testing::Values(HtmlCase{"Tags", "a<BR>b<TAB>c<P>d", "a<br>b<span class=\"tab\"></span>c<p>d"},
+                      HtmlCase{"UnknownTagsStillDropped", "x<B>y</B>z", "xyz"},
+                      HtmlCase{"DoubledBracketsAreEscapedText", "a << b >> c", "a &lt; b &gt; c"},
+                      HtmlCase{"SpecialCharactersOutsideLiterals", "a & b \"c\" <> d",
+                               "a &amp; b &quot;c&quot; &lt;&gt; d"},
+                      HtmlCase{"SpecialCharactersInLiterals", "'<i>&amp;\"'", "'&lt;i&gt;&amp;amp;&quot;'"},
+                      HtmlCase{"CommentsEscaped", "(* a<b *) {c>d}", "(* a&lt;b *) {c&gt;d}"},
+                      // What RTF escapes is plain text in HTML.
+                      HtmlCase{"ControlCodesBecomeReplacementCharacters", "a\x01 b\x1F c\x7F d\x80\xE9 '\x1B'",
+                               "a&#xFFFD; b&#xFFFD; c&#xFFFD; d\x80\xE9 '&#xFFFD;'"},
+                      HtmlCase{"RtfCharactersAsTheyAre", "'a{b}\\c' d\\e}", "'a{b}\\c' d\\e}"},
+                      // A link names its target's file and runs on into the text after it.
+                      HtmlCase{"LinksNameTheTargetsFile", "MaxSize, Limit and Color.",
+                               "<MaxSize|GEOM.html|Constant_GEOM_MaxSize>, <Limit|AUX.html|Constant_AUX_Limit> and "
+                               "<Color|GEOM.html|Property_GEOM_TShape_Color>."}),
     [](const ::testing::TestParamInfo<HtmlCase>& I) { return std::string(I.param.Name); });
 
 TEST(HtmlFormat, LinkTemplateOfSeveralLinesKeepsItsInnerLineEnds)

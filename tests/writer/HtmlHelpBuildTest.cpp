@@ -2,8 +2,8 @@
 // the index hold, the same bytes for every number of workers, and what a failure leaves.
 
 #include "console/Holders.h"
-#include "platform/ProductInfo.h"
 #include "platform/MemoryFileSystem.h"
+#include "platform/ProductInfo.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -83,7 +83,7 @@ const char* const BuildFiles[] = {"H\\index.html", "H\\OUT.css", "H\\AUX.html", 
 
 /// With Earlier every file of the build is there before, holding "built before: " and its name.
 THtmlBuild BuildHtml(int Workers, const std::string& BlockedFile = std::string(), bool Earlier = false,
-                      bool RecordUnit = false)
+                     bool RecordUnit = false)
 {
     TMemoryFileSystem Files;
     Files.AddFile("GEO.PAS", Geometry);
@@ -133,8 +133,8 @@ TEST(HtmlHelpBuild, WritesTheFilesOfAnHtmlHelpProjectInOrder)
     EXPECT_EQ(Run.Error, "");
     // Each visible type has a page of its own, after the units' files.
     EXPECT_EQ(Run.Created, (std::vector<std::string>{"H\\index.html", "H\\OUT.css", "H\\AUX.html", "H\\GEO.html",
-                                                      "H\\GEO-TEmpty.html", "H\\GEO-TShape.html", "H\\GEO-TSize.html",
-                                                      "H\\OUT.hhc", "H\\OUT.hhk", "H\\OUT.hhp"}));
+                                                     "H\\GEO-TEmpty.html", "H\\GEO-TShape.html", "H\\GEO-TSize.html",
+                                                     "H\\OUT.hhc", "H\\OUT.hhk", "H\\OUT.hhp"}));
     EXPECT_EQ(Run.Messages, "Building to file: H\\index.html\n"
                             "Building to file: H\\OUT.css\n"
                             "Building unit: AUX\n"
@@ -147,15 +147,15 @@ TEST(HtmlHelpBuild, WritesTheFilesOfAnHtmlHelpProjectInOrder)
     EXPECT_EQ(Run.Files.at("H\\OUT.css"), Crlf("[StyleSheet]\n"));
     // A unit's file: its head, its topics as the writers write them, its foot.
     const std::string& Aux = Run.Files.at("H\\AUX.html");
-    EXPECT_EQ(Aux, Crlf("[Header AUX unit - OUT OUT.css]\n[UnitPage AUX]\n<p class=\"credit\">") + ProductInfo::CreditText +
-                       Crlf("</p>\n[Footer]\n"));
+    EXPECT_EQ(Aux, Crlf("[Header AUX unit - OUT OUT.css]\n[UnitPage AUX]\n<p class=\"credit\">") +
+                       ProductInfo::CreditText + Crlf("</p>\n[Footer]\n"));
     EXPECT_EQ(Run.Files.at("H\\GEO.html").find("[TypePage"), std::string::npos);
     EXPECT_EQ(Run.Files.at("H\\GEO-TSize.html"), Crlf("[Header TSize type - GEO - OUT OUT.css]\n[TypePage GEO TSize]\n"
                                                       "decl=type TSize = Integer;\ndesc=\n<p class=\"credit\">") +
-                                                    ProductInfo::CreditText + Crlf("</p>\n[Footer]\n"));
+                                                     ProductInfo::CreditText + Crlf("</p>\n[Footer]\n"));
     EXPECT_NE(Run.Files.at("H\\GEO-TShape.html").find(Crlf("[TypePage GEO TShape]\n")), std::string::npos);
     EXPECT_EQ(Run.Files.at("H\\OUT.hhp"), Crlf("[HHP OUT.chm OUT.hhc OUT.hhk OUT.css]\nAUX.html\nGEO.html\n"
-                                                "GEO-TEmpty.html\nGEO-TShape.html\nGEO-TSize.html\n"));
+                                               "GEO-TEmpty.html\nGEO-TShape.html\nGEO-TSize.html\n"));
 }
 
 TEST(HtmlHelpBuild, ContentsTreeListsTheTopicsThatAreWritten)
@@ -184,44 +184,45 @@ TEST(HtmlHelpBuild, IndexHoldsEveryKeywordOnceWithAllItsTopics)
     const THtmlBuild Run = BuildHtml(1);
     // The keywords of the shipped WinHelp topics, in the registry's order of names; the
     // list topics of a class only when they are written.
-    EXPECT_EQ(Run.Files.at("H\\OUT.hhk"), Crlf("[HHK]\n"
-                                               "(keyword AUX)\n"
-                                               "  (target AUX unit AUX.html Unit_AUX)\n"
-                                               "(keyword AUX unit)\n"
-                                               "  (target AUX unit AUX.html Unit_AUX)\n"
-                                               "(keyword Contents)\n"
-                                               "  (target Contents index.html Contents)\n"
-                                               "(keyword Draw)\n"
-                                               "  (target TShape.Draw GEO-TShape.html Method_GEO_TShape_Draw)\n"
-                                               "  (target Draw GEO.html Method_GEO_Draw)\n"
-                                               "(keyword GEO)\n"
-                                               "  (target GEO unit GEO.html Unit_GEO)\n"
-                                               "(keyword GEO unit)\n"
-                                               "  (target GEO unit GEO.html Unit_GEO)\n"
-                                               "(keyword Max)\n"
-                                               "  (target Max constant GEO.html Constant_GEO_Max)\n"
-                                               "(keyword OnChange)\n"
-                                               "  (target TShape.OnChange GEO-TShape.html Property_GEO_TShape_OnChange)\n"
-                                               "(keyword Origin)\n"
-                                               "  (target TShape.Origin GEO-TShape.html Property_GEO_TShape_Origin)\n"
-                                               "(keyword TEmpty)\n"
-                                               "  (target TEmpty class GEO-TEmpty.html Type_GEO_TEmpty)\n"
-                                               "(keyword TShape)\n"
-                                               "  (target TShape class GEO-TShape.html Type_GEO_TShape)\n"
-                                               "(keyword TShape events)\n"
-                                               "  (target TShape events GEO-TShape.html Events_GEO_TShape)\n"
-                                               "(keyword TShape methods)\n"
-                                               "  (target TShape methods GEO-TShape.html Methods_GEO_TShape)\n"
-                                               "(keyword TShape properties)\n"
-                                               "  (target TShape properties GEO-TShape.html Properties_GEO_TShape)\n"
-                                               "(keyword TShape.Draw)\n"
-                                               "  (target TShape.Draw GEO-TShape.html Method_GEO_TShape_Draw)\n"
-                                               "(keyword TShape.OnChange)\n"
-                                               "  (target TShape.OnChange GEO-TShape.html Property_GEO_TShape_OnChange)\n"
-                                               "(keyword TShape.Origin)\n"
-                                               "  (target TShape.Origin GEO-TShape.html Property_GEO_TShape_Origin)\n"
-                                               "(keyword TSize)\n"
-                                               "  (target TSize type GEO-TSize.html Type_GEO_TSize)\n"));
+    EXPECT_EQ(Run.Files.at("H\\OUT.hhk"),
+              Crlf("[HHK]\n"
+                   "(keyword AUX)\n"
+                   "  (target AUX unit AUX.html Unit_AUX)\n"
+                   "(keyword AUX unit)\n"
+                   "  (target AUX unit AUX.html Unit_AUX)\n"
+                   "(keyword Contents)\n"
+                   "  (target Contents index.html Contents)\n"
+                   "(keyword Draw)\n"
+                   "  (target TShape.Draw GEO-TShape.html Method_GEO_TShape_Draw)\n"
+                   "  (target Draw GEO.html Method_GEO_Draw)\n"
+                   "(keyword GEO)\n"
+                   "  (target GEO unit GEO.html Unit_GEO)\n"
+                   "(keyword GEO unit)\n"
+                   "  (target GEO unit GEO.html Unit_GEO)\n"
+                   "(keyword Max)\n"
+                   "  (target Max constant GEO.html Constant_GEO_Max)\n"
+                   "(keyword OnChange)\n"
+                   "  (target TShape.OnChange GEO-TShape.html Property_GEO_TShape_OnChange)\n"
+                   "(keyword Origin)\n"
+                   "  (target TShape.Origin GEO-TShape.html Property_GEO_TShape_Origin)\n"
+                   "(keyword TEmpty)\n"
+                   "  (target TEmpty class GEO-TEmpty.html Type_GEO_TEmpty)\n"
+                   "(keyword TShape)\n"
+                   "  (target TShape class GEO-TShape.html Type_GEO_TShape)\n"
+                   "(keyword TShape events)\n"
+                   "  (target TShape events GEO-TShape.html Events_GEO_TShape)\n"
+                   "(keyword TShape methods)\n"
+                   "  (target TShape methods GEO-TShape.html Methods_GEO_TShape)\n"
+                   "(keyword TShape properties)\n"
+                   "  (target TShape properties GEO-TShape.html Properties_GEO_TShape)\n"
+                   "(keyword TShape.Draw)\n"
+                   "  (target TShape.Draw GEO-TShape.html Method_GEO_TShape_Draw)\n"
+                   "(keyword TShape.OnChange)\n"
+                   "  (target TShape.OnChange GEO-TShape.html Property_GEO_TShape_OnChange)\n"
+                   "(keyword TShape.Origin)\n"
+                   "  (target TShape.Origin GEO-TShape.html Property_GEO_TShape_Origin)\n"
+                   "(keyword TSize)\n"
+                   "  (target TSize type GEO-TSize.html Type_GEO_TSize)\n"));
 }
 
 // The contents and the index list the topics a record with methods writes for its members
@@ -281,8 +282,7 @@ TEST(HtmlHelpBuild, AFileThatCannotBeWrittenEndsTheBuildBeforeTheProjectFile)
     for (int Workers : {1, 4}) {
         const THtmlBuild Run = BuildHtml(Workers, "H\\GEO.html");
         EXPECT_NE(Run.Error.find("H\\GEO.html"), std::string::npos) << Run.Error;
-        EXPECT_EQ(Run.Created,
-                  (std::vector<std::string>{"H\\index.html", "H\\OUT.css", "H\\AUX.html", "H\\GEO.html"}));
+        EXPECT_EQ(Run.Created, (std::vector<std::string>{"H\\index.html", "H\\OUT.css", "H\\AUX.html", "H\\GEO.html"}));
         // No project file names an incomplete help: the earlier one stays.
         EXPECT_EQ(Run.Files.at("H\\OUT.hhp"), "the project built before");
     }
@@ -323,8 +323,9 @@ std::string BuiltFile(const std::string& Source, const std::string& Name, bool S
     AddHtmlProbes(P);
     if (Summaries) {
         const std::vector<std::pair<const char*, TLineList>> Probes = {
-            {"TypeSummary", {"[summary ##UnitName## ##TypeJumpName##]", "##TypeAncestors##", "##TypeDescendants##",
-                             "##TypeMembers##"}},
+            {"TypeSummary",
+             {"[summary ##UnitName## ##TypeJumpName##]", "##TypeAncestors##", "##TypeDescendants##",
+              "##TypeMembers##"}},
             {"TypeAncestors", {"ancestors:", "##AncestorEntries##"}},
             {"TypeDescendants", {"descendants:", "##DescendantEntries##"}},
             {"AncestorLink", {"  (##EntryName## ##EntryUnit## ##EntryFile## ##EntryJump##)"}},
@@ -332,8 +333,9 @@ std::string BuiltFile(const std::string& Source, const std::string& Name, bool S
             {"MemberKind", {"##KindName## ##KindId##:", "##KindRows##"}},
             {"MemberGroup", {"  -- ##GroupName##"}},
             {"InheritedGroup", {"  -- from ##EntryName## ##EntryFile## ##EntryJump##"}},
-            {"MemberRow", {"  ##MemberVisibility## ##EntryKind## ##EntryName## ##EntryFile## ##EntryJump## "
-                           "[##MemberDeclaration##] [##EntryAbstract##]##MemberBadges##"}},
+            {"MemberRow",
+             {"  ##MemberVisibility## ##EntryKind## ##EntryName## ##EntryFile## ##EntryJump## "
+              "[##MemberDeclaration##] [##EntryAbstract##]##MemberBadges##"}},
             {"Badge", {" <##BadgeName##>"}},
             {"UnitSummary", {"[unit summary ##UnitName##]", "##SummaryTables##"}},
             {"SummaryTable", {"##SummaryHeading##:", "##SummaryRows##"}},

@@ -38,8 +38,8 @@ std::string BuildUnits(const TLookupCase& C, bool UseNameIndex, bool Extended)
     Project.FUseNameIndex = UseNameIndex;
     for (const auto& Unit : C.Units) {
         const std::string File = std::string(Unit.first) + ".PAS";
-        Dir.Write(File, "unit " + std::string(Unit.first) + ";\ninterface\n" + Unit.second +
-                            "\nimplementation\nend.\n");
+        Dir.Write(File,
+                  "unit " + std::string(Unit.first) + ";\ninterface\n" + Unit.second + "\nimplementation\nend.\n");
         EXPECT_NE(nullptr, Project.AddUnit(File));
     }
     Project.Build("OUT");
@@ -165,8 +165,8 @@ std::string BuildShipped(const char* Configuration, const TLookupCase& C, const 
     Project.ReadConfiguration(std::string(TOLMAR_SOURCE_DIR) + "/config/" + Configuration);
     for (const auto& Unit : C.Units) {
         const std::string Name = std::string(Unit.first) + ".PAS";
-        Dir.Write(Name, "unit " + std::string(Unit.first) + ";\ninterface\n" + Unit.second +
-                            "\nimplementation\nend.\n");
+        Dir.Write(Name,
+                  "unit " + std::string(Unit.first) + ";\ninterface\n" + Unit.second + "\nimplementation\nend.\n");
         EXPECT_NE(nullptr, Project.AddUnit(Name));
     }
     Project.Build(Dir.Path() + "OUT");
@@ -186,10 +186,9 @@ const TLookupCase Namesakes = {
 TEST(NearestLookupShipped, WinHelpLinksAndTitles)
 {
     const std::string Rtf = BuildShipped("tolmar", Namesakes, "OUT.RTF");
-    for (const char* Part :
-         {"{\\uldb T}{\\v Type_B_T}", "{\\uldb IBase}{\\v Type_B_IBase.2}", "${\\footnote IBase<T> type}",
-          "${\\footnote IBase type}", "K{\\footnote IBase}", "{\\uldb IBase<T>}{\\v Type_B_IBase.2}",
-          "\\b IBase<T> type\\par"})
+    for (const char* Part : {"{\\uldb T}{\\v Type_B_T}", "{\\uldb IBase}{\\v Type_B_IBase.2}",
+                             "${\\footnote IBase<T> type}", "${\\footnote IBase type}", "K{\\footnote IBase}",
+                             "{\\uldb IBase<T>}{\\v Type_B_IBase.2}", "\\b IBase<T> type\\par"})
         EXPECT_NE(std::string::npos, Rtf.find(Part)) << Part;
     EXPECT_EQ(std::string::npos, Rtf.find("{\\v Type_A_T}\r\n;")) << Rtf;
     EXPECT_EQ(std::string::npos, Rtf.find("K{\\footnote IBase<T>")) << Rtf;

@@ -1,5 +1,5 @@
-#include "writer/TagFillPlan.h"
 #include "writer/Templates.h"
+#include "writer/TagFillPlan.h"
 
 #include <gtest/gtest.h>
 
@@ -21,17 +21,26 @@ struct TReplaceCase {
 TEST(HoldersTemplates, ReplaceTagFillsEveryOccurrence)
 {
     const TReplaceCase Cases[] = {
-        {"letters folded, the rest keeps its case", "##UnitName##", "FOO",
-         {"Unit ##unitname## of ##UNITNAME##"}, {"Unit FOO of FOO"}},
+        {"letters folded, the rest keeps its case",
+         "##UnitName##",
+         "FOO",
+         {"Unit ##unitname## of ##UNITNAME##"},
+         {"Unit FOO of FOO"}},
         {"every entry", "##T##", "v", {"a##T##", "none", "##t##b##T##"}, {"av", "none", "vbv"}},
         {"a value with line breaks stays in its entry", "##T##", "x\r\ny\r\n", {"##T##"}, {"x\r\ny\r\n"}},
         {"an empty value removes the tag", "##T##", "", {"[##T##]"}, {"[]"}},
         {"the search starts again: a tag formed at the seam is replaced", "##A##", "##", {"##A##A##"}, {"##"}},
-        {"a value that holds its tag is not searched again", "##T##", "[##t##]", {"x##T##y##T##"},
+        {"a value that holds its tag is not searched again",
+         "##T##",
+         "[##t##]",
+         {"x##T##y##T##"},
          {"x[##t##]y[##t##]"}},
         {"an empty tag changes nothing", "", "v", {"a##b"}, {"a##b"}},
-        {"only letters fold, not the bytes one case bit from [ and @", "##Sets[0]@x##", "v",
-         {"##SETS{0]@X##", "##sets[0]`x##", "##sEtS[0]@X##"}, {"##SETS{0]@X##", "##sets[0]`x##", "v"}},
+        {"only letters fold, not the bytes one case bit from [ and @",
+         "##Sets[0]@x##",
+         "v",
+         {"##SETS{0]@X##", "##sets[0]`x##", "##sEtS[0]@X##"},
+         {"##SETS{0]@X##", "##sets[0]`x##", "v"}},
         {"every letter folds", "##AbcdefghijklmnopqrstuvwxyZ##", "v", {"##aBCDEFGHIJKLMNOPQRSTUVWXYz##"}, {"v"}},
         {"bytes above 127 do not fold", "##Name\xC1##", "v", {"##NAME\xE1##", "##name\xC1##"}, {"##NAME\xE1##", "v"}},
         {"a tag longer than the entry", "##LongTag##", "v", {"##L"}, {"##L"}},
@@ -53,14 +62,21 @@ struct TExpandCase {
 TEST(HoldersTemplates, ExpandTagLineReplacesWholePlaceholderLines)
 {
     const TExpandCase Cases[] = {
-        {"blanks around the placeholder do not count", {"x", "y"}, {"a", "  ##TypeList##  ", "b"},
+        {"blanks around the placeholder do not count",
+         {"x", "y"},
+         {"a", "  ##TypeList##  ", "b"},
          {"a", "x", "y", "b"}},
         {"an empty insert removes the line", {}, {"a", "\t##typelist##", "b"}, {"a", "b"}},
         {"one insert takes the line's place", {"x"}, {"a", " ##TypeList##", "b"}, {"a", "x", "b"}},
-        {"an insert that is the placeholder itself stays", {"##TypeList##"}, {"##TypeList##", "b"}, {"##TypeList##", "b"}},
+        {"an insert that is the placeholder itself stays",
+         {"##TypeList##"},
+         {"##TypeList##", "b"},
+         {"##TypeList##", "b"}},
         {"a placeholder sharing its line is left", {"x"}, {"see ##TypeList## here"}, {"see ##TypeList## here"}},
         {"every placeholder line", {"x"}, {"##TypeList##", "m", "##TypeList##"}, {"x", "m", "x"}},
-        {"an inserted placeholder line is not expanded again", {"##TypeList##", "z"}, {"##TypeList##"},
+        {"an inserted placeholder line is not expanded again",
+         {"##TypeList##", "z"},
+         {"##TypeList##"},
          {"##TypeList##", "z"}},
     };
     for (const TExpandCase& Case : Cases) {
@@ -92,16 +108,18 @@ TEST(HoldersTemplates, ReplaceTagsInTurnOrder)
         TLineList Expected;
     };
     const TCase Cases[] = {
-        {"a later tag inside an earlier value is filled", {{"##A##", "<##B##>"}, {"##B##", "b"}}, {"##A##"},
-         {"<b>"}},
-        {"an earlier tag inside a later value stays", {{"##A##", "a"}, {"##B##", "<##A##>"}}, {"##B####A##"},
+        {"a later tag inside an earlier value is filled", {{"##A##", "<##B##>"}, {"##B##", "b"}}, {"##A##"}, {"<b>"}},
+        {"an earlier tag inside a later value stays",
+         {{"##A##", "a"}, {"##B##", "<##A##>"}},
+         {"##B####A##"},
          {"<##A##>a"}},
         {"overlapping tags: the first pair wins", {{"##B##", "b"}, {"##A##", "a"}}, {"##A##B##"}, {"##Ab"}},
         {"overlapping tags, the other order", {{"##A##", "a"}, {"##B##", "b"}}, {"##A##B##"}, {"aB##"}},
-        {"a later value forms an earlier tag: left alone", {{"##AB##", "x"}, {"##C##", "B"}}, {"##A##C####"},
+        {"a later value forms an earlier tag: left alone",
+         {{"##AB##", "x"}, {"##C##", "B"}},
+         {"##A##C####"},
          {"##AB##"}},
-        {"an earlier value forms a later tag at the seam", {{"##C##", "B"}, {"##AB##", "x"}}, {"##A##C####"},
-         {"x"}},
+        {"an earlier value forms a later tag at the seam", {{"##C##", "B"}, {"##AB##", "x"}}, {"##A##C####"}, {"x"}},
         {"empty tags are skipped", {{"", "x"}, {"##A##", ""}}, {"a##A##"}, {"a"}},
     };
     for (const TCase& Case : Cases) {
@@ -152,8 +170,18 @@ TLineList PlainReplace(const std::vector<TPair>& Pairs, TLineList Lines)
 TEST(HoldersTemplates, ReplaceTagsMatchesThePlainAlgorithmOnRandomPages)
 {
     std::mt19937 Random(20261222);
-    const std::vector<std::string> Tags = {"##A##",        "##a##",         "##B##", "##AB##", "#A", "A#", "##", "b",
-                                           "##UnitName##", "##unitNAME##", "##Ab[c{##", "#@`Name{}#",
+    const std::vector<std::string> Tags = {"##A##",
+                                           "##a##",
+                                           "##B##",
+                                           "##AB##",
+                                           "#A",
+                                           "A#",
+                                           "##",
+                                           "b",
+                                           "##UnitName##",
+                                           "##unitNAME##",
+                                           "##Ab[c{##",
+                                           "#@`Name{}#",
                                            "##TypeName##_##TypeName##"};
     const std::string Alphabet = "##AaBb x[{@`EeNnMm";
     auto RandomText = [&](size_t MaxLength) {

@@ -2,9 +2,9 @@
 // times a thread is woken, stay bounded by the number of workers and the pieces written,
 // however small the units.
 
+#include "support/TestSupport.h"
 #include "writer/BuildContext.h"
 #include "writer/UnitTopicWriters.h"
-#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 

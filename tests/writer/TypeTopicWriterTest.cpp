@@ -31,27 +31,28 @@ std::string TypeTopics(const std::string& Rtf, const std::string& FirstType)
 
 TEST(HelpTypeTopic, DeclarationTextPerKind)
 {
-    const std::string Rtf = BuildUnits({{"U.PAS", Unit("U", "type\n"
-                                                            "  TSize = Integer;\n"
-                                                            "  TAlias = TSize;\n"
-                                                            "  TColor = (clRed,\n"
-                                                            "    clBlue);\n"
-                                                            "  TBase = class end;\n"
-                                                            "  TChild = class(TBase) end;\n"
-                                                            "  TComp = class(Classes.TComponent) end;\n"
-                                                            "  TFwd = class;\n"
-                                                            "  TBaseClass = class of TBase;\n"
-                                                            "  TOld = object end;\n"
-                                                            "  IFoo = interface(IUnknown) end;\n"
-                                                            "  IDisp = dispinterface end;\n"
-                                                            "  TNotify = procedure(Sender: TObject; Size: TSize) of object;\n"
-                                                            "  TSimple = procedure;\n"
-                                                            "  TGetter = function: TSize;\n"
-                                                            "  TCompare = function(A, B: Pointer): Integer;\n"
-                                                            "  TRec = packed record\n"
-                                                            "    Zeta: TSize;\n"
-                                                            "    {!#NV} Alpha: Byte;\n"
-                                                            "  end;")}});
+    const std::string Rtf =
+        BuildUnits({{"U.PAS", Unit("U", "type\n"
+                                        "  TSize = Integer;\n"
+                                        "  TAlias = TSize;\n"
+                                        "  TColor = (clRed,\n"
+                                        "    clBlue);\n"
+                                        "  TBase = class end;\n"
+                                        "  TChild = class(TBase) end;\n"
+                                        "  TComp = class(Classes.TComponent) end;\n"
+                                        "  TFwd = class;\n"
+                                        "  TBaseClass = class of TBase;\n"
+                                        "  TOld = object end;\n"
+                                        "  IFoo = interface(IUnknown) end;\n"
+                                        "  IDisp = dispinterface end;\n"
+                                        "  TNotify = procedure(Sender: TObject; Size: TSize) of object;\n"
+                                        "  TSimple = procedure;\n"
+                                        "  TGetter = function: TSize;\n"
+                                        "  TCompare = function(A, B: Pointer): Integer;\n"
+                                        "  TRec = packed record\n"
+                                        "    Zeta: TSize;\n"
+                                        "    {!#NV} Alpha: Byte;\n"
+                                        "  end;")}});
     const std::vector<std::pair<const char*, const char*>> Cases = {
         {"TSize", "type TSize = Integer;"},
         {"TAlias", "type TAlias = <TSize|Type_U_TSize>\r\n;"},
@@ -173,10 +174,9 @@ TEST(HelpTypeTopic, BannerPiecesAreJoinedWithTheirLineEnds)
     std::map<std::string, TLineList> Templates = ShortMemberPages;
     Templates["BannerPop"] = {"<pop ##JumpArea##", "##JumpName##>"};
     Templates["BannerNoJump"] = {"-"};
-    const std::string Rtf = BuildUnits(
-        {{"U.PAS", Unit("U", "type\n  TFoo = class\n    procedure Run;\n  end;")}}, Templates);
-    EXPECT_EQ("[TypeBanner]-\r\n|<pop Methods\r\nMethods>\r\n|-\r\n\r\n",
-              Section(Rtf, "[TypeBanner]", "[credit]"));
+    const std::string Rtf =
+        BuildUnits({{"U.PAS", Unit("U", "type\n  TFoo = class\n    procedure Run;\n  end;")}}, Templates);
+    EXPECT_EQ("[TypeBanner]-\r\n|<pop Methods\r\nMethods>\r\n|-\r\n\r\n", Section(Rtf, "[TypeBanner]", "[credit]"));
 }
 
 TEST(HelpTypeTopic, InterfacesAndObjectsAreWrittenLikeClasses)
@@ -224,11 +224,11 @@ TEST(HelpTypeTopic, InheritedListsOverTwoUnitsNameTheAncestorsUnit)
 {
     TRecordingProject P;
     const std::string Rtf = BuildUnits({{"WIDGETS.PAS", Unit("WIDGETS", "uses SHAPES;\n"
-                                                                         "type\n"
-                                                                         "  TChild = class(TBase)\n"
-                                                                         "  public\n"
-                                                                         "    property Width: Integer read FWidth;\n"
-                                                                         "  end;")},
+                                                                        "type\n"
+                                                                        "  TChild = class(TBase)\n"
+                                                                        "  public\n"
+                                                                        "    property Width: Integer read FWidth;\n"
+                                                                        "  end;")},
                                         {"SHAPES.PAS", Unit("SHAPES", "type\n"
                                                                       "  TBase = class\n"
                                                                       "  public\n"
@@ -374,10 +374,11 @@ TEST(HelpTypeTopic, ASecondBuildSeesAChangedAncestor)
     TRecordingProject P;
     testsupport::TempDir D;
     testsupport::ScopedChdir C(D.Path());
-    D.Write("U.PAS", Unit("U", "type\n"
-                               "  TBase = class\n    property P1: Integer read F;\n  end;\n"
-                               "  TAnother = class\n    property Q1: Integer read F;\n    property Q2: Integer read F;\n  end;\n"
-                               "  TChild = class(TBase)\n    property C1: Integer read F;\n  end;"));
+    D.Write("U.PAS",
+            Unit("U", "type\n"
+                      "  TBase = class\n    property P1: Integer read F;\n  end;\n"
+                      "  TAnother = class\n    property Q1: Integer read F;\n    property Q2: Integer read F;\n  end;\n"
+                      "  TChild = class(TBase)\n    property C1: Integer read F;\n  end;"));
     testsupport::SetDefaultOptions(P);
     testsupport::AddProbeTemplates(P);
     P.AddUnit("U.PAS");

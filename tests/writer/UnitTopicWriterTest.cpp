@@ -14,8 +14,7 @@ using namespace testsupport;
 
 namespace {
 
-const std::string Credit =
-    std::string("\\par\r\n\\s2 \\par ") + ProductInfo::CreditText + " \\par\\pard\\plain\r\n";
+const std::string Credit = std::string("\\par\r\n\\s2 \\par ") + ProductInfo::CreditText + " \\par\\pard\\plain\r\n";
 
 /// One-line pages and jumps, so that the unit's part of the RTF file reads as a list of
 /// what was written in which order.
@@ -25,8 +24,8 @@ std::map<std::string, TLineList> SmallTemplates()
         {"Header", {"[Header]"}},
         {"Contents", {"[Contents]"}},
         {"HPJ", {"[HPJ]"}},
-        {"UnitPage", {"[UnitPage ##UnitName##]", "##TypeList##", "##ConstantList##", "##VariableList##",
-                      "##MethodList##"}},
+        {"UnitPage",
+         {"[UnitPage ##UnitName##]", "##TypeList##", "##ConstantList##", "##VariableList##", "##MethodList##"}},
         {"TypeJump", {"(T ##UnitName## ##TypeName##)"}},
         {"ConstJump", {"(C ##UnitName## ##ConstantName##)"}},
         {"VarJump", {"(V ##UnitName## ##VariableName##)"}},
@@ -96,8 +95,7 @@ std::string Expand(const char* Expected)
 }
 
 const TOrderCase OrderCases[] = {
-    {"KindsInFixedOrderWhateverTheSource",
-     "procedure P;\nvar V: Integer;\nconst C = 1;\ntype T = Integer;\n",
+    {"KindsInFixedOrderWhateverTheSource", "procedure P;\nvar V: Integer;\nconst C = 1;\ntype T = Integer;\n",
      "[TypePage T]\n|[ConstPage C]\n|[VarPage V]\n|[MethodPage P]\n|"
      "[UnitPage U]\n(T U T)\n(C U C)\n(V U V)\n(M U P)\n|"},
     {"SortedByName", "const\n  Cc = 3;\n  Aa = 1;\n  Bb = 2;\n",
