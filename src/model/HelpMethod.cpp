@@ -62,3 +62,19 @@ std::string ParameterSignature(std::string_view Parameters)
             Signature += UpperChar(C);
     return Signature;
 }
+
+const char* MethodKindWord(TMethodKind Kind)
+{
+    switch (Kind) {
+    case mkFunction:
+        return "function";
+    case mkConstructor:
+        return "constructor";
+    case mkDestructor:
+        return "destructor";
+    case mkOperator:
+        return "operator";
+    default:
+        return "procedure";
+    }
+}

@@ -11,6 +11,9 @@
 /// operator of a record or class, which the extended reading documents.
 enum TMethodKind : uint8_t { mkProcedure = 1, mkFunction = 2, mkConstructor = 3, mkDestructor = 4, mkOperator = 5 };
 
+/// The keyword that declares a routine of the kind ("function", "operator", ...).
+const char* MethodKindWord(TMethodKind Kind);
+
 /// A free routine of a unit, or a method of a class or object type.
 class THelpMethod : public THelpItem {
 public:

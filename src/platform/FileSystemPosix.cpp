@@ -140,20 +140,20 @@ public:
                 return;
             ++FCreations;
         }
-        const size_t Slash = Path.rfind('/');
-        const std::string Folder = Slash == std::string::npos ? "." : Slash == 0 ? "/" : Path.substr(0, Slash);
-        const std::string Name = Slash == std::string::npos ? Path : Path.substr(Slash + 1);
-        struct stat Info;
-        if (stat(Folder.c_str(), &Info) != 0)
-            return;
-        std::unique_lock<std::shared_mutex> Lock(FMutex);
-        for (auto& Held : FHeld)
-            if (Held.second->Device == Info.st_dev && Held.second->Inode == Info.st_ino)
-                Add(*Held.second, Name);
+        ForHeldListingsOf(Path, [](TDirListing& L, const std::string& Name) { Add(L, Name); });
     }
 
     // The file at Path was just removed: the held listings of its folder lose it.
     void Removed(const std::string& Path)
+    {
+        ForHeldListingsOf(Path, [](TDirListing& L, const std::string& Name) { Remove(L, Name); });
+    }
+
+private:
+    // Calls Change(listing, file name) for each held listing of the folder of Path, under
+    // the lock: a folder may be held under several of its spellings.
+    template <class TChange>
+    void ForHeldListingsOf(const std::string& Path, TChange Change)
     {
         const size_t Slash = Path.rfind('/');
         const std::string Folder = Slash == std::string::npos ? "." : Slash == 0 ? "/" : Path.substr(0, Slash);
@@ -164,10 +164,9 @@ public:
         std::unique_lock<std::shared_mutex> Lock(FMutex);
         for (auto& Held : FHeld)
             if (Held.second->Device == Info.st_dev && Held.second->Inode == Info.st_ino)
-                Remove(*Held.second, Name);
+                Change(*Held.second, Name);
     }
 
-private:
     // While listings are held, a folder is listed the first time it is looked at and then
     // only kept up to date (Created): the run itself changes the folders it writes, and
     // its own changes are known without listing the folder again.

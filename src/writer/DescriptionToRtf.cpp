@@ -7,6 +7,7 @@
 #include "platform/LineList.h"
 #include "platform/NameCollation.h"
 #include "platform/TextTrim.h"
+#include "tokenizer/DeclarationText.h"
 #include "tokenizer/ParserMark.h"
 #include "tokenizer/PasParser.h"
 #include "writer/BuildContext.h"
@@ -31,31 +32,6 @@ std::string_view UnitNameRef(THelpItem* Item)
 {
     THelpUnit* Unit = Item->OwnerUnit();
     return Unit ? std::string_view(Unit->FUnitName) : std::string_view();
-}
-
-/// A parameter's type after its ":": the text up to the next ";" outside parentheses,
-/// trimmed; current token: that ";" (or the end of the text).
-std::string TypeToSemicolon(TmPasParser& Parser)
-{
-    std::string& Result = Parser.FScratch;
-    Result.clear();
-    if (Parser.Kind() == tokSemicolon)
-        return Result;
-    TTokenKind Previous = Parser.Kind();
-    do {
-        Parser.Next();
-        const TTokenKind Kind = Parser.Kind();
-        if (Kind == tokSemicolon && Parser.FRoundCount == 0)
-            return Trim(Result);
-        if (Kind == tokSpace) {
-            if (!Result.empty() && Previous != tokSpace)
-                Parser.FToken.AppendTo(Result);
-        } else {
-            Parser.FToken.AppendTo(Result);
-        }
-        Previous = Kind;
-    } while (Parser.Kind() != tokEndOfText);
-    return Result;
 }
 
 /// Leaves the comments of a declaration's text out: the extended reading shows a
@@ -155,7 +131,8 @@ std::string TDescriptionToRtf::LinkDeclaration(THelpItem& Item, TTextRef Declara
         if (Extended && Gap.Skips(Parser.Kind(), Result))
             continue;
         if (Parser.Kind() == tokColon) {
-            const std::string Type = TypeToSemicolon(Parser);
+            // A parameter's type after its ":", up to the next ";" outside parentheses.
+            const std::string Type = ReadToSemicolon(Parser);
             Result += ": ";
             Result += DeclarationToRtf(Item, Type);
             if (Parser.Kind() == tokSemicolon)

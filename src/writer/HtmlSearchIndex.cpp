@@ -6,6 +6,7 @@
 #include "model/HelpType.h"
 #include "model/HelpUnit.h"
 #include "model/HelpVar.h"
+#include "model/ItemDescription.h"
 #include "writer/BuildContext.h"
 #include "writer/HtmlHelpFormat.h"
 #include "writer/Templates.h"
@@ -45,23 +46,6 @@ bool PlainInScript(char C)
     default:
         return false;
     }
-}
-
-TTextRef DescriptionOf(THelpItem& Item)
-{
-    if (auto* Method = dynamic_cast<THelpMethod*>(&Item))
-        return Method->FDescription;
-    if (auto* Property = dynamic_cast<THelpProperty*>(&Item))
-        return Property->FDescription;
-    if (auto* Type = dynamic_cast<THelpType*>(&Item))
-        return Type->FDescription;
-    if (auto* Const = dynamic_cast<THelpConst*>(&Item))
-        return Const->FDescription;
-    if (auto* Var = dynamic_cast<THelpVar*>(&Item))
-        return Var->FDescription;
-    if (auto* Unit = dynamic_cast<THelpUnit*>(&Item))
-        return Unit->FDescription;
-    return TTextRef("");
 }
 
 /// The first sentence of the item's description as plain text: tags left out, blanks as

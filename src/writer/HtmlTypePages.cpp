@@ -7,6 +7,7 @@
 #include "model/HelpType.h"
 #include "model/HelpUnit.h"
 #include "model/HelpVar.h"
+#include "model/ItemDescription.h"
 #include "platform/NameCollation.h"
 #include "writer/BuildContext.h"
 #include "writer/DescriptionToRtf.h"
@@ -85,24 +86,6 @@ struct TTarget {
 };
 
 TTarget TargetOf(const TTopic& Topic) { return {THtmlHelpFormat::TopicFile(Topic), TTopicWalk::IdOf(Topic)}; }
-
-/// The description a summary takes its abstract from.
-TTextRef DescriptionOf(THelpItem& Item)
-{
-    if (auto* Method = dynamic_cast<THelpMethod*>(&Item))
-        return Method->FDescription;
-    if (auto* Property = dynamic_cast<THelpProperty*>(&Item))
-        return Property->FDescription;
-    if (auto* Type = dynamic_cast<THelpType*>(&Item))
-        return Type->FDescription;
-    if (auto* Const = dynamic_cast<THelpConst*>(&Item))
-        return Const->FDescription;
-    if (auto* Var = dynamic_cast<THelpVar*>(&Item))
-        return Var->FDescription;
-    if (auto* Unit = dynamic_cast<THelpUnit*>(&Item))
-        return Unit->FDescription;
-    return TTextRef("");
-}
 
 /// The length of the first sentence of Text: up to a period followed by a blank or the
 /// end, or up to a <P> tag.

@@ -8,30 +8,10 @@
 #include "writer/DocCommentWriter.h"
 #include "writer/Templates.h"
 
-namespace {
-
-const char* KindWord(TMethodKind Kind)
-{
-    switch (Kind) {
-    case mkFunction:
-        return "function";
-    case mkConstructor:
-        return "constructor";
-    case mkDestructor:
-        return "destructor";
-    case mkOperator:
-        return "operator";
-    default:
-        return "procedure";
-    }
-}
-
-} // namespace
-
 std::string TMethodTopicWriter::SpecifiedDeclaration(THelpMethod& Method)
 {
     TDescriptionToRtf Text(FBuild);
-    std::string Declaration = std::string(KindWord(Method.FMethodKind)) + " ";
+    std::string Declaration = std::string(MethodKindWord(Method.FMethodKind)) + " ";
     Declaration += FBuild.Format().Shown(Method.FMethodName);
     if (!Method.FParameters.empty())
         Declaration += "(" + Text.LinkDeclaration(Method, Method.FParameters) + ")";
@@ -52,7 +32,7 @@ std::string TMethodTopicWriter::HeadingAsWritten(THelpMethod& Method)
     if (Method.FMethodKind == mkOperator && !Method.OwnerType())
         Declaration += FBuild.Format().Shown(Method.FMethodName);
     else
-        Declaration.append(KindWord(Method.FMethodKind))
+        Declaration.append(MethodKindWord(Method.FMethodKind))
             .append(" ")
             .append(FBuild.Format().Shown(Method.FShownName.empty() ? Method.FMethodName : Method.FShownName));
     // Type parameters are shown with their constraints linked: Max<T: TShape>.

@@ -241,18 +241,7 @@ std::string_view TTopicWalk::KindWordOf(const TTopic& Topic)
     case TTopicKind::Variable:
         return "variable";
     case TTopicKind::Routine:
-        switch (static_cast<THelpMethod*>(Topic.Item)->FMethodKind) {
-        case mkFunction:
-            return "function";
-        case mkConstructor:
-            return "constructor";
-        case mkDestructor:
-            return "destructor";
-        case mkOperator:
-            return "operator";
-        default:
-            return "procedure";
-        }
+        return MethodKindWord(static_cast<THelpMethod*>(Topic.Item)->FMethodKind);
     case TTopicKind::Property: {
         const auto& Property = *static_cast<THelpProperty*>(Topic.Item);
         return Property.FIsEvent ? "event" : Property.FIsField ? "field" : "property";
