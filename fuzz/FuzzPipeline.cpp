@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -195,8 +196,9 @@ void AddHtmlTemplates(THelpProject& P)
 }
 
 /// Fails unless every "<" of Html starts a tag of the HTML templates or of the tool's own
-/// text, every "&" one of the tool's escapes, and every link a file and a plain id.
-void CheckHtml(const std::string& Name, const std::string& Html)
+/// text, every "&" one of the tool's escapes, and every link one of the Pages written and a
+/// plain id.
+void CheckHtml(const std::string& Name, const std::string& Html, const std::set<std::string>& Pages)
 {
     static const char* const Tags[] = {"<html>",
                                        "</html>",
@@ -235,8 +237,10 @@ void CheckHtml(const std::string& Name, const std::string& Html)
                 const size_t Start = Pos + 9;
                 const size_t End = Html.find('"', Start);
                 const std::string Target = Html.substr(Start, End - Start);
-                const bool Unit = Target.compare(0, 7, "U.html#") == 0 && PlainId(Target.substr(7));
-                if (End == std::string::npos || !(Unit || Target == "index.html#Contents"))
+                const size_t Hash = Target.find('#');
+                const bool Page = Hash != std::string::npos && Pages.count(Target.substr(0, Hash)) != 0 &&
+                                  PlainId(Target.substr(Hash + 1));
+                if (End == std::string::npos || !(Page || Target == "index.html#Contents"))
                     Fail(Name + ": a link to no file and plain id: '" + Target + "'", Html);
                 continue;
             }
@@ -266,11 +270,18 @@ void BuildHtml(const std::string& Unit, const std::string& Include, bool Extende
     P.SetScope(lvPrivate);
     P.AddUnit("U.PAS");
     P.Build("OUT");
-    for (const char* Name : {"index.html", "OUT.css", "U.html", "OUT.hhc", "OUT.hhk", "OUT.hhp"}) {
+    // The unit's page and a page of each of its types, under the names links use.
+    std::set<std::string> Pages;
+    for (const std::string& File : FS.ListFiles(""))
+        if (File.size() > 5 && File.compare(File.size() - 5, 5, ".html") == 0)
+            Pages.insert(File);
+    for (const char* Name : {"index.html", "OUT.css", "U.html", "OUT.hhc", "OUT.hhk", "OUT.hhp"})
         if (!FS.IsClosed(Name))
             Fail(std::string(Name) + " was not written", "");
-        CheckHtml(Name, FS.Content(Name));
-    }
+    for (const char* Name : {"OUT.css", "OUT.hhc", "OUT.hhk", "OUT.hhp"})
+        CheckHtml(Name, FS.Content(Name), Pages);
+    for (const std::string& Name : Pages)
+        CheckHtml(Name, FS.Content(Name), Pages);
 }
 
 /// The messages and files of the three units built with Workers, and how the run ended.

@@ -112,7 +112,7 @@ private:
 /// per template a list to fill and the plan of its fills. Build makes one for every thread
 /// that writes topics and drops them when it ends; nothing of it outlives the build, and
 /// the model holds none of it. It answers the model's project-wide lookups.
-class TBuildContext : public TNameLookup {
+class TBuildContext final : public TNameLookup {
 public:
     /// Config: the build's settings, which outlive the context. Shared: what the build's
     /// threads share (not owned), or null for a context that asks the units themselves and

@@ -314,7 +314,7 @@ private:
     mutable THelpType* FDue = nullptr;
 };
 
-THtmlTypePageWriter::THtmlTypePageWriter(TBuildContext& Build, const TBuildShared& Shared) : FBuild(Build)
+THtmlTypePageWriter::THtmlTypePageWriter(TBuildContext& Build, const TBuildShared& Shared)
 {
     FWriters = std::make_unique<TWriters>(Build.Writers(), *this);
     FConfig = std::make_unique<TBuildConfig>(Build.Config());

@@ -68,7 +68,6 @@ private:
     /// The summary of Type.
     void WriteSummary(THelpType& Type, TTextFile& F);
 
-    TBuildContext& FBuild;
     std::unique_ptr<TWriters> FWriters;
     std::unique_ptr<TBuildConfig> FConfig;
     std::unique_ptr<TBuildContext> FContext;
