@@ -19,13 +19,13 @@ build:
 
 demo: build
 	mkdir -p examples/out
-	cd examples && $(abspath $(BUILD))/tolmar '\uGeometry.pas' '\uShapes.pas' '\uShapeLists.pas' '\uVectors.pas' '\hout\DEMO'
+	cd examples && $(abspath $(BUILD))/tolmar '\uGeometry.pas' '\uShapes.pas' '\uShapeLists.pas' '\uVectors.pas' '\uCanvases.pas' '\uPalettes.pas' '\hout\DEMO'
 	@echo "Output: examples/out/DEMO.RTF and examples/out/DEMO.HPJ"
 
 # The shipped HTML Help configuration lies beside the tool, where \x finds it.
 demo-html: build
 	mkdir -p examples/out/html
-	cd examples && $(abspath $(BUILD))/tolmar '\xhtmlhelp\tolmar.ini' '\uGeometry.pas' '\uShapes.pas' '\uShapeLists.pas' '\uVectors.pas' '\hout\html\DEMO'
+	cd examples && $(abspath $(BUILD))/tolmar '\xhtmlhelp\tolmar.ini' '\uGeometry.pas' '\uShapes.pas' '\uShapeLists.pas' '\uVectors.pas' '\uCanvases.pas' '\uPalettes.pas' '\hout\html\DEMO'
 	@echo "Output: examples/out/html/index.html (open it in a browser) and examples/out/html/DEMO.hhp"
 
 chm: demo-html
