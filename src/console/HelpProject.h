@@ -50,7 +50,7 @@ public:
     TLevel Scope() const { return FScope; }
     void SetScope(TLevel Value) { FScope = Value; }
     /// The one place that decides how Pascal is read; every reader asks it.
-    TReading Reading() const { return FOptions.Extended ? TReading::Extended : TReading::Specified; }
+    TReading Reading() const { return FOptions.Extended ? TReading::Extended : TReading::Classic; }
     /// The one place that decides which help is written: the build's config carries that
     /// format's object (THelpFormat).
     TOutputFormat Format() const { return FOptions.Format; }

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
-/// Which reading of Pascal a project uses: the specified one, which reads the code of its
+/// Which reading of Pascal a project uses: the classic one, which reads the code of its
 /// own time exactly as it always has, or the extended one, which documents what today's
 /// code declares. The project decides (its configuration's [Parsing] Extended); readers ask.
-enum class TReading : uint8_t { Specified, Extended };
+enum class TReading : uint8_t { Classic, Extended };
 
 /// Which help the build writes: the source of a WinHelp file (one RTF topic file and an HPJ
 /// project) or of an HTML Help file (an HTML file per unit, a contents page, a stylesheet

@@ -13,7 +13,7 @@
 /// no declaration has to ask for a setting while it is read.
 struct TReadOptions {
     /// How Pascal is read.
-    TReading Reading = TReading::Specified;
+    TReading Reading = TReading::Classic;
     /// [Parsing] Defines: what conditional compilation counts as defined besides CompOptions.
     std::string Defines;
     /// Folders ("\\I") searched in this order for an include file not found beside the unit.

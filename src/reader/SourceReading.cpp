@@ -1,15 +1,15 @@
 #include "reader/SourceReading.h"
 
+#include "reader/ClassicReading.h"
 #include "reader/ExtendedReading.h"
-#include "reader/SpecifiedReading.h"
 
 const TSourceReading& TSourceReading::Of(TReading Reading)
 {
-    static const TSpecifiedReading Specified;
+    static const TClassicReading Classic;
     static const TExtendedReading Extended;
     if (Reading == TReading::Extended)
         return Extended;
-    return Specified;
+    return Classic;
 }
 
 bool IsCommonSectionKeyword(TTokenKind Kind)

@@ -117,7 +117,7 @@ TEST(SourceEncoding, OnlyTheExtendedReadingConverts)
     testsupport::TempDir Dir;
     Dir.Write("U.PAS", "\xEF\xBB\xBF{ 5 \xE2\x82\xAC }\n");
     std::vector<std::string> Faults;
-    EXPECT_EQ(LoadSourceText(Dir.Path() + "U.PAS", TReading::Specified, Faults), "\xEF\xBB\xBF{ 5 \xE2\x82\xAC }\r\n");
+    EXPECT_EQ(LoadSourceText(Dir.Path() + "U.PAS", TReading::Classic, Faults), "\xEF\xBB\xBF{ 5 \xE2\x82\xAC }\r\n");
     EXPECT_EQ(LoadSourceText(Dir.Path() + "U.PAS", TReading::Extended, Faults), "{ 5 \x80 }\r\n");
     EXPECT_TRUE(Faults.empty());
 }

@@ -64,7 +64,7 @@ TEST_P(SourceTextLoad, EndsAtANulAndSaysWhatItPassedOver)
     EXPECT_EQ(Faults, C.Faults);
 }
 
-const TReading Specified = TReading::Specified;
+const TReading Specified = TReading::Classic;
 const TReading Extended = TReading::Extended;
 
 INSTANTIATE_TEST_SUITE_P(

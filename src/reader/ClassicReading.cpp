@@ -1,4 +1,4 @@
-#include "reader/SpecifiedReading.h"
+#include "reader/ClassicReading.h"
 
 #include "model/HelpMethod.h"
 #include "model/HelpProperty.h"
@@ -27,14 +27,14 @@ bool StartsMemberByLookAhead(TmPasParser& Parser)
 
 } // namespace
 
-bool TSpecifiedReading::IsSectionKeyword(TmPasParser& Parser) const { return IsCommonSectionKeyword(Parser.Kind()); }
+bool TClassicReading::IsSectionKeyword(TmPasParser& Parser) const { return IsCommonSectionKeyword(Parser.Kind()); }
 
-bool TSpecifiedReading::ReadEscapedName(TmPasParser&) const { return false; }
+bool TClassicReading::ReadEscapedName(TmPasParser&) const { return false; }
 
-bool TSpecifiedReading::KeepsOverloads() const { return false; }
+bool TClassicReading::KeepsOverloads() const { return false; }
 
-bool TSpecifiedReading::ReadSectionDeclaration(TUnitReader& Unit, TmPasParser& Parser, TUnitSection Section,
-                                               const std::string& Pending) const
+bool TClassicReading::ReadSectionDeclaration(TUnitReader& Unit, TmPasParser& Parser, TUnitSection Section,
+                                             const std::string& Pending) const
 {
     if (!StartsSectionDeclaration(Parser))
         return false;
@@ -43,8 +43,8 @@ bool TSpecifiedReading::ReadSectionDeclaration(TUnitReader& Unit, TmPasParser& P
     return true;
 }
 
-void TSpecifiedReading::ReadTypeBody(TUnitReader& Unit, THelpType& Type, TmPasParser& Parser,
-                                     const std::string& FirstPending) const
+void TClassicReading::ReadTypeBody(TUnitReader& Unit, THelpType& Type, TmPasParser& Parser,
+                                   const std::string& FirstPending) const
 {
     TDocCommentCollector Comment(FirstPending);
     TLevel Scope = lvPublic;
@@ -109,7 +109,7 @@ void TSpecifiedReading::ReadTypeBody(TUnitReader& Unit, THelpType& Type, TmPasPa
     }
 }
 
-void TSpecifiedReading::ReadRoutineDirectives(THelpMethod& Method, TmPasParser& Parser) const
+void TClassicReading::ReadRoutineDirectives(THelpMethod& Method, TmPasParser& Parser) const
 {
     // Looking for a directive scans ahead; whichever way we go back, the brackets seen on
     // the way (an attribute such as [Weak]) must not stay counted, or every later reader
@@ -133,17 +133,17 @@ void TSpecifiedReading::ReadRoutineDirectives(THelpMethod& Method, TmPasParser& 
     }
 }
 
-void TSpecifiedReading::ReadPropertyDirectives(THelpProperty&, TmPasParser&) const {}
+void TClassicReading::ReadPropertyDirectives(THelpProperty&, TmPasParser&) const {}
 
-std::string TSpecifiedReading::ReadMemberType(TmPasParser& Parser, bool) const { return ReadToKeyword(Parser); }
+std::string TClassicReading::ReadMemberType(TmPasParser& Parser, bool) const { return ReadToKeyword(Parser); }
 
-std::string TSpecifiedReading::ReadSpecifiers(TmPasParser& Parser) const { return ReadToSemicolon(Parser); }
+std::string TClassicReading::ReadSpecifiers(TmPasParser& Parser) const { return ReadToSemicolon(Parser); }
 
-bool TSpecifiedReading::LooksBesideIncluder() const { return false; }
+bool TClassicReading::LooksBesideIncluder() const { return false; }
 
-bool TSpecifiedReading::MissingIncludeFails() const { return false; }
+bool TClassicReading::MissingIncludeFails() const { return false; }
 
-void TSpecifiedReading::ReadAncestorList(THelpType& Type, TmPasParser& Parser) const
+void TClassicReading::ReadAncestorList(THelpType& Type, TmPasParser& Parser) const
 {
     // The last identifier inside the brackets wins.
     do {
@@ -153,7 +153,7 @@ void TSpecifiedReading::ReadAncestorList(THelpType& Type, TmPasParser& Parser) c
     } while (Parser.Kind() != tokRoundClose && Parser.Kind() != tokEndOfText);
 }
 
-void TSpecifiedReading::ReadProceduralDirectives(THelpType&, TmPasParser& Parser) const
+void TClassicReading::ReadProceduralDirectives(THelpType&, TmPasParser& Parser) const
 {
     // A calling convention after the declaration belongs to it and is dropped.
     const TSavedPosition AfterSemicolon(Parser);
@@ -164,6 +164,6 @@ void TSpecifiedReading::ReadProceduralDirectives(THelpType&, TmPasParser& Parser
         AfterSemicolon.StepBackOneCharacter(Parser);
 }
 
-void TSpecifiedReading::ReadConstantType(THelpConst&, TmPasParser&) const {}
+void TClassicReading::ReadConstantType(THelpConst&, TmPasParser&) const {}
 
-void TSpecifiedReading::ReadEnumeration(const TDeclarationComments&, THelpType&, TmPasParser&, std::string&) const {}
+void TClassicReading::ReadEnumeration(const TDeclarationComments&, THelpType&, TmPasParser&, std::string&) const {}

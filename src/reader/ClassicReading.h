@@ -2,9 +2,9 @@
 
 #include "reader/SourceReading.h"
 
-/// The reading the specification describes: every declaration and member as the original
-/// tool read it.
-class TSpecifiedReading : public TSourceReading {
+/// The classic reading ([Parsing] Extended=0): every declaration and member read as the tool
+/// has always read them, which keeps its output byte for byte.
+class TClassicReading : public TSourceReading {
 public:
     TCommentForms CommentForms() const override { return TCommentForms::Braces; }
     bool IsSectionKeyword(TmPasParser& Parser) const override;
