@@ -78,3 +78,20 @@ const char* MethodKindWord(TMethodKind Kind)
         return "procedure";
     }
 }
+
+bool THelpMethod::HasDirective(std::string_view Word) const
+{
+    const std::string_view Directives = FDirectives.View();
+    for (size_t At = 0; At < Directives.size();) {
+        size_t End = Directives.find(';', At);
+        if (End == std::string_view::npos)
+            End = Directives.size();
+        std::string_view Directive = Directives.substr(At, End - At);
+        while (!Directive.empty() && static_cast<unsigned char>(Directive.front()) <= ' ')
+            Directive.remove_prefix(1);
+        if (SameText(Directive.substr(0, Directive.find(' ')), Word))
+            return true;
+        At = End + 1;
+    }
+    return false;
+}

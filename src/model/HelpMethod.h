@@ -49,6 +49,11 @@ public:
     /// +), and for the n-th overload "." n (a period cannot occur in a Pascal name, and a
     /// context string allows it).
     std::string JumpName() const;
+    /// Whether the directives hold Word ("virtual; reintroduce" holds reintroduce).
+    bool HasDirective(std::string_view Word) const;
+    /// Declared with reintroduce and not overload: it hides every ancestor's method of its
+    /// name, whatever their parameters.
+    bool HidesAncestors() const { return HasDirective("reintroduce") && !HasDirective("overload"); }
 };
 
 /// The key under which the N-th declaration (N > 1) of Name is listed: the name, a period

@@ -115,24 +115,6 @@ const char* VisibilityWord(TLevel Level)
     }
 }
 
-/// Whether a method's directives hold Word ("virtual; reintroduce" holds reintroduce).
-bool HasDirective(const THelpMethod& Method, std::string_view Word)
-{
-    const std::string_view Directives = Method.FDirectives.View();
-    for (size_t At = 0; At < Directives.size();) {
-        size_t End = Directives.find(';', At);
-        if (End == std::string_view::npos)
-            End = Directives.size();
-        std::string_view Directive = Directives.substr(At, End - At);
-        while (!Directive.empty() && Directive.front() == ' ')
-            Directive.remove_prefix(1);
-        if (SameText(Directive.substr(0, Directive.find(' ')), Word))
-            return true;
-        At = End + 1;
-    }
-    return false;
-}
-
 /// A member as the summary lists it.
 struct TSummaryMember {
     THelpItem* Item;
@@ -155,7 +137,7 @@ std::vector<TSummaryMember> MembersOf(TBuildContext& Build, THelpType& T, TListK
         for (int I = 0; I < T.MethodCount(); ++I)
             if (THelpMethod* M = T.GetMethod(I); Build.IsVisible(*M)) {
                 const std::string Name = UpperCase(M->FMethodName.str());
-                const bool Hides = HasDirective(*M, "reintroduce") && !HasDirective(*M, "overload");
+                const bool Hides = M->HidesAncestors();
                 Members.push_back({M,
                                    {M, TTopicKind::Routine},
                                    Name + "(" + ParameterSignature(M->FParameters.View()),
@@ -195,7 +177,7 @@ std::string BadgesOf(TBuildContext& Build, THelpItem& Item)
     if (!Method || !Build.HasTemplate("Badge"))
         return Badges;
     for (const char* Hint : {"deprecated", "platform", "experimental"})
-        if (HasDirective(*Method, Hint))
+        if (Method->HasDirective(Hint))
             // Its lines run on, so that the row it goes into stays one line.
             for (const std::string& Line : Build.FillTemplate("Badge", {{"##BadgeName##", Hint}}))
                 Badges += Line;

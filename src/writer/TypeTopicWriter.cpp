@@ -68,28 +68,9 @@ std::string RedeclarationKey(const TListedMember& Member)
     return Key;
 }
 
-/// Whether a method's directives hold Word ("virtual; reintroduce" holds reintroduce).
-bool HasDirective(const THelpMethod& Method, std::string_view Word)
-{
-    const std::string_view Directives = Method.FDirectives.View();
-    for (size_t At = 0; At < Directives.size();) {
-        size_t End = Directives.find(';', At);
-        if (End == std::string_view::npos)
-            End = Directives.size();
-        const std::string Directive = Trim(std::string(Directives.substr(At, End - At)));
-        if (SameText(std::string_view(Directive).substr(0, Directive.find(' ')), Word))
-            return true;
-        At = End + 1;
-    }
-    return false;
-}
-
 /// A method declared with reintroduce (and not overload) hides every ancestor's method of
 /// its name, whatever their parameters.
-bool Hides(const TListedMember& Member)
-{
-    return Member.Method && HasDirective(*Member.Method, "reintroduce") && !HasDirective(*Member.Method, "overload");
-}
+bool Hides(const TListedMember& Member) { return Member.Method && Member.Method->HidesAncestors(); }
 
 /// The key under which a hiding method is listed beside its RedeclarationKey, which no
 /// such key can equal.
