@@ -15,6 +15,7 @@
 #include "writer/HtmlHelpFormat.h"
 #include "writer/MethodTopicWriter.h"
 #include "writer/PropertyTopicWriter.h"
+#include "writer/SourcePlace.h"
 #include "writer/Templates.h"
 #include "writer/TopicWalk.h"
 #include "writer/TypeTopicWriter.h"
@@ -477,6 +478,10 @@ void WriteUnitHead(TBuildContext& Build, THelpUnit& Unit, TTextFile& F)
         Unit.FDescription.empty()
             ? std::string()
             : TDescriptionToRtf(Build).DescriptionToRtf(Unit, Unit.FDescription, Build.Options().TypeLinkSearch);
-    WriteLines(Build.FillTemplate("UnitHead", {{"##UnitName##", Unit.FUnitName}, {"##UnitDescription##", Description}}),
+    const TSourcePlace Place(Build.Format(), Unit);
+    WriteLines(Build.FillTemplate("UnitHead", {{"##UnitName##", Unit.FUnitName},
+                                               {"##SourceFile##", Place.File},
+                                               {"##SourceLine##", Place.Line},
+                                               {"##UnitDescription##", Description}}),
                F);
 }

@@ -6,6 +6,7 @@
 #include "writer/BuildContext.h"
 #include "writer/DescriptionToRtf.h"
 #include "writer/DocCommentWriter.h"
+#include "writer/SourcePlace.h"
 #include "writer/Templates.h"
 
 std::string TMethodTopicWriter::SpecifiedDeclaration(THelpMethod& Method)
@@ -64,9 +65,12 @@ void TMethodTopicWriter::WriteTopic(THelpMethod& Method, TTextFile& F)
 
     const THelpFormat& Format = Build.Format();
     TDocCommentWriter Doc(Build);
+    const TSourcePlace Place(Format, Method);
     TLineList& Page =
         Build.Template("MethodPage")
             .Fill({{"##UnitName##", UnitName},
+                   {"##SourceFile##", Place.File},
+                   {"##SourceLine##", Place.Line},
                    {"##MethodName##", Format.Shown(Method.FMethodName)},
                    {"##MethodDeclaration##", Declaration},
                    {"##MethodArea##", Format.Shown(T ? std::string_view(T->FTypeName) : std::string_view("Method"))},

@@ -6,6 +6,7 @@
 #include "writer/BuildContext.h"
 #include "writer/DescriptionToRtf.h"
 #include "writer/DocCommentWriter.h"
+#include "writer/SourcePlace.h"
 #include "writer/Templates.h"
 
 std::string TPropertyTopicWriter::SpecifiedDeclaration(THelpProperty& Property)
@@ -55,9 +56,12 @@ void TPropertyTopicWriter::WriteTopic(THelpProperty& Property, TTextFile& F)
     THelpUnit* U = Property.OwnerUnit();
     THelpType* T = Property.OwnerType();
     TDocCommentWriter Doc(Build);
+    const TSourcePlace Place(Build.Format(), Property);
     TLineList& Page =
         Build.Template("PropertyPage")
             .Fill({{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
+                   {"##SourceFile##", Place.File},
+                   {"##SourceLine##", Place.Line},
                    {"##TypeName##", Build.Format().Shown(T ? std::string_view(T->FTypeName) : std::string_view())},
                    {"##TypeJumpName##", T ? T->JumpName() : std::string()},
                    {"##PropertyName##", Build.Format().Shown(Property.FPropertyName)},

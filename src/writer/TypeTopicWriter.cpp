@@ -10,6 +10,7 @@
 #include "writer/BuildContext.h"
 #include "writer/DescriptionToRtf.h"
 #include "writer/DocCommentWriter.h"
+#include "writer/SourcePlace.h"
 #include "writer/Templates.h"
 #include "writer/TopicWalk.h"
 #include "writer/TopicWriters.h"
@@ -367,9 +368,12 @@ void TTypeTopicWriter::WriteTopic(THelpType& Type, TTextFile& F)
     const TOptions& Options = Build.Options();
     const std::string UnitName = UnitNameOf(Type);
     TDocCommentWriter Doc(Build);
+    const TSourcePlace Place(Build.Format(), Type);
     TLineList& Page =
         Build.Template("TypePage")
             .Fill({{"##UnitName##", UnitName},
+                   {"##SourceFile##", Place.File},
+                   {"##SourceLine##", Place.Line},
                    {"##TypeName##", Build.Format().Shown(Type.FTypeName)},
                    {"##TypeTitle##", Build.Format().Shown(Type.FTypeName + Type.FTypeParameters)},
                    {"##TypeJumpName##", Type.JumpName()},
