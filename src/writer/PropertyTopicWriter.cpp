@@ -29,7 +29,8 @@ std::string TPropertyTopicWriter::SpecifiedDeclaration(THelpProperty& Property)
 std::string TPropertyTopicWriter::DeclarationAsWritten(THelpProperty& Property)
 {
     TDescriptionToRtf Text(FBuild);
-    std::string Declaration = (Property.FClassMember ? "class property " : "property ") + Property.FPropertyName;
+    std::string Declaration =
+        Text.Keywords(Property.FClassMember ? "class property" : "property") + " " + Property.FPropertyName;
     if (!Property.FParameters.empty())
         Declaration += "[" + Text.LinkDeclaration(Property, Property.FParameters) + "]";
     if (!Property.FPropertyType.empty())
@@ -51,7 +52,7 @@ void TPropertyTopicWriter::WriteTopic(THelpProperty& Property, TTextFile& F)
     std::string Declaration =
         AsWritten && !Property.FIsField ? DeclarationAsWritten(Property) : SpecifiedDeclaration(Property);
     if (AsWritten && Property.FIsField && Property.FClassMember)
-        Declaration.insert(0, "class var ");
+        Declaration.insert(0, TDescriptionToRtf(Build).Keywords("class var") + " ");
 
     THelpUnit* U = Property.OwnerUnit();
     THelpType* T = Property.OwnerType();

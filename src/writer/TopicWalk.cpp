@@ -11,6 +11,8 @@
 #include "writer/BuildContext.h"
 #include "writer/TypeTopicWriter.h"
 
+#include <unordered_set>
+
 int TTopicWalk::DeclarationCount(THelpUnit& Unit)
 {
     return Unit.TypeCount() + Unit.ConstCount() + Unit.VarCount() + Unit.MethodCount();
@@ -77,6 +79,29 @@ void TTopicWalk::ForEachBelow(const TTopic& Topic, bool Lists, const std::functi
     default:
         return;
     }
+}
+
+void TTopicWalk::ForEachShownField(const TTopic& Topic, const std::function<bool(const TTopic&)>& Visit)
+{
+    if (Topic.Kind != TTopicKind::Type)
+        return;
+    auto& Type = static_cast<THelpType&>(*Topic.Item);
+    if (Type.FTypeKind != tkRecord)
+        return;
+    if (!FBuild.Config().AsWritten) {
+        for (int I = 0; I < Type.PropertyCount(); ++I)
+            if (!Visit(TTopic{Type.GetProperty(I), TTopicKind::Property}))
+                return;
+        return;
+    }
+    if (!Type.FRecordLayout)
+        return;
+    // A name declared twice is one member on two lines: the first carries the anchor.
+    std::unordered_set<const THelpProperty*> Seen;
+    for (const THelpType::TRecordRow& Row : Type.FRecordLayout->Rows)
+        if (Row.Member && FBuild.IsVisible(*Row.Member) && Seen.insert(Row.Member).second &&
+            !Visit(TTopic{Row.Member, TTopicKind::Property}))
+            return;
 }
 
 namespace {
