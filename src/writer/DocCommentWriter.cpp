@@ -625,9 +625,12 @@ std::string TDocCommentWriter::Abstract(THelpItem& Item, bool Plain)
 std::string TDocCommentWriter::Badges(THelpItem& Item)
 {
     std::string Badges;
+    // Asked for every type and member: a set without badges looks at nothing.
+    if (!FBuild.HasTemplate("Badge"))
+        return Badges;
     const std::string_view Directives = Fields(Item).Directives;
     const bool DocDeprecated = Item.FDoc && Item.FDoc->FDeprecated;
-    if ((Directives.empty() && !DocDeprecated) || !FBuild.HasTemplate("Badge"))
+    if (Directives.empty() && !DocDeprecated)
         return Badges;
     std::string Rest;
     for (const char* Hint : {"deprecated", "platform", "experimental"})
