@@ -88,18 +88,22 @@ void TTopicWalk::ForEachShownField(const TTopic& Topic, const std::function<bool
     auto& Type = static_cast<THelpType&>(*Topic.Item);
     if (Type.FTypeKind != tkRecord)
         return;
+    // A member on several lines, or a name declared twice (bad input), has one anchor: its
+    // first line's.
+    std::unordered_set<std::string> Seen;
+    const auto First = [&](THelpProperty& Member) {
+        return Seen.insert(IdOf(TTopic{&Member, TTopicKind::Property})).second;
+    };
     if (!FBuild.Config().AsWritten) {
         for (int I = 0; I < Type.PropertyCount(); ++I)
-            if (!Visit(TTopic{Type.GetProperty(I), TTopicKind::Property}))
+            if (THelpProperty* P = Type.GetProperty(I); First(*P) && !Visit(TTopic{P, TTopicKind::Property}))
                 return;
         return;
     }
     if (!Type.FRecordLayout)
         return;
-    // A name declared twice is one member on two lines: the first carries the anchor.
-    std::unordered_set<const THelpProperty*> Seen;
     for (const THelpType::TRecordRow& Row : Type.FRecordLayout->Rows)
-        if (Row.Member && FBuild.IsVisible(*Row.Member) && Seen.insert(Row.Member).second &&
+        if (Row.Member && FBuild.IsVisible(*Row.Member) && First(*Row.Member) &&
             !Visit(TTopic{Row.Member, TTopicKind::Property}))
             return;
 }

@@ -234,7 +234,8 @@ std::string RecordRows(TBuildContext& Build, THelpType& Type)
     if (!Type.FRecordLayout)
         return Rows;
     std::string Text;
-    std::unordered_set<const THelpProperty*> Anchored;
+    // A name declared twice (bad input) is anchored once: ids stay unique on the page.
+    std::unordered_set<std::string> Anchored;
     for (const THelpType::TRecordRow& Row : Type.FRecordLayout->Rows) {
         const bool Line = Row.Line != THelpType::TRecordRow::NoLine;
         if (!Line && (!Row.Member || !Build.IsVisible(*Row.Member)))
@@ -256,10 +257,12 @@ std::string RecordRows(TBuildContext& Build, THelpType& Type)
             Described ? TDocCommentWriter(Build).Description(*Row.Member, Row.Member->FDescription,
                                                              Options.TypeLinkSearchProperties)
                       : std::string();
-        const bool Anchor = Row.Member && Build.IsVisible(*Row.Member) && Anchored.insert(Row.Member).second;
-        Build.Format().AppendRecordRow(Rows, Row.Depth, Text, Description,
-                                       Anchor ? TTopicWalk::IdOf(TTopic{Row.Member, TTopicKind::Property})
-                                              : std::string());
+        std::string Id;
+        if (Row.Member && Build.IsVisible(*Row.Member))
+            Id = TTopicWalk::IdOf(TTopic{Row.Member, TTopicKind::Property});
+        if (!Anchored.insert(Id).second)
+            Id.clear();
+        Build.Format().AppendRecordRow(Rows, Row.Depth, Text, Description, Id);
     }
     return Rows;
 }
@@ -341,11 +344,14 @@ void TTypeTopicWriter::WriteTopic(THelpType& Type, TTextFile& F)
             Build.Format().AppendRecordEnd(Declaration, End);
             break;
         }
+        std::unordered_set<std::string> Anchored;
         for (int I = 0; I < Type.PropertyCount(); ++I) {
             THelpProperty* P = Type.GetProperty(I);
+            std::string Id = TTopicWalk::IdOf(TTopic{P, TTopicKind::Property});
+            if (!Anchored.insert(Id).second)
+                Id.clear();
             Build.Format().AppendRecordField(Declaration, P->FPropertyName,
-                                             Convert.DescriptionToRtf(Type, P->FPropertyType, true),
-                                             TTopicWalk::IdOf(TTopic{P, TTopicKind::Property}));
+                                             Convert.DescriptionToRtf(Type, P->FPropertyType, true), Id);
         }
         Build.Format().AppendRecordEnd(Declaration, End);
         break;

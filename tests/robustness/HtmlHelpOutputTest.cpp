@@ -309,6 +309,36 @@ TEST_F(HtmlMarks, DeclarationsMarkTheirReservedWordsOnly)
     EXPECT_NE(Old.find(">Of no use if the end is near.<"), std::string::npos);
 }
 
+// A record that declares a name twice, in both readings, anchors it once: the page's ids
+// stay unique, and the contents list it once. (The specified reading names the unit after
+// its file, in capitals.)
+TEST(HtmlHelpOutput, AFieldDeclaredTwiceIsAnchoredOnce)
+{
+    for (const char* Extended : {"0", "1"}) {
+        SCOPED_TRACE(Extended);
+        HtmlTool T;
+        std::string Ini = T.Dir.Read("htmlhelp/tolmar.ini");
+        const size_t At = Ini.find("Extended=");
+        ASSERT_NE(At, std::string::npos);
+        Ini.replace(At, Ini.find('\n', At) - At, std::string("Extended=") + Extended);
+        T.Dir.Write("htmlhelp/tolmar.ini", Ini);
+        T.Dir.Write("Twice.pas", UnitSource("Twice", "type\r\n  TRec = record\r\n    X: Integer;\r\n    X: Byte;\r\n"
+                                                     "    Y: Word;\r\n  end;\r\n"));
+        ASSERT_EQ(T.RunHtml({"\\uTwice.pas", "\\hout\\T"}), 0) << T.Out;
+        const std::string Unit = Extended[0] == '1' ? "Twice" : "TWICE";
+        const std::string Page = T.Dir.Read("out/" + Unit + "-TRec.html");
+        const std::string Hhc = T.Dir.Read("out/T.hhc");
+        for (const std::string& Id : {"Property_" + Unit + "_TRec_X", "Property_" + Unit + "_TRec_Y"}) {
+            const size_t First = Page.find("id=\"" + Id + "\"");
+            ASSERT_NE(First, std::string::npos) << Id;
+            EXPECT_EQ(Page.find("id=\"" + Id + "\"", First + 1), std::string::npos) << Id;
+            const size_t Listed = Hhc.find("#" + Id + "\"");
+            ASSERT_NE(Listed, std::string::npos) << Id;
+            EXPECT_EQ(Hhc.find("#" + Id + "\"", Listed + 1), std::string::npos) << Id;
+        }
+    }
+}
+
 // A set of templates from before the marks (no Keyword template) writes declarations as
 // it did, and asks for nothing it lacks.
 TEST(HtmlHelpOutput, TemplatesWithoutKeywordMarkNothing)
