@@ -148,13 +148,17 @@ void TUnitReader::ReadFile(const std::string& FileName)
         Parser.FFilter = &*Filter;
         FDefinedSymbols = &Symbols;
     }
+    // Neither the symbols nor the unit's text outlive the reading, also when it raises.
     struct TSymbolsScope {
         TUnitReader& Reader;
-        ~TSymbolsScope() { Reader.FDefinedSymbols = nullptr; }
+        ~TSymbolsScope()
+        {
+            Reader.FDefinedSymbols = nullptr;
+            Reader.FLines.clear();
+        }
     } SymbolsScope{*this};
     Parse(Parser);
     FIncludes.FChain.clear();
-    FLines.clear();
 }
 
 void TUnitReader::Place(THelpItem& Item, int32_t At)
