@@ -24,6 +24,11 @@ THelpItem::THelpItem(TComponent* AOwner) : TComponent(AOwner)
 
 THelpItem::~THelpItem() = default;
 
+void THelpItem::SetSource(uint32_t File, uint32_t Line)
+{
+    FSourcePlace = Line > MaxSourceLine || File > MaxSourceFile ? 0 : (File << SourceLineBits) | Line;
+}
+
 void THelpItem::SetText(TText& Field, std::string_view Text)
 {
     if (FUnitLink)

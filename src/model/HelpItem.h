@@ -8,6 +8,7 @@
 #include "platform/SortedNameList.h"
 #include "platform/TextStore.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,17 @@ public:
     bool FForceVisible = false;
     TLevel FScope = lvPublic;
     bool FStorage = false;
+    /// SetSource's word; read it through SourceLine and SourceFile.
+    uint32_t FSourcePlace = 0;
+
+    /// Where the declaration is written: the line its name stands on (1 for the first),
+    /// and its file among its unit's FSourceFiles; line 0 when that is not known. Packed
+    /// into one word, which fits beside the small fields.
+    uint32_t SourceLine() const { return FSourcePlace & MaxSourceLine; }
+    uint32_t SourceFile() const { return FSourcePlace >> SourceLineBits; }
+    /// A line or file beyond what the word holds leaves the place unknown.
+    void SetSource(uint32_t File, uint32_t Line);
+
     TNameSet FCompilerAdd;
     TNameSet FCompilerRemove;
 
@@ -49,6 +61,10 @@ public:
     virtual THelpItem* FindItem(const std::string& Name, const TNameLookup* Build = nullptr);
     virtual void MakeInvisible();
     virtual void MakeVisible();
+
+    static constexpr uint32_t SourceLineBits = 19;
+    static constexpr uint32_t MaxSourceLine = (1u << SourceLineBits) - 1;
+    static constexpr uint32_t MaxSourceFile = (1u << (32 - SourceLineBits)) - 1;
 
 protected:
     // Owners never change, so the walks up the owner tree are done once, at construction;

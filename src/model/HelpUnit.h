@@ -38,6 +38,10 @@ public:
     std::string FUnitName;
     /// The name the unit's file gives it, before HTML Help made a file name of it.
     std::string FSourceName;
+    /// The files the unit's declarations are written in, as a reader of the help knows
+    /// them (THelpItem::SourceFile): the unit file's name first, then each include file,
+    /// relative to the unit's folder or as its directive names it, with backslashes.
+    std::vector<std::string> FSourceFiles;
     /// The compiler options defined ("\\C") where the unit stands among the arguments,
     /// taken when it is added: what conditional compilation counts as defined while the
     /// unit is read. Visibility asks the project's options at build time instead.

@@ -38,7 +38,7 @@ bool TClassicReading::ReadSectionDeclaration(TUnitReader& Unit, TmPasParser& Par
 {
     if (!StartsSectionDeclaration(Parser))
         return false;
-    THelpItem* Item = Unit.AddSectionItem(Section, Parser.GetText(), Pending);
+    THelpItem* Item = Unit.AddSectionItem(Section, Parser.GetText(), Pending, Parser.FToken.FStart);
     Unit.ParseSectionItem(Section, *Item, Parser);
     return true;
 }
@@ -76,7 +76,8 @@ void TClassicReading::ReadTypeBody(TUnitReader& Unit, THelpType& Type, TmPasPars
                 Comment.Clear();
                 break;
             }
-            THelpMethod* Method = Unit.AddMethod(Type, Parser.GetText(), Comment.Pending(), Scope);
+            THelpMethod* Method =
+                Unit.AddMethod(Type, Parser.GetText(), Comment.Pending(), Scope, Parser.FToken.FStart);
             Method->FMethodKind = MethodKind;
             TRoutineReader(Unit).Parse(*Method, Parser);
             Comment.Clear();
@@ -94,7 +95,7 @@ void TClassicReading::ReadTypeBody(TUnitReader& Unit, THelpType& Type, TmPasPars
         default:
             if (IsNameKind(Kind) && !InVariant && (InProperty || StartsMemberByLookAhead(Parser))) {
                 const std::string Name = Parser.GetText();
-                THelpProperty* Member = Unit.AddProperty(Type, Name, Comment.Pending(), Scope);
+                THelpProperty* Member = Unit.AddProperty(Type, Name, Comment.Pending(), Scope, Parser.FToken.FStart);
                 TPropertyReader(Unit).Parse(*Member, Parser);
                 Comment.Clear();
                 Member->FIsField = !InProperty;

@@ -134,7 +134,8 @@ void NextNonJunkBeforeDirective(TmPasParser& Parser)
     }
 }
 
-bool ReadNameList(TmPasParser& Parser, std::vector<std::string>& Names, std::vector<std::vector<std::string>>* Trailing)
+bool ReadNameList(TmPasParser& Parser, std::vector<std::string>& Names, std::vector<std::vector<std::string>>* Trailing,
+                  std::vector<int32_t>* Starts)
 {
     if (Trailing)
         Trailing->assign(Names.size(), {});
@@ -159,6 +160,8 @@ bool ReadNameList(TmPasParser& Parser, std::vector<std::string>& Names, std::vec
             return false;
         }
         Names.push_back(Parser.GetText());
+        if (Starts)
+            Starts->push_back(Parser.FToken.FStart);
         if (Trailing)
             Trailing->emplace_back();
     }

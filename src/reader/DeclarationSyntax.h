@@ -33,9 +33,10 @@ void NextNonJunkBeforeDirective(TmPasParser& Parser);
 /// Names' first entry, adding the later names to Names. True when the list reaches its ":"
 /// (the parser is then on the last name); false for a list spoiled by anything else (the
 /// parser is then on the last token of the list that was still sound). Trailing, when given:
-/// for each name, the comments behind its "," (TDocCommentCollector::ReadTrailing).
+/// for each name, the comments behind its "," (TDocCommentCollector::ReadTrailing). Starts,
+/// when given: gains where each later name starts, as Names gains it.
 bool ReadNameList(TmPasParser& Parser, std::vector<std::string>& Names,
-                  std::vector<std::vector<std::string>>* Trailing = nullptr);
+                  std::vector<std::vector<std::string>>* Trailing = nullptr, std::vector<int32_t>* Starts = nullptr);
 
 /// Passes over a spoiled declaration: up to and including the next ";" outside brackets,
 /// or up to an "end" (which stays current). Stops in front of a section keyword, so that

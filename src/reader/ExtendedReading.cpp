@@ -160,10 +160,11 @@ bool TExtendedReading::ReadSectionDeclaration(TUnitReader& Unit, TmPasParser& Pa
 
     // A const names one constant; a var may name several, which share the type.
     std::vector<std::string> Names{Parser.GetText()};
+    std::vector<int32_t> Starts{Parser.FToken.FStart};
     std::vector<std::vector<std::string>> NameComments;
     const TTokenKind After = PeekSignificant(Parser);
     const bool Sound = Section == scConst  ? After == tokEqual || After == tokColon
-                       : After == tokComma ? ReadNameList(Parser, Names, &NameComments)
+                       : After == tokComma ? ReadNameList(Parser, Names, &NameComments, &Starts)
                                            : After == tokColon;
     if (!Sound) {
         // Nothing is documented of what cannot be read.
@@ -171,7 +172,7 @@ bool TExtendedReading::ReadSectionDeclaration(TUnitReader& Unit, TmPasParser& Pa
         return true;
     }
 
-    THelpItem* First = Unit.AddSectionItem(Section, Names.front(), Pending);
+    THelpItem* First = Unit.AddSectionItem(Section, Names.front(), Pending, Starts.front());
     Unit.ParseSectionItem(Section, *First, Parser);
     TText* Text =
         Section == scConst ? &static_cast<THelpConst*>(First)->FValue : &static_cast<THelpVar*>(First)->FVarType;
@@ -182,7 +183,7 @@ bool TExtendedReading::ReadSectionDeclaration(TUnitReader& Unit, TmPasParser& Pa
     }
     std::vector<THelpItem*> Items{First};
     for (size_t I = 1; I < Names.size(); ++I) {
-        auto* Var = static_cast<THelpVar*>(Unit.AddSectionItem(Section, Names[I], Pending));
+        auto* Var = static_cast<THelpVar*>(Unit.AddSectionItem(Section, Names[I], Pending, Starts[I]));
         Unit.NotifyParsing("Parsing variable: ", Var->FVarName);
         Var->SetText(Var->FVarType, *Text);
         Items.push_back(Var);
@@ -219,6 +220,7 @@ bool TExtendedReading::ReadTypeDeclaration(TUnitReader& Unit, TmPasParser& Parse
             AtWord.Restore(Parser);
     }
     const std::string Name = Parser.GetText();
+    const int32_t At = Parser.FToken.FStart;
     std::string TypeParameters;
     if (!ReadTypeParameters(Parser, TypeParameters)) {
         PassSpoiledType(Unit, Parser, Name);
@@ -228,7 +230,7 @@ bool TExtendedReading::ReadTypeDeclaration(TUnitReader& Unit, TmPasParser& Parse
     // that nothing is documented under it.
     if (PeekSignificant(Parser) != tokEqual)
         return false;
-    THelpType* Type = Unit.AddTypeDeclaration(Name, TypeParameters, Pending);
+    THelpType* Type = Unit.AddTypeDeclaration(Name, TypeParameters, Pending, At);
     TTypeReader(Unit).Parse(*Type, Parser);
     Unit.ReadTrailingComments(Parser, *Type, Unit.Options().Options.TypeRequireComment);
     return true;

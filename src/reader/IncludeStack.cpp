@@ -52,6 +52,22 @@ std::string TIncludeStack::Locate(const std::string& FileName) const
     return Path;
 }
 
+std::string TIncludeStack::ShownName(const std::string& FileName, const std::string& Path) const
+{
+    std::string Shown = FileName;
+    // Never a folder of the host (an include folder's): the help reads the same anywhere.
+    if (Path != FUnitFolder + FileName && FChain.size() > 1 && Path == FFolder + FileName &&
+        FFolder.compare(0, FUnitFolder.size(), FUnitFolder) == 0) {
+        const std::string Below = FFolder.substr(FUnitFolder.size());
+        if (!Below.empty() && !IsPathDelimiter(Below[0]) && Below.find(':') == std::string::npos)
+            Shown = Below + FileName;
+    }
+    for (char& C : Shown)
+        if (C == '/')
+            C = '\\';
+    return Shown;
+}
+
 bool TIncludeStack::Open(const std::string& Path, std::string& Text, std::string& Identity)
 {
     auto Notify = [this](const std::string& Message) { FOptions.Tell(0, Message); };

@@ -22,6 +22,10 @@ public:
     /// folder. Where none holds it, the path beside the unit file, which Open reports as
     /// missing.
     std::string Locate(const std::string& FileName) const;
+    /// The name the help shows for the include file that FileName names and Locate found at
+    /// Path: FileName as written, after the folder of the include file that names it when
+    /// it was found there, below the unit's folder; with backslashes.
+    std::string ShownName(const std::string& FileName, const std::string& Path) const;
     /// Reads the include file at Path whole into Text, with its identity, and tells so;
     /// false, with a message, for one not to be read. EFileError when it cannot be read.
     bool Open(const std::string& Path, std::string& Text, std::string& Identity);

@@ -393,7 +393,7 @@ void TTypeBodyReader::ReadMember()
     if (FInProperty) {
         FInProperty = false;
         const std::string Name = FParser->GetText();
-        THelpProperty* Member = FUnit.AddProperty(FType, Name, FComment.Pending(), FScope);
+        THelpProperty* Member = FUnit.AddProperty(FType, Name, FComment.Pending(), FScope, FParser->FToken.FStart);
         Member->FClassMember = FClassProperty;
         FClassProperty = false;
         TPropertyReader(FUnit).Parse(*Member, *FParser);
@@ -409,13 +409,14 @@ void TTypeBodyReader::ReadMember()
         return;
     FClassMethod = false;
     std::vector<std::string> Names{FParser->GetText()};
+    std::vector<int32_t> Starts{FParser->FToken.FStart};
     std::vector<std::vector<std::string>> NameComments;
-    if (After == tokComma && !ReadNameList(*FParser, Names, &NameComments)) {
+    if (After == tokComma && !ReadNameList(*FParser, Names, &NameComments, &Starts)) {
         Spoiled();
         return;
     }
     const int Depth = FieldDepth();
-    THelpProperty* First = FUnit.AddProperty(FType, Names.front(), FComment.Pending(), FScope);
+    THelpProperty* First = FUnit.AddProperty(FType, Names.front(), FComment.Pending(), FScope, Starts.front());
     First->FIsField = true;
     First->FClassMember = FClassVar;
     TPropertyReader(FUnit).Parse(*First, *FParser);
@@ -429,7 +430,7 @@ void TTypeBodyReader::ReadMember()
     AddRow(First, std::string(), Depth);
     std::vector<THelpProperty*> Fields{First};
     for (size_t I = 1; I < Names.size(); ++I) {
-        THelpProperty* Member = FUnit.AddProperty(FType, Names[I], FComment.Pending(), FScope);
+        THelpProperty* Member = FUnit.AddProperty(FType, Names[I], FComment.Pending(), FScope, Starts[I]);
         FUnit.NotifyParsing("Parsing property: ", Member->FPropertyName);
         Member->FIsField = true;
         Member->FClassMember = FClassVar;
@@ -473,7 +474,8 @@ bool TTypeBodyReader::ReadNestedType()
         FComment.Clear();
         return false;
     }
-    THelpType* Inner = FUnit.AddNestedType(FType, FParser->GetText(), FComment.Pending(), FScope);
+    THelpType* Inner =
+        FUnit.AddNestedType(FType, FParser->GetText(), FComment.Pending(), FScope, FParser->FToken.FStart);
     FComment.Clear();
     TTypeReader(FUnit).Parse(*Inner, *FParser);
     FUnit.ReadTrailingComments(*FParser, *Inner, FUnit.Options().Options.TypeRequireComment);
@@ -544,7 +546,8 @@ void TTypeBodyReader::ReadNestedConstant()
         return;
     }
     const int Depth = FieldDepth();
-    THelpProperty* Constant = FUnit.AddProperty(FType, FParser->GetText(), FComment.Pending(), FScope);
+    THelpProperty* Constant =
+        FUnit.AddProperty(FType, FParser->GetText(), FComment.Pending(), FScope, FParser->FToken.FStart);
     FUnit.NotifyParsing("Parsing property: ", Constant->FPropertyName);
     Constant->FIsField = true;
     Constant->FIsConstant = true;
@@ -568,11 +571,12 @@ void TTypeBodyReader::ReadRoutine(TMethodKind Kind)
     if (FParser->Kind() == tokEndOfText)
         return;
     TRoutineName Name;
+    const int32_t At = FParser->FToken.FStart;
     if (!ReadRoutineName(*FParser, Kind == mkOperator, Name)) {
         Spoiled();
         return;
     }
-    THelpMethod* Method = FUnit.AddMethod(FType, Name.Key, FComment.Pending(), FScope);
+    THelpMethod* Method = FUnit.AddMethod(FType, Name.Key, FComment.Pending(), FScope, At);
     Method->FMethodKind = Kind;
     Method->SetText(Method->FShownName, Name.Shown);
     Method->SetText(Method->FTypeParameters, Name.TypeParameters);
@@ -609,8 +613,10 @@ bool TTypeBodyReader::ReadVariantTag()
 {
     FParser->NextNonJunk();
     std::string Tag;
+    int32_t TagAt = 0;
     if ((ReadEscapedName(*FParser) || IsNameKind(FParser->Kind())) && PeekSignificant(*FParser) == tokColon) {
         Tag = FParser->GetText();
+        TagAt = FParser->FToken.FStart;
         FParser->NextNonJunk();
     }
     // Up to the "of": the tag's type.
@@ -637,7 +643,7 @@ bool TTypeBodyReader::ReadVariantTag()
     TagType = Trim(TagType);
     THelpProperty* Member = nullptr;
     if (!Tag.empty()) {
-        Member = FUnit.AddProperty(FType, Tag, FComment.Pending(), FScope);
+        Member = FUnit.AddProperty(FType, Tag, FComment.Pending(), FScope, TagAt);
         FUnit.NotifyParsing("Parsing property: ", Member->FPropertyName);
         Member->FIsField = true;
         Member->SetText(Member->FPropertyType, TagType);

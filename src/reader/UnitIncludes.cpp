@@ -31,7 +31,7 @@ bool TUnitReader::Collect(TDocCommentCollector& Comment, const TmPasParser& Pars
     if (!Comment.Feed(Parser, IncludeFile))
         return false;
     if (!IncludeFile.empty())
-        ReadIncludeFile(FIncludes.Locate(IncludeFile));
+        ReadIncludeFile(IncludeFile, FIncludes.Locate(IncludeFile));
     return true;
 }
 
@@ -39,15 +39,28 @@ void TUnitReader::AddComment(const std::string& Piece, TDocCommentCollector& Com
 {
     const std::string IncludeFile = Comment.AddComment(Piece);
     if (!IncludeFile.empty())
-        ReadIncludeFile(FIncludes.Locate(IncludeFile));
+        ReadIncludeFile(IncludeFile, FIncludes.Locate(IncludeFile));
 }
 
-void TUnitReader::ReadIncludeFile(const std::string& Path)
+void TUnitReader::ReadIncludeFile(const std::string& Written, const std::string& Path)
 {
     std::string Text;
     std::string Identity;
     if (!FIncludes.Open(Path, Text, Identity))
         return;
+    // A file read twice is one file to the reader of the help.
+    const std::string Shown = FIncludes.ShownName(Written, Path);
+    std::vector<std::string>& Files = FUnit.FSourceFiles;
+    size_t File = 0;
+    while (File < Files.size() && Files[File] != Shown)
+        ++File;
+    if (File == Files.size())
+        Files.push_back(Shown);
+    FLines.emplace_back(Text.c_str(), Text.size(), static_cast<uint32_t>(File));
+    struct TLinesScope {
+        std::vector<TSourceLines>& Lines;
+        ~TLinesScope() { Lines.pop_back(); }
+    } LinesScope{FLines};
     TmPasParser Parser;
     Parser.SetText(Text.c_str());
     // An include file sees and changes what the unit has defined so far.

@@ -6,6 +6,7 @@
 #include "model/HelpType.h"
 #include "model/HelpVar.h"
 #include "model/OperatorNames.h"
+#include "platform/FileNames.h"
 #include "platform/FileSystem.h"
 #include "platform/NameCollation.h"
 #include "platform/TextTrim.h"
@@ -128,6 +129,8 @@ void TUnitReader::ReadFile(const std::string& FileName)
     TmPasParser Parser;
     Parser.SetText(Text.c_str());
     FIncludes.FChain.assign(1, FileSystem().FileIdentity(FileName));
+    FUnit.FSourceFiles.assign(1, ExtractFileName(FileName));
+    FLines.assign(1, TSourceLines(Text.c_str(), Text.size(), 0));
     // Conditional compilation starts from the options before the unit and the defines of
     // the configuration; the unit's own directives add to them as it is read.
     TDefinedSymbols Symbols;
@@ -145,52 +148,68 @@ void TUnitReader::ReadFile(const std::string& FileName)
         Parser.FFilter = &*Filter;
         FDefinedSymbols = &Symbols;
     }
+    // Neither the symbols nor the unit's text outlive the reading, also when it raises.
     struct TSymbolsScope {
         TUnitReader& Reader;
-        ~TSymbolsScope() { Reader.FDefinedSymbols = nullptr; }
+        ~TSymbolsScope()
+        {
+            Reader.FDefinedSymbols = nullptr;
+            Reader.FLines.clear();
+        }
     } SymbolsScope{*this};
     Parse(Parser);
     FIncludes.FChain.clear();
+}
+
+void TUnitReader::Place(THelpItem& Item, int32_t At)
+{
+    if (!FLines.empty())
+        Item.SetSource(FLines.back().File(), FLines.back().LineOf(At));
 }
 
 void TUnitReader::ParseConstSection(TmPasParser& Parser) { ParseSection(Parser, scConst); }
 void TUnitReader::ParseTypeSection(TmPasParser& Parser) { ParseSection(Parser, scType); }
 void TUnitReader::ParseVarSection(TmPasParser& Parser) { ParseSection(Parser, scVar); }
 
-THelpConst* TUnitReader::AddConst(const std::string& Name, const std::string& Comment)
+THelpConst* TUnitReader::AddConst(const std::string& Name, const std::string& Comment, int32_t At)
 {
     THelpConst* Item = FUnit.AddConst(Name);
     FComments.TakeComment(*Item, Comment, FOptions.Options.ConstRequireComment);
+    Place(*Item, At);
     return Item;
 }
 
-THelpMethod* TUnitReader::AddMethod(const std::string& Name, const std::string& Comment)
+THelpMethod* TUnitReader::AddMethod(const std::string& Name, const std::string& Comment, int32_t At)
 {
     THelpMethod* Item = FUnit.AddMethod(Name, FReading.KeepsOverloads());
     FComments.TakeComment(*Item, Comment, FOptions.Options.MethodRequireComment);
+    Place(*Item, At);
     return Item;
 }
 
-THelpType* TUnitReader::AddType(const std::string& Name, const std::string& Comment)
+THelpType* TUnitReader::AddType(const std::string& Name, const std::string& Comment, int32_t At)
 {
     THelpType* Item = FUnit.AddType(Name);
     FComments.TakeComment(*Item, Comment, FOptions.Options.TypeRequireComment);
+    Place(*Item, At);
     return Item;
 }
 
-THelpVar* TUnitReader::AddVar(const std::string& Name, const std::string& Comment)
+THelpVar* TUnitReader::AddVar(const std::string& Name, const std::string& Comment, int32_t At)
 {
     THelpVar* Item = FUnit.AddVar(Name);
     FComments.TakeComment(*Item, Comment, FOptions.Options.VarRequireComment);
+    Place(*Item, At);
     return Item;
 }
 
 THelpType* TUnitReader::AddNestedType(THelpType& Enclosing, const std::string& Name, const std::string& Comment,
-                                      TLevel Scope)
+                                      TLevel Scope, int32_t At)
 {
     // The scope goes before the comment's directive words, which may give another.
     THelpType* Item = FUnit.AddNestedType(Enclosing, Name, Scope);
     FComments.TakeComment(*Item, Comment, FOptions.Options.TypeRequireComment);
+    Place(*Item, At);
     return Item;
 }
 
@@ -208,7 +227,7 @@ THelpType* TUnitReader::FindTypeOverload(const std::string& Name, int Count)
 }
 
 THelpType* TUnitReader::AddTypeDeclaration(const std::string& Name, const std::string& TypeParameters,
-                                           const std::string& Comment)
+                                           const std::string& Comment, int32_t At)
 {
     THelpType* First = FUnit.FindType(Name);
     THelpType* Item = First ? FindTypeOverload(Name, TypeParameterCount(TypeParameters)) : nullptr;
@@ -225,21 +244,25 @@ THelpType* TUnitReader::AddTypeDeclaration(const std::string& Name, const std::s
     Item->SetText(Item->FTypeParameters, TypeParameters);
     Item->FTypeParameterCount = static_cast<uint32_t>(TypeParameterCount(TypeParameters));
     FComments.TakeComment(*Item, Comment, FOptions.Options.TypeRequireComment);
+    Place(*Item, At);
     return Item;
 }
 
-THelpMethod* TUnitReader::AddMethod(THelpType& Type, const std::string& Name, const std::string& Comment, TLevel Scope)
+THelpMethod* TUnitReader::AddMethod(THelpType& Type, const std::string& Name, const std::string& Comment, TLevel Scope,
+                                    int32_t At)
 {
     THelpMethod* Method = Type.AddMethod(Name, Scope, FReading.KeepsOverloads());
     FComments.TakeComment(*Method, Comment, FOptions.Options.TypeRequireCommentOnMethods);
+    Place(*Method, At);
     return Method;
 }
 
 THelpProperty* TUnitReader::AddProperty(THelpType& Type, const std::string& Name, const std::string& Comment,
-                                        TLevel Scope)
+                                        TLevel Scope, int32_t At)
 {
     THelpProperty* Member = Type.AddProperty(Name, Scope);
     FComments.TakeComment(*Member, Comment, FOptions.Options.TypeRequireCommentOnProperties);
+    Place(*Member, At);
     return Member;
 }
 
@@ -258,15 +281,16 @@ void TUnitReader::ParseSectionItem(TUnitSection Section, THelpItem& Item, TmPasP
     }
 }
 
-THelpItem* TUnitReader::AddSectionItem(TUnitSection Section, const std::string& Name, const std::string& Comment)
+THelpItem* TUnitReader::AddSectionItem(TUnitSection Section, const std::string& Name, const std::string& Comment,
+                                       int32_t At)
 {
     switch (Section) {
     case scType:
-        return AddType(Name, Comment);
+        return AddType(Name, Comment, At);
     case scConst:
-        return AddConst(Name, Comment);
+        return AddConst(Name, Comment, At);
     default:
-        return AddVar(Name, Comment);
+        return AddVar(Name, Comment, At);
     }
 }
 
@@ -313,6 +337,8 @@ void TUnitReader::ParseSection(TmPasParser& Parser, TUnitSection Section)
 
 void TUnitReader::ParseOperator(TmPasParser& Parser, const std::string& Pending)
 {
+    // Placed at its word: its name is one or two symbols after it.
+    const int32_t At = Parser.FToken.FStart;
     Parser.NextNonJunk();
     const std::string Name = ReadOperatorName(Parser);
     const char* Word = OperatorIdWord(Name);
@@ -326,7 +352,7 @@ void TUnitReader::ParseOperator(TmPasParser& Parser, const std::string& Pending)
                 FComments.AddToDocumentation(*Method, Pending);
         return;
     }
-    THelpMethod* Method = AddMethod(Word, Pending);
+    THelpMethod* Method = AddMethod(Word, Pending, At);
     Method->FMethodKind = mkOperator;
     Method->SetText(Method->FMethodName, Shown);
     TRoutineReader(*this).Parse(*Method, Parser);
@@ -336,6 +362,7 @@ void TUnitReader::ParseOperator(TmPasParser& Parser, const std::string& Pending)
 void TUnitReader::ParseRoutineName(TmPasParser& Parser, const std::string& Name, TMethodKind Kind,
                                    const std::string& Pending)
 {
+    const int32_t At = Parser.FToken.FStart;
     // Max<T>: a generic routine; in the implementation part also TList<T>.Add.
     std::string TypeParameters;
     if (Extended() && !ReadTypeParameters(Parser, TypeParameters)) {
@@ -344,7 +371,7 @@ void TUnitReader::ParseRoutineName(TmPasParser& Parser, const std::string& Name,
         return;
     }
     auto DeclareRoutine = [&] {
-        THelpMethod* Method = AddMethod(Name, Pending);
+        THelpMethod* Method = AddMethod(Name, Pending, At);
         Method->FMethodKind = Kind;
         Method->SetText(Method->FTypeParameters, TypeParameters);
         TRoutineReader(*this).Parse(*Method, Parser);
@@ -432,6 +459,18 @@ void TUnitReader::ReadUnitClause(TmPasParser& Parser)
     // The file gives the name; the clause only its letter case.
     if (SameText(Declared, FUnit.FUnitName))
         FUnit.FUnitName = Declared;
+    // And the file's, which the run names in capitals: Shapes.pas, as its author wrote it.
+    if (!FUnit.FSourceFiles.empty()) {
+        std::string& File = FUnit.FSourceFiles.front();
+        const size_t Base = ChangeFileExt(File, "").size();
+        if (!Declared.empty() && SameText(std::string_view(File).substr(0, Base), Declared)) {
+            std::string Extension = File.substr(Base);
+            for (char& C : Extension)
+                if (C >= 'A' && C <= 'Z')
+                    C = static_cast<char>(C - 'A' + 'a');
+            File = Declared + Extension;
+        }
+    }
 }
 
 void TUnitReader::ReadUsesClause(TmPasParser& Parser)
@@ -545,6 +584,9 @@ void TUnitReader::Parse(TmPasParser& Parser)
                 KeepsPending = SkipAttributes(Parser);
             break;
         case tokUnit:
+            // The unit is placed at its keyword, in both readings.
+            if (FIncludes.InUnitFile() && !FInImplementation && FUnit.SourceLine() == 0)
+                Place(FUnit, Parser.FToken.FStart);
             if (Extended() && FIncludes.InUnitFile() && !FInImplementation) {
                 ReadUnitClause(Parser);
                 InUnitHeader = true;

@@ -6,6 +6,7 @@
 #include "reader/DocCommentCollector.h"
 #include "reader/IncludeStack.h"
 #include "reader/ReadOptions.h"
+#include "reader/SourceLines.h"
 #include "reader/SourceReading.h"
 #include "tokenizer/PasParser.h"
 
@@ -88,26 +89,34 @@ public:
     /// Adds one brace-comment piece to Comment, with the include files as Collect.
     void AddComment(const std::string& Piece, TDocCommentCollector& Comment);
 
-    /// The unit's adders, each applying the comment to what it registers.
-    THelpConst* AddConst(const std::string& Name, const std::string& Comment);
-    THelpMethod* AddMethod(const std::string& Name, const std::string& Comment);
-    THelpType* AddType(const std::string& Name, const std::string& Comment);
-    THelpVar* AddVar(const std::string& Name, const std::string& Comment);
-    THelpType* AddNestedType(THelpType& Enclosing, const std::string& Name, const std::string& Comment, TLevel Scope);
+    /// The unit's adders, each applying the comment to what it registers and placing it
+    /// (Place) at At, where its name starts in the text of the file being read.
+    THelpConst* AddConst(const std::string& Name, const std::string& Comment, int32_t At);
+    THelpMethod* AddMethod(const std::string& Name, const std::string& Comment, int32_t At);
+    THelpType* AddType(const std::string& Name, const std::string& Comment, int32_t At);
+    THelpVar* AddVar(const std::string& Name, const std::string& Comment, int32_t At);
+    THelpType* AddNestedType(THelpType& Enclosing, const std::string& Name, const std::string& Comment, TLevel Scope,
+                             int32_t At);
     /// The extended reading's AddType: a name declared again with as many type parameters
     /// (none included) is the same type, as for a forward declaration; with another number
     /// it is a type of its own, the name's next overload, listed under its OverloadKey.
     THelpType* AddTypeDeclaration(const std::string& Name, const std::string& TypeParameters,
-                                  const std::string& Comment);
+                                  const std::string& Comment, int32_t At);
     /// The declaration of Name (its first, or a later overload) with Count type parameters,
     /// or null.
     THelpType* FindTypeOverload(const std::string& Name, int Count);
     /// A type's adders, each applying the comment to the member it registers.
-    THelpMethod* AddMethod(THelpType& Type, const std::string& Name, const std::string& Comment, TLevel Scope);
-    THelpProperty* AddProperty(THelpType& Type, const std::string& Name, const std::string& Comment, TLevel Scope);
+    THelpMethod* AddMethod(THelpType& Type, const std::string& Name, const std::string& Comment, TLevel Scope,
+                           int32_t At);
+    THelpProperty* AddProperty(THelpType& Type, const std::string& Name, const std::string& Comment, TLevel Scope,
+                               int32_t At);
 
     /// Registers a declaration of the given section kind; the caller parses it.
-    THelpItem* AddSectionItem(TUnitSection Section, const std::string& Name, const std::string& Comment);
+    THelpItem* AddSectionItem(TUnitSection Section, const std::string& Name, const std::string& Comment, int32_t At);
+    /// Item is declared where byte At of the file being read stands (the current token's
+    /// start, for a name read just now); a later declaration of it (a forward declaration's
+    /// full one) places it again. Nothing when no file is being read.
+    void Place(THelpItem& Item, int32_t At);
     /// Reads the declaration the section item Item begins.
     void ParseSectionItem(TUnitSection Section, THelpItem& Item, TmPasParser& Parser);
     /// A message of reading this unit.
@@ -130,6 +139,9 @@ public:
     /// The type body that the extended reading is reading right now, innermost (not
     /// owned): an include file met in it is read as part of it. Null otherwise.
     TTypeBodyReader* FBodyReader = nullptr;
+    /// The lines of the files being read, the unit file's first and the include file being
+    /// read on top.
+    std::vector<TSourceLines> FLines;
     /// Room for the text of the message NotifyParsing has out, empty between messages.
     std::string FNoticeText;
 
@@ -151,7 +163,7 @@ private:
     /// or registers a new routine in the interface part.
     void ParseRoutineName(TmPasParser& Parser, const std::string& Name, TMethodKind Kind, const std::string& Pending);
     /// Reads the include file at Path as part of the unit, in the section the reader is in.
-    void ReadIncludeFile(const std::string& Path);
+    void ReadIncludeFile(const std::string& Written, const std::string& Path);
     /// The unit file's name as the run gives it, for messages.
     std::string FFileName;
     /// What NotifyTooDeep has told of.

@@ -5,6 +5,7 @@
 #include "model/HelpType.h"
 #include "model/HelpUnit.h"
 #include "model/HelpVar.h"
+#include "writer/KeywordMark.h"
 #include "writer/TopicWriters.h"
 
 #include <algorithm>
@@ -230,6 +231,13 @@ TBuildContext::TBuildContext(const TBuildConfig& Config, const TBuildShared* Sha
 }
 
 TBuildContext::~TBuildContext() = default;
+
+const TKeywordMark& TBuildContext::KeywordMark()
+{
+    if (!FKeywordMark)
+        FKeywordMark = std::make_unique<TKeywordMark>(*this);
+    return *FKeywordMark;
+}
 
 THelpItem* TBuildContext::FindInUnits(const std::string& Name, THelpUnit* From) const
 {

@@ -25,6 +25,7 @@
 
 class TBuildContext;
 class THelpItem;
+class TKeywordMark;
 class THelpType;
 class THelpUnit;
 
@@ -149,6 +150,9 @@ public:
         return Template(Name).Fill(Pairs);
     }
 
+    /// How reserved words of shown declarations are marked, worked out at the first call.
+    const TKeywordMark& KeywordMark();
+
     /// A message of the build: to the config's Notify at once, or, while the context
     /// writes a unit into a buffer of its own (Capture), into that unit's log.
     void Notify(int32_t Level, const std::string& Message);
@@ -197,6 +201,7 @@ private:
     TTemplateFill FMissing;
     TMessageLog* FLog = nullptr;
     const size_t* FWritten = nullptr;
+    std::unique_ptr<TKeywordMark> FKeywordMark;
     TKeptChain FChains[2];
     /// For a type the shared room does not hold.
     struct TOwnAncestor {

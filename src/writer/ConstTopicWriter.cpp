@@ -5,6 +5,7 @@
 #include "writer/BuildContext.h"
 #include "writer/DescriptionToRtf.h"
 #include "writer/DocCommentWriter.h"
+#include "writer/SourcePlace.h"
 #include "writer/Templates.h"
 
 void TConstTopicWriter::WriteTopic(THelpConst& Const, TTextFile& F)
@@ -14,9 +15,12 @@ void TConstTopicWriter::WriteTopic(THelpConst& Const, TTextFile& F)
     TDescriptionToRtf Text(Build);
     THelpUnit* U = Const.OwnerUnit();
     TDocCommentWriter Doc(Build);
+    const TSourcePlace Place(Build.Format(), Const);
     TLineList& Page =
         Build.Template("ConstPage")
             .Fill({{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
+                   {"##SourceFile##", Place.File},
+                   {"##SourceLine##", Place.Line},
                    {"##ConstantName##", Build.Format().Shown(Const.FConstName)},
                    {"##ConstantType##",
                     Const.FConstType.empty() ? std::string() : ": " + Text.DeclarationToRtf(Const, Const.FConstType)},

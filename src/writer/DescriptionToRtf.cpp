@@ -12,6 +12,7 @@
 #include "tokenizer/PasParser.h"
 #include "writer/BuildContext.h"
 #include "writer/HelpFormat.h"
+#include "writer/KeywordMark.h"
 
 #include <string>
 
@@ -108,14 +109,31 @@ uint32_t TypeArgumentCount(TmPasParser& Parser)
 
 std::string TDescriptionToRtf::DescriptionToRtf(THelpItem& Item, TTextRef Text, bool AutoLink)
 {
-    return ConvertToRtf(Item, Text, AutoLink, true);
+    return ConvertToRtf(Item, Text, AutoLink, true, false);
 }
 
 std::string TDescriptionToRtf::DeclarationToRtf(THelpItem& Item, TTextRef Text)
 {
     // Declarations are written with "<" and ">" of their own (TList<Integer>, A < B), which
     // the extended reading shows as written instead of taking them for tags.
-    return ConvertToRtf(Item, Text, true, !FBuild.Config().AsWritten);
+    return ConvertToRtf(Item, Text, true, !FBuild.Config().AsWritten, true);
+}
+
+std::string TDescriptionToRtf::Keywords(std::string_view Words)
+{
+    const TKeywordMark& Mark = FBuild.KeywordMark();
+    if (!Mark.Active())
+        return std::string(Words);
+    std::string Result;
+    const std::string Text(Words);
+    TmPasParser Parser;
+    Parser.SetText(Text.c_str());
+    for (Parser.Next(); Parser.Kind() != tokEndOfText; Parser.Next())
+        if (IsReservedWordKind(Parser.Kind()))
+            Mark.Append(Result, Parser.FToken.View());
+        else
+            FBuild.Format().AppendEscaped(Result, Parser.FToken.Data(), Parser.FToken.Size());
+    return Result;
 }
 
 std::string TDescriptionToRtf::LinkDeclaration(THelpItem& Item, TTextRef Declaration)
@@ -125,11 +143,16 @@ std::string TDescriptionToRtf::LinkDeclaration(THelpItem& Item, TTextRef Declara
     TmPasParser Parser;
     Parser.SetText(Declaration.c_str());
     const bool Extended = FBuild.Config().AsWritten;
+    const TKeywordMark& Mark = FBuild.KeywordMark();
     TCommentGap Gap;
+    bool Escapes = false;
     do {
         Parser.Next();
         if (Extended && Gap.Skips(Parser.Kind(), Result))
             continue;
+        // "&Type" names something: its word is no reserved word.
+        const bool Escaped = Escapes;
+        Escapes = Parser.FToken.Size() == 1 && Parser.FToken.Data()[0] == '&';
         if (Parser.Kind() == tokColon) {
             // A parameter's type after its ":", up to the next ";" outside parentheses.
             const std::string Type = ReadToSemicolon(Parser);
@@ -137,6 +160,8 @@ std::string TDescriptionToRtf::LinkDeclaration(THelpItem& Item, TTextRef Declara
             Result += DeclarationToRtf(Item, Type);
             if (Parser.Kind() == tokSemicolon)
                 Result += ";";
+        } else if (Mark.Active() && !Escaped && IsReservedWordKind(Parser.Kind())) {
+            Mark.Append(Result, Parser.FToken.View());
         } else {
             // A comment in a parameter list may hold braces and backslashes of its own.
             FBuild.Format().AppendEscaped(Result, Parser.FToken.Data(), Parser.FToken.Size());
@@ -146,7 +171,7 @@ std::string TDescriptionToRtf::LinkDeclaration(THelpItem& Item, TTextRef Declara
     return Result;
 }
 
-std::string TDescriptionToRtf::ConvertToRtf(THelpItem& Item, TTextRef Text, bool AutoLink, bool Tags)
+std::string TDescriptionToRtf::ConvertToRtf(THelpItem& Item, TTextRef Text, bool AutoLink, bool Tags, bool Marks)
 {
     TBuildContext& Build = FBuild;
     std::string Result;
@@ -164,6 +189,8 @@ std::string TDescriptionToRtf::ConvertToRtf(THelpItem& Item, TTextRef Text, bool
     THelpType* Type = Item.OwnerType();
     const bool MemberOfType = Type && Type != &Item;
     const THelpFormat& Format = Build.Format();
+    const TKeywordMark* Mark = Marks && Build.KeywordMark().Active() ? &Build.KeywordMark() : nullptr;
+    bool Escapes = false;
 
     bool TagOpen = false;
     std::string TagText;
@@ -177,6 +204,9 @@ std::string TDescriptionToRtf::ConvertToRtf(THelpItem& Item, TTextRef Text, bool
             break;
         if (!Tags && Gap.Skips(Kind, Result))
             continue;
+        // "&Type" names something: its word is no reserved word.
+        const bool Escaped = Escapes;
+        Escapes = Parser.FToken.Size() == 1 && Parser.FToken.Data()[0] == '&';
         if (!Tags && (Kind == tokLess || Kind == tokGreater)) {
             Format.AppendEscaped(Result, Kind == tokLess ? "<" : ">", 1);
             continue;
@@ -252,6 +282,8 @@ std::string TDescriptionToRtf::ConvertToRtf(THelpItem& Item, TTextRef Text, bool
             // Read from the text in place: a copy per token costs more than the append.
             if (TagOpen)
                 Parser.FToken.AppendTo(TagText);
+            else if (Mark && !Escaped && IsReservedWordKind(Kind))
+                Mark->Append(Result, Parser.FToken.View());
             else
                 Format.AppendEscaped(Result, Parser.FToken.Data(), Parser.FToken.Size());
             break;

@@ -3,6 +3,7 @@
 #include "platform/TextStore.h"
 
 #include <string>
+#include <string_view>
 
 class TBuildContext;
 class THelpItem;
@@ -18,14 +19,19 @@ public:
     /// looked up, not only the one after <IDENT>.
     std::string DescriptionToRtf(THelpItem& Item, TTextRef Text, bool AutoLink);
     /// Declaration text: DescriptionToRtf with AutoLink, except that headings shown as
-    /// written keep "<" and ">" as written (TList<Integer>) rather than as tags.
+    /// written keep "<" and ">" as written (TList<Integer>) rather than as tags, and that
+    /// reserved words are marked (TKeywordMark).
     std::string DeclarationToRtf(THelpItem& Item, TTextRef Text);
-    /// Re-reads a parameter list, linking the type after each colon.
+    /// Re-reads a parameter list, linking the type after each colon; reserved words marked.
     std::string LinkDeclaration(THelpItem& Item, TTextRef Declaration);
+    /// Words that a writer puts into a declaration of its own ("class property"), with
+    /// their reserved words marked; as they are when the build marks none.
+    std::string Keywords(std::string_view Words);
 
 private:
-    /// The conversion behind both; Tags: whether "<...>" is a tag.
-    std::string ConvertToRtf(THelpItem& Item, TTextRef Text, bool AutoLink, bool Tags);
+    /// The conversion behind both; Tags: whether "<...>" is a tag; Marks: whether reserved
+    /// words are marked.
+    std::string ConvertToRtf(THelpItem& Item, TTextRef Text, bool AutoLink, bool Tags, bool Marks);
 
     TBuildContext& FBuild;
 };

@@ -622,6 +622,24 @@ std::string TDocCommentWriter::Abstract(THelpItem& Item, bool Plain)
     return InlineText(FBuild.FillTemplate(Name, {{"##Text##", Shown}}));
 }
 
+std::string TDocCommentWriter::Badges(THelpItem& Item)
+{
+    std::string Badges;
+    // Asked for every type and member: a set without badges looks at nothing.
+    if (!FBuild.HasTemplate("Badge"))
+        return Badges;
+    const std::string_view Directives = Fields(Item).Directives;
+    const bool DocDeprecated = Item.FDoc && Item.FDoc->FDeprecated;
+    if (Directives.empty() && !DocDeprecated)
+        return Badges;
+    std::string Rest;
+    for (const char* Hint : {"deprecated", "platform", "experimental"})
+        if (FindDirective(Directives, Hint, Rest) || (DocDeprecated && Hint[0] == 'd'))
+            for (const std::string& Line : FBuild.FillTemplate("Badge", {{"##BadgeName##", Hint}}))
+                Badges += Line;
+    return Badges;
+}
+
 void TDocCommentWriter::ExpandSections(THelpItem& Item, TLineList& Page)
 {
     // Most pages hold none of the placeholders, or only empty ones; a page holds a few.

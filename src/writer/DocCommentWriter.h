@@ -65,6 +65,10 @@ public:
     /// The "##Abstract##" value of Item's list entries: the abstract in the "ListAbstract"
     /// template (PlainText into "ContentsAbstract" when Plain); empty without a doc comment.
     std::string Abstract(THelpItem& Item, bool Plain = false);
+    /// A "Badge" ("##BadgeName##") for each hint of Item: deprecated (in its directives or
+    /// its doc comment), platform, experimental; its lines run on, so that it can go into a
+    /// line of a table or a heading. Empty without hints or without the template.
+    std::string Badges(THelpItem& Item);
     /// Replaces each line of Page that holds only a section placeholder (##Parameters##,
     /// ##TypeParameters##, ##Returns##, ##Value##, ##Exceptions##, ##Remarks##,
     /// ##SeeAlso##, ##Notices##) by its section, or removes it when the section is empty.

@@ -70,15 +70,19 @@ public:
     virtual void AppendLink(std::string& Result, const TLineList& Link) const = 0;
 
     /// A record's declaration after "type Name = ": its first line, then one line per
-    /// field (Type already converted), then its end.
-    virtual void AppendRecordStart(std::string& Declaration) const = 0;
-    virtual void AppendRecordField(std::string& Declaration, std::string_view Name, const std::string& Type) const = 0;
-    virtual void AppendRecordEnd(std::string& Declaration) const = 0;
+    /// field (Type already converted), then its end. Id, where not empty, is the field's
+    /// jump id, which a format of pages gives its line as an anchor; the others leave it.
+    /// Record and End are the words "record" and "end" as the declaration shows them.
+    virtual void AppendRecordStart(std::string& Declaration, std::string_view Record) const = 0;
+    virtual void AppendRecordField(std::string& Declaration, std::string_view Name, const std::string& Type,
+                                   std::string_view Id) const = 0;
+    virtual void AppendRecordEnd(std::string& Declaration, std::string_view End) const = 0;
     /// A line of a record's declaration as the extended reading shows it: Depth levels in
     /// (1 for a field of the record itself), Text (converted already: a field, a constant
-    /// or a line of a variant part), and the member's Description (converted), if any.
+    /// or a line of a variant part), and the member's Description (converted), if any;
+    /// Id as for AppendRecordField.
     virtual void AppendRecordRow(std::string& Declaration, uint32_t Depth, const std::string& Text,
-                                 const std::string& Description) const = 0;
+                                 const std::string& Description, std::string_view Id) const = 0;
     /// A value of an enumeration's list, Declaration and Description converted already.
     virtual void AppendValue(std::string& Values, const std::string& Declaration,
                              const std::string& Description) const = 0;

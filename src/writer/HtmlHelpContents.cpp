@@ -39,7 +39,9 @@ const TLineList& FillEntry(TBuildContext& Build, const char* Name, const TTopic&
 void WriteContentsEntry(TBuildContext& Build, const TTopic& Topic, TTextFile& F)
 {
     bool Branch = false;
-    TTopicWalk(Build).ForEachBelow(Topic, false, [&](const TTopic&) { return !(Branch = true); });
+    TTopicWalk(Build).ForEachShownField(Topic, [&](const TTopic&) { return !(Branch = true); });
+    if (!Branch)
+        TTopicWalk(Build).ForEachBelow(Topic, false, [&](const TTopic&) { return !(Branch = true); });
     if (!Branch) {
         WriteLines(FillEntry(Build, "ContentsEntry", Topic, TTopicWalk::ListedNameOf(Topic)), F);
         return;
@@ -49,10 +51,13 @@ void WriteContentsEntry(TBuildContext& Build, const TTopic& Topic, TTextFile& F)
     WriteLinesExpanding(
         Lines, "##ContentsChildren##",
         [&](TTextFile& To) {
-            TTopicWalk(Build).ForEachBelow(Topic, false, [&](const TTopic& Below) {
+            // A record's fields first, as its declaration shows them, then its members.
+            const auto Write = [&](const TTopic& Below) {
                 WriteContentsEntry(Build, Below, To);
                 return true;
-            });
+            };
+            TTopicWalk(Build).ForEachShownField(Topic, Write);
+            TTopicWalk(Build).ForEachBelow(Topic, false, Write);
         },
         F);
 }
@@ -74,10 +79,12 @@ void CollectKeywords(TBuildContext& Build, const TTopic& Topic, std::vector<TTop
     const int Count = TTopicWalk::KeywordsOf(Topic, Texts);
     for (int K = 0; K < Count; ++K)
         Keywords.push_back({NameSortKey(Texts[K]), Index, static_cast<uint8_t>(K)});
-    TTopicWalk(Build).ForEachBelow(Topic, true, [&](const TTopic& Below) {
+    const auto Collect = [&](const TTopic& Below) {
         CollectKeywords(Build, Below, Topics, Keywords);
         return true;
-    });
+    };
+    TTopicWalk(Build).ForEachShownField(Topic, Collect);
+    TTopicWalk(Build).ForEachBelow(Topic, true, Collect);
 }
 
 /// The most targets that one keyword of the index takes: the compiled index keeps a

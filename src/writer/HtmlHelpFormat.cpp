@@ -176,26 +176,44 @@ void THtmlHelpFormat::AppendLink(std::string& Result, const TLineList& Link) con
     }
 }
 
-void THtmlHelpFormat::AppendRecordStart(std::string& Declaration) const
+void THtmlHelpFormat::AppendRecordStart(std::string& Declaration, std::string_view Record) const
 {
-    Declaration += "record\r\n<table class=\"fields\">";
+    Declaration.append(Record).append("\r\n<table class=\"fields\">");
 }
 
-void THtmlHelpFormat::AppendRecordField(std::string& Declaration, std::string_view Name, const std::string& Type) const
+namespace {
+
+/// A row of a record's fields, with its anchor where it has one.
+void AppendRowStart(std::string& Declaration, std::string_view Id)
 {
-    Declaration += "<tr><td>";
+    if (Id.empty()) {
+        Declaration += "<tr><td>";
+        return;
+    }
+    Declaration.append("<tr id=\"").append(Id).append("\"><td>");
+}
+
+} // namespace
+
+void THtmlHelpFormat::AppendRecordField(std::string& Declaration, std::string_view Name, const std::string& Type,
+                                        std::string_view Id) const
+{
+    AppendRowStart(Declaration, Id);
     AppendHtmlEscaped(Declaration, Name.data(), Name.size());
     Declaration += ":</td><td>";
     Declaration += Type;
     Declaration += "</td></tr>";
 }
 
-void THtmlHelpFormat::AppendRecordEnd(std::string& Declaration) const { Declaration += "</table>\r\nend;"; }
+void THtmlHelpFormat::AppendRecordEnd(std::string& Declaration, std::string_view End) const
+{
+    Declaration.append("</table>\r\n").append(End).append(";");
+}
 
 void THtmlHelpFormat::AppendRecordRow(std::string& Declaration, uint32_t Depth, const std::string& Text,
-                                      const std::string& Description) const
+                                      const std::string& Description, std::string_view Id) const
 {
-    Declaration += "<tr><td>";
+    AppendRowStart(Declaration, Id);
     for (uint32_t I = 1; I < Depth; ++I)
         Declaration += Tab();
     Declaration += Text;

@@ -18,11 +18,12 @@ public:
     /// HTML reads a line end as a blank, so the last line runs on into the text that
     /// follows ("a link." rather than "a link .").
     void AppendLink(std::string& Result, const TLineList& Link) const override;
-    void AppendRecordStart(std::string& Declaration) const override;
-    void AppendRecordField(std::string& Declaration, std::string_view Name, const std::string& Type) const override;
-    void AppendRecordEnd(std::string& Declaration) const override;
+    void AppendRecordStart(std::string& Declaration, std::string_view Record) const override;
+    void AppendRecordField(std::string& Declaration, std::string_view Name, const std::string& Type,
+                           std::string_view Id) const override;
+    void AppendRecordEnd(std::string& Declaration, std::string_view End) const override;
     void AppendRecordRow(std::string& Declaration, uint32_t Depth, const std::string& Text,
-                         const std::string& Description) const override;
+                         const std::string& Description, std::string_view Id) const override;
     void AppendValue(std::string& Values, const std::string& Declaration,
                      const std::string& Description) const override;
     void WriteCredit(TTextFile& F) const override;

@@ -179,10 +179,12 @@ void WriteIdentifierPage(TBuildContext& Build, TTextFile& F)
         Names.push_back(IdentifierOf(Unit));
         Walk.ForEachBelow(Unit, false, [&](const TTopic& Declaration) {
             Names.push_back(IdentifierOf(Declaration));
-            Walk.ForEachBelow(Declaration, false, [&](const TTopic& Member) {
+            const auto Add = [&](const TTopic& Member) {
                 Names.push_back(IdentifierOf(Member));
                 return true;
-            });
+            };
+            Walk.ForEachShownField(Declaration, Add);
+            Walk.ForEachBelow(Declaration, false, Add);
             return true;
         });
         return true;

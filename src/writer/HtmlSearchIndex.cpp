@@ -133,10 +133,13 @@ void WriteSearchData(TBuildContext& Build, TTextFile& F)
                                                               {"##EntryAbstract##", Abstract},
                                                               {"##EntryParent##", std::to_string(Parent)}}),
                            To);
-                Walk.ForEachBelow(Topic, false, [&](const TTopic& Below) {
-                    Write(Below, Self);
+                const auto Below = [&](const TTopic& Member) {
+                    Write(Member, Self);
                     return true;
-                });
+                };
+                // A record's fields have anchors on its page, as members have topics.
+                Walk.ForEachShownField(Topic, Below);
+                Walk.ForEachBelow(Topic, false, Below);
             };
             Walk.ForEachBelow(TTopic{}, false, [&](const TTopic& Unit) {
                 Write(Unit, -1);

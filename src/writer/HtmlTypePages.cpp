@@ -15,6 +15,7 @@
 #include "writer/HtmlHelpFormat.h"
 #include "writer/MethodTopicWriter.h"
 #include "writer/PropertyTopicWriter.h"
+#include "writer/SourcePlace.h"
 #include "writer/Templates.h"
 #include "writer/TopicWalk.h"
 #include "writer/TypeTopicWriter.h"
@@ -164,24 +165,8 @@ std::string MemberDeclaration(TBuildContext& Build, THelpItem& Item)
     std::string Declaration = Build.Config().AsWritten && !Property.FIsField ? Writer.DeclarationAsWritten(Property)
                                                                              : Writer.SpecifiedDeclaration(Property);
     if (Build.Config().AsWritten && Property.FIsField && Property.FClassMember)
-        Declaration.insert(0, "class var ");
+        Declaration.insert(0, TDescriptionToRtf(Build).Keywords("class var") + " ");
     return Declaration;
-}
-
-/// A "Badge" ("##BadgeName##") for each hint of a method's directives: deprecated,
-/// platform, experimental; empty for others and without the template.
-std::string BadgesOf(TBuildContext& Build, THelpItem& Item)
-{
-    std::string Badges;
-    auto* Method = dynamic_cast<THelpMethod*>(&Item);
-    if (!Method || !Build.HasTemplate("Badge"))
-        return Badges;
-    for (const char* Hint : {"deprecated", "platform", "experimental"})
-        if (Method->HasDirective(Hint))
-            // Its lines run on, so that the row it goes into stays one line.
-            for (const std::string& Line : Build.FillTemplate("Badge", {{"##BadgeName##", Hint}}))
-                Badges += Line;
-    return Badges;
 }
 
 /// Appends the "MemberRow" of Member to Rows.
@@ -190,7 +175,7 @@ void AppendMemberRow(TBuildContext& Build, const TSummaryMember& Member, TLineLi
     const TTarget Target = TargetOf(Member.Topic);
     const std::string Declaration = MemberDeclaration(Build, *Member.Item);
     const std::string Abstract = SummaryAbstract(Build, *Member.Item);
-    const std::string Badges = BadgesOf(Build, *Member.Item);
+    const std::string Badges = TDocCommentWriter(Build).Badges(*Member.Item);
     const TLineList& Row = Build.FillTemplate(
         "MemberRow", {{"##EntryFile##", Target.File},
                       {"##EntryJump##", Target.Jump},
@@ -452,11 +437,13 @@ void WriteUnitSummary(TBuildContext& Build, THelpUnit& Unit, TTextFile& F)
         }
         const TTarget Target = TargetOf(Topic);
         const std::string Abstract = SummaryAbstract(Build, *Topic.Item);
+        const std::string Badges = TDocCommentWriter(Build).Badges(*Topic.Item);
         const TLineList& Row =
             Build.FillTemplate("SummaryRow", {{"##EntryFile##", Target.File},
                                               {"##EntryJump##", Target.Jump},
                                               {"##EntryName##", Build.Format().Shown(TTopicWalk::ListedNameOf(Topic))},
                                               {"##EntryKind##", TTopicWalk::KindWordOf(Topic)},
+                                              {"##EntryBadges##", Badges},
                                               {"##EntryAbstract##", Abstract}});
         Rows.insert(Rows.end(), Row.begin(), Row.end());
         return true;
@@ -477,6 +464,10 @@ void WriteUnitHead(TBuildContext& Build, THelpUnit& Unit, TTextFile& F)
         Unit.FDescription.empty()
             ? std::string()
             : TDescriptionToRtf(Build).DescriptionToRtf(Unit, Unit.FDescription, Build.Options().TypeLinkSearch);
-    WriteLines(Build.FillTemplate("UnitHead", {{"##UnitName##", Unit.FUnitName}, {"##UnitDescription##", Description}}),
+    const TSourcePlace Place(Build.Format(), Unit);
+    WriteLines(Build.FillTemplate("UnitHead", {{"##UnitName##", Unit.FUnitName},
+                                               {"##SourceFile##", Place.File},
+                                               {"##SourceLine##", Place.Line},
+                                               {"##UnitDescription##", Description}}),
                F);
 }

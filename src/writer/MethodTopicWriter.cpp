@@ -6,12 +6,13 @@
 #include "writer/BuildContext.h"
 #include "writer/DescriptionToRtf.h"
 #include "writer/DocCommentWriter.h"
+#include "writer/SourcePlace.h"
 #include "writer/Templates.h"
 
 std::string TMethodTopicWriter::SpecifiedDeclaration(THelpMethod& Method)
 {
     TDescriptionToRtf Text(FBuild);
-    std::string Declaration = std::string(MethodKindWord(Method.FMethodKind)) + " ";
+    std::string Declaration = Text.Keywords(MethodKindWord(Method.FMethodKind)) + " ";
     Declaration += FBuild.Format().Shown(Method.FMethodName);
     if (!Method.FParameters.empty())
         Declaration += "(" + Text.LinkDeclaration(Method, Method.FParameters) + ")";
@@ -26,13 +27,13 @@ std::string TMethodTopicWriter::SpecifiedDeclaration(THelpMethod& Method)
 std::string TMethodTopicWriter::HeadingAsWritten(THelpMethod& Method)
 {
     TDescriptionToRtf Text(FBuild);
-    std::string Declaration = Method.FClassMethod ? "class " : "";
+    std::string Declaration = Method.FClassMethod ? Text.Keywords("class") + " " : "";
     // An operator of its own carries its word in its name ("operator +"); a class operator
     // is named by its symbol when it was declared by one (+ for the operator Add).
     if (Method.FMethodKind == mkOperator && !Method.OwnerType())
         Declaration += FBuild.Format().Shown(Method.FMethodName);
     else
-        Declaration.append(MethodKindWord(Method.FMethodKind))
+        Declaration.append(Text.Keywords(MethodKindWord(Method.FMethodKind)))
             .append(" ")
             .append(FBuild.Format().Shown(Method.FShownName.empty() ? Method.FMethodName : Method.FShownName));
     // Type parameters are shown with their constraints linked: Max<T: TShape>.
@@ -64,9 +65,12 @@ void TMethodTopicWriter::WriteTopic(THelpMethod& Method, TTextFile& F)
 
     const THelpFormat& Format = Build.Format();
     TDocCommentWriter Doc(Build);
+    const TSourcePlace Place(Format, Method);
     TLineList& Page =
         Build.Template("MethodPage")
             .Fill({{"##UnitName##", UnitName},
+                   {"##SourceFile##", Place.File},
+                   {"##SourceLine##", Place.Line},
                    {"##MethodName##", Format.Shown(Method.FMethodName)},
                    {"##MethodDeclaration##", Declaration},
                    {"##MethodArea##", Format.Shown(T ? std::string_view(T->FTypeName) : std::string_view("Method"))},

@@ -6,6 +6,7 @@
 #include "writer/BuildContext.h"
 #include "writer/DescriptionToRtf.h"
 #include "writer/DocCommentWriter.h"
+#include "writer/SourcePlace.h"
 #include "writer/Templates.h"
 
 std::string TPropertyTopicWriter::SpecifiedDeclaration(THelpProperty& Property)
@@ -28,7 +29,8 @@ std::string TPropertyTopicWriter::SpecifiedDeclaration(THelpProperty& Property)
 std::string TPropertyTopicWriter::DeclarationAsWritten(THelpProperty& Property)
 {
     TDescriptionToRtf Text(FBuild);
-    std::string Declaration = (Property.FClassMember ? "class property " : "property ") + Property.FPropertyName;
+    std::string Declaration =
+        Text.Keywords(Property.FClassMember ? "class property" : "property") + " " + Property.FPropertyName;
     if (!Property.FParameters.empty())
         Declaration += "[" + Text.LinkDeclaration(Property, Property.FParameters) + "]";
     if (!Property.FPropertyType.empty())
@@ -50,14 +52,17 @@ void TPropertyTopicWriter::WriteTopic(THelpProperty& Property, TTextFile& F)
     std::string Declaration =
         AsWritten && !Property.FIsField ? DeclarationAsWritten(Property) : SpecifiedDeclaration(Property);
     if (AsWritten && Property.FIsField && Property.FClassMember)
-        Declaration.insert(0, "class var ");
+        Declaration.insert(0, TDescriptionToRtf(Build).Keywords("class var") + " ");
 
     THelpUnit* U = Property.OwnerUnit();
     THelpType* T = Property.OwnerType();
     TDocCommentWriter Doc(Build);
+    const TSourcePlace Place(Build.Format(), Property);
     TLineList& Page =
         Build.Template("PropertyPage")
             .Fill({{"##UnitName##", U ? std::string_view(U->FUnitName) : std::string_view()},
+                   {"##SourceFile##", Place.File},
+                   {"##SourceLine##", Place.Line},
                    {"##TypeName##", Build.Format().Shown(T ? std::string_view(T->FTypeName) : std::string_view())},
                    {"##TypeJumpName##", T ? T->JumpName() : std::string()},
                    {"##PropertyName##", Build.Format().Shown(Property.FPropertyName)},

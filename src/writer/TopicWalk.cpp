@@ -11,6 +11,8 @@
 #include "writer/BuildContext.h"
 #include "writer/TypeTopicWriter.h"
 
+#include <unordered_set>
+
 int TTopicWalk::DeclarationCount(THelpUnit& Unit)
 {
     return Unit.TypeCount() + Unit.ConstCount() + Unit.VarCount() + Unit.MethodCount();
@@ -77,6 +79,33 @@ void TTopicWalk::ForEachBelow(const TTopic& Topic, bool Lists, const std::functi
     default:
         return;
     }
+}
+
+void TTopicWalk::ForEachShownField(const TTopic& Topic, const std::function<bool(const TTopic&)>& Visit)
+{
+    if (Topic.Kind != TTopicKind::Type)
+        return;
+    auto& Type = static_cast<THelpType&>(*Topic.Item);
+    if (Type.FTypeKind != tkRecord)
+        return;
+    // A member on several lines, or a name declared twice (bad input), has one anchor: its
+    // first line's.
+    std::unordered_set<std::string> Seen;
+    const auto First = [&](THelpProperty& Member) {
+        return Seen.insert(IdOf(TTopic{&Member, TTopicKind::Property})).second;
+    };
+    if (!FBuild.Config().AsWritten) {
+        for (int I = 0; I < Type.PropertyCount(); ++I)
+            if (THelpProperty* P = Type.GetProperty(I); First(*P) && !Visit(TTopic{P, TTopicKind::Property}))
+                return;
+        return;
+    }
+    if (!Type.FRecordLayout)
+        return;
+    for (const THelpType::TRecordRow& Row : Type.FRecordLayout->Rows)
+        if (Row.Member && FBuild.IsVisible(*Row.Member) && First(*Row.Member) &&
+            !Visit(TTopic{Row.Member, TTopicKind::Property}))
+            return;
 }
 
 namespace {

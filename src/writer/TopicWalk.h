@@ -54,6 +54,12 @@ public:
     /// fields, then its visible methods.
     void ForEachBelow(const TTopic& Topic, bool Lists, const std::function<bool(const TTopic&)>& Visit);
 
+    /// Calls Visit, while it gives true, for each field that a record's declaration shows
+    /// on its type's page, which has no topic of its own but an anchor there, its id (a
+    /// Property topic's): in the extended reading each visible field, tag and constant once,
+    /// in the order of the declaration; in the specified reading every field.
+    void ForEachShownField(const TTopic& Topic, const std::function<bool(const TTopic&)>& Visit);
+
     /// The declared name of the topic's item ("Contents" for the contents page).
     static std::string_view NameOf(const TTopic& Topic);
     /// The topic's title, as the "$" footnotes of the shipped WinHelp templates give it.

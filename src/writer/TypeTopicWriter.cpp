@@ -10,6 +10,7 @@
 #include "writer/BuildContext.h"
 #include "writer/DescriptionToRtf.h"
 #include "writer/DocCommentWriter.h"
+#include "writer/SourcePlace.h"
 #include "writer/Templates.h"
 #include "writer/TopicWalk.h"
 #include "writer/TopicWriters.h"
@@ -18,6 +19,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -222,7 +224,8 @@ std::string ValuesText(TBuildContext& Build, THelpType& Type, bool LinkSearch)
 }
 
 /// A record's fields and constants in source order, each on a line with its description
-/// after it, and its variant part as written; hidden members are left out.
+/// after it, and its variant part as written; hidden members are left out. A member's
+/// first line carries its id, as TTopicWalk::ForEachShownField has it.
 std::string RecordRows(TBuildContext& Build, THelpType& Type)
 {
     const TOptions& Options = Build.Options();
@@ -231,6 +234,8 @@ std::string RecordRows(TBuildContext& Build, THelpType& Type)
     if (!Type.FRecordLayout)
         return Rows;
     std::string Text;
+    // A name declared twice (bad input) is anchored once: ids stay unique on the page.
+    std::unordered_set<std::string> Anchored;
     for (const THelpType::TRecordRow& Row : Type.FRecordLayout->Rows) {
         const bool Line = Row.Line != THelpType::TRecordRow::NoLine;
         if (!Line && (!Row.Member || !Build.IsVisible(*Row.Member)))
@@ -241,7 +246,7 @@ std::string RecordRows(TBuildContext& Build, THelpType& Type)
         } else {
             const THelpProperty& Member = *Row.Member;
             if (Member.FClassMember)
-                Text += "class var ";
+                Text += Convert.Keywords("class var") + " ";
             Build.Format().AppendEscaped(Text, Member.FPropertyName);
             Text += Member.TypeSeparator();
             Text += Convert.DeclarationToRtf(Type, Member.FPropertyType);
@@ -252,7 +257,12 @@ std::string RecordRows(TBuildContext& Build, THelpType& Type)
             Described ? TDocCommentWriter(Build).Description(*Row.Member, Row.Member->FDescription,
                                                              Options.TypeLinkSearchProperties)
                       : std::string();
-        Build.Format().AppendRecordRow(Rows, Row.Depth, Text, Description);
+        std::string Id;
+        if (Row.Member && Build.IsVisible(*Row.Member))
+            Id = TTopicWalk::IdOf(TTopic{Row.Member, TTopicKind::Property});
+        if (!Anchored.insert(Id).second)
+            Id.clear();
+        Build.Format().AppendRecordRow(Rows, Row.Depth, Text, Description, Id);
     }
     return Rows;
 }
@@ -303,7 +313,7 @@ void TTypeTopicWriter::WriteTopic(THelpType& Type, TTextFile& F)
 
     const bool Extended = Build.Config().AsWritten;
     // Type parameters are shown with their constraints linked: TList<T: TShape>.
-    std::string Declaration = "type " + Type.FTypeName;
+    std::string Declaration = Convert.Keywords("type") + " " + Type.FTypeName;
     if (!Type.FTypeParameters.empty())
         Declaration += Convert.LinkDeclaration(Type, Type.FTypeParameters);
     Declaration += " = ";
@@ -312,8 +322,8 @@ void TTypeTopicWriter::WriteTopic(THelpType& Type, TTextFile& F)
     case tkObject:
     case tkInterface:
         if (Extended && Type.FAsWritten && !Type.FAsWritten->Packing.empty())
-            Declaration += Type.FAsWritten->Packing + " ";
-        Declaration += Type.FKindWord.empty() ? std::string_view("class") : Type.FKindWord.View();
+            Declaration += Convert.Keywords(Type.FAsWritten->Packing) + " ";
+        Declaration += Convert.Keywords(Type.FKindWord.empty() ? std::string_view("class") : Type.FKindWord.View());
         // The extended reading shows the list as written: TInterfacedObject, IStream, or
         // specialize TFPGList<TShape>.
         if (Extended && Type.FAsWritten && !Type.FAsWritten->AncestorList.empty())
@@ -321,25 +331,31 @@ void TTypeTopicWriter::WriteTopic(THelpType& Type, TTextFile& F)
         else if (!Type.FAncestor.empty())
             Declaration += "(" + Convert.DeclarationToRtf(Type, Type.FAncestor) + ")";
         if (!Type.FHelperFor.empty())
-            Declaration += " for " + Convert.DeclarationToRtf(Type, Type.FHelperFor);
+            Declaration += " " + Convert.Keywords("for") + " " + Convert.DeclarationToRtf(Type, Type.FHelperFor);
         Declaration += ";";
         break;
-    case tkRecord:
+    case tkRecord: {
         if (Extended && Type.FAsWritten && !Type.FAsWritten->Packing.empty())
-            Declaration += Type.FAsWritten->Packing + " ";
-        Build.Format().AppendRecordStart(Declaration);
+            Declaration += Convert.Keywords(Type.FAsWritten->Packing) + " ";
+        const std::string End = Convert.Keywords("end");
+        Build.Format().AppendRecordStart(Declaration, Convert.Keywords("record"));
         if (Extended) {
             Declaration += RecordRows(Build, Type);
-            Build.Format().AppendRecordEnd(Declaration);
+            Build.Format().AppendRecordEnd(Declaration, End);
             break;
         }
+        std::unordered_set<std::string> Anchored;
         for (int I = 0; I < Type.PropertyCount(); ++I) {
             THelpProperty* P = Type.GetProperty(I);
+            std::string Id = TTopicWalk::IdOf(TTopic{P, TTopicKind::Property});
+            if (!Anchored.insert(Id).second)
+                Id.clear();
             Build.Format().AppendRecordField(Declaration, P->FPropertyName,
-                                             Convert.DescriptionToRtf(Type, P->FPropertyType, true));
+                                             Convert.DescriptionToRtf(Type, P->FPropertyType, true), Id);
         }
-        Build.Format().AppendRecordEnd(Declaration);
+        Build.Format().AppendRecordEnd(Declaration, End);
         break;
+    }
     case tkProcedure:
     case tkFunction: {
         // The extended reading shows it as written: reference to, of object, is nested, and
@@ -347,7 +363,7 @@ void TTypeTopicWriter::WriteTopic(THelpType& Type, TTextFile& F)
         const std::string Prefix = Extended ? Trim(JoinLines(Type.FDeclaration.str())) : std::string();
         if (!Prefix.empty())
             Declaration += Convert.DeclarationToRtf(Type, Prefix) + " ";
-        Declaration += Type.FTypeKind == tkProcedure ? "procedure" : "function";
+        Declaration += Convert.Keywords(Type.FTypeKind == tkProcedure ? "procedure" : "function");
         if (!Type.FParameters.empty())
             Declaration += "(" + Convert.LinkDeclaration(Type, Type.FParameters) + ")";
         if (Type.FTypeKind == tkFunction && !Type.FResultType.empty())
@@ -367,14 +383,18 @@ void TTypeTopicWriter::WriteTopic(THelpType& Type, TTextFile& F)
     const TOptions& Options = Build.Options();
     const std::string UnitName = UnitNameOf(Type);
     TDocCommentWriter Doc(Build);
+    const TSourcePlace Place(Build.Format(), Type);
     TLineList& Page =
         Build.Template("TypePage")
             .Fill({{"##UnitName##", UnitName},
+                   {"##SourceFile##", Place.File},
+                   {"##SourceLine##", Place.Line},
                    {"##TypeName##", Build.Format().Shown(Type.FTypeName)},
                    {"##TypeTitle##", Build.Format().Shown(Type.FTypeName + Type.FTypeParameters)},
                    {"##TypeJumpName##", Type.JumpName()},
                    {"##TypeValues##", ValuesText(Build, Type, Options.TypeLinkSearch)},
                    {"##TypeDeclaration##", Declaration},
+                   {"##TypeBadges##", Doc.Badges(Type)},
                    {"##TypeDescription##", Doc.Description(Type, Type.FDescription, Options.TypeLinkSearch)}});
 
     static const TLineList NoBanner;

@@ -8,6 +8,7 @@
 #include "writer/BuildContext.h"
 #include "writer/DescriptionToRtf.h"
 #include "writer/DocCommentWriter.h"
+#include "writer/SourcePlace.h"
 #include "writer/Templates.h"
 #include "writer/TopicWalk.h"
 #include "writer/TopicWriters.h"
@@ -80,8 +81,11 @@ void TUnitTopicWriter::BeginTopic(THelpUnit& Unit, TUnitPage& Page)
     // Empty in the specified reading, which never describes a unit (and converts nothing
     // for it, which could report a missing template).
     TDocCommentWriter Doc(Build);
+    const TSourcePlace Place(Build.Format(), Unit);
     Page.Page = Build.Template("UnitPage")
                     .Fill({{"##UnitName##", Unit.FUnitName},
+                           {"##SourceFile##", Place.File},
+                           {"##SourceLine##", Place.Line},
                            {"##UnitDescription##",
                             Unit.FDescription.empty() && !Unit.FDoc
                                 ? std::string()

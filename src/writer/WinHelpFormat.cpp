@@ -39,13 +39,14 @@ void TWinHelpFormat::AppendLink(std::string& Result, const TLineList& Link) cons
     }
 }
 
-void TWinHelpFormat::AppendRecordStart(std::string& Declaration) const
+void TWinHelpFormat::AppendRecordStart(std::string& Declaration, std::string_view Record) const
 {
     // Only the first line ends with a line break; the field lines run on.
-    Declaration += "record \\par\r\n";
+    Declaration.append(Record).append(" \\par\r\n");
 }
 
-void TWinHelpFormat::AppendRecordField(std::string& Declaration, std::string_view Name, const std::string& Type) const
+void TWinHelpFormat::AppendRecordField(std::string& Declaration, std::string_view Name, const std::string& Type,
+                                       std::string_view) const
 {
     Declaration += "{\\plain\\fs16\\tab }";
     Declaration += Name;
@@ -54,10 +55,13 @@ void TWinHelpFormat::AppendRecordField(std::string& Declaration, std::string_vie
     Declaration += "\\par ";
 }
 
-void TWinHelpFormat::AppendRecordEnd(std::string& Declaration) const { Declaration += "end;\\par "; }
+void TWinHelpFormat::AppendRecordEnd(std::string& Declaration, std::string_view End) const
+{
+    Declaration.append(End).append(";\\par ");
+}
 
 void TWinHelpFormat::AppendRecordRow(std::string& Declaration, uint32_t Depth, const std::string& Text,
-                                     const std::string& Description) const
+                                     const std::string& Description, std::string_view) const
 {
     for (uint32_t I = 0; I < Depth; ++I)
         Declaration += "{\\plain\\fs16\\tab }";

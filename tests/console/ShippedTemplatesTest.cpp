@@ -178,7 +178,9 @@ std::map<std::string, std::set<std::string>> HhkKeywords(const std::string& Hhk)
 // The HTML Help index and contents come from the same walk over the topics as the
 // WinHelp topics and their keywords: a keyword that WinHelp gives a topic, the index gives
 // it too, and the contents list every topic but the member lists. A
-// record with methods (TVector) is where they once parted.
+// record with methods (TVector) is where they once parted. Besides, they hold a record's
+// fields, which WinHelp shows in the record's topic and HTML Help as rows with anchors on
+// the record's page, as members.
 TEST(ShippedTemplatesTest, HtmlHelpIndexAndContentsListWhatTheWinHelpTopicsHold)
 {
     ShippedTool T;
@@ -192,8 +194,29 @@ TEST(ShippedTemplatesTest, HtmlHelpIndexAndContentsListWhatTheWinHelpTopicsHold)
     ASSERT_EQ(T.Run(HtmlHelp), 0) << T.Out;
 
     const auto Report = CheckRtf(T.Dir.Read("examples/out/DEMO.RTF"));
-    const auto Expected = RtfKeywords(Report);
+    auto Expected = RtfKeywords(Report);
     ASSERT_TRUE(Expected.count("TVECTOR.ADD"));
+    // The anchors of the fields of each type's page (Unit-Type.html), keyed as members.
+    std::set<std::string> Fields;
+    const std::regex Page("([A-Za-z]+)-([A-Za-z.]+)\\.html");
+    const std::regex Row("<tr id=\"([^\"]*)\">");
+    for (const auto& Entry : fs::directory_iterator(T.Dir.Path() + "examples/out")) {
+        const std::string File = Entry.path().filename().string();
+        std::smatch Named;
+        if (!std::regex_match(File, Named, Page))
+            continue;
+        const std::string Html = T.Dir.Read("examples/out/" + File);
+        const std::string Prefix = "Property_" + Named.str(1) + "_" + Named.str(2) + "_";
+        for (auto It = std::sregex_iterator(Html.begin(), Html.end(), Row); It != std::sregex_iterator(); ++It) {
+            const std::string Id = (*It)[1];
+            ASSERT_EQ(Id.rfind(Prefix, 0), 0u) << Id << " on " << File;
+            const std::string Name = Id.substr(Prefix.size());
+            Expected[UpperCase(Name)].insert(Id);
+            Expected[UpperCase(Named.str(2) + "." + Name)].insert(Id);
+            Fields.insert(Id);
+        }
+    }
+    ASSERT_TRUE(Fields.count("Property_Geometry_TPoint_X"));
     EXPECT_EQ(HhkKeywords(T.Dir.Read("examples/out/WEB.hhk")), Expected);
 
     std::set<std::string> Listed;
@@ -206,8 +229,9 @@ TEST(ShippedTemplatesTest, HtmlHelpIndexAndContentsListWhatTheWinHelpTopicsHold)
         for (const std::string& Id : Topic.Ids)
             if (Id.rfind("Properties_", 0) && Id.rfind("Methods_", 0) && Id.rfind("Events_", 0))
                 Topics.insert(Id);
-    // Besides, the two pages of HTML Help that WinHelp has no topic for.
+    // Besides, the two pages of HTML Help that WinHelp has no topic for, and the fields.
     Topics.insert({"Hierarchy", "Identifiers"});
+    Topics.insert(Fields.begin(), Fields.end());
     EXPECT_EQ(Listed, Topics);
 }
 

@@ -189,7 +189,8 @@ class HtmlHelpTest(unittest.TestCase):
         self.assertEqual(problems, [])
         page = self.folder.read('Ops.html') + self.folder.read('Ops-TVec.html')
         self.assertIn('<h2 class="title">operator &lt;</h2>', page)
-        self.assertIn('class operator &lt;&gt;(', page)
+        # "class" is a reserved word, which the shipped Keyword template marks.
+        self.assertIn('<span class="kw">class</span> operator &lt;&gt;(', page)
         self.assertIn('href="A&amp;B&quot;&lt;X&gt;.css"', page)
         self.assertIn('href="A&amp;B&quot;&lt;X&gt;.css"', self.folder.read('index.html'))
         for name in ('Ops.html', 'Ops-TVec.html', 'A&B"<X>.hhc', 'A&B"<X>.hhk'):

@@ -227,4 +227,168 @@ TEST(HtmlHelpOutput, TemplatesOfTheOtherFormatWriteNothing)
     EXPECT_EQ(T.RunHtml({"\\uA.PAS", "\\hout\\LIB", "\\v-1"}), 0) << T.Out;
 }
 
+/// A unit whose declarations have places in two files, reserved words beside names that
+/// hold them, strings and comments that hold them, record fields, and hints.
+const char* const MarksUnit = "unit Marks;\r\ninterface\r\nconst\r\n  {$I inc/marks.inc}\r\ntype\r\n"
+                              "  TEndpoint = record\r\n    Endpoint: Integer;\r\n    TypeName: string;\r\n"
+                              "    case Kind: Byte of\r\n      0: (Low: Word);\r\n  end;\r\n"
+                              "  { Of no use if the end is near. }\r\n  TOld = class\r\n  public\r\n"
+                              "    property Size: Integer read FSize; deprecated;\r\n"
+                              "    procedure Go(&Type: Integer; const P: TEndpoint);\r\n"
+                              "    procedure Send(const Text: string = 'begin <b>&amp;</b> end'; { of }\r\n"
+                              "      Count: Integer);\r\n"
+                              "  end platform;\r\nimplementation\r\nend.\r\n";
+
+class HtmlMarks : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Tool = new HtmlTool;
+        Tool->Dir.Write("Marks.pas", MarksUnit);
+        Tool->Dir.Write("inc/marks.inc", "\r\n  Greeting = 'type';\r\n");
+        ASSERT_EQ(Tool->RunHtml({"\\uMarks.pas", "\\hout\\M"}), 0) << Tool->Out;
+    }
+    static void TearDownTestSuite()
+    {
+        delete Tool;
+        Tool = nullptr;
+    }
+    static std::string Page(const std::string& Name) { return Tool->Dir.Read("out/" + Name); }
+
+    static HtmlTool* Tool;
+};
+
+HtmlTool* HtmlMarks::Tool = nullptr;
+
+// Every topic says where it is declared: the line of its name, in the include file where
+// it comes from one.
+TEST_F(HtmlMarks, EveryTopicTellsItsFileAndLine)
+{
+    const std::string Unit = Page("Marks.html");
+    const std::string Old = Page("Marks-TOld.html");
+    for (const auto& [Text, Where] : std::vector<std::pair<std::string, std::string>>{
+             {"id=\"Unit_Marks\"", "Declared in Marks.pas, line 1<"},
+             {"id=\"Constant_Marks_Greeting\"", "Declared in inc\\marks.inc, line 2<"},
+             {"id=\"Type_Marks_TOld\"", "Declared in Marks.pas, line 13<"},
+             {"id=\"Property_Marks_TOld_Size\"", "Declared in Marks.pas, line 15<"},
+             {"id=\"Method_Marks_TOld_Send\"", "Declared in Marks.pas, line 17<"}}) {
+        const std::string& Html = Text.find("TOld") != std::string::npos ? Old : Unit;
+        const size_t At = Html.find(Text);
+        ASSERT_NE(At, std::string::npos) << Text;
+        // The place is the topic's own: the first one after its id.
+        EXPECT_EQ(Html.find("Declared in", At), Html.find(Where, At)) << Text;
+    }
+}
+
+// The reserved words of a declaration are marked, and nothing else: not names that hold
+// them, an escaped name, a string or a comment; links and escapes stay as they were.
+TEST_F(HtmlMarks, DeclarationsMarkTheirReservedWordsOnly)
+{
+    const std::string Endpoint = Page("Marks-TEndpoint.html");
+    const std::string Old = Page("Marks-TOld.html");
+    const char* const Kw = "<span class=\"kw\">";
+    for (const std::string& Expected : {
+             std::string(Kw) + "type</span> TEndpoint = " + Kw + "record</span>",
+             std::string("<td>Endpoint: Integer</td>"),
+             std::string("<td>TypeName: ") + Kw + "string</span></td>",
+             std::string("<td>") + Kw + "case</span> Kind: Byte " + Kw + "of</span></td>",
+             std::string(Kw) + "end</span>;</div>",
+         })
+        EXPECT_NE(Endpoint.find(Expected), std::string::npos) << Expected;
+    for (const std::string& Expected : {
+             std::string(Kw) + "procedure</span> Go(&amp;Type: Integer; " + Kw +
+                 "const</span> P: <a href=\"Marks-TEndpoint.html#Type_Marks_TEndpoint\">TEndpoint</a>);",
+             std::string(Kw) + "procedure</span> Send(" + Kw + "const</span> Text: " + Kw +
+                 "string</span> = 'begin &lt;b&gt;&amp;amp;&lt;/b&gt; end'; Count: Integer);",
+             std::string(Kw) + "property</span> Size: Integer read FSize;",
+         })
+        EXPECT_NE(Old.find(Expected), std::string::npos) << Expected;
+    EXPECT_EQ(Old.find("Type</span>"), std::string::npos);
+    EXPECT_NE(Page("Marks.html").find("= 'type'"), std::string::npos);
+    // A description is no declaration.
+    EXPECT_NE(Old.find(">Of no use if the end is near.<"), std::string::npos);
+}
+
+// A record that declares a name twice, in both readings, anchors it once: the page's ids
+// stay unique, and the contents list it once. (The specified reading names the unit after
+// its file, in capitals.)
+TEST(HtmlHelpOutput, AFieldDeclaredTwiceIsAnchoredOnce)
+{
+    for (const char* Extended : {"0", "1"}) {
+        SCOPED_TRACE(Extended);
+        HtmlTool T;
+        std::string Ini = T.Dir.Read("htmlhelp/tolmar.ini");
+        const size_t At = Ini.find("Extended=");
+        ASSERT_NE(At, std::string::npos);
+        Ini.replace(At, Ini.find('\n', At) - At, std::string("Extended=") + Extended);
+        T.Dir.Write("htmlhelp/tolmar.ini", Ini);
+        T.Dir.Write("Twice.pas", UnitSource("Twice", "type\r\n  TRec = record\r\n    X: Integer;\r\n    X: Byte;\r\n"
+                                                     "    Y: Word;\r\n  end;\r\n"));
+        ASSERT_EQ(T.RunHtml({"\\uTwice.pas", "\\hout\\T"}), 0) << T.Out;
+        const std::string Unit = Extended[0] == '1' ? "Twice" : "TWICE";
+        const std::string Page = T.Dir.Read("out/" + Unit + "-TRec.html");
+        const std::string Hhc = T.Dir.Read("out/T.hhc");
+        for (const std::string& Id : {"Property_" + Unit + "_TRec_X", "Property_" + Unit + "_TRec_Y"}) {
+            const size_t First = Page.find("id=\"" + Id + "\"");
+            ASSERT_NE(First, std::string::npos) << Id;
+            EXPECT_EQ(Page.find("id=\"" + Id + "\"", First + 1), std::string::npos) << Id;
+            const size_t Listed = Hhc.find("#" + Id + "\"");
+            ASSERT_NE(Listed, std::string::npos) << Id;
+            EXPECT_EQ(Hhc.find("#" + Id + "\"", Listed + 1), std::string::npos) << Id;
+        }
+    }
+}
+
+// A set of templates from before the marks (no Keyword template) writes declarations as
+// it did, and asks for nothing it lacks.
+TEST(HtmlHelpOutput, TemplatesWithoutKeywordMarkNothing)
+{
+    HtmlTool T;
+    std::string Ini = T.Dir.Read("htmlhelp/tolmar.ini");
+    const size_t At = Ini.find("Keyword=");
+    ASSERT_NE(At, std::string::npos);
+    Ini.erase(At, Ini.find('\n', At) + 1 - At);
+    T.Dir.Write("htmlhelp/tolmar.ini", Ini);
+    T.Dir.Write("Marks.pas", MarksUnit);
+    T.Dir.Write("inc/marks.inc", "\r\n  Greeting = 'type';\r\n");
+    ASSERT_EQ(T.RunHtml({"\\uMarks.pas", "\\hout\\M"}), 0) << T.Out;
+    EXPECT_EQ(T.Out.find("Keyword"), std::string::npos) << T.Out;
+    const std::string Old = T.Dir.Read("out/Marks-TOld.html");
+    EXPECT_NE(Old.find(">procedure Go(&amp;Type: Integer; const P: <a "), std::string::npos);
+    EXPECT_EQ(Old.find("class=\"kw\""), std::string::npos);
+}
+
+// A record's fields have anchors that are their jump ids, which the contents, the index
+// and the search list.
+TEST_F(HtmlMarks, RecordFieldsHaveAnchorsThatTheContentsIndexAndSearchList)
+{
+    const std::string Endpoint = Page("Marks-TEndpoint.html");
+    const std::string Hhc = Page("M.hhc");
+    const std::string Hhk = Page("M.hhk");
+    const std::string Search = Page("index-data.js");
+    for (const char* Field : {"Endpoint", "TypeName", "Kind", "Low"}) {
+        const std::string Id = std::string("Property_Marks_TEndpoint_") + Field;
+        EXPECT_NE(Endpoint.find("<tr id=\"" + Id + "\">"), std::string::npos) << Id;
+        EXPECT_NE(Hhc.find("value=\"Marks-TEndpoint.html#" + Id + "\""), std::string::npos) << Id;
+        EXPECT_NE(Hhk.find("<param name=\"Name\" value=\"TEndpoint." + std::string(Field) + "\">"), std::string::npos)
+            << Id;
+        EXPECT_NE(Search.find(Id), std::string::npos) << Id;
+    }
+}
+
+// Hints of properties and types are badges in the summaries and on the type's page.
+TEST_F(HtmlMarks, HintsOfPropertiesAndTypesAreBadges)
+{
+    const std::string Old = Page("Marks-TOld.html");
+    const std::string Unit = Page("Marks.html");
+    EXPECT_NE(Old.find("<p class=\"badges\"><span class=\"badge platform\">platform</span></p>"), std::string::npos);
+    EXPECT_NE(Page("Marks-TEndpoint.html").find("<p class=\"badges\"></p>"), std::string::npos);
+    const size_t Row = Old.find("<a href=\"Marks-TOld.html#Property_Marks_TOld_Size\">Size</a>");
+    ASSERT_NE(Row, std::string::npos);
+    EXPECT_LT(Old.find("<span class=\"badge deprecated\">deprecated</span>", Row), Old.find("</tr>", Row));
+    const size_t Summary = Unit.find("<a href=\"Marks-TOld.html#Type_Marks_TOld\">TOld</a>");
+    ASSERT_NE(Summary, std::string::npos);
+    EXPECT_LT(Unit.find("<span class=\"badge platform\">platform</span>", Summary), Unit.find("</tr>", Summary));
+}
+
 } // namespace

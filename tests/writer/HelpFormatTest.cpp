@@ -97,6 +97,7 @@ TEST(HtmlFormat, DeclarationsEscapeTheirText)
               "A: <TShape|GEOM.html|Type_GEOM_TShape> {&lt;a&gt;}; const B: string = '&amp;'");
 }
 
+// Each field's row carries its jump id, which the contents and the index link to.
 TEST(HtmlFormat, RecordFieldsAreATable)
 {
     typestest::TTypeFixture F;
@@ -109,11 +110,12 @@ TEST(HtmlFormat, RecordFieldsAreATable)
         WriteTopic(*Rec, *Out);
         Out->Close();
     }
-    EXPECT_NE(Files.Content("OUT").find("\r\ndecl=type TRec = record\r\n<table class=\"fields\">"
-                                        "<tr><td>Alpha:</td><td>Byte</td></tr>"
-                                        "<tr><td>Zeta:</td><td><TSize|Type_U_TSize></td></tr>"
-                                        "</table>\r\nend;\r\n"),
-              std::string::npos)
+    EXPECT_NE(
+        Files.Content("OUT").find("\r\ndecl=type TRec = record\r\n<table class=\"fields\">"
+                                  "<tr id=\"Property_U_TRec_Alpha\"><td>Alpha:</td><td>Byte</td></tr>"
+                                  "<tr id=\"Property_U_TRec_Zeta\"><td>Zeta:</td><td><TSize|Type_U_TSize></td></tr>"
+                                  "</table>\r\nend;\r\n"),
+        std::string::npos)
         << Files.Content("OUT");
 }
 

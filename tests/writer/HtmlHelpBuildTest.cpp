@@ -226,7 +226,8 @@ TEST(HtmlHelpBuild, IndexHoldsEveryKeywordOnceWithAllItsTopics)
 }
 
 // The contents and the index list the topics a record with methods writes for its members
-// (and its list topics, in the index), as they do a class's; its field has no topic.
+// (and its list topics, in the index), as they do a class's; its field has no topic, but
+// an anchor in the record's declaration, which they list first, as the declaration has it.
 TEST(HtmlHelpBuild, ARecordsMethodsAndPropertiesHaveContentsAndIndexEntries)
 {
     const THtmlBuild Run = BuildHtml(1, std::string(), false, true);
@@ -238,6 +239,7 @@ TEST(HtmlHelpBuild, ARecordsMethodsAndPropertiesHaveContentsAndIndexEntries)
     EXPECT_EQ(Run.Files.at("H\\OUT.hhc"), Crlf("[HHC]\n"
                                                "(branch REC REC.html Unit_REC)\n"
                                                "(branch TRec REC-TRec.html Type_REC_TRec)\n"
+                                               "(entry F REC-TRec.html Property_REC_TRec_F)\n"
                                                "(entry P REC-TRec.html Property_REC_TRec_P)\n"
                                                "(entry Foo REC-TRec.html Method_REC_TRec_Foo)\n"
                                                "(/branch)\n"
@@ -246,6 +248,8 @@ TEST(HtmlHelpBuild, ARecordsMethodsAndPropertiesHaveContentsAndIndexEntries)
     EXPECT_EQ(Run.Files.at("H\\OUT.hhk"), Crlf("[HHK]\n"
                                                "(keyword Contents)\n"
                                                "  (target Contents index.html Contents)\n"
+                                               "(keyword F)\n"
+                                               "  (target TRec.F REC-TRec.html Property_REC_TRec_F)\n"
                                                "(keyword Foo)\n"
                                                "  (target TRec.Foo REC-TRec.html Method_REC_TRec_Foo)\n"
                                                "(keyword P)\n"
@@ -260,6 +264,8 @@ TEST(HtmlHelpBuild, ARecordsMethodsAndPropertiesHaveContentsAndIndexEntries)
                                                "  (target TRec methods REC-TRec.html Methods_REC_TRec)\n"
                                                "(keyword TRec properties)\n"
                                                "  (target TRec properties REC-TRec.html Properties_REC_TRec)\n"
+                                               "(keyword TRec.F)\n"
+                                               "  (target TRec.F REC-TRec.html Property_REC_TRec_F)\n"
                                                "(keyword TRec.Foo)\n"
                                                "  (target TRec.Foo REC-TRec.html Method_REC_TRec_Foo)\n"
                                                "(keyword TRec.P)\n"
