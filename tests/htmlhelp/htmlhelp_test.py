@@ -1,8 +1,9 @@
 """The tool's HTML Help end to end, with the shipped HTML Help configuration: every link
 lands (read with a real HTML parser), every page is valid HTML5 (the Nu HTML Checker, from
 npm), the help compiler chmcmd compiles the example and extract_chmLib unpacks the same
-files from the .chm, a headless browser shows the contents page and a class page, and odd
-input leaves the HTML well formed.
+files from the .chm, a headless browser shows the contents page and a class page and, driven
+by playwright-core (from npm), opens the member whose name is typed into the search box, and
+odd input leaves the HTML well formed.
 
     python3 htmlhelp_test.py --tool EXE --source DIR --artifacts DIR --node-modules DIR [TEST ...]
 
@@ -12,6 +13,7 @@ Exits 0 when the tests pass, 1 when one fails, and 77 when every test that ran w
 
 import argparse
 import glob
+import json
 import os
 import re
 import shutil
@@ -401,24 +403,75 @@ class HtmlHelpTest(unittest.TestCase):
         self.assertNotEqual(shots[0], shots[1])
         self.assertNotEqual(shots[5], shots[8])
 
-    def test_the_search_finds_a_member_and_the_sidebar_marks_the_page(self):
+    def test_the_search_finds_a_member_as_it_is_typed(self):
+        browser = shutil.which('chromium') or shutil.which('chromium-browser')
+        if not browser:
+            raise unittest.SkipTest('chromium is not installed')
+        node = needs('node')
+        modules = os.path.abspath(os.path.dirname(os.path.dirname(needs_module('playwright-core', 'package.json'))))
+        self.build_example()
+        # A query typed into the box of a page, key by key, and the hit followed as a reader
+        # does: Enter opens the first hit, or a click the hit of the kind named. Then the
+        # member's page is shown at its anchor.
+        cases = [
+            # page, query, follow, first hit (name, kind), shown (file, id, text in it)
+            ('Shapes-TCircle.html', 'MoveBy', 'enter', ('MoveBy', 'function of TShape'),
+             ('Geometry-TShape.html', 'Method_Geometry_TShape_MoveBy', 'MoveBy(DX, DY: TCoordinate): TShape;')),
+            # Namesakes: each listed with its owner, the one clicked opens.
+            ('index.html', 'area', {'kind': 'of TRectangle'}, ('Area', 'function of TShape'),
+             ('Shapes-TRectangle.html', 'Method_Shapes_TRectangle_Area', 'TRectangle.Area')),
+            # Names that start with the query first, then abstracts that hold it.
+            ('Geometry.html', 'radius', 'enter', ('Radius', 'property of TCircle'),
+             ('Shapes-TCircle.html', 'Property_Shapes_TCircle_Radius', 'Radius')),
+            # A hit on the page itself moves to its anchor.
+            ('Shapes-TSquare.html', 'SetSide', {'kind': 'of TSquare'}, ('SetSide', 'procedure of TSquare'),
+             ('Shapes-TSquare.html', 'Method_Shapes_TSquare_SetSide', 'SetSide(Side: TCoordinate);')),
+            # Nothing found: Enter sends the query to the index page, which searches it again.
+            ('Geometry.html', 'zzqq', 'enter', ('Nothing found', ''), ('index-identifiers.html', None, None)),
+        ]
+        request = {'modules': modules, 'browser': browser, 'sandbox': not (hasattr(os, 'geteuid') and os.geteuid() == 0),
+                   'cases': [{'page': 'file://' + os.path.join(self.folder.out, page), 'query': query, 'follow': follow}
+                             for page, query, follow, _, _ in cases]}
+        done = subprocess.run([node, os.path.join(ARGS.source, 'tests', 'htmlhelp', 'typed_search.js')],
+                              input=json.dumps(request).encode(), stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                              timeout=180)
+        self.assertEqual(done.returncode, 0, done.stderr.decode('utf-8', 'replace'))
+        answers = json.loads(done.stdout)
+        self.assertEqual(len(answers), len(cases))
+        for (page, query, follow, first, shown), answer in zip(cases, answers):
+            what = '%s typed on %s' % (query, page)
+            hits = answer['hits']
+            self.assertEqual((hits[0]['name'], hits[0]['kind']), first, what)
+            file, id, text = shown
+            address = answer['url'][len('file://'):]
+            self.assertEqual(os.path.dirname(address), self.folder.out, what)
+            if id is None:
+                self.assertEqual([h['name'] for h in hits], ['Nothing found'], what)
+                self.assertEqual(os.path.basename(address), file + '?q=' + query, what)
+                self.assertEqual(answer['landed'], {'query': query, 'hits': ['Nothing found']}, what)
+                continue
+            self.assertIn(file + '#' + id, [h['href'] for h in hits], what)
+            self.assertEqual(os.path.basename(address), file + '#' + id, what)
+            target = answer['target']
+            self.assertIsNotNone(target, what + ': no element with the id ' + id)
+            self.assertTrue(target['matchesTarget'], what)
+            self.assertIn(text, target['text'], what)
+            # Shown: its top within the window.
+            self.assertGreaterEqual(target['top'], 0, what)
+            self.assertLess(target['top'], target['height'], what)
+            print('Typed search: %r on %s, %s: %s#%s' % (query, page, 'Enter' if follow == 'enter' else 'click',
+                                                        file, id))
+        names = [h['name'] for h in answers[2]['hits']]
+        # An abstract holds the word too: UnitRadius's.
+        self.assertIn('UnitRadius', names)
+        self.assertEqual([h['kind'] for h in answers[1]['hits']],
+                         ['function of TShape', 'function of TCircle', 'function of TRectangle'])
+
+    def test_the_sidebar_marks_the_page_and_the_search_needs_no_script(self):
         browser = shutil.which('chromium') or shutil.which('chromium-browser')
         if not browser:
             raise unittest.SkipTest('chromium is not installed')
         self.build_example()
-        # The query as the search box sends it, to the index page where scripts do not run;
-        # where they do, the page's script puts it in the box and searches as it is typed.
-        url = 'file://' + os.path.join(self.folder.out, 'index-identifiers.html') + '?q=radius'
-        dom = run_browser(browser, ['--dump-dom', url]).decode('utf-8', 'replace')
-        hits = dom[dom.index('id="hits"'):dom.index('</ul>', dom.index('id="hits"'))]
-        self.assertNotIn('hidden', hits[:40])
-        # The first hit is the member whose name starts with it.
-        first = hits[hits.index('<a '):hits.index('</a>')]
-        self.assertIn('href="Shapes-TCircle.html#Property_Shapes_TCircle_Radius"', first)
-        self.assertIn('class="hit"', first)
-        self.assertIn('property of TCircle', hits)
-        # An abstract holds the word too: UnitRadius's, and those that name Radius.
-        self.assertIn('UnitRadius', hits)
         # The sidebar: the units, and below the page's unit and type their entries, the
         # page's own marked.
         url = 'file://' + os.path.join(self.folder.out, 'Shapes-TCircle.html')
