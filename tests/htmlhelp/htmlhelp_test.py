@@ -180,7 +180,10 @@ class HtmlHelpTest(unittest.TestCase):
         # Text beyond ASCII, in Windows-1252 as the tool reads it.
         with open(os.path.join(self.folder.examples, 'Accents.pas'), 'wb') as f:
             f.write(b'unit Accents;\r\ninterface\r\nconst\r\n  { Caf\xe9 \x93quoted\x94 \x80\xa0\x81. }\r\n'
-                    b"  Name = 'M\xfcller';\r\nimplementation\r\nend.\r\n")
+                    b"  Name = 'M\xfcller';\r\n"
+                    # Overloads are named with their parameters, default values too.
+                    b"procedure Greet(const S: string = '\xe9t\xe9'); overload;\r\n"
+                    b'procedure Greet(I: Integer); overload;\r\nimplementation\r\nend.\r\n')
         status, console = self.folder.run('\\uOdd Unit&.pas', '\\uGeometry.pas', '\\uAccents.pas', '\\hout\\ODD', '\\v0')
         self.assertEqual(status, 0, console)
         problems, _ = htmlcheck.check_folder(self.folder.out)
@@ -203,15 +206,16 @@ class HtmlHelpTest(unittest.TestCase):
         for character in '<>&\'':
             self.assertNotIn(character, body)
         self.assertIn('x \\u0026 y, \\u0022quoted\\u0022', body)
-        # Every page is ASCII, which reads the same in UTF-8, the encoding that the pages
-        # declare: each character beyond it a reference.
+        # Every page, and the contents and index, is ASCII, which reads the same in UTF-8,
+        # the encoding that the pages declare: each character beyond it a reference.
         for name in os.listdir(self.folder.out):
-            if name.endswith('.html'):
+            if name.endswith(('.html', '.hhc', '.hhk')):
                 with open(os.path.join(self.folder.out, name), 'rb') as f:
                     self.assertTrue(f.read().isascii(), name)
         accents = self.folder.read('Accents.html')
         self.assertIn('Caf&#x00E9; &#x201C;quoted&#x201D; &#x20AC;&#x00A0;&#xFFFD;.', accents)
         self.assertIn("Name = 'M&#x00FC;ller';", accents)
+        self.assertIn("Greet(const S: string = '&#x00E9;t&#x00E9;')", self.folder.read('index-identifiers.html'))
         self.assertIn('<meta charset="utf-8">', accents)
 
     def test_operator_names_and_the_output_name_are_escaped(self):
