@@ -18,6 +18,7 @@
 #include "support/RtfCheck.h"
 #include "support/TestSupport.h"
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -196,8 +197,8 @@ void AddHtmlTemplates(THelpProject& P)
 }
 
 /// Fails unless every "<" of Html starts a tag of the HTML templates or of the tool's own
-/// text, every "&" one of the tool's escapes, and every link one of the Pages written and a
-/// plain id.
+/// text, every "&" one of the tool's escapes, every byte is ASCII, and every link one of the
+/// Pages written and a plain id.
 void CheckHtml(const std::string& Name, const std::string& Html, const std::set<std::string>& Pages)
 {
     static const char* const Tags[] = {"<html>",
@@ -222,12 +223,22 @@ void CheckHtml(const std::string& Name, const std::string& Html, const std::set<
                                        "<p class=\"value\">",
                                        "</p>",
                                        "<p>"};
-    // &#xFFFD; stands for a control code of the text, which HTML has no reference for.
-    static const char* const Escapes[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&#xFFFD;"};
+    static const char* const Escapes[] = {"&amp;", "&lt;", "&gt;", "&quot;"};
     auto At = [&](size_t Pos, const char* Text) { return Html.compare(Pos, std::strlen(Text), Text) == 0; };
+    // A character reference "&#xHHHH;": one beyond ASCII, or U+FFFD for a control code.
+    auto Reference = [&](size_t Pos) {
+        if (!At(Pos, "&#x") || Pos + 8 > Html.size() || Html[Pos + 7] != ';')
+            return false;
+        for (size_t I = Pos + 3; I < Pos + 7; ++I)
+            if (!std::isxdigit(static_cast<unsigned char>(Html[I])))
+                return false;
+        return true;
+    };
     for (size_t Pos = 0; Pos < Html.size(); ++Pos) {
+        if (static_cast<unsigned char>(Html[Pos]) >= 0x80)
+            Fail(Name + ": a byte beyond ASCII at byte " + std::to_string(Pos), Html);
         if (Html[Pos] == '&') {
-            bool Known = false;
+            bool Known = Reference(Pos);
             for (const char* E : Escapes)
                 Known = Known || At(Pos, E);
             if (!Known)

@@ -152,10 +152,14 @@ void THtmlHelpFormat::AppendEscaped(std::string& Result, const char* Text, size_
 
 bool THtmlHelpFormat::EscapeName(std::string_view Name, std::string& Escaped) const
 {
-    if (Name.find_first_of("&<>\"") == std::string_view::npos)
-        return false;
-    AppendHtmlEscaped(Escaped, Name.data(), Name.size());
-    return true;
+    // An overload's name holds its parameter list, whose default values may hold any text.
+    for (const char C : Name)
+        if (static_cast<unsigned char>(C) < 0x20 || static_cast<unsigned char>(C) >= 0x7F || C == '&' || C == '<' ||
+            C == '>' || C == '"') {
+            AppendHtmlEscaped(Escaped, Name.data(), Name.size());
+            return true;
+        }
+    return false;
 }
 
 const TLineList& THtmlHelpFormat::FillLink(TBuildContext& Build, std::string_view Name, const std::string& Id,

@@ -9,6 +9,7 @@
 #include "model/ItemDescription.h"
 #include "writer/BuildContext.h"
 #include "writer/HtmlHelpFormat.h"
+#include "writer/HtmlText.h"
 #include "writer/Templates.h"
 #include "writer/TopicWalk.h"
 
@@ -16,11 +17,6 @@
 #include <functional>
 
 namespace {
-
-/// The characters that Windows-1252 puts at 0x80 to 0x9F; 0 where it has none.
-const uint16_t Cp1252High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-                                 0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-                                 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 bool PlainInScript(char C)
 {
@@ -94,10 +90,8 @@ void AppendJsString(std::string& Result, std::string_view Text)
             continue;
         }
         const auto Byte = static_cast<unsigned char>(C);
-        uint32_t Code = Byte;
-        if (Byte >= 0x80 && Byte < 0xA0)
-            Code = Cp1252High[Byte - 0x80] ? Cp1252High[Byte - 0x80] : 0xFFFD;
-        else if (Byte < 0x20 || Byte == 0x7F)
+        uint32_t Code = Windows1252CodePoint(Byte);
+        if (Byte < 0x20 || Byte == 0x7F)
             Code = Byte == '\t' || Byte == '\r' || Byte == '\n' ? ' ' : 0xFFFD;
         Result += "\\u";
         for (int Shift = 12; Shift >= 0; Shift -= 4)

@@ -1,15 +1,19 @@
 """The tool's HTML Help end to end, with the shipped HTML Help configuration: every link
-lands (read with a real HTML parser), the help compiler chmcmd compiles the example and
-extract_chmLib unpacks the same files from the .chm, a headless browser shows the contents
-page and a class page, and odd input leaves the HTML well formed.
+lands (read with a real HTML parser), every page is valid HTML5 (the Nu HTML Checker, from
+npm), the help compiler chmcmd compiles the example and extract_chmLib unpacks the same
+files from the .chm, a headless browser shows the contents page and a class page and, driven
+by playwright-core (from npm), opens the member whose name is typed into the search box, and
+odd input leaves the HTML well formed.
 
-    python3 htmlhelp_test.py --tool EXE --source DIR --artifacts DIR [TEST ...]
+    python3 htmlhelp_test.py --tool EXE --source DIR --artifacts DIR --node-modules DIR [TEST ...]
 
 Exits 0 when the tests pass, 1 when one fails, and 77 when every test that ran was skipped
 (a program it needs is not installed), which CTest reports as skipped.
 """
 
 import argparse
+import glob
+import json
 import os
 import re
 import shutil
@@ -68,6 +72,29 @@ def needs(program):
     if not path:
         raise unittest.SkipTest(program + ' is not installed')
     return path
+
+
+def needs_module(package, inner):
+    """The file inner of the npm package in the test tools' folder (.ci/web-tools installs
+    them there)."""
+    path = os.path.join(ARGS.node_modules, package, inner)
+    if not os.path.exists(path):
+        raise unittest.SkipTest('%s is not installed in %s (.ci/web-tools installs it)' % (package, ARGS.node_modules))
+    return path
+
+
+def html5_errors(*folders):
+    """Every error that the HTML5 checker finds in the pages and stylesheets of the folders,
+    one line each, with the page's name; and the number of pages it read."""
+    jar = needs_module('vnu-jar', os.path.join('build', 'dist', 'vnu.jar'))
+    java = needs('java')
+    pages = sum(1 for folder in folders for name in os.listdir(folder) if name.endswith('.html'))
+    done = subprocess.run([java, '-jar', jar, '--errors-only', '--skip-non-html', '--also-check-css', '--no-langdetect']
+                          + list(folders), stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=240)
+    errors = done.stdout.decode('utf-8', 'replace').splitlines()
+    # The checker's status and its report go together: no errors and 0, or errors and 1.
+    assert (done.returncode == 0) == (errors == []), (done.returncode, errors[:20])
+    return errors, pages
 
 
 class HtmlHelpTest(unittest.TestCase):
@@ -150,7 +177,14 @@ class HtmlHelpTest(unittest.TestCase):
                     '  { Its < and > swallow the text between. }\n'
                     '  TSet = set of Char;\n'
                     'implementation\nend.\n')
-        status, console = self.folder.run('\\uOdd Unit&.pas', '\\uGeometry.pas', '\\hout\\ODD', '\\v0')
+        # Text beyond ASCII, in Windows-1252 as the tool reads it.
+        with open(os.path.join(self.folder.examples, 'Accents.pas'), 'wb') as f:
+            f.write(b'unit Accents;\r\ninterface\r\nconst\r\n  { Caf\xe9 \x93quoted\x94 \x80\xa0\x81. }\r\n'
+                    b"  Name = 'M\xfcller';\r\n"
+                    # Overloads are named with their parameters, default values too.
+                    b"procedure Greet(const S: string = '\xe9t\xe9'); overload;\r\n"
+                    b'procedure Greet(I: Integer); overload;\r\nimplementation\r\nend.\r\n')
+        status, console = self.folder.run('\\uOdd Unit&.pas', '\\uGeometry.pas', '\\uAccents.pas', '\\hout\\ODD', '\\v0')
         self.assertEqual(status, 0, console)
         problems, _ = htmlcheck.check_folder(self.folder.out)
         self.assertEqual(problems, [])
@@ -172,6 +206,17 @@ class HtmlHelpTest(unittest.TestCase):
         for character in '<>&\'':
             self.assertNotIn(character, body)
         self.assertIn('x \\u0026 y, \\u0022quoted\\u0022', body)
+        # Every page, and the contents and index, is ASCII, which reads the same in UTF-8,
+        # the encoding that the pages declare: each character beyond it a reference.
+        for name in os.listdir(self.folder.out):
+            if name.endswith(('.html', '.hhc', '.hhk')):
+                with open(os.path.join(self.folder.out, name), 'rb') as f:
+                    self.assertTrue(f.read().isascii(), name)
+        accents = self.folder.read('Accents.html')
+        self.assertIn('Caf&#x00E9; &#x201C;quoted&#x201D; &#x20AC;&#x00A0;&#xFFFD;.', accents)
+        self.assertIn("Name = 'M&#x00FC;ller';", accents)
+        self.assertIn("Greet(const S: string = '&#x00E9;t&#x00E9;')", self.folder.read('index-identifiers.html'))
+        self.assertIn('<meta charset="utf-8">', accents)
 
     def test_operator_names_and_the_output_name_are_escaped(self):
         # Operators named by symbols HTML gives a meaning, and an output name with them: the
@@ -231,6 +276,63 @@ class HtmlHelpTest(unittest.TestCase):
         log = done.stdout.decode('latin-1')
         self.assertEqual(done.returncode, 0, log)
         self.assertGreater(os.path.getsize(os.path.join(self.folder.out, 'MANY.chm')), 10000, log)
+
+    def build_whole_example(self):
+        units = sorted(n for n in os.listdir(self.folder.examples) if n.lower().endswith('.pas'))
+        self.build_example(*['\\u' + n for n in units if n not in ('Geometry.pas', 'Shapes.pas')], '\\s0')
+
+    def test_every_page_of_the_example_is_valid_html5(self):
+        # Every unit of the example, private members too, so that every template that the
+        # example fills is checked.
+        self.build_whole_example()
+        errors, pages = html5_errors(self.folder.out)
+        self.assertFalse(errors, '\n'.join(errors[:40]))
+        self.assertIn('Shapes-TCircle.html', os.listdir(self.folder.out))
+        print('HTML5 valid: %d pages of the example' % pages)
+
+    def test_every_page_of_a_real_code_base_is_valid_html5(self):
+        sources = sorted(glob.glob('/usr/share/fpcsrc/*/packages/fcl-base/src'))
+        if not sources:
+            raise unittest.SkipTest('the Free Pascal sources (fpc-source) are not installed')
+        os.symlink(sources[-1], os.path.join(self.folder.examples, 'fcl'))
+        status, console = self.folder.run('\\ifcl\\unix', '\\ufcl\\*.pp', '\\ufcl\\*.pas', '\\s0',
+                                          '\\hout\\FCL', '\\v0')
+        self.assertEqual(status, 0, console)
+        self.assertNotIn('Unable to', console)
+        errors, pages = html5_errors(self.folder.out)
+        self.assertFalse(errors, '\n'.join(errors[:40]))
+        self.assertIn('Contnrs-TFPObjectList.html', os.listdir(self.folder.out))
+        print('HTML5 valid: %d pages of fcl-base' % pages)
+
+    def test_the_html5_check_finds_a_broken_template(self):
+        # Each template broken once, each into a folder of its own: the checker names the
+        # fault on the pages that the template went into, and only there.
+        templates = os.path.join(self.folder.root, 'htmlhelp', 'templates')
+        cases = [('Header.html', b'<meta charset="utf-8">', b'<meta charset="windows-1252">', 'index.html',
+                  'windows-1252'),
+                 ('TypePage.html', b'<h1>', b'<h1 id="a" id="b">', 'Shapes-TCircle.html', 'Duplicate attribute'),
+                 ('SummaryRow.html', b'<tr>', b'<tr><div>', 'Shapes.html', '\u201cdiv\u201d'),
+                 ('Style.css', b'{', b'{ colour: red;', 'DEMO.css', 'colour')]
+        folders = []
+        for template, good, bad, _, _ in cases:
+            path = os.path.join(templates, template)
+            with open(path, 'rb') as f:
+                text = f.read()
+            self.assertIn(good, text, template)
+            with open(path, 'wb') as f:
+                f.write(text.replace(good, bad, 1))
+            self.build_example()
+            with open(path, 'wb') as f:
+                f.write(text)
+            folder = os.path.join(self.folder.root, template)
+            os.rename(self.folder.out, folder)
+            os.mkdir(self.folder.out)
+            folders.append(folder)
+        errors, _ = html5_errors(*folders)
+        for (template, _, _, page, message), folder in zip(cases, folders):
+            found = [e for e in errors if folder + '/' in e]
+            self.assertTrue(found, template + ' broken, and nothing found')
+            self.assertTrue(any(('/' + page + '"') in e and message in e for e in found), (template, found[:5]))
 
     def test_templates_go_out_as_written(self):
         # A template with broken HTML: its text reaches the output unchanged.
@@ -306,24 +408,75 @@ class HtmlHelpTest(unittest.TestCase):
         self.assertNotEqual(shots[0], shots[1])
         self.assertNotEqual(shots[5], shots[8])
 
-    def test_the_search_finds_a_member_and_the_sidebar_marks_the_page(self):
+    def test_the_search_finds_a_member_as_it_is_typed(self):
+        browser = shutil.which('chromium') or shutil.which('chromium-browser')
+        if not browser:
+            raise unittest.SkipTest('chromium is not installed')
+        node = needs('node')
+        modules = os.path.abspath(os.path.dirname(os.path.dirname(needs_module('playwright-core', 'package.json'))))
+        self.build_example()
+        # A query typed into the box of a page, key by key, and the hit followed as a reader
+        # does: Enter opens the first hit, or a click the hit of the kind named. Then the
+        # member's page is shown at its anchor.
+        cases = [
+            # page, query, follow, first hit (name, kind), shown (file, id, text in it)
+            ('Shapes-TCircle.html', 'MoveBy', 'enter', ('MoveBy', 'function of TShape'),
+             ('Geometry-TShape.html', 'Method_Geometry_TShape_MoveBy', 'MoveBy(DX, DY: TCoordinate): TShape;')),
+            # Namesakes: each listed with its owner, the one clicked opens.
+            ('index.html', 'area', {'kind': 'of TRectangle'}, ('Area', 'function of TShape'),
+             ('Shapes-TRectangle.html', 'Method_Shapes_TRectangle_Area', 'TRectangle.Area')),
+            # Names that start with the query first, then abstracts that hold it.
+            ('Geometry.html', 'radius', 'enter', ('Radius', 'property of TCircle'),
+             ('Shapes-TCircle.html', 'Property_Shapes_TCircle_Radius', 'Radius')),
+            # A hit on the page itself moves to its anchor.
+            ('Shapes-TSquare.html', 'SetSide', {'kind': 'of TSquare'}, ('SetSide', 'procedure of TSquare'),
+             ('Shapes-TSquare.html', 'Method_Shapes_TSquare_SetSide', 'SetSide(Side: TCoordinate);')),
+            # Nothing found: Enter sends the query to the index page, which searches it again.
+            ('Geometry.html', 'zzqq', 'enter', ('Nothing found', ''), ('index-identifiers.html', None, None)),
+        ]
+        request = {'modules': modules, 'browser': browser, 'sandbox': not (hasattr(os, 'geteuid') and os.geteuid() == 0),
+                   'cases': [{'page': 'file://' + os.path.join(self.folder.out, page), 'query': query, 'follow': follow}
+                             for page, query, follow, _, _ in cases]}
+        done = subprocess.run([node, os.path.join(ARGS.source, 'tests', 'htmlhelp', 'typed_search.js')],
+                              input=json.dumps(request).encode(), stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                              timeout=180)
+        self.assertEqual(done.returncode, 0, done.stderr.decode('utf-8', 'replace'))
+        answers = json.loads(done.stdout)
+        self.assertEqual(len(answers), len(cases))
+        for (page, query, follow, first, shown), answer in zip(cases, answers):
+            what = '%s typed on %s' % (query, page)
+            hits = answer['hits']
+            self.assertEqual((hits[0]['name'], hits[0]['kind']), first, what)
+            file, id, text = shown
+            address = answer['url'][len('file://'):]
+            self.assertEqual(os.path.dirname(address), self.folder.out, what)
+            if id is None:
+                self.assertEqual([h['name'] for h in hits], ['Nothing found'], what)
+                self.assertEqual(os.path.basename(address), file + '?q=' + query, what)
+                self.assertEqual(answer['landed'], {'query': query, 'hits': ['Nothing found']}, what)
+                continue
+            self.assertIn(file + '#' + id, [h['href'] for h in hits], what)
+            self.assertEqual(os.path.basename(address), file + '#' + id, what)
+            target = answer['target']
+            self.assertIsNotNone(target, what + ': no element with the id ' + id)
+            self.assertTrue(target['matchesTarget'], what)
+            self.assertIn(text, target['text'], what)
+            # Shown: its top within the window.
+            self.assertGreaterEqual(target['top'], 0, what)
+            self.assertLess(target['top'], target['height'], what)
+            print('Typed search: %r on %s, %s: %s#%s' % (query, page, 'Enter' if follow == 'enter' else 'click',
+                                                        file, id))
+        names = [h['name'] for h in answers[2]['hits']]
+        # An abstract holds the word too: UnitRadius's.
+        self.assertIn('UnitRadius', names)
+        self.assertEqual([h['kind'] for h in answers[1]['hits']],
+                         ['function of TShape', 'function of TCircle', 'function of TRectangle'])
+
+    def test_the_sidebar_marks_the_page_and_the_search_needs_no_script(self):
         browser = shutil.which('chromium') or shutil.which('chromium-browser')
         if not browser:
             raise unittest.SkipTest('chromium is not installed')
         self.build_example()
-        # The query as the search box sends it, to the index page where scripts do not run;
-        # where they do, the page's script puts it in the box and searches as it is typed.
-        url = 'file://' + os.path.join(self.folder.out, 'index-identifiers.html') + '?q=radius'
-        dom = run_browser(browser, ['--dump-dom', url]).decode('utf-8', 'replace')
-        hits = dom[dom.index('id="hits"'):dom.index('</ul>', dom.index('id="hits"'))]
-        self.assertNotIn('hidden', hits[:40])
-        # The first hit is the member whose name starts with it.
-        first = hits[hits.index('<a '):hits.index('</a>')]
-        self.assertIn('href="Shapes-TCircle.html#Property_Shapes_TCircle_Radius"', first)
-        self.assertIn('class="hit"', first)
-        self.assertIn('property of TCircle', hits)
-        # An abstract holds the word too: UnitRadius's, and those that name Radius.
-        self.assertIn('UnitRadius', hits)
         # The sidebar: the units, and below the page's unit and type their entries, the
         # page's own marked.
         url = 'file://' + os.path.join(self.folder.out, 'Shapes-TCircle.html')
@@ -408,6 +561,7 @@ def main():
     parser.add_argument('--tool', required=True)
     parser.add_argument('--source', required=True)
     parser.add_argument('--artifacts', required=True)
+    parser.add_argument('--node-modules', required=True, help='the folder of the npm packages the tests use')
     parser.add_argument('tests', nargs='*')
     ARGS = parser.parse_args()
     loader = unittest.TestLoader()

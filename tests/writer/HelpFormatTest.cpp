@@ -74,8 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
                       HtmlCase{"SpecialCharactersInLiterals", "'<i>&amp;\"'", "'&lt;i&gt;&amp;amp;&quot;'"},
                       HtmlCase{"CommentsEscaped", "(* a<b *) {c>d}", "(* a&lt;b *) {c&gt;d}"},
                       // What RTF escapes is plain text in HTML.
-                      HtmlCase{"ControlCodesBecomeReplacementCharacters", "a\x01 b\x1F c\x7F d\x80\xE9 '\x1B'",
-                               "a&#xFFFD; b&#xFFFD; c&#xFFFD; d\x80\xE9 '&#xFFFD;'"},
+                      HtmlCase{"ControlCodesBecomeReplacementCharacters", "a\x01 b\x1F c\x7F '\x1B'",
+                               "a&#xFFFD; b&#xFFFD; c&#xFFFD; '&#xFFFD;'"},
+                      // The pages are ASCII: each Windows-1252 character beyond it is a
+                      // reference, and the five bytes that stand for none are U+FFFD.
+                      HtmlCase{"BeyondAsciiReferences", "d\x80\xE9 '\x93\xA0\xFF' \x81\x8D\x8F\x90\x9D.",
+                               "d&#x20AC;&#x00E9; '&#x201C;&#x00A0;&#x00FF;' "
+                               "&#xFFFD;&#xFFFD;&#xFFFD;&#xFFFD;&#xFFFD;."},
                       HtmlCase{"RtfCharactersAsTheyAre", "'a{b}\\c' d\\e}", "'a{b}\\c' d\\e}"},
                       // A link names its target's file and runs on into the text after it.
                       HtmlCase{"LinksNameTheTargetsFile", "MaxSize, Limit and Color.",
