@@ -80,6 +80,15 @@ struct TDocEntry {
     TDocText FText;
 };
 
+/// What a comment written in a parameter list says of one parameter (FName as declared):
+/// FText when it is written in doc markup (its summary), else FDescription in the comment
+/// language of the help directives, as an item's description.
+struct TParameterComment {
+    std::string FName;
+    std::string FDescription;
+    TDocText FText;
+};
+
 struct TDocComment {
     TDocText FSummary;
     TDocText FRemarks;

@@ -55,8 +55,11 @@ public:
         std::string AncestorUnit;
         /// "packed" or "bitpacked" in front of a record's, class's or object's keyword.
         std::string Packing;
-        /// A procedural type's directives after its ";" ("cdecl").
+        /// A procedural type's directives after its ";" ("cdecl"); the hints of any other
+        /// type (deprecated 'Use TNew', platform), each but the last with its ";".
         std::string Directives;
+        /// A procedural type's comments written in its parameter list, in source order.
+        std::vector<TParameterComment> ParameterComments;
         /// An enumeration's values in source order, each with the description of the
         /// comment in front of it.
         struct TEnumValue {

@@ -355,6 +355,19 @@ void TDeclarationComments::ParseDirectives(THelpItem& Item, const std::string& D
     }
 }
 
+TParameterComment TDeclarationComments::DescribeParameter(const std::string& Name, const std::string& Comment) const
+{
+    TParameterComment Parameter;
+    Parameter.FName = Name;
+    std::string Directives;
+    std::unique_ptr<TDocComment> Doc = Describe(Comment, Directives, Parameter.FDescription);
+    if (Doc) {
+        Parameter.FText = std::move(Doc->FSummary);
+        Parameter.FDescription.clear();
+    }
+    return Parameter;
+}
+
 void TDeclarationComments::AddToDocumentation(THelpMethod& Method, const std::string& Comment) const
 {
     std::string Directives;

@@ -88,6 +88,11 @@ public:
     std::unique_ptr<TDocComment> Describe(const std::string& Comment, std::string& Directives,
                                           std::string& Description) const;
 
+    /// What a comment written in a parameter list (as written) says of the parameter Name:
+    /// the summary of doc markup, else the description of the comment language; directive
+    /// words are no part of it.
+    TParameterComment DescribeParameter(const std::string& Name, const std::string& Comment) const;
+
     /// A later comment for a registered routine adds to what the interface gave it: only a
     /// description that says something replaces the old one; with the All forms, only when
     /// the interface gave none.

@@ -11,6 +11,7 @@
 #include "reader/DeclarationSyntax.h"
 #include "reader/DocCommentCollector.h"
 #include "reader/OperatorSyntax.h"
+#include "reader/ParameterComments.h"
 #include "reader/TypeBodyReader.h"
 #include "reader/TypeParameters.h"
 #include "reader/TypeReader.h"
@@ -389,4 +390,18 @@ void TExtendedReading::ReadEnumeration(const TDeclarationComments& Comments, THe
         Values.shrink_to_fit();
         Type.AsWritten().Values = std::move(Values);
     }
+}
+
+void TExtendedReading::ReadParameterComments(const TDeclarationComments& Comments, const TParserMark& Open,
+                                             TmPasParser& Parser, std::vector<TParameterComment>& Into) const
+{
+    // The list is read again from its bracket; the text read the first time stays as it is.
+    const TParserMark Close(Parser);
+    Open.Restore(Parser);
+    for (const TWrittenParameterComment& Written : ::ReadParameterComments(Parser)) {
+        TParameterComment Comment = Comments.DescribeParameter(Written.Name, Written.Comment);
+        if (!Comment.FDescription.empty() || !Comment.FText.Empty())
+            Into.push_back(std::move(Comment));
+    }
+    Close.Restore(Parser);
 }

@@ -227,7 +227,12 @@ void TTypeReader::ParseProcedureType(THelpType& Type, TmPasParser& Parser)
     Type.FParameters.clear();
     if (PeekSignificant(Parser) == tokRoundOpen) {
         Parser.NextNonJunk();
+        const TParserMark Open(Parser);
         Type.SetText(Type.FParameters, ReadParenthesized(Parser));
+        std::vector<TParameterComment> Comments;
+        FUnit.Reading().ReadParameterComments(FUnit.Comments(), Open, Parser, Comments);
+        if (!Comments.empty())
+            Type.AsWritten().ParameterComments = std::move(Comments);
     }
     if (Type.FTypeKind == tkFunction) {
         do

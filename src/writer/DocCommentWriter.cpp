@@ -28,6 +28,8 @@ TItemFields TItemFields::Of(THelpItem& Item)
         F.Directives = M->FDirectives;
         F.Parameters = M->FParameters;
         F.TypeParameters = M->FTypeParameters;
+        if (!M->FParameterComments.empty())
+            F.ParameterComments = &M->FParameterComments;
     } else if (auto* P = dynamic_cast<THelpProperty*>(&Item)) {
         F.Property = P;
         F.Name = P->FPropertyName;
@@ -40,6 +42,8 @@ TItemFields TItemFields::Of(THelpItem& Item)
         F.Directives = T->FAsWritten ? std::string_view(T->FAsWritten->Directives) : std::string_view();
         F.Parameters = T->FParameters;
         F.TypeParameters = T->FTypeParameters;
+        if (T->FAsWritten && !T->FAsWritten->ParameterComments.empty())
+            F.ParameterComments = &T->FAsWritten->ParameterComments;
     } else if (auto* C = dynamic_cast<THelpConst*>(&Item)) {
         F.Name = C->FConstName;
         F.Description = C->FDescription;
@@ -661,21 +665,48 @@ void TDocCommentWriter::ExpandSections(THelpItem& Item, TLineList& Page)
         const std::string Value = this->Text(From, *Text);
         return TLineList(Build.FillTemplate(SectionName, {{"##Text##", Value}}));
     };
+    // What a comment in the parameter list says of a parameter: the item's own, whatever
+    // the source of the rest.
+    auto OwnText = [&](const TParameterComment& Comment) {
+        if (!Comment.FText.Empty())
+            return this->Text(Item, Comment.FText);
+        THelpType* Type = Item.OwnerType();
+        const TOptions& Options = Build.Options();
+        const bool LinkSearch = Type == &Item     ? Options.TypeLinkSearch
+                                : Type != nullptr ? Options.TypeLinkSearchMethods
+                                                  : Options.MethodLinkSearch;
+        return TDescriptionToRtf(Build).DescriptionToRtf(Item, Comment.FDescription, LinkSearch);
+    };
     auto Named = [&](const std::vector<TDocEntry>& DocEntries, std::string_view Declared, bool Report,
-                     const char* SectionName, const char* EntryName) {
-        if (DocEntries.empty())
+                     const char* SectionName, const char* EntryName, const std::vector<TParameterComment>* Own) {
+        if (DocEntries.empty() && !Own)
             return TLineList();
         const std::vector<std::string> Names = DeclaredNames(Declared);
         std::vector<bool> Used(DocEntries.size(), false);
+        std::vector<bool> OwnUsed(Own ? Own->size() : 0, false);
         std::vector<std::pair<std::string, std::string>> Rows;
-        for (const std::string& Name : Names)
+        for (const std::string& Name : Names) {
+            // The doc comment's entry first, then what the list's comments say.
+            std::string Text;
+            bool Described = false;
             for (size_t E = 0; E < DocEntries.size(); ++E)
                 if (!Used[E] && SameText(DocEntries[E].FName, Name)) {
                     Used[E] = true;
-                    Rows.emplace_back(std::string(std::string_view(Format.Shown(Name))),
-                                      this->Text(From, DocEntries[E].FText));
+                    Text = this->Text(From, DocEntries[E].FText);
+                    Described = true;
                     break;
                 }
+            for (size_t C = 0; C < OwnUsed.size(); ++C)
+                if (!OwnUsed[C] && SameText((*Own)[C].FName, Name)) {
+                    OwnUsed[C] = true;
+                    if (Described)
+                        Text += Format.Paragraph();
+                    Text += OwnText((*Own)[C]);
+                    Described = true;
+                }
+            if (Described)
+                Rows.emplace_back(std::string(std::string_view(Format.Shown(Name))), std::move(Text));
+        }
         for (size_t E = 0; E < DocEntries.size(); ++E) {
             if (Used[E])
                 continue;
@@ -693,6 +724,13 @@ void TDocCommentWriter::ExpandSections(THelpItem& Item, TLineList& Page)
             Format.AppendEscaped(Shown, DocEntries[E].FName);
             Rows.emplace_back(Shown, this->Text(From, DocEntries[E].FText));
         }
+        // A name the list's own reading found where the declared names have none.
+        for (size_t C = 0; C < OwnUsed.size(); ++C)
+            if (!OwnUsed[C]) {
+                std::string Shown;
+                Format.AppendEscaped(Shown, (*Own)[C].FName);
+                Rows.emplace_back(Shown, OwnText((*Own)[C]));
+            }
         std::vector<TTagValue> Values;
         for (const auto& Row : Rows) {
             Values.push_back({"##Name##", Row.first});
@@ -769,15 +807,18 @@ void TDocCommentWriter::ExpandSections(THelpItem& Item, TLineList& Page)
             Sections[S] = Notices();
             return;
         }
+        if (S == scParameters) {
+            static const std::vector<TDocEntry> None;
+            Sections[S] = Named(Doc ? Doc->FParameters : None, Fields(Item).Parameters, true, "ParametersSection",
+                                "ParameterEntry", Fields(Item).ParameterComments);
+            return;
+        }
         if (!Doc)
             return;
         switch (S) {
-        case scParameters:
-            Sections[S] = Named(Doc->FParameters, Fields(Item).Parameters, true, "ParametersSection", "ParameterEntry");
-            break;
         case scTypeParameters:
             Sections[S] = Named(Doc->FTypeParameters, Fields(Item).TypeParameters, false, "TypeParametersSection",
-                                "TypeParameterEntry");
+                                "TypeParameterEntry", nullptr);
             break;
         case scReturns:
             Sections[S] = TextSection("ReturnsSection", &Doc->FReturns);

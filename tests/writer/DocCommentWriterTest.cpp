@@ -118,6 +118,8 @@ const char* const Shapes = "unit U;\n"
                            "procedure Join(const Sep: string = ';('; Parts: array of string;\n"
                            "  out Count, Total: Integer;\n"
                            "  constref Rest);\n"
+                           "procedure Place(X: Integer; // Across, see TShape.\n"
+                           "  Y: Integer {< <b>Down</b>.});\n"
                            "implementation\n"
                            "end.\n";
 
@@ -291,6 +293,39 @@ TEST(DocCommentSections, ParameterNamesAreReadPastModifiersDefaultsAndBrackets)
         Section(Rtf, "[Method Join]", "[/Method]"),
         "[Method Join] \r\n(Parameters\r\n  Sep: s\r\n  Parts: p\r\n  Count: c\r\n  Total: t\r\n  Rest: r\r\n)\r\n");
     EXPECT_EQ(Build.Project.MessageText().find("no parameter"), std::string::npos) << Build.Project.MessageText();
+}
+
+TEST(DocCommentSections, CommentsInTheParameterListJoinTheDocCommentsEntries)
+{
+    struct TCase {
+        const char* Doc; // null: no doc comment
+        const char* WinHelp;
+        const char* Html;
+    };
+    // The list's comments are in the comment language (names linked) or in doc markup; they
+    // never describe the routine.
+    const TCase Cases[] = {
+        {nullptr,
+         "[Method Place] \r\n(Parameters\r\n  X: Across, see <TShape|Type_U_TShape>\r\n.\r\n  Y: [b Down].\r\n)\r\n",
+         "[Method Place] \r\n(Parameters\r\n  X: Across, see <TShape|Type_U_TShape>.\r\n  Y: [b Down].\r\n)\r\n"},
+        {"Places. @param(X Given.)",
+         "[Method Place] Places.\r\n(Parameters\r\n  X: Given.\\par Across, see <TShape|Type_U_TShape>\r\n.\r\n"
+         "  Y: [b Down].\r\n)\r\n",
+         "[Method Place] Places.\r\n(Parameters\r\n  X: Given.<p>Across, see <TShape|Type_U_TShape>.\r\n"
+         "  Y: [b Down].\r\n)\r\n"},
+    };
+    for (const TCase& C : Cases)
+        for (const TOutputFormat Format : {TOutputFormat::WinHelp, TOutputFormat::HtmlHelp}) {
+            SCOPED_TRACE(std::string(C.Doc ? C.Doc : "-") + (Format == TOutputFormat::WinHelp ? " WinHelp" : " HTML"));
+            TDocBuild Build(Format);
+            if (C.Doc)
+                SetDoc(*Build.Unit->FindMethod("Place"), C.Doc);
+            EXPECT_EQ(Section(Build.Write(), "[Method Place]", "[/Method]"),
+                      Format == TOutputFormat::WinHelp ? C.WinHelp : C.Html);
+        }
+    // The specified reading keeps the comments in the list's text, and describes nothing.
+    TDocBuild Specified(TOutputFormat::WinHelp, TTemplateSet::Doc, false);
+    EXPECT_EQ(Section(Specified.Write(), "[Method Place]", "[/Method]"), "[Method Place] \r\n");
 }
 
 TEST(DocCommentSections, EmptySectionsWriteNothingHeadingIncluded)
