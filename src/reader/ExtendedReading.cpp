@@ -181,11 +181,20 @@ bool TExtendedReading::ReadSectionDeclaration(TUnitReader& Unit, TmPasParser& Pa
         if (!Directives.empty())
             First->SetText(*Text, *Text + Directives);
     }
+    // The hints stay in the text shown, as a routine's stay in its heading.
+    const std::string Hints = HintDirectives(Text->str());
+    if (!Hints.empty()) {
+        if (Section == scConst)
+            First->SetText(static_cast<THelpConst*>(First)->FDirectives, Hints);
+        else
+            First->SetText(static_cast<THelpVar*>(First)->FDirectives, Hints);
+    }
     std::vector<THelpItem*> Items{First};
     for (size_t I = 1; I < Names.size(); ++I) {
         auto* Var = static_cast<THelpVar*>(Unit.AddSectionItem(Section, Names[I], Pending));
         Unit.NotifyParsing("Parsing variable: ", Var->FVarName);
         Var->SetText(Var->FVarType, *Text);
+        Var->SetText(Var->FDirectives, Hints);
         Items.push_back(Var);
     }
     // Each name takes the comments behind its ","; all share what stands behind the ";",

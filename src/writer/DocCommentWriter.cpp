@@ -47,9 +47,11 @@ TItemFields TItemFields::Of(THelpItem& Item)
     } else if (auto* C = dynamic_cast<THelpConst*>(&Item)) {
         F.Name = C->FConstName;
         F.Description = C->FDescription;
+        F.Directives = C->FDirectives;
     } else if (auto* V = dynamic_cast<THelpVar*>(&Item)) {
         F.Name = V->FVarName;
         F.Description = V->FDescription;
+        F.Directives = V->FDirectives;
     } else if (auto* U = dynamic_cast<THelpUnit*>(&Item)) {
         F.Name = U->FUnitName;
         F.Description = U->FDescription;

@@ -247,6 +247,63 @@ TEST(DescriptionsHints, TypeKeepsTheHintsAfterItsEnd)
     EXPECT_EQ("TNew: \nTOld: \n", ReadUnitDump(Source, false, TypeHints));
 }
 
+/// The hints each constant, variable, field and type keeps as data, and the text it shows.
+std::string DeclarationHints(THelpUnit& U)
+{
+    std::string Out;
+    for (int I = 0; I < U.ConstCount(); ++I)
+        Out += U.GetConst(I)->FConstName.str() + "=" + U.GetConst(I)->FValue.str() + " [" +
+               U.GetConst(I)->FDirectives.str() + "]\n";
+    for (int I = 0; I < U.VarCount(); ++I)
+        Out += U.GetVar(I)->FVarName.str() + ":" + U.GetVar(I)->FVarType.str() + " [" + U.GetVar(I)->FDirectives.str() +
+               "]\n";
+    for (int I = 0; I < U.TypeCount(); ++I) {
+        THelpType& T = *U.GetType(I);
+        Out += T.FTypeName.str() + " [" + (T.FAsWritten ? T.FAsWritten->Directives : std::string()) + "]\n";
+        for (int M = 0; M < T.PropertyCount(); ++M) {
+            THelpProperty& P = *T.GetProperty(M);
+            Out += "  " + P.FPropertyName.str() + ":" + P.FPropertyType.str() + " [" + P.FDirectives.str() + "]\n";
+        }
+    }
+    return Out;
+}
+
+TEST(DescriptionsHints, ConstantsVariablesFieldsAndAliasesKeepTheirHints)
+{
+    struct TCase {
+        const char* Name;
+        const char* Source;
+        const char* Extended;
+    };
+    const TCase Cases[] = {
+        {"ConstantWithMessage", "const\n  Max = 10 deprecated 'Use ''Limit''';\n",
+         "Max=10 deprecated 'Use ''Limit'''; [deprecated 'Use ''Limit''']\n"},
+        {"SeveralHintsInOrder", "const\n  Max = 10 platform deprecated;\n",
+         "Max=10 platform deprecated; [platform; deprecated]\n"},
+        {"AWordInTheValueIsNoHint", "const\n  Sum = Max + platform;\n  Neg = -deprecated;\n  Plat = platform;\n",
+         "Neg=-deprecated; []\nPlat=platform; []\nSum=Max + platform; []\n"},
+        {"VariablesOfAListShareTheirs", "var\n  A, B: Integer experimental;\n  C: Integer; cvar; external;\n",
+         "A: Integer experimental; [experimental]\nB: Integer experimental; [experimental]\nC: Integer; cvar; "
+         "external; []\n"},
+        {"FieldsAndTheHintsOfAnInlineRecordsFields",
+         "type\n  TShape = class\n    FOld: string deprecated 'Use FNew';\n"
+         "    FRec: record X: Integer platform; end;\n  end;\n",
+         "TShape []\n  FOld:string deprecated 'Use FNew' [deprecated 'Use FNew']\n  FRec:record X: Integer platform; "
+         "end "
+         "[]\n"},
+        {"AliasesAndOtherSimpleTypes",
+         "type\n  TOld = Integer deprecated 'Use TNew';\n  TDay = 1..31 platform;\n  TNew = Integer;\n",
+         "TDay [platform]\nTNew []\nTOld [deprecated 'Use TNew']\n"},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        EXPECT_EQ(C.Extended, ReadUnitDump(std::string(C.Source) + "implementation\nend.\n", true, DeclarationHints));
+    }
+    // The specified reading keeps none.
+    EXPECT_EQ(ReadUnitDump("const\n  Max = 10 deprecated;\nimplementation\nend.\n", false, DeclarationHints),
+              "Max=10 deprecated; []\n");
+}
+
 // Bad input: long runs and many trailing comments are read in one pass, their text kept.
 TEST(DescriptionsBadInput, MillionSlashLinesAreOneComment)
 {

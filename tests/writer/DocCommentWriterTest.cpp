@@ -73,6 +73,7 @@ const std::map<std::string, TLineList> DocPages = {
       "##Remarks##", "##SeeAlso##", "[/Type]"}},
     {"ConstPage",
      {"[Const ##ConstantName##] ##ConstantDescription##", "##Notices##", "##Remarks##", "##SeeAlso##", "[/Const]"}},
+    {"VarPage", {"[Var ##VariableName##] ##VariableDescription##", "##Notices##", "[/Var]"}},
     {"TypeListItem", {"(item ##ItemName####Abstract##)"}},
     {"TypeJump", {"(type ##TypeName####Abstract##)"}},
     {"ConstJump", {"(const ##ConstantName####Abstract##)"}},
@@ -105,6 +106,7 @@ const char* const Shapes = "unit U;\n"
                            "    procedure Old; deprecated 'Use Draw';\n"
                            "    procedure Native; platform;\n"
                            "    procedure Trial; experimental;\n"
+                           "    FOld, FNative: Integer platform;\n"
                            "  end;\n"
                            "  TCircle = class(TShape)\n"
                            "  public\n"
@@ -112,9 +114,15 @@ const char* const Shapes = "unit U;\n"
                            "  published\n"
                            "    property Color;\n"
                            "  end;\n"
+                           "  TSize = Integer experimental;\n"
                            "const\n"
                            "  Max = 10;\n"
                            "  Min = 1;\n"
+                           "  Gone = 0 deprecated 'Use Min';\n"
+                           "  Sum = Min + platform;\n"
+                           "var\n"
+                           "  Old: Integer deprecated;\n"
+                           "  Trial: Byte experimental;\n"
                            "procedure Join(const Sep: string = ';('; Parts: array of string;\n"
                            "  out Count, Total: Integer;\n"
                            "  constref Rest);\n"
@@ -367,6 +375,36 @@ TEST(DocCommentNotices, FromTheDirectivesAndFromDeprecatedTags)
     }
 }
 
+TEST(DocCommentNotices, ConstantsVariablesFieldsAndAliasesFromTheirHints)
+{
+    struct TCase {
+        const char* From;
+        const char* To;
+        const char* Page;
+    };
+    // A hint in the middle of a value names a constant (Sum = Min + platform).
+    const TCase Cases[] = {
+        {"[Const Gone]", "[/Const]", "[Const Gone] \r\n(Deprecated Use Min and soon gone)\r\n"},
+        {"[Const Sum]", "[/Const]", "[Const Sum] \r\n"},
+        {"[Var Old]", "[/Var]", "[Var Old] \r\n(Deprecated )\r\n"},
+        {"[Var Trial]", "[/Var]", "[Var Trial] \r\n(Experimental)\r\n"},
+        {"[Property TShape.FOld]", "[/Property]", "[Property TShape.FOld] \r\n(Platform)\r\n"},
+        {"[Property TShape.FNative]", "[/Property]", "[Property TShape.FNative] \r\n(Platform)\r\n"},
+        {"[Type TSize]", "[/Type]", "[Type TSize] \r\n(Experimental)\r\n"},
+    };
+    for (const TOutputFormat Format : {TOutputFormat::WinHelp, TOutputFormat::HtmlHelp}) {
+        TDocBuild Build(Format);
+        // A doc comment's @deprecated joins the hint's message.
+        SetDoc(*Build.Unit->FindConst("Gone"), "@deprecated and soon gone");
+        // HTML Help writes the alias on a page of its own.
+        std::string Text = Build.Write();
+        if (Format == TOutputFormat::HtmlHelp)
+            Text += Build.Read("U-TSize.html");
+        for (const TCase& C : Cases)
+            EXPECT_EQ(Section(Text, C.From, C.To), C.Page) << (Format == TOutputFormat::WinHelp ? "WinHelp" : "HTML");
+    }
+}
+
 TEST(DocCommentNotices, TheSpecifiedReadingWritesNone)
 {
     // The specified reading keeps no directives of a member; the pages hold the
@@ -455,7 +493,7 @@ TEST(DocCommentOlderTemplates, WithoutTheNewTemplatesTextStaysUnmarkedAndNothing
     const std::string Rtf = Build.Write();
     EXPECT_EQ(Section(Rtf, "[ConstPage U Max]", "[ConstPage"), "[ConstPage U Max]\r\nvalue=10;\r\n"
                                                                "desc=Bold code\\line a\\line b\r\n[credit]\r\n");
-    EXPECT_EQ(Section(Rtf, "[ConstPage U Min]", "[MethodPage"),
+    EXPECT_EQ(Section(Rtf, "[ConstPage U Min]", "[ConstPage U Sum]"),
               "[ConstPage U Min]\r\nvalue=1;\r\ndesc=<TShape|Type_U_TShape>\r\n\r\n[credit]\r\n");
     EXPECT_EQ(Build.Project.MessageText().find("Unable to locate template"), std::string::npos)
         << Build.Project.MessageText();
