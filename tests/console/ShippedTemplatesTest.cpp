@@ -308,8 +308,10 @@ TEST(ShippedTemplatesTest, ExampleDescriptionsLandWhereTheyBelong)
         {"Constant_Canvases_DefaultHeight", "The height of a canvas made without one.",
          "The height of a canvas made without one."},
         {"Type_Canvases_TPaintMode", "The colours are added, up to white.", "The colours are added, up to white."},
-        // XMLDoc sections.
+        // XMLDoc sections, a unit's remarks among them.
         {"Method_Canvases_TCanvas_Draw", "{\\b Exceptions}", "<h2>Exceptions</h2>"},
+        {"Unit_Canvases", "{\\b Remarks}\\par\r\nEvery comment of this unit is written with ///",
+         "<h2>Remarks</h2>\r\n<div class=\"description\">Every comment of this unit is written with ///"},
         {"Property_Canvases_TCanvas_Mode", "How new pixels mix with those already there.",
          "How new pixels mix with those already there."},
         // @-tags, a // run with a paragraph, trailing // and { } comments.
