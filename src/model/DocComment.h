@@ -71,6 +71,8 @@ public:
     /// Appends a piece of Kind with its text and target.
     void Add(TDocPieceKind Kind, std::string_view Chars = {}, std::string_view TargetName = {});
     void AddListStart(TDocListKind Kind);
+    /// Appends More's pieces, a paragraph break between when both have some.
+    void Append(const TDocText& More);
 };
 
 /// A parameter, type parameter, exception (FName the class as written) or see-also entry

@@ -65,7 +65,10 @@ public:
         struct TEnumValue {
             /// The name, with " = " and the value when one is written.
             std::string Declaration;
+            /// In the comment language; with doc markup the plain text of Text.
             std::string Description;
+            /// What comments in doc markup say of the value; empty for the others.
+            TDocText Text;
         };
         std::vector<TEnumValue> Values;
     };

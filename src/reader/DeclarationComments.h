@@ -79,9 +79,14 @@ public:
         ParseDirectives(Item, Directives);
     }
 
-    /// A one-line description of a comment, for what holds no more (an enumeration value):
-    /// the summary of doc markup as plain text, or the description of SplitComment.
+    /// A one-line description of a comment: the summary of doc markup as plain text, or the
+    /// description of SplitComment.
     std::string DescriptionText(const std::string& Comment) const;
+    /// What a comment adds to the description of what holds no more than a text (an
+    /// enumeration value): after what Description and Text say already, a paragraph break
+    /// between; doc markup on either side makes Text hold the whole, Description its plain
+    /// text.
+    void AddDescription(const std::string& Comment, std::string& Description, TDocText& Text) const;
     /// With the All forms, what Comment (as written) gives: the doc comment when it is
     /// written in doc markup, with Description its summary as plain text; else null, with
     /// the description of the comment language. With Braces, SplitComment, and null.

@@ -53,12 +53,8 @@ bool ReadEnumeration(const TDeclarationComments& Comments, TmPasParser& Parser,
         // What stands behind a value (its name, its "," or what it is given) on its line, or
         // points back, describes it.
         if (!Values.empty() && !IsJunkKind(Parser.Kind()))
-            for (const std::string& Trailing : TDocCommentCollector::ReadTrailing(Parser)) {
-                std::string& Description = Values.back().Description;
-                const std::string Text = Comments.DescriptionText(Trailing);
-                if (!Text.empty())
-                    Description = Description.empty() ? Text : Description + "<P>" + Text;
-            }
+            for (const std::string& Trailing : TDocCommentCollector::ReadTrailing(Parser))
+                Comments.AddDescription(Trailing, Values.back().Description, Values.back().Text);
         Parser.Next();
         const TTokenKind Kind = Parser.Kind();
         if (Kind == tokEndOfText || Kind == tokSemicolon || Kind == tokEnd) {
@@ -91,7 +87,7 @@ bool ReadEnumeration(const TDeclarationComments& Comments, TmPasParser& Parser,
         } else if (Parser.FRoundCount == Depth && (IsNameKind(Kind) || ReadEscapedName(Parser))) {
             Values.emplace_back();
             Values.back().Declaration = Parser.GetText();
-            Values.back().Description = Comments.DescriptionText(Comment.Pending());
+            Comments.AddDescription(Comment.Pending(), Values.back().Description, Values.back().Text);
             Comment.Clear();
             Open = true;
         } else {

@@ -395,21 +395,45 @@ public:
     /// members); null when any part finds nothing or what it finds has no topic.
     static THelpItem* Resolve(TBuildContext& Build, THelpItem& Item, std::string_view Target)
     {
-        // XMLDoc's kind prefix (T:, M:), a call's brackets and a generic's parameters.
+        // XMLDoc's kind prefix (T:, M:) and a call's brackets.
         if (Target.size() > 2 && Target[1] == ':')
             Target.remove_prefix(2);
-        Target = Target.substr(0, Target.find_first_of("(<"));
+        Target = Target.substr(0, Target.find('('));
+        // Each part of the name, and how many type parameters it is written with: IList<T>,
+        // or XMLDoc's IList{T}, names the generic and not its plain namesake.
         std::vector<std::string> Parts;
-        for (size_t At = 0; At <= Target.size();) {
-            size_t End = Target.find('.', At);
-            if (End == std::string_view::npos)
-                End = Target.size();
-            Parts.push_back(Trim(std::string(Target.substr(At, End - At))));
-            At = End + 1;
+        std::vector<uint32_t> Arguments;
+        std::string Part;
+        uint32_t Count = 0;
+        int Depth = 0;
+        for (size_t At = 0; At <= Target.size(); ++At) {
+            const char C = At < Target.size() ? Target[At] : '.';
+            if (C == '<' || C == '{') {
+                if (Depth++ == 0)
+                    Count = 1;
+            } else if (C == '>' || C == '}') {
+                Depth = Depth > 0 ? Depth - 1 : 0;
+            } else if (Depth == 1 && C == ',') {
+                ++Count;
+            } else if (Depth == 0 && C == '.') {
+                Parts.push_back(Trim(Part));
+                Arguments.push_back(Count);
+                Part.clear();
+                Count = 0;
+            } else if (Depth == 0) {
+                Part += C;
+            }
         }
-        for (const std::string& Part : Parts)
-            if (Part.empty())
+        for (const std::string& Name : Parts)
+            if (Name.empty())
                 return nullptr;
+        // As the automatic links choose among a generic and its namesakes.
+        auto Namesake = [](THelpItem* Found, uint32_t Arguments) -> THelpItem* {
+            THelpType* Type = Found ? Found->OwnerType() : nullptr;
+            if (Type != Found || !Type || (Type->FOverloadCount <= 1 && Type->FOverload <= 1))
+                return Found;
+            return Type->WithTypeParameters(Arguments);
+        };
         THelpItem* Found = nullptr;
         size_t Next = 1;
         THelpUnit* Unit = Parts.size() > 1 && Build.Config().Units ? Build.Config().Units->Find(Parts[0]) : nullptr;
@@ -422,14 +446,16 @@ public:
         } else {
             Found = Item.FindItem(Parts[0], &Build);
         }
+        if (!Unit)
+            Found = Namesake(Found, Arguments[0]);
         // A unit is named alone only where no declaration takes the name.
         if (!Found && Parts.size() == 1 && Build.Config().Units)
             Found = Build.Config().Units->Find(Parts[0]);
         for (; Found && Next < Parts.size(); ++Next) {
             if (auto* U = dynamic_cast<THelpUnit*>(Found))
-                Found = U->FindItem(Parts[Next], &Build);
+                Found = Namesake(U->FindItem(Parts[Next], &Build), Arguments[Next]);
             else if (auto* T = dynamic_cast<THelpType*>(Found))
-                Found = T->FindLinkTarget(Parts[Next], &Build);
+                Found = Namesake(T->FindLinkTarget(Parts[Next], &Build), Arguments[Next]);
             else
                 Found = nullptr;
         }

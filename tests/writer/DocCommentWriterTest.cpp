@@ -69,8 +69,8 @@ const std::map<std::string, TLineList> DocPages = {
      {"[Property ##TypeName##.##PropertyName##] ##PropertyDescription##", "##Notices##", "##Parameters##", "##Value##",
       "##Remarks##", "##SeeAlso##", "[/Property]"}},
     {"TypePage",
-     {"[Type ##TypeName##] ##TypeDescription##", "##Notices##", "##TypeParameters##", "##Parameters##", "##Returns##",
-      "##Remarks##", "##SeeAlso##", "[/Type]"}},
+     {"[Type ##TypeName##] ##TypeDescription####TypeValues##", "##Notices##", "##TypeParameters##", "##Parameters##",
+      "##Returns##", "##Remarks##", "##SeeAlso##", "[/Type]"}},
     {"ConstPage",
      {"[Const ##ConstantName##] ##ConstantDescription##", "##Notices##", "##Remarks##", "##SeeAlso##", "[/Const]"}},
     {"VarPage", {"[Var ##VariableName##] ##VariableDescription##", "##Notices##", "[/Var]"}},
@@ -115,6 +115,13 @@ const char* const Shapes = "unit U;\n"
                            "    property Color;\n"
                            "  end;\n"
                            "  TSize = Integer experimental;\n"
+                           "  TBox<T> = class\n"
+                           "  public\n"
+                           "    procedure Put(Item: T);\n"
+                           "  end;\n"
+                           "  TBox = class end;\n"
+                           "  TKind = (kOne, ///< <c>One</c> of <see cref=\"TShape\"/>.\n"
+                           "    kTwo {< plain TShape }, kThree);\n"
                            "const\n"
                            "  Max = 10;\n"
                            "  Min = 1;\n"
@@ -225,6 +232,18 @@ const TTextCase TextCases[] = {
     {"LinkThatResolvesToNothingIsPlainText", "<see cref=\"TShape.Nothing\"/> <see cref=\"Nowhere\"/>",
      "TShape.Nothing Nowhere", "TShape.Nothing Nowhere"},
     {"LinkToItselfIsPlainText", "@link(Max)", "Max", "Max"},
+    // A generic and its plain namesake are told apart by the type parameters written.
+    {"LinkToAGenericInBothForms", "<see cref=\"TBox{T}\"/> @link(TBox<T>)",
+     "<TBox\\{T\\}|Type_U_TBox>\r\n <TBox<T>|Type_U_TBox>\r\n", "<TBox{T}|Type_U_TBox> <TBox&lt;T&gt;|Type_U_TBox>"},
+    {"LinkToThePlainNamesake", "@link(TBox)", "<TBox|Type_U_TBox.2>\r\n", "<TBox|Type_U_TBox.2>"},
+    {"LinkToAGenericQualifiedToItsMemberAndSeeAlso",
+     "<see cref=\"U.TBox{T}\"/> @link(TBox<T>.Put) @see TBox<T> @see TBox",
+     "<U.TBox\\{T\\}|Type_U_TBox>\r\n <TBox<T>.Put|Method_U_TBox_Put>\r\n\r\n"
+     "(SeeAlso\r\n  <TBox<T>|Type_U_TBox>\r\n\r\n  <TBox|Type_U_TBox.2>\r\n\r\n)",
+     "<U.TBox{T}|Type_U_TBox> <TBox&lt;T&gt;.Put|Method_U_TBox_Put>\r\n"
+     "(SeeAlso\r\n  <TBox&lt;T&gt;|Type_U_TBox>\r\n  <TBox|Type_U_TBox.2>\r\n)"},
+    {"LinkWithTypeParametersThatNoneHasFallsBack", "@link(TBox<K, V>)", "<TBox<K, V>|Type_U_TBox>\r\n",
+     "<TBox&lt;K, V&gt;|Type_U_TBox>"},
     {"LinkTextIsEscaped", "<see cref=\"TShape\">a{&lt;}</see>", "<a\\{<\\}|Type_U_TShape>\r\n",
      "<a{&lt;}|Type_U_TShape>"},
     {"NameIsFilledIn", "@name is @classname", "Max is Max", "Max is Max"},
@@ -334,6 +353,25 @@ TEST(DocCommentSections, CommentsInTheParameterListJoinTheDocCommentsEntries)
     // The specified reading keeps the comments in the list's text, and describes nothing.
     TDocBuild Specified(TOutputFormat::WinHelp, TTemplateSet::Doc, false);
     EXPECT_EQ(Section(Specified.Write(), "[Method Place]", "[/Method]"), "[Method Place] \r\n");
+}
+
+TEST(DocCommentSections, EnumerationValuesInDocMarkupAreWrittenAsAnyDescription)
+{
+    for (const TOutputFormat Format : {TOutputFormat::WinHelp, TOutputFormat::HtmlHelp}) {
+        SCOPED_TRACE(Format == TOutputFormat::WinHelp ? "WinHelp" : "HTML Help");
+        TDocBuild Build(Format);
+        std::string Text = Build.Write();
+        if (Format == TOutputFormat::HtmlHelp)
+            Text += Build.Read("U-TKind.html");
+        // The comment language (kTwo's, which names TShape) stays as it was: its names linked.
+        EXPECT_EQ(Section(Text, "[Type TKind]", "[/Type]"),
+                  Format == TOutputFormat::WinHelp
+                      ? "[Type TKind] kOne\\tab [code One] of <TShape|Type_U_TShape>\r\n.\\par \r\n"
+                        "kTwo\\tab plain <TShape|Type_U_TShape>\r\n\\par \r\nkThree\\par \r\n"
+                      : "[Type TKind] <p class=\"value\">kOne<span class=\"tab\"></span>[code One] of "
+                        "<TShape|Type_U_TShape>.</p><p class=\"value\">kTwo<span class=\"tab\"></span>plain "
+                        "<TShape|Type_U_TShape></p><p class=\"value\">kThree</p>\r\n");
+    }
 }
 
 TEST(DocCommentSections, EmptySectionsWriteNothingHeadingIncluded)
