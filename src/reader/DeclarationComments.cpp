@@ -374,6 +374,17 @@ TParameterComment TDeclarationComments::DescribeParameter(const std::string& Nam
         Parameter.FText = std::move(Doc->FSummary);
         Parameter.FDescription.clear();
     }
+    // A passing mode left in as a comment ({const}, translated headers write it so) and a
+    // piece of code without a word ({, ...}) say nothing of the parameter.
+    const std::string Said = Doc ? PlainText(Parameter.FText) : Parameter.FDescription;
+    bool Word = false;
+    for (const char C : Said)
+        Word = Word || (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9');
+    if (!Word || SameText(Said, "const") || SameText(Said, "var") || SameText(Said, "out") ||
+        SameText(Said, "constref")) {
+        Parameter.FDescription.clear();
+        Parameter.FText = TDocText();
+    }
     return Parameter;
 }
 

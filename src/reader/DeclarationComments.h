@@ -95,7 +95,8 @@ public:
 
     /// What a comment written in a parameter list (as written) says of the parameter Name:
     /// the summary of doc markup, else the description of the comment language; directive
-    /// words are no part of it.
+    /// words are no part of it. Nothing for a passing mode ({const}) or a text without a
+    /// letter or digit ({, ...}).
     TParameterComment DescribeParameter(const std::string& Name, const std::string& Comment) const;
 
     /// A later comment for a registered routine adds to what the interface gave it: only a

@@ -153,6 +153,13 @@ const TReadingCase Cases[] = {
      "const MaxShapes {The most shapes a scene holds.}\nconst MinShapes {The fewest.}\n"
      "const NoShapes {None at all.} [summary[None at all.]]\n"},
 
+    {"UserGuideParameterExample",
+     "{ Makes a colour from its parts. }\nfunction RGB(Red,     // from 0 to 255\n  Green,              // the same\n"
+     "  Blue: Byte          { and again }\n  ): TColor;\n",
+     "routine RGB {Makes a colour from its parts.}\n",
+     "routine RGB {Makes a colour from its parts.}\n  param Red {from 0 to 255}\n  param Green {the same}\n"
+     "  param Blue {and again}\n"},
+
     // Comments that describe nothing.
     {"TypeNameHeadingsAndDirectivesDescribeNothing",
      "type\n  // TShape\n  TShape = class\n  end;\n  { TCircle }\n  TCircle = class\n  end;\n"
@@ -199,6 +206,9 @@ const TReadingCase Cases[] = {
     {"DirectivesAndCommentsInsideATypeDescribeNothing",
      "procedure P(A: array of {$IFDEF X} Integer {$ELSE} Byte {$ENDIF}; B: { in the type } Integer);\n", "routine P\n",
      "routine P\n"},
+    {"PassingModesAndCodeLeftInCommentsDescribeNothing",
+     "procedure P(A: PInt {const}; B: PInt (* VAR *); C: Integer {, ...}; D: Byte { 0 or 1 });\n", "routine P\n",
+     "routine P\n  param D {0 or 1}\n"},
 
     // The implementation part fills what the interface left empty, and replaces nothing.
     {"ImplementationFillsOnlyWhatIsEmpty",
