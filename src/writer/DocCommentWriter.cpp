@@ -15,6 +15,8 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 TItemFields TItemFields::Of(THelpItem& Item)
@@ -712,20 +714,34 @@ void TDocCommentWriter::ExpandSections(THelpItem& Item, TLineList& Page)
         const std::vector<std::string> Names = DeclaredNames(Declared);
         std::vector<bool> Used(DocEntries.size(), false);
         std::vector<bool> OwnUsed(Own ? Own->size() : 0, false);
+        // Names are matched without regard to case through an index of each kind of entry,
+        // taken in order, so that a list of many parameters stays linear.
+        struct TByName {
+            std::vector<size_t> At;
+            size_t Next = 0;
+        };
+        std::unordered_map<std::string, TByName> DocIndex;
+        std::unordered_map<std::string, TByName> OwnIndex;
+        for (size_t E = 0; E < DocEntries.size(); ++E)
+            DocIndex[UpperCase(DocEntries[E].FName)].At.push_back(E);
+        for (size_t C = 0; C < OwnUsed.size(); ++C)
+            OwnIndex[UpperCase((*Own)[C].FName)].At.push_back(C);
+        std::unordered_set<std::string> DeclaredKeys;
         std::vector<std::pair<std::string, std::string>> Rows;
         for (const std::string& Name : Names) {
+            std::string Key = UpperCase(Name);
             // The doc comment's entry first, then what the list's comments say.
             std::string Text;
             bool Described = false;
-            for (size_t E = 0; E < DocEntries.size(); ++E)
-                if (!Used[E] && SameText(DocEntries[E].FName, Name)) {
-                    Used[E] = true;
-                    Text = this->Text(From, DocEntries[E].FText);
-                    Described = true;
-                    break;
-                }
-            for (size_t C = 0; C < OwnUsed.size(); ++C)
-                if (!OwnUsed[C] && SameText((*Own)[C].FName, Name)) {
+            if (auto It = DocIndex.find(Key); It != DocIndex.end() && It->second.Next < It->second.At.size()) {
+                const size_t E = It->second.At[It->second.Next++];
+                Used[E] = true;
+                Text = this->Text(From, DocEntries[E].FText);
+                Described = true;
+            }
+            if (auto It = OwnIndex.find(Key); It != OwnIndex.end())
+                for (; It->second.Next < It->second.At.size(); ++It->second.Next) {
+                    const size_t C = It->second.At[It->second.Next];
                     OwnUsed[C] = true;
                     if (Described)
                         Text += Format.Paragraph();
@@ -734,15 +750,14 @@ void TDocCommentWriter::ExpandSections(THelpItem& Item, TLineList& Page)
                 }
             if (Described)
                 Rows.emplace_back(std::string(std::string_view(Format.Shown(Name))), std::move(Text));
+            DeclaredKeys.insert(std::move(Key));
         }
         for (size_t E = 0; E < DocEntries.size(); ++E) {
             if (Used[E])
                 continue;
             // Inherited entries were reported on the ancestor's own topic; a parameter
             // described twice is no unknown one.
-            bool Listed = false;
-            for (const std::string& Name : Names)
-                Listed = Listed || SameText(DocEntries[E].FName, Name);
+            const bool Listed = DeclaredKeys.count(UpperCase(DocEntries[E].FName)) > 0;
             if (Report && !Source.Inherited && !Listed) {
                 const std::string_view Unit = &Item == Item.OwnerUnit() ? std::string_view() : UnitNameOf(Item);
                 Build.Notify(1, (Unit.empty() ? std::string() : std::string(Unit) + ".") +

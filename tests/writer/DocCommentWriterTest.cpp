@@ -653,6 +653,30 @@ TEST(DocCommentShipped, DeepNestingAndManyTagsStayBalanced)
     }
 }
 
+TEST(DocCommentShipped, HundredThousandParameterCommentsAreWrittenInLinearTime)
+{
+    // Matching each parameter against every comment would take 10^10 steps here.
+    constexpr int Count = 100000;
+    std::string Source = "unit U;\ninterface\nprocedure P(";
+    for (int I = 0; I < Count; ++I)
+        Source +=
+            "A" + std::to_string(I) + ": Integer {< qz" + std::to_string(I) + " }" + (I + 1 < Count ? ";\n" : "\n");
+    Source += ");\nimplementation\nend.\n";
+    testsupport::TempDir Dir;
+    testsupport::ScopedChdir Chdir(Dir.Path());
+    testsupport::TRecordingProject Project;
+    Project.ReadConfigurationFile(std::string(TOLMAR_SOURCE_DIR) + "/config/tolmar.ini");
+    Dir.Write("U.PAS", Crlf(Source));
+    Project.AddUnit("U.PAS");
+    Project.Build("OUT");
+    const std::string Rtf = Dir.Read("OUT.RTF");
+    for (const char* Entry :
+         {"{\\i A0}\\tab qz0\\par", "{\\i A50000}\\tab qz50000\\par", "{\\i A99999}\\tab qz99999\\par"})
+        EXPECT_NE(Rtf.find(Entry), std::string::npos) << Entry;
+    for (const std::string& Problem : testsupport::CheckRtf(Rtf).Problems)
+        ADD_FAILURE() << Problem;
+}
+
 TEST(DocCommentSections, UnknownParametersAreReportedInTheSameOrderForAnyNumberOfWorkers)
 {
     std::vector<std::string> Runs[2];
