@@ -134,7 +134,10 @@ const char* const Shapes = "unit U;\n"
                            "  out Count, Total: Integer;\n"
                            "  constref Rest);\n"
                            "procedure Place(X: Integer; // Across, see TShape.\n"
-                           "  Y: Integer {< <b>Down</b>.});\n"
+                           "  Y: Integer {< <b>Down</b>.};\n"
+                           "  Z: Integer (*< <script>alert(1)</script> {\\par} <img src=x> *);\n"
+                           "  W: Integer //< <summary>}{ <img src=y> &lt;b&gt;</summary>\n"
+                           "  );\n"
                            "implementation\n"
                            "end.\n";
 
@@ -329,17 +332,20 @@ TEST(DocCommentSections, CommentsInTheParameterListJoinTheDocCommentsEntries)
         const char* WinHelp;
         const char* Html;
     };
-    // The list's comments are in the comment language (names linked) or in doc markup; they
-    // never describe the routine.
+    // The list's comments are in the comment language (names linked, tags dropped) or in
+    // doc markup (escaped); they never describe the routine, and no markup of theirs reaches
+    // the output.
     const TCase Cases[] = {
         {nullptr,
-         "[Method Place] \r\n(Parameters\r\n  X: Across, see <TShape|Type_U_TShape>\r\n.\r\n  Y: [b Down].\r\n)\r\n",
-         "[Method Place] \r\n(Parameters\r\n  X: Across, see <TShape|Type_U_TShape>.\r\n  Y: [b Down].\r\n)\r\n"},
+         "[Method Place] \r\n(Parameters\r\n  X: Across, see <TShape|Type_U_TShape>\r\n.\r\n  Y: [b Down].\r\n  Z: "
+         "alert(1) \\{\\\\par\\} \r\n  W: \\}\\{ <img src=y> <b>\r\n)\r\n",
+         "[Method Place] \r\n(Parameters\r\n  X: Across, see <TShape|Type_U_TShape>.\r\n  Y: [b Down].\r\n  Z: "
+         "alert(1) {\\par} \r\n  W: }{ &lt;img src=y&gt; &lt;b&gt;\r\n)\r\n"},
         {"Places. @param(X Given.)",
          "[Method Place] Places.\r\n(Parameters\r\n  X: Given.\\par Across, see <TShape|Type_U_TShape>\r\n.\r\n"
-         "  Y: [b Down].\r\n)\r\n",
+         "  Y: [b Down].\r\n  Z: alert(1) \\{\\\\par\\} \r\n  W: \\}\\{ <img src=y> <b>\r\n)\r\n",
          "[Method Place] Places.\r\n(Parameters\r\n  X: Given.<p>Across, see <TShape|Type_U_TShape>.\r\n"
-         "  Y: [b Down].\r\n)\r\n"},
+         "  Y: [b Down].\r\n  Z: alert(1) {\\par} \r\n  W: }{ &lt;img src=y&gt; &lt;b&gt;\r\n)\r\n"},
     };
     for (const TCase& C : Cases)
         for (const TOutputFormat Format : {TOutputFormat::WinHelp, TOutputFormat::HtmlHelp}) {
