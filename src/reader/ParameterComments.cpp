@@ -28,7 +28,13 @@ std::vector<TWrittenParameterComment> ReadParameterComments(TmPasParser& Parser)
     if (!Round && Parser.Kind() != tokSquareOpen)
         return Found;
     auto Depth = [&] { return Round ? Parser.FRoundCount : Parser.FSquareCount; };
+    auto OtherDepth = [&] { return Round ? Parser.FSquareCount : Parser.FRoundCount; };
     const uint8_t ListDepth = Depth();
+    const uint8_t OtherAtStart = OtherDepth();
+    // Inside brackets of the list's own: a type's, a default value's or an attribute's.
+    auto Inside = [&] { return Depth() > ListDepth || OtherDepth() != OtherAtStart; };
+    // An attribute in front of a name ([Ref] const A) leaves the name to come.
+    bool Attribute = false;
 
     TDocCommentCollector Front(TCommentForms::All);
     // The names of the group being read, or after its ";" of the group just read, and
@@ -42,6 +48,14 @@ std::vector<TWrittenParameterComment> ReadParameterComments(TmPasParser& Parser)
     // What a comment behind the current token describes.
     enum class TBehind : uint8_t { Nothing, LastName, Group } Behind = TBehind::Nothing;
 
+    // A group whose names could not be read takes no comment of the one before it.
+    auto Forget = [&] {
+        if (GroupEnded) {
+            Group.clear();
+            Own.clear();
+            GroupEnded = false;
+        }
+    };
     auto GiveToGroup = [&](std::string Comment) {
         bool AnyOwn = false;
         for (const bool O : Own)
@@ -65,7 +79,7 @@ std::vector<TWrittenParameterComment> ReadParameterComments(TmPasParser& Parser)
         const TTokenKind Kind = Parser.Kind();
         if (Kind == tokEndOfText || Depth() < ListDepth)
             break;
-        if (AtName && Depth() == ListDepth) {
+        if (AtName && !Inside()) {
             // A parameter's comment names no include file: the directive is left as it stands.
             std::string IncludeFile;
             if (Front.Feed(Parser, IncludeFile))
@@ -73,8 +87,13 @@ std::vector<TWrittenParameterComment> ReadParameterComments(TmPasParser& Parser)
         }
         if (IsJunkKind(Kind))
             continue;
-        if (Depth() > ListDepth) {
-            // Inside a type or a default value of the list's own brackets.
+        if (Round && AtName && InNames && Kind == tokSquareOpen && !Attribute)
+            Attribute = true;
+        if (Attribute) {
+            Attribute = Inside();
+            continue;
+        }
+        if (Inside()) {
             AtName = false;
             continue;
         }
@@ -88,6 +107,7 @@ std::vector<TWrittenParameterComment> ReadParameterComments(TmPasParser& Parser)
             continue;
         case tokComma:
             if (InNames) {
+                Forget();
                 AtName = true;
                 Front.Clear();
                 Behind = TBehind::LastName;
@@ -97,6 +117,7 @@ std::vector<TWrittenParameterComment> ReadParameterComments(TmPasParser& Parser)
             continue;
         case tokColon:
             if (InNames) {
+                Forget();
                 InNames = false;
                 AtName = false;
                 Behind = TBehind::Group;
@@ -125,6 +146,8 @@ std::vector<TWrittenParameterComment> ReadParameterComments(TmPasParser& Parser)
             Behind = TBehind::LastName;
             continue;
         }
+        if (InNames)
+            Forget();
         AtName = false;
         // Behind a type, a default value, or the bracket that closes one of theirs.
         if (!InNames)

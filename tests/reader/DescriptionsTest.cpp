@@ -206,6 +206,10 @@ const TReadingCase Cases[] = {
     {"DirectivesAndCommentsInsideATypeDescribeNothing",
      "procedure P(A: array of {$IFDEF X} Integer {$ELSE} Byte {$ENDIF}; B: { in the type } Integer);\n", "routine P\n",
      "routine P\n"},
+    {"AttributesAndSpoiledGroupsTakeNoCommentOfAnother",
+     "procedure P(A: Integer; [Ref] const B: TRect {< Of B. };\n  C: array[0..1] of Byte // Of C.\n  ; 1: Byte // "
+     "Spoiled.\n  );\n",
+     "routine P\n", "routine P\n  param B {Of B.}\n  param C {Of C.}\n"},
     {"PassingModesAndCodeLeftInCommentsDescribeNothing",
      "procedure P(A: PInt {const}; B: PInt (* VAR *); C: Integer {, ...}; D: Byte { 0 or 1 });\n", "routine P\n",
      "routine P\n  param D {0 or 1}\n"},
