@@ -397,10 +397,9 @@ public:
     /// members); null when any part finds nothing or what it finds has no topic.
     static THelpItem* Resolve(TBuildContext& Build, THelpItem& Item, std::string_view Target)
     {
-        // XMLDoc's kind prefix (T:, M:) and a call's brackets.
+        // XMLDoc's kind prefix (T:, M:).
         if (Target.size() > 2 && Target[1] == ':')
             Target.remove_prefix(2);
-        Target = Target.substr(0, Target.find('('));
         // Each part of the name, and how many type parameters it is written with: IList<T>,
         // or XMLDoc's IList{T}, names the generic and not its plain namesake.
         std::vector<std::string> Parts;
@@ -408,8 +407,14 @@ public:
         std::string Part;
         uint32_t Count = 0;
         int Depth = 0;
-        for (size_t At = 0; At <= Target.size(); ++At) {
-            const char C = At < Target.size() ? Target[At] : '.';
+        for (size_t At = 0;; ++At) {
+            // A call's brackets end the name, and so does the end of a list never closed.
+            if (At == Target.size() || (Target[At] == '(' && Depth == 0)) {
+                Parts.push_back(Trim(Part));
+                Arguments.push_back(Count);
+                break;
+            }
+            const char C = Target[At];
             if (C == '<' || C == '{') {
                 if (Depth++ == 0)
                     Count = 1;

@@ -245,6 +245,10 @@ const TTextCase TextCases[] = {
      "(SeeAlso\r\n  <TBox<T>|Type_U_TBox>\r\n\r\n  <TBox|Type_U_TBox.2>\r\n\r\n)",
      "<U.TBox{T}|Type_U_TBox> <TBox&lt;T&gt;.Put|Method_U_TBox_Put>\r\n"
      "(SeeAlso\r\n  <TBox&lt;T&gt;|Type_U_TBox>\r\n  <TBox|Type_U_TBox.2>\r\n)"},
+    // A list never closed: what stands before it is the name (and @link's text the rest).
+    {"LinkWithTypeParametersNeverClosed", "<see cref=\"TBox{(}.Put\"/> @link(TBox<T)",
+     "<TBox\\{(\\}.Put|Method_U_TBox_Put>\r\n <<T|Type_U_TBox.2>\r\n",
+     "<TBox{(}.Put|Method_U_TBox_Put> <&lt;T|Type_U_TBox.2>"},
     {"LinkWithTypeParametersThatNoneHasFallsBack", "@link(TBox<K, V>)", "<TBox<K, V>|Type_U_TBox>\r\n",
      "<TBox&lt;K, V&gt;|Type_U_TBox>"},
     {"LinkTextIsEscaped", "<see cref=\"TShape\">a{&lt;}</see>", "<a\\{<\\}|Type_U_TShape>\r\n",
