@@ -13,9 +13,9 @@ uses
 type
   /// <summary>What a canvas does with a pixel it paints over.</summary>
   TPaintMode = (
-    pmCopy,    ///< The new colour replaces the old.
+    pmCopy,    ///< The new colour replaces the old, as <see cref="TCanvas.Clear"/> does.
     pmAdd,     ///< The colours are added, up to white.
-    pmInvert   ///< The old colour is inverted; the new one is ignored.
+    pmInvert   ///< The old colour is inverted (<c>not</c> of each part); the new one is ignored.
   );
 
   /// <summary>Raised when a canvas is asked to draw outside itself.</summary>

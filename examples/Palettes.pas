@@ -33,6 +33,7 @@ type
 
 const
   MaxColors = 256; { The most colours a palette holds. }
+  MaxColours = MaxColors deprecated 'Use MaxColors'; { The old spelling. }
   // The colour of nothing: black.
   //
   // Shapes that are not filled are drawn in it.
@@ -44,6 +45,12 @@ const
   @param Weight how much of @code(B) goes in, from 0 to 1
   @returns the mixture }
 function Mix(const A, B: TColor; Weight: Double): TColor;
+
+{ Makes a colour from its parts. }
+function RGB(Red,    // how much red, from 0 to 255
+  Green,             // how much green
+  Blue: Byte         { how much blue }
+  ): TColor;
 
 implementation
 
@@ -69,6 +76,13 @@ begin
   Result.Red := Round(A.Red + (B.Red - A.Red) * Weight);
   Result.Green := Round(A.Green + (B.Green - A.Green) * Weight);
   Result.Blue := Round(A.Blue + (B.Blue - A.Blue) * Weight);
+end;
+
+function RGB(Red, Green, Blue: Byte): TColor;
+begin
+  Result.Red := Red;
+  Result.Green := Green;
+  Result.Blue := Blue;
 end;
 
 end.

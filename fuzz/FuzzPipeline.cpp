@@ -15,6 +15,7 @@
 #include "platform/FileSystem.h"
 #include "platform/LineList.h"
 #include "platform/MemoryFileSystem.h"
+#include "platform/NameCollation.h"
 #include "support/RtfCheck.h"
 #include "support/TestSupport.h"
 
@@ -286,9 +287,15 @@ void BuildHtml(const std::string& Unit, const std::string& Include, bool Extende
     for (const std::string& File : FS.ListFiles(""))
         if (File.size() > 5 && File.compare(File.size() - 5, 5, ".html") == 0)
             Pages.insert(File);
-    for (const char* Name : {"index.html", "OUT.css", "U.html", "OUT.hhc", "OUT.hhk", "OUT.hhp"})
+    for (const char* Name : {"index.html", "OUT.css", "OUT.hhc", "OUT.hhk", "OUT.hhp"})
         if (!FS.IsClosed(Name))
             Fail(std::string(Name) + " was not written", "");
+    // The unit's page bears the name in the letter case of its unit clause ("unit u").
+    bool UnitPage = false;
+    for (const std::string& Name : Pages)
+        UnitPage = UnitPage || (SameText(Name, "U.html") && FS.IsClosed(Name));
+    if (!UnitPage)
+        Fail("U.html was not written", "");
     for (const char* Name : {"OUT.css", "OUT.hhc", "OUT.hhk", "OUT.hhp"})
         CheckHtml(Name, FS.Content(Name), Pages);
     for (const std::string& Name : Pages)

@@ -32,6 +32,21 @@ void TDocText::AddListStart(TDocListKind Kind)
     FPieces.back().FListKind = Kind;
 }
 
+void TDocText::Append(const TDocText& More)
+{
+    if (More.Empty())
+        return;
+    if (!Empty())
+        Add(TDocPieceKind::ParagraphBreak);
+    const size_t Shift = FChars.size();
+    FChars.append(More.FChars);
+    for (TDocPiece Piece : More.FPieces) {
+        Piece.FStart += Shift;
+        Piece.FTargetStart += Shift;
+        FPieces.push_back(Piece);
+    }
+}
+
 namespace {
 
 bool IsBlank(char C) { return C == ' ' || C == '\t'; }

@@ -71,12 +71,23 @@ public:
     /// Appends a piece of Kind with its text and target.
     void Add(TDocPieceKind Kind, std::string_view Chars = {}, std::string_view TargetName = {});
     void AddListStart(TDocListKind Kind);
+    /// Appends More's pieces, a paragraph break between when both have some.
+    void Append(const TDocText& More);
 };
 
 /// A parameter, type parameter, exception (FName the class as written) or see-also entry
 /// (FName the target as written, FText what is shown, often empty).
 struct TDocEntry {
     std::string FName;
+    TDocText FText;
+};
+
+/// What a comment written in a parameter list says of one parameter (FName as declared):
+/// FText when it is written in doc markup (its summary), else FDescription in the comment
+/// language of the help directives, as an item's description.
+struct TParameterComment {
+    std::string FName;
+    std::string FDescription;
     TDocText FText;
 };
 

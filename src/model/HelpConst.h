@@ -13,4 +13,7 @@ public:
     TText FValue;
     /// A typed constant's type, on one line, in the extended reading; empty for others.
     TText FConstType;
+    /// The hints the value ends with (deprecated 'Use Max', platform), as a routine's
+    /// directives are kept, in the extended reading; FValue shows them too.
+    TText FDirectives;
 };

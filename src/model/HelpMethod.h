@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// mkOperator: an operator declared as a routine of its own (operator + (...)) or as a class
 /// operator of a record or class, which the extended reading documents.
@@ -27,6 +28,8 @@ public:
     TText FMethodName;
     /// The parameter list without the outer brackets.
     TText FParameters;
+    /// The comments written in the parameter list, in source order (extended reading).
+    std::vector<TParameterComment> FParameterComments;
     /// The text after the colon of a function heading, without the ";"; for an operator what
     /// stands between the parameter list and the ";" ("R: TVec" or ": TVec").
     TText FResultType;

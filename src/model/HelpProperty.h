@@ -14,7 +14,8 @@ public:
     TText FParameters;
     TText FPropertyName;
     TText FPropertyType;
-    /// A property's directives after its ";" (default, deprecated), in the extended reading.
+    /// A property's directives after its ";" (default, deprecated), in the extended reading;
+    /// for a field the hints its type ends with, which FPropertyType shows too.
     TText FDirectives;
     // Side by side at the end, where they take no padding.
     bool FIsEvent = false;

@@ -55,14 +55,20 @@ public:
         std::string AncestorUnit;
         /// "packed" or "bitpacked" in front of a record's, class's or object's keyword.
         std::string Packing;
-        /// A procedural type's directives after its ";" ("cdecl").
+        /// A procedural type's directives after its ";" ("cdecl"); the hints of any other
+        /// type (deprecated 'Use TNew', platform), each but the last with its ";".
         std::string Directives;
+        /// A procedural type's comments written in its parameter list, in source order.
+        std::vector<TParameterComment> ParameterComments;
         /// An enumeration's values in source order, each with the description of the
         /// comment in front of it.
         struct TEnumValue {
             /// The name, with " = " and the value when one is written.
             std::string Declaration;
+            /// In the comment language; with doc markup the plain text of Text.
             std::string Description;
+            /// What comments in doc markup say of the value; empty for the others.
+            TDocText Text;
         };
         std::vector<TEnumValue> Values;
     };

@@ -11,4 +11,7 @@ public:
     TText FVarName;
     /// The text after ":", up to and including the closing ";".
     TText FVarType;
+    /// The hints the type ends with (deprecated 'Use Count', platform), as a routine's
+    /// directives are kept, in the extended reading; FVarType shows them too.
+    TText FDirectives;
 };

@@ -168,3 +168,8 @@ void TClassicReading::ReadProceduralDirectives(THelpType&, TmPasParser& Parser) 
 void TClassicReading::ReadConstantType(THelpConst&, TmPasParser&) const {}
 
 void TClassicReading::ReadEnumeration(const TDeclarationComments&, THelpType&, TmPasParser&, std::string&) const {}
+
+void TClassicReading::ReadParameterComments(const TDeclarationComments&, const TParserMark&, TmPasParser&,
+                                            std::vector<TParameterComment>&) const
+{
+}

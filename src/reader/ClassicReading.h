@@ -25,4 +25,6 @@ public:
     void ReadConstantType(THelpConst& Constant, TmPasParser& Parser) const override;
     void ReadEnumeration(const TDeclarationComments& Comments, THelpType& Type, TmPasParser& Parser,
                          std::string& Declaration) const override;
+    void ReadParameterComments(const TDeclarationComments& Comments, const TParserMark& Open, TmPasParser& Parser,
+                               std::vector<TParameterComment>& Into) const override;
 };

@@ -181,19 +181,7 @@ std::string PlainText(const TDocText& Text)
 
 void AppendDoc(TDocComment& To, TDocComment&& From)
 {
-    auto Append = [](TDocText& Into, const TDocText& More) {
-        if (More.Empty())
-            return;
-        if (!Into.Empty())
-            Into.Add(TDocPieceKind::ParagraphBreak);
-        const size_t Shift = Into.FChars.size();
-        Into.FChars.append(More.FChars);
-        for (TDocPiece Piece : More.FPieces) {
-            Piece.FStart += Shift;
-            Piece.FTargetStart += Shift;
-            Into.FPieces.push_back(Piece);
-        }
-    };
+    auto Append = [](TDocText& Into, const TDocText& More) { Into.Append(More); };
     auto AppendEntries = [](std::vector<TDocEntry>& Into, std::vector<TDocEntry>& More) {
         for (TDocEntry& Entry : More)
             Into.push_back(std::move(Entry));
@@ -245,6 +233,27 @@ std::string TDeclarationComments::DescriptionText(const std::string& Comment) co
     std::string Description;
     Describe(Comment, Directives, Description);
     return Description;
+}
+
+void TDeclarationComments::AddDescription(const std::string& Comment, std::string& Description, TDocText& Text) const
+{
+    std::string Directives;
+    std::string More;
+    std::unique_ptr<TDocComment> Doc = Describe(Comment, Directives, More);
+    if (Doc || (!Text.Empty() && !More.empty())) {
+        if (Text.Empty())
+            Text.AddText(Description);
+        if (Doc) {
+            Text.Append(Doc->FSummary);
+        } else {
+            TDocText Plain;
+            Plain.AddText(More);
+            Text.Append(Plain);
+        }
+        Description = PlainText(Text);
+    } else if (!More.empty()) {
+        Description = Description.empty() ? More : Description + "<P>" + More;
+    }
 }
 
 void TDeclarationComments::SplitComment(const std::string& Comment, std::string& Directives,
@@ -353,6 +362,30 @@ void TDeclarationComments::ParseDirectives(THelpItem& Item, const std::string& D
         else if (HasPrefix(Word, Options.CompilerRemove))
             Item.FCompilerRemove.Add(Word.substr(Options.CompilerRemove.size()));
     }
+}
+
+TParameterComment TDeclarationComments::DescribeParameter(const std::string& Name, const std::string& Comment) const
+{
+    TParameterComment Parameter;
+    Parameter.FName = Name;
+    std::string Directives;
+    std::unique_ptr<TDocComment> Doc = Describe(Comment, Directives, Parameter.FDescription);
+    if (Doc) {
+        Parameter.FText = std::move(Doc->FSummary);
+        Parameter.FDescription.clear();
+    }
+    // A passing mode left in as a comment ({const}, translated headers write it so) and a
+    // piece of code without a word ({, ...}) say nothing of the parameter.
+    const std::string Said = Doc ? PlainText(Parameter.FText) : Parameter.FDescription;
+    bool Word = false;
+    for (const char C : Said)
+        Word = Word || (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9');
+    if (!Word || SameText(Said, "const") || SameText(Said, "var") || SameText(Said, "out") ||
+        SameText(Said, "constref")) {
+        Parameter.FDescription.clear();
+        Parameter.FText = TDocText();
+    }
+    return Parameter;
 }
 
 void TDeclarationComments::AddToDocumentation(THelpMethod& Method, const std::string& Comment) const

@@ -79,14 +79,25 @@ public:
         ParseDirectives(Item, Directives);
     }
 
-    /// A one-line description of a comment, for what holds no more (an enumeration value):
-    /// the summary of doc markup as plain text, or the description of SplitComment.
+    /// A one-line description of a comment: the summary of doc markup as plain text, or the
+    /// description of SplitComment.
     std::string DescriptionText(const std::string& Comment) const;
+    /// What a comment adds to the description of what holds no more than a text (an
+    /// enumeration value): after what Description and Text say already, a paragraph break
+    /// between; doc markup on either side makes Text hold the whole, Description its plain
+    /// text.
+    void AddDescription(const std::string& Comment, std::string& Description, TDocText& Text) const;
     /// With the All forms, what Comment (as written) gives: the doc comment when it is
     /// written in doc markup, with Description its summary as plain text; else null, with
     /// the description of the comment language. With Braces, SplitComment, and null.
     std::unique_ptr<TDocComment> Describe(const std::string& Comment, std::string& Directives,
                                           std::string& Description) const;
+
+    /// What a comment written in a parameter list (as written) says of the parameter Name:
+    /// the summary of doc markup, else the description of the comment language; directive
+    /// words are no part of it. Nothing for a passing mode ({const}) or a text without a
+    /// letter or digit ({, ...}).
+    TParameterComment DescribeParameter(const std::string& Name, const std::string& Comment) const;
 
     /// A later comment for a registered routine adds to what the interface gave it: only a
     /// description that says something replaces the old one; with the All forms, only when

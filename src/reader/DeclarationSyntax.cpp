@@ -8,6 +8,7 @@
 #include "tokenizer/ParserMark.h"
 
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -205,6 +206,90 @@ std::string ReadTrailingDirectives(TmPasParser& Parser, bool AmongFields)
             Directives += ';';
     }
     return Directives;
+}
+
+std::string HintDirectives(const std::string& Text)
+{
+    // Most declarations hold no hint: none of the words occurs.
+    const std::string Upper = UpperCase(Text);
+    bool Any = false;
+    for (const char* Word : {"DEPRECATED", "PLATFORM", "EXPERIMENTAL", "LIBRARY"})
+        Any = Any || Upper.find(Word) != std::string::npos;
+    if (!Any)
+        return std::string();
+    // The significant tokens outside brackets and inline records, whose fields may carry
+    // hints of their own.
+    struct TToken {
+        TTokenKind Kind;
+        std::string Text;
+    };
+    std::vector<TToken> Tokens;
+    TmPasParser Parser;
+    Parser.SetText(Text.c_str());
+    int Records = 0;
+    for (Parser.Next(); Parser.Kind() != tokEndOfText; Parser.Next()) {
+        const TTokenKind Kind = Parser.Kind();
+        if (IsJunkKind(Kind))
+            continue;
+        if (Kind == tokRecord)
+            ++Records;
+        else if (Kind == tokEnd && Records > 0)
+            --Records;
+        if (Parser.FRoundCount == 0 && Parser.FSquareCount == 0 && (Records == 0 || Kind == tokRecord))
+            Tokens.push_back({Kind, Parser.GetText()});
+    }
+    auto IsWordToken = [](const TToken& T, const char* Word) {
+        return T.Kind == tokIdentifier && SameText(T.Text, Word);
+    };
+    auto IsHint = [&](const TToken& T) {
+        return T.Kind == tokLibrary || IsWordToken(T, "deprecated") || IsWordToken(T, "platform") ||
+               IsWordToken(T, "experimental");
+    };
+    // What a hint may follow in the declaration proper: a name, a value or a closing bracket,
+    // not an operator (A + platform names a constant).
+    auto EndsOperand = [](TTokenKind Kind) {
+        return Kind == tokIdentifier || Kind == tokNumber || Kind == tokFloat || Kind == tokStringLiteral ||
+               Kind == tokRoundClose || Kind == tokSquareClose || Kind == tokEnd || Kind == tokStringKeyword ||
+               (Kind != tokSymbol && IsNameKind(Kind));
+    };
+    // The hints that end each part of the text between semicolons; a part of hints alone
+    // follows a ";" (" platform;").
+    std::vector<std::string> Hints;
+    size_t Begin = 0;
+    for (size_t End = 0; End <= Tokens.size(); ++End) {
+        if (End < Tokens.size() && Tokens[End].Kind != tokSemicolon)
+            continue;
+        std::vector<std::string> InPart;
+        size_t At = End;
+        while (At > Begin) {
+            // A message with quotes in it ('Use ''Max''') may come as several literals.
+            size_t Literal = At;
+            while (Literal > Begin && Tokens[Literal - 1].Kind == tokStringLiteral)
+                --Literal;
+            if (Literal < At && Literal > Begin && IsWordToken(Tokens[Literal - 1], "deprecated")) {
+                std::string Hint = Tokens[Literal - 1].Text + " ";
+                for (size_t I = Literal; I < At; ++I)
+                    Hint += Tokens[I].Text;
+                InPart.push_back(std::move(Hint));
+                At = Literal - 1;
+            } else if (IsHint(Tokens[At - 1])) {
+                InPart.push_back(Tokens[At - 1].Text);
+                --At;
+            } else {
+                break;
+            }
+        }
+        if (At > Begin ? EndsOperand(Tokens[At - 1].Kind) : Begin > 0)
+            Hints.insert(Hints.end(), InPart.rbegin(), InPart.rend());
+        Begin = End + 1;
+    }
+    std::string Joined;
+    for (const std::string& Hint : Hints) {
+        if (!Joined.empty())
+            Joined += "; ";
+        Joined += Hint;
+    }
+    return Joined;
 }
 
 std::string ReadHeadingDirectives(TmPasParser& Parser)

@@ -52,6 +52,13 @@ void SkipSpoiledDeclaration(const TUnitReader& Reader, TmPasParser& Parser);
 /// was when there are none.
 std::string ReadTrailingDirectives(TmPasParser& Parser, bool AmongFields);
 
+/// The hints at the end of a declaration's text (a constant's value, a variable's or field's
+/// type, a type's declaration, with what ReadTrailingDirectives added): deprecated and its
+/// message, platform, experimental and library, as written after the last thing they may
+/// follow ("10 deprecated 'Use Max'", "Integer platform;"), each but the last with its ";"
+/// as a routine's directives ("platform; deprecated 'Use Max'"). Empty when there are none.
+std::string HintDirectives(const std::string& Text);
+
 /// Called on the ";" that ends a routine's heading, a procedural type or a property: reads
 /// every directive after it (virtual, overload, default, deprecated 'Use Draw2', external
 /// 'c' name 'x', a macro such as extdecl that stands alone, ...) and gives them as written, each on one line, joined by

@@ -190,8 +190,10 @@ std::vector<std::string> TDocCommentCollector::ReadTrailing(TmPasParser& Parser)
     TParserMark Last(Parser);
     bool SameLine = true;
     // A // line below a trailing one goes on with it only when indented further than the
-    // declaration's line: one in line with the declarations is the next one's.
-    const int32_t DeclarationIndent = IndentOf(Parser.FBuffer, Parser.FToken.FStart);
+    // declaration's line: one in line with the declarations is the next one's. Found only
+    // when asked for: a list of many names on one line asks after each.
+    const int32_t DeclarationAt = Parser.FToken.FStart;
+    int32_t DeclarationIndent = -1;
     for (;;) {
         Parser.Next();
         const TTokenKind Kind = Parser.Kind();
@@ -220,6 +222,8 @@ std::vector<std::string> TDocCommentCollector::ReadTrailing(TmPasParser& Parser)
                     do
                         Parser.Next();
                     while (Parser.Kind() == tokSpace);
+                    if (Parser.Kind() == tokSlashComment && SameLine && DeclarationIndent < 0)
+                        DeclarationIndent = IndentOf(Parser.FBuffer, DeclarationAt);
                     Continues = Parser.Kind() == tokSlashComment && !IsDirective(Parser.FToken.View()) &&
                                 (!SameLine || ColumnOf(Parser.FBuffer, Parser.FToken.FStart) > DeclarationIndent);
                 }

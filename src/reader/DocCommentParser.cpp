@@ -939,6 +939,24 @@ private:
         size_t Start = P;
         while (P < To && IsNameChar(B[P]))
             ++P;
+        // A generic's type parameters written right after its name (TList<T>, TList{T}),
+        // and what follows them (TList<T>.Add), are part of it.
+        while (P > Start && P < To && (B[P] == '<' || B[P] == '{')) {
+            const char Open = B[P];
+            const char Close = Open == '<' ? '>' : '}';
+            size_t Q = P + 1;
+            int Depth = 1;
+            while (Q < To && Depth > 0 &&
+                   (IsNameChar(B[Q]) || B[Q] == ',' || B[Q] == ' ' || B[Q] == Open || B[Q] == Close)) {
+                Depth += B[Q] == Open ? 1 : B[Q] == Close ? -1 : 0;
+                ++Q;
+            }
+            if (Depth != 0)
+                break;
+            P = Q;
+            while (P < To && IsNameChar(B[P]))
+                ++P;
+        }
         return B.substr(Start, P - Start);
     }
 

@@ -11,6 +11,7 @@
 #include "reader/DeclarationSyntax.h"
 #include "reader/DocCommentCollector.h"
 #include "reader/OperatorSyntax.h"
+#include "reader/ParameterComments.h"
 #include "reader/TypeBodyReader.h"
 #include "reader/TypeParameters.h"
 #include "reader/TypeReader.h"
@@ -52,12 +53,8 @@ bool ReadEnumeration(const TDeclarationComments& Comments, TmPasParser& Parser,
         // What stands behind a value (its name, its "," or what it is given) on its line, or
         // points back, describes it.
         if (!Values.empty() && !IsJunkKind(Parser.Kind()))
-            for (const std::string& Trailing : TDocCommentCollector::ReadTrailing(Parser)) {
-                std::string& Description = Values.back().Description;
-                const std::string Text = Comments.DescriptionText(Trailing);
-                if (!Text.empty())
-                    Description = Description.empty() ? Text : Description + "<P>" + Text;
-            }
+            for (const std::string& Trailing : TDocCommentCollector::ReadTrailing(Parser))
+                Comments.AddDescription(Trailing, Values.back().Description, Values.back().Text);
         Parser.Next();
         const TTokenKind Kind = Parser.Kind();
         if (Kind == tokEndOfText || Kind == tokSemicolon || Kind == tokEnd) {
@@ -90,7 +87,7 @@ bool ReadEnumeration(const TDeclarationComments& Comments, TmPasParser& Parser,
         } else if (Parser.FRoundCount == Depth && (IsNameKind(Kind) || ReadEscapedName(Parser))) {
             Values.emplace_back();
             Values.back().Declaration = Parser.GetText();
-            Values.back().Description = Comments.DescriptionText(Comment.Pending());
+            Comments.AddDescription(Comment.Pending(), Values.back().Description, Values.back().Text);
             Comment.Clear();
             Open = true;
         } else {
@@ -181,11 +178,20 @@ bool TExtendedReading::ReadSectionDeclaration(TUnitReader& Unit, TmPasParser& Pa
         if (!Directives.empty())
             First->SetText(*Text, *Text + Directives);
     }
+    // The hints stay in the text shown, as a routine's stay in its heading.
+    const std::string Hints = HintDirectives(Text->str());
+    if (!Hints.empty()) {
+        if (Section == scConst)
+            First->SetText(static_cast<THelpConst*>(First)->FDirectives, Hints);
+        else
+            First->SetText(static_cast<THelpVar*>(First)->FDirectives, Hints);
+    }
     std::vector<THelpItem*> Items{First};
     for (size_t I = 1; I < Names.size(); ++I) {
         auto* Var = static_cast<THelpVar*>(Unit.AddSectionItem(Section, Names[I], Pending, Starts[I]));
         Unit.NotifyParsing("Parsing variable: ", Var->FVarName);
         Var->SetText(Var->FVarType, *Text);
+        Var->SetText(Var->FDirectives, Hints);
         Items.push_back(Var);
     }
     // Each name takes the comments behind its ","; all share what stands behind the ";",
@@ -391,4 +397,18 @@ void TExtendedReading::ReadEnumeration(const TDeclarationComments& Comments, THe
         Values.shrink_to_fit();
         Type.AsWritten().Values = std::move(Values);
     }
+}
+
+void TExtendedReading::ReadParameterComments(const TDeclarationComments& Comments, const TParserMark& Open,
+                                             TmPasParser& Parser, std::vector<TParameterComment>& Into) const
+{
+    // The list is read again from its bracket; the text read the first time stays as it is.
+    const TParserMark Close(Parser);
+    Open.Restore(Parser);
+    for (const TWrittenParameterComment& Written : ::ReadParameterComments(Parser)) {
+        TParameterComment Comment = Comments.DescribeParameter(Written.Name, Written.Comment);
+        if (!Comment.FDescription.empty() || !Comment.FText.Empty())
+            Into.push_back(std::move(Comment));
+    }
+    Close.Restore(Parser);
 }

@@ -4,6 +4,7 @@
 #include "reader/DeclarationSyntax.h"
 #include "reader/UnitReader.h"
 #include "tokenizer/DeclarationText.h"
+#include "tokenizer/ParserMark.h"
 
 #include <string>
 
@@ -15,7 +16,9 @@ void TRoutineReader::Parse(THelpMethod& Method, TmPasParser& Parser)
     if (Parser.Kind() == tokColon) {
         Method.SetText(Method.FResultType, ReadToSemicolon(Parser));
     } else if (Parser.Kind() == tokRoundOpen) {
+        const TParserMark Open(Parser);
         Method.SetText(Method.FParameters, ReadParenthesized(Parser));
+        FUnit.Reading().ReadParameterComments(FUnit.Comments(), Open, Parser, Method.FParameterComments);
         Parser.NextNonJunk();
         if (Method.FMethodKind == mkOperator) {
             // The result may be named: operator + (const A, B: TVec) R: TVec;

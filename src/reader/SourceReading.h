@@ -6,6 +6,7 @@
 #include "tokenizer/PasParser.h"
 
 #include <string>
+#include <vector>
 
 class TDeclarationComments;
 class THelpConst;
@@ -13,6 +14,8 @@ class THelpMethod;
 class THelpProperty;
 class THelpType;
 class TUnitReader;
+struct TParameterComment;
+struct TParserMark;
 
 /// How Pascal is read: the specified reading, or the extended one that also knows what
 /// later compilers added (generics, helpers, nested types, escaped names, attributes...).
@@ -74,6 +77,12 @@ public:
     /// for anything else leaves the parser as it was.
     virtual void ReadEnumeration(const TDeclarationComments& Comments, THelpType& Type, TmPasParser& Parser,
                                  std::string& Declaration) const = 0;
+    /// Called on the bracket that closes a parameter list, which was read from Open (a mark
+    /// on the bracket that opens it): where the reading knows comments in the list, adds
+    /// what each says of the parameter it describes to Into, in source order. The parser is
+    /// left as it was.
+    virtual void ReadParameterComments(const TDeclarationComments& Comments, const TParserMark& Open,
+                                       TmPasParser& Parser, std::vector<TParameterComment>& Into) const = 0;
 };
 
 /// The keywords that end a section in either reading: const, function, implementation,

@@ -427,6 +427,7 @@ void TTypeBodyReader::ReadMember()
             First->SetText(First->FPropertyType,
                            First->FPropertyType + (";" + Directives.substr(0, Directives.size() - 1)));
     }
+    First->SetText(First->FDirectives, HintDirectives(First->FPropertyType.str()));
     AddRow(First, std::string(), Depth);
     std::vector<THelpProperty*> Fields{First};
     for (size_t I = 1; I < Names.size(); ++I) {
@@ -435,6 +436,7 @@ void TTypeBodyReader::ReadMember()
         Member->FIsField = true;
         Member->FClassMember = FClassVar;
         Member->SetText(Member->FPropertyType, First->FPropertyType);
+        Member->SetText(Member->FDirectives, First->FDirectives);
         AddRow(Member, std::string(), Depth);
         Fields.push_back(Member);
     }

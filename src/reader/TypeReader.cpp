@@ -220,6 +220,11 @@ void TTypeReader::Parse(THelpType& Type, TmPasParser& Parser)
         }
     } while (Parser.Kind() != tokSemicolon && Parser.Kind() != tokEndOfText);
     Type.SetText(Type.FDeclaration, Declaration);
+    // An alias or any other simple type keeps its hints (TOld = Integer deprecated;) for its
+    // notices, as a class does those after its end; its declaration shows them too.
+    if (Extended && Type.FTypeKind == tkOther && !(Type.FAsWritten && !Type.FAsWritten->Directives.empty()))
+        if (std::string Hints = HintDirectives(Declaration); !Hints.empty())
+            Type.AsWritten().Directives = std::move(Hints);
 }
 
 void TTypeReader::ParseProcedureType(THelpType& Type, TmPasParser& Parser)
@@ -227,7 +232,12 @@ void TTypeReader::ParseProcedureType(THelpType& Type, TmPasParser& Parser)
     Type.FParameters.clear();
     if (PeekSignificant(Parser) == tokRoundOpen) {
         Parser.NextNonJunk();
+        const TParserMark Open(Parser);
         Type.SetText(Type.FParameters, ReadParenthesized(Parser));
+        std::vector<TParameterComment> Comments;
+        FUnit.Reading().ReadParameterComments(FUnit.Comments(), Open, Parser, Comments);
+        if (!Comments.empty())
+            Type.AsWritten().ParameterComments = std::move(Comments);
     }
     if (Type.FTypeKind == tkFunction) {
         do

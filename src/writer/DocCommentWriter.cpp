@@ -15,6 +15,8 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 TItemFields TItemFields::Of(THelpItem& Item)
@@ -28,6 +30,8 @@ TItemFields TItemFields::Of(THelpItem& Item)
         F.Directives = M->FDirectives;
         F.Parameters = M->FParameters;
         F.TypeParameters = M->FTypeParameters;
+        if (!M->FParameterComments.empty())
+            F.ParameterComments = &M->FParameterComments;
     } else if (auto* P = dynamic_cast<THelpProperty*>(&Item)) {
         F.Property = P;
         F.Name = P->FPropertyName;
@@ -40,12 +44,16 @@ TItemFields TItemFields::Of(THelpItem& Item)
         F.Directives = T->FAsWritten ? std::string_view(T->FAsWritten->Directives) : std::string_view();
         F.Parameters = T->FParameters;
         F.TypeParameters = T->FTypeParameters;
+        if (T->FAsWritten && !T->FAsWritten->ParameterComments.empty())
+            F.ParameterComments = &T->FAsWritten->ParameterComments;
     } else if (auto* C = dynamic_cast<THelpConst*>(&Item)) {
         F.Name = C->FConstName;
         F.Description = C->FDescription;
+        F.Directives = C->FDirectives;
     } else if (auto* V = dynamic_cast<THelpVar*>(&Item)) {
         F.Name = V->FVarName;
         F.Description = V->FDescription;
+        F.Directives = V->FDirectives;
     } else if (auto* U = dynamic_cast<THelpUnit*>(&Item)) {
         F.Name = U->FUnitName;
         F.Description = U->FDescription;
@@ -389,21 +397,50 @@ public:
     /// members); null when any part finds nothing or what it finds has no topic.
     static THelpItem* Resolve(TBuildContext& Build, THelpItem& Item, std::string_view Target)
     {
-        // XMLDoc's kind prefix (T:, M:), a call's brackets and a generic's parameters.
+        // XMLDoc's kind prefix (T:, M:).
         if (Target.size() > 2 && Target[1] == ':')
             Target.remove_prefix(2);
-        Target = Target.substr(0, Target.find_first_of("(<"));
+        // Each part of the name, and how many type parameters it is written with: IList<T>,
+        // or XMLDoc's IList{T}, names the generic and not its plain namesake.
         std::vector<std::string> Parts;
-        for (size_t At = 0; At <= Target.size();) {
-            size_t End = Target.find('.', At);
-            if (End == std::string_view::npos)
-                End = Target.size();
-            Parts.push_back(Trim(std::string(Target.substr(At, End - At))));
-            At = End + 1;
+        std::vector<uint32_t> Arguments;
+        std::string Part;
+        uint32_t Count = 0;
+        int Depth = 0;
+        for (size_t At = 0;; ++At) {
+            // A call's brackets end the name, and so does the end of a list never closed.
+            if (At == Target.size() || (Target[At] == '(' && Depth == 0)) {
+                Parts.push_back(Trim(Part));
+                Arguments.push_back(Count);
+                break;
+            }
+            const char C = Target[At];
+            if (C == '<' || C == '{') {
+                if (Depth++ == 0)
+                    Count = 1;
+            } else if (C == '>' || C == '}') {
+                Depth = Depth > 0 ? Depth - 1 : 0;
+            } else if (Depth == 1 && C == ',') {
+                ++Count;
+            } else if (Depth == 0 && C == '.') {
+                Parts.push_back(Trim(Part));
+                Arguments.push_back(Count);
+                Part.clear();
+                Count = 0;
+            } else if (Depth == 0) {
+                Part += C;
+            }
         }
-        for (const std::string& Part : Parts)
-            if (Part.empty())
+        for (const std::string& Name : Parts)
+            if (Name.empty())
                 return nullptr;
+        // As the automatic links choose among a generic and its namesakes.
+        auto Namesake = [](THelpItem* Found, uint32_t Arguments) -> THelpItem* {
+            THelpType* Type = Found ? Found->OwnerType() : nullptr;
+            if (Type != Found || !Type || (Type->FOverloadCount <= 1 && Type->FOverload <= 1))
+                return Found;
+            return Type->WithTypeParameters(Arguments);
+        };
         THelpItem* Found = nullptr;
         size_t Next = 1;
         THelpUnit* Unit = Parts.size() > 1 && Build.Config().Units ? Build.Config().Units->Find(Parts[0]) : nullptr;
@@ -416,14 +453,16 @@ public:
         } else {
             Found = Item.FindItem(Parts[0], &Build);
         }
+        if (!Unit)
+            Found = Namesake(Found, Arguments[0]);
         // A unit is named alone only where no declaration takes the name.
         if (!Found && Parts.size() == 1 && Build.Config().Units)
             Found = Build.Config().Units->Find(Parts[0]);
         for (; Found && Next < Parts.size(); ++Next) {
             if (auto* U = dynamic_cast<THelpUnit*>(Found))
-                Found = U->FindItem(Parts[Next], &Build);
+                Found = Namesake(U->FindItem(Parts[Next], &Build), Arguments[Next]);
             else if (auto* T = dynamic_cast<THelpType*>(Found))
-                Found = T->FindLinkTarget(Parts[Next], &Build);
+                Found = Namesake(T->FindLinkTarget(Parts[Next], &Build), Arguments[Next]);
             else
                 Found = nullptr;
         }
@@ -679,29 +718,69 @@ void TDocCommentWriter::ExpandSections(THelpItem& Item, TLineList& Page)
         const std::string Value = this->Text(From, *Text);
         return TLineList(Build.FillTemplate(SectionName, {{"##Text##", Value}}));
     };
+    // What a comment in the parameter list says of a parameter: the item's own, whatever
+    // the source of the rest.
+    auto OwnText = [&](const TParameterComment& Comment) {
+        if (!Comment.FText.Empty())
+            return this->Text(Item, Comment.FText);
+        THelpType* Type = Item.OwnerType();
+        const TOptions& Options = Build.Options();
+        const bool LinkSearch = Type == &Item     ? Options.TypeLinkSearch
+                                : Type != nullptr ? Options.TypeLinkSearchMethods
+                                                  : Options.MethodLinkSearch;
+        return TDescriptionToRtf(Build).DescriptionToRtf(Item, Comment.FDescription, LinkSearch);
+    };
     auto Named = [&](const std::vector<TDocEntry>& DocEntries, std::string_view Declared, bool Report,
-                     const char* SectionName, const char* EntryName) {
-        if (DocEntries.empty())
+                     const char* SectionName, const char* EntryName, const std::vector<TParameterComment>* Own) {
+        if (DocEntries.empty() && !Own)
             return TLineList();
         const std::vector<std::string> Names = DeclaredNames(Declared);
         std::vector<bool> Used(DocEntries.size(), false);
+        std::vector<bool> OwnUsed(Own ? Own->size() : 0, false);
+        // Names are matched without regard to case through an index of each kind of entry,
+        // taken in order, so that a list of many parameters stays linear.
+        struct TByName {
+            std::vector<size_t> At;
+            size_t Next = 0;
+        };
+        std::unordered_map<std::string, TByName> DocIndex;
+        std::unordered_map<std::string, TByName> OwnIndex;
+        for (size_t E = 0; E < DocEntries.size(); ++E)
+            DocIndex[UpperCase(DocEntries[E].FName)].At.push_back(E);
+        for (size_t C = 0; C < OwnUsed.size(); ++C)
+            OwnIndex[UpperCase((*Own)[C].FName)].At.push_back(C);
+        std::unordered_set<std::string> DeclaredKeys;
         std::vector<std::pair<std::string, std::string>> Rows;
-        for (const std::string& Name : Names)
-            for (size_t E = 0; E < DocEntries.size(); ++E)
-                if (!Used[E] && SameText(DocEntries[E].FName, Name)) {
-                    Used[E] = true;
-                    Rows.emplace_back(std::string(std::string_view(Format.Shown(Name))),
-                                      this->Text(From, DocEntries[E].FText));
-                    break;
+        for (const std::string& Name : Names) {
+            std::string Key = UpperCase(Name);
+            // The doc comment's entry first, then what the list's comments say.
+            std::string Text;
+            bool Described = false;
+            if (auto It = DocIndex.find(Key); It != DocIndex.end() && It->second.Next < It->second.At.size()) {
+                const size_t E = It->second.At[It->second.Next++];
+                Used[E] = true;
+                Text = this->Text(From, DocEntries[E].FText);
+                Described = true;
+            }
+            if (auto It = OwnIndex.find(Key); It != OwnIndex.end())
+                for (; It->second.Next < It->second.At.size(); ++It->second.Next) {
+                    const size_t C = It->second.At[It->second.Next];
+                    OwnUsed[C] = true;
+                    if (Described)
+                        Text += Format.Paragraph();
+                    Text += OwnText((*Own)[C]);
+                    Described = true;
                 }
+            if (Described)
+                Rows.emplace_back(std::string(std::string_view(Format.Shown(Name))), std::move(Text));
+            DeclaredKeys.insert(std::move(Key));
+        }
         for (size_t E = 0; E < DocEntries.size(); ++E) {
             if (Used[E])
                 continue;
             // Inherited entries were reported on the ancestor's own topic; a parameter
             // described twice is no unknown one.
-            bool Listed = false;
-            for (const std::string& Name : Names)
-                Listed = Listed || SameText(DocEntries[E].FName, Name);
+            const bool Listed = DeclaredKeys.count(UpperCase(DocEntries[E].FName)) > 0;
             if (Report && !Source.Inherited && !Listed) {
                 const std::string_view Unit = &Item == Item.OwnerUnit() ? std::string_view() : UnitNameOf(Item);
                 Build.Notify(1, (Unit.empty() ? std::string() : std::string(Unit) + ".") +
@@ -711,6 +790,13 @@ void TDocCommentWriter::ExpandSections(THelpItem& Item, TLineList& Page)
             Format.AppendEscaped(Shown, DocEntries[E].FName);
             Rows.emplace_back(Shown, this->Text(From, DocEntries[E].FText));
         }
+        // A name the list's own reading found where the declared names have none.
+        for (size_t C = 0; C < OwnUsed.size(); ++C)
+            if (!OwnUsed[C]) {
+                std::string Shown;
+                Format.AppendEscaped(Shown, (*Own)[C].FName);
+                Rows.emplace_back(Shown, OwnText((*Own)[C]));
+            }
         std::vector<TTagValue> Values;
         for (const auto& Row : Rows) {
             Values.push_back({"##Name##", Row.first});
@@ -787,15 +873,18 @@ void TDocCommentWriter::ExpandSections(THelpItem& Item, TLineList& Page)
             Sections[S] = Notices();
             return;
         }
+        if (S == scParameters) {
+            static const std::vector<TDocEntry> None;
+            Sections[S] = Named(Doc ? Doc->FParameters : None, Fields(Item).Parameters, true, "ParametersSection",
+                                "ParameterEntry", Fields(Item).ParameterComments);
+            return;
+        }
         if (!Doc)
             return;
         switch (S) {
-        case scParameters:
-            Sections[S] = Named(Doc->FParameters, Fields(Item).Parameters, true, "ParametersSection", "ParameterEntry");
-            break;
         case scTypeParameters:
             Sections[S] = Named(Doc->FTypeParameters, Fields(Item).TypeParameters, false, "TypeParametersSection",
-                                "TypeParameterEntry");
+                                "TypeParameterEntry", nullptr);
             break;
         case scReturns:
             Sections[S] = TextSection("ReturnsSection", &Doc->FReturns);

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TBuildContext;
 class THelpItem;
@@ -32,6 +33,8 @@ struct TItemFields {
     std::string_view Directives;
     std::string_view Parameters;
     std::string_view TypeParameters;
+    /// What the comments in the parameter list say; null where there are none.
+    const std::vector<TParameterComment>* ParameterComments = nullptr;
     THelpMethod* Method = nullptr;
     THelpProperty* Property = nullptr;
 };

@@ -460,14 +460,16 @@ void WriteUnitHead(TBuildContext& Build, THelpUnit& Unit, TTextFile& F)
 {
     if (!Build.HasTemplate("UnitHead"))
         return;
-    const std::string Description =
-        Unit.FDescription.empty()
-            ? std::string()
-            : TDescriptionToRtf(Build).DescriptionToRtf(Unit, Unit.FDescription, Build.Options().TypeLinkSearch);
+    // As the WinHelp unit page: the doc comment's summary and sections.
+    TDocCommentWriter Doc(Build);
+    const std::string Description = Unit.FDescription.empty() && !Unit.FDoc
+                                        ? std::string()
+                                        : Doc.Description(Unit, Unit.FDescription, Build.Options().TypeLinkSearch);
     const TSourcePlace Place(Build.Format(), Unit);
-    WriteLines(Build.FillTemplate("UnitHead", {{"##UnitName##", Unit.FUnitName},
-                                               {"##SourceFile##", Place.File},
-                                               {"##SourceLine##", Place.Line},
-                                               {"##UnitDescription##", Description}}),
-               F);
+    TLineList Head = Build.FillTemplate("UnitHead", {{"##UnitName##", Unit.FUnitName},
+                                                     {"##SourceFile##", Place.File},
+                                                     {"##SourceLine##", Place.Line},
+                                                     {"##UnitDescription##", Description}});
+    Doc.ExpandSections(Unit, Head);
+    WriteLines(Head, F);
 }

@@ -74,10 +74,10 @@ private:
     std::unordered_map<const THelpType*, std::vector<THelpType*>> FDescendants;
 };
 
-/// Writes the head of the unit's file ("UnitHead", with "##UnitName##" and
-/// "##UnitDescription##", as "UnitPage" has them), so that its heading comes first: the
-/// unit's page proper ("UnitPage") is written after its declarations' topics. Nothing
-/// where the configuration has no "UnitHead".
+/// Writes the head of the unit's file ("UnitHead", with "##UnitName##",
+/// "##UnitDescription##" and the sections of its doc comment, as "UnitPage" has them), so that its heading comes first:
+/// the unit's page proper ("UnitPage") is written after its declarations' topics. Nothing where the configuration has
+/// no "UnitHead".
 void WriteUnitHead(TBuildContext& Build, THelpUnit& Unit, TTextFile& F);
 
 /// Writes the summary of the unit's declarations ("UnitSummary"): per kind that has any

@@ -214,10 +214,14 @@ std::string ValuesText(TBuildContext& Build, THelpType& Type, bool LinkSearch)
     std::string Text;
     if (!Type.FAsWritten)
         return Text;
+    TDocCommentWriter Doc(Build);
     for (const THelpType::TAsWritten::TEnumValue& Value : Type.FAsWritten->Values) {
         const std::string Declaration = Convert.DeclarationToRtf(Type, Value.Declaration);
-        const std::string Description =
-            Value.Description.empty() ? std::string() : Convert.DescriptionToRtf(Type, Value.Description, LinkSearch);
+        // Doc markup is written as any item's; the comment language as a description.
+        const std::string Description = !Value.Text.Empty() ? Doc.Text(Type, Value.Text)
+                                        : Value.Description.empty()
+                                            ? std::string()
+                                            : Convert.DescriptionToRtf(Type, Value.Description, LinkSearch);
         Build.Format().AppendValue(Text, Declaration, Description);
     }
     return Text;

@@ -332,8 +332,10 @@ TEST(ShippedTemplatesTest, ExampleDescriptionsLandWhereTheyBelong)
         {"Constant_Canvases_DefaultHeight", "The height of a canvas made without one.",
          "The height of a canvas made without one."},
         {"Type_Canvases_TPaintMode", "The colours are added, up to white.", "The colours are added, up to white."},
-        // XMLDoc sections.
+        // XMLDoc sections, a unit's remarks among them.
         {"Method_Canvases_TCanvas_Draw", "{\\b Exceptions}", "<h2>Exceptions</h2>"},
+        {"Unit_Canvases", "{\\b Remarks}\\par\r\nEvery comment of this unit is written with ///",
+         "<h2>Remarks</h2>\r\n<div class=\"description\">Every comment of this unit is written with ///"},
         {"Property_Canvases_TCanvas_Mode", "How new pixels mix with those already there.",
          "How new pixels mix with those already there."},
         // @-tags, a // run with a paragraph, trailing // and { } comments.
@@ -341,13 +343,25 @@ TEST(ShippedTemplatesTest, ExampleDescriptionsLandWhereTheyBelong)
         {"Constant_Palettes_NoColor", "The colour of nothing: black.", "The colour of nothing: black."},
         {"Method_Palettes_TPalette_Clear", "Removes every colour.", "Removes every colour."},
         {"Type_Palettes_TColor", "The green part.", "The green part."},
+        // Comments behind parameters, a deprecated constant, doc markup on enumeration values.
+        {"Method_Palettes_RGB", "{\\i Green}\\tab how much green\\par", "<dt>Green</dt><dd>how much green</dd>"},
+        {"Method_Palettes_RGB", "{\\i Blue}\\tab how much blue\\par", "<dt>Blue</dt><dd>how much blue</dd>"},
+        {"Constant_Palettes_MaxColours", "{\\b Deprecated.} Use MaxColors",
+         "<p class=\"notice\"><b>Deprecated.</b> Use MaxColors</p>"},
+        {"Type_Canvases_TPaintMode", "pmInvert\\tab The old colour is inverted ({\\f1 not} of each part)",
+         "The old colour is inverted (<code>not</code> of each part)"},
+        {"Type_Canvases_TPaintMode", "as {\\uldb TCanvas.Clear}{\\v Method_Canvases_TCanvas_Clear}",
+         "as <a href=\"Canvases-TCanvas.html#Method_Canvases_TCanvas_Clear\">TCanvas.Clear</a>"},
     };
     for (const TLanding& L : Landings) {
         EXPECT_NE(RtfTopic(L.Id).find(L.Rtf), std::string::npos) << L.Id << "\n" << RtfTopic(L.Id);
         EXPECT_NE(HtmlTopic(L.Id).find(L.Html), std::string::npos) << L.Id << "\n" << HtmlTopic(L.Id);
     }
-    // A trailing comment describes only its own declaration.
+    // A trailing comment describes only its own declaration; one in a parameter list never
+    // the routine.
     EXPECT_EQ(RtfTopic("Constant_Canvases_DefaultWidth").find("height"), std::string::npos);
+    EXPECT_NE(RtfTopic("Method_Palettes_RGB").find("Makes a colour from its parts.\\par\r\n"), std::string::npos);
+    EXPECT_EQ(RtfTopic("Method_Palettes_RGB").find("Makes a colour from its parts. "), std::string::npos);
     for (const std::string& Problem : CheckRtf(Rtf).Problems)
         ADD_FAILURE() << Problem;
 }

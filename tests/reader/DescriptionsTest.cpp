@@ -11,6 +11,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 using namespace testsupport;
 
@@ -29,6 +30,24 @@ std::string Line(const std::string& Name, std::string_view Description, const TH
     return Text + "\n";
 }
 
+/// What the comments of a parameter list say, a line per parameter under its declaration.
+std::string Parameters(const std::vector<TParameterComment>& Comments, const char* Indent)
+{
+    std::string Out;
+    for (const TParameterComment& C : Comments) {
+        Out += std::string(Indent) + "param " + C.FName;
+        if (!C.FDescription.empty())
+            Out += " {" + C.FDescription + "}";
+        if (!C.FText.Empty()) {
+            TDocComment Doc;
+            Doc.FSummary = C.FText;
+            Out += " [" + DumpDocComment(Doc) + "]";
+        }
+        Out += "\n";
+    }
+    return Out;
+}
+
 /// Every declaration of the unit, members and enumeration values indented under their type.
 std::string Dump(THelpUnit& U)
 {
@@ -39,11 +58,15 @@ std::string Dump(THelpUnit& U)
         Out += Line("const " + U.GetConst(I)->FConstName, U.GetConst(I)->FDescription, *U.GetConst(I));
     for (int I = 0; I < U.VarCount(); ++I)
         Out += Line("var " + U.GetVar(I)->FVarName, U.GetVar(I)->FDescription, *U.GetVar(I));
-    for (int I = 0; I < U.MethodCount(); ++I)
+    for (int I = 0; I < U.MethodCount(); ++I) {
         Out += Line("routine " + U.GetMethod(I)->FMethodName, U.GetMethod(I)->FDescription, *U.GetMethod(I));
+        Out += Parameters(U.GetMethod(I)->FParameterComments, "  ");
+    }
     for (int I = 0; I < U.TypeCount(); ++I) {
         THelpType& T = *U.GetType(I);
         Out += Line("type " + T.FTypeName, T.FDescription, T);
+        if (T.FAsWritten)
+            Out += Parameters(T.FAsWritten->ParameterComments, "  ");
         if (T.FAsWritten)
             for (const auto& Value : T.FAsWritten->Values)
                 Out += "  value " + Value.Declaration +
@@ -51,8 +74,10 @@ std::string Dump(THelpUnit& U)
         for (int M = 0; M < T.PropertyCount(); ++M)
             Out +=
                 Line("  member " + T.GetProperty(M)->FPropertyName, T.GetProperty(M)->FDescription, *T.GetProperty(M));
-        for (int M = 0; M < T.MethodCount(); ++M)
+        for (int M = 0; M < T.MethodCount(); ++M) {
             Out += Line("  method " + T.GetMethod(M)->FMethodName, T.GetMethod(M)->FDescription, *T.GetMethod(M));
+            Out += Parameters(T.GetMethod(M)->FParameterComments, "    ");
+        }
     }
     return Out;
 }
@@ -128,6 +153,13 @@ const TReadingCase Cases[] = {
      "const MaxShapes {The most shapes a scene holds.}\nconst MinShapes {The fewest.}\n"
      "const NoShapes {None at all.} [summary[None at all.]]\n"},
 
+    {"UserGuideParameterExample",
+     "{ Makes a colour from its parts. }\nfunction RGB(Red,     // from 0 to 255\n  Green,              // the same\n"
+     "  Blue: Byte          { and again }\n  ): TColor;\n",
+     "routine RGB {Makes a colour from its parts.}\n",
+     "routine RGB {Makes a colour from its parts.}\n  param Red {from 0 to 255}\n  param Green {the same}\n"
+     "  param Blue {and again}\n"},
+
     // Comments that describe nothing.
     {"TypeNameHeadingsAndDirectivesDescribeNothing",
      "type\n  // TShape\n  TShape = class\n  end;\n  { TCircle }\n  TCircle = class\n  end;\n"
@@ -152,6 +184,35 @@ const TReadingCase Cases[] = {
      "type TOp\n  value opNone\n  value opDivide {/}\n  value opDiv {div}\n  value opMod\n  value opPower "
      "{arithmetic}\n"
      "  value opShl\n"},
+
+    // Comments in a parameter list describe its parameters, never the routine.
+    {"ParameterTakesTheCommentBehindIt",
+     "procedure P(A: Integer; // The A.\n  B: Integer {< The B.});\nprocedure Q(A: Integer { Before ;. }; B: "
+     "Integer);\n",
+     "routine P\nroutine Q\n", "routine P\n  param A {The A.}\n  param B {The B.}\nroutine Q\n  param A {Before ;.}\n"},
+    {"NameTakesTheCommentBehindItsCommaAGroupTheOneBehindItsType",
+     "procedure P(A, // First.\n  B: Integer; const C, D: string = 'x;y' { Both. });\n", "routine P\n",
+     "routine P\n  param A {First.}\n  param C {Both.}\n  param D {Both.}\n"},
+    {"OwnCommentsOfAGroupLeaveItsTrailingOneToTheLast", "procedure P(A, // First.\n  B: Integer // Last.\n  );\n",
+     "routine P\n", "routine P\n  param A {First.}\n  param B {Last.}\n"},
+    {"CommentInFrontOfAParameterAndAfterModifiers",
+     "procedure P(\n  // Of A.\n  A: Integer;\n  var B: TObject (* Of B. *)\n  ; out { Of C. } C);\n", "routine P\n",
+     "routine P\n  param A {Of A.}\n  param B {Of B.}\n  param C {Of C.}\n"},
+    {"DocMarkupPointingBackAndProceduralTypes",
+     "type\n  TProc = procedure(X: Integer; ///< <c>X</c> only.\n    Y: Integer) of object;\n"
+     "  TShape = class\n    procedure Move(DX: Integer {< Right. }); // Moves.\n  end;\n",
+     "type TProc\ntype TShape\n  method Move\n",
+     "type TProc\n  param X [summary[{c:X} only.]]\ntype TShape\n  method Move {Moves.}\n    param DX {Right.}\n"},
+    {"DirectivesAndCommentsInsideATypeDescribeNothing",
+     "procedure P(A: array of {$IFDEF X} Integer {$ELSE} Byte {$ENDIF}; B: { in the type } Integer);\n", "routine P\n",
+     "routine P\n"},
+    {"AttributesAndSpoiledGroupsTakeNoCommentOfAnother",
+     "procedure P(A: Integer; [Ref] const B: TRect {< Of B. };\n  C: array[0..1] of Byte // Of C.\n  ; 1: Byte // "
+     "Spoiled.\n  );\n",
+     "routine P\n", "routine P\n  param B {Of B.}\n  param C {Of C.}\n"},
+    {"PassingModesAndCodeLeftInCommentsDescribeNothing",
+     "procedure P(A: PInt {const}; B: PInt (* VAR *); C: Integer {, ...}; D: Byte { 0 or 1 });\n", "routine P\n",
+     "routine P\n  param D {0 or 1}\n"},
 
     // The implementation part fills what the interface left empty, and replaces nothing.
     {"ImplementationFillsOnlyWhatIsEmpty",
@@ -200,6 +261,63 @@ TEST(DescriptionsHints, TypeKeepsTheHintsAfterItsEnd)
     EXPECT_EQ("TNew: \nTOld: \n", ReadUnitDump(Source, false, TypeHints));
 }
 
+/// The hints each constant, variable, field and type keeps as data, and the text it shows.
+std::string DeclarationHints(THelpUnit& U)
+{
+    std::string Out;
+    for (int I = 0; I < U.ConstCount(); ++I)
+        Out += U.GetConst(I)->FConstName.str() + "=" + U.GetConst(I)->FValue.str() + " [" +
+               U.GetConst(I)->FDirectives.str() + "]\n";
+    for (int I = 0; I < U.VarCount(); ++I)
+        Out += U.GetVar(I)->FVarName.str() + ":" + U.GetVar(I)->FVarType.str() + " [" + U.GetVar(I)->FDirectives.str() +
+               "]\n";
+    for (int I = 0; I < U.TypeCount(); ++I) {
+        THelpType& T = *U.GetType(I);
+        Out += T.FTypeName.str() + " [" + (T.FAsWritten ? T.FAsWritten->Directives : std::string()) + "]\n";
+        for (int M = 0; M < T.PropertyCount(); ++M) {
+            THelpProperty& P = *T.GetProperty(M);
+            Out += "  " + P.FPropertyName.str() + ":" + P.FPropertyType.str() + " [" + P.FDirectives.str() + "]\n";
+        }
+    }
+    return Out;
+}
+
+TEST(DescriptionsHints, ConstantsVariablesFieldsAndAliasesKeepTheirHints)
+{
+    struct TCase {
+        const char* Name;
+        const char* Source;
+        const char* Extended;
+    };
+    const TCase Cases[] = {
+        {"ConstantWithMessage", "const\n  Max = 10 deprecated 'Use ''Limit''';\n",
+         "Max=10 deprecated 'Use ''Limit'''; [deprecated 'Use ''Limit''']\n"},
+        {"SeveralHintsInOrder", "const\n  Max = 10 platform deprecated;\n",
+         "Max=10 platform deprecated; [platform; deprecated]\n"},
+        {"AWordInTheValueIsNoHint", "const\n  Sum = Max + platform;\n  Neg = -deprecated;\n  Plat = platform;\n",
+         "Neg=-deprecated; []\nPlat=platform; []\nSum=Max + platform; []\n"},
+        {"VariablesOfAListShareTheirs", "var\n  A, B: Integer experimental;\n  C: Integer; cvar; external;\n",
+         "A: Integer experimental; [experimental]\nB: Integer experimental; [experimental]\nC: Integer; cvar; "
+         "external; []\n"},
+        {"FieldsAndTheHintsOfAnInlineRecordsFields",
+         "type\n  TShape = class\n    FOld: string deprecated 'Use FNew';\n"
+         "    FRec: record X: Integer platform; end;\n  end;\n",
+         "TShape []\n  FOld:string deprecated 'Use FNew' [deprecated 'Use FNew']\n  FRec:record X: Integer platform; "
+         "end "
+         "[]\n"},
+        {"AliasesAndOtherSimpleTypes",
+         "type\n  TOld = Integer deprecated 'Use TNew';\n  TDay = 1..31 platform;\n  TNew = Integer;\n",
+         "TDay [platform]\nTNew []\nTOld [deprecated 'Use TNew']\n"},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        EXPECT_EQ(C.Extended, ReadUnitDump(std::string(C.Source) + "implementation\nend.\n", true, DeclarationHints));
+    }
+    // The specified reading keeps none.
+    EXPECT_EQ(ReadUnitDump("const\n  Max = 10 deprecated;\nimplementation\nend.\n", false, DeclarationHints),
+              "Max=10 deprecated; []\n");
+}
+
 // Bad input: long runs and many trailing comments are read in one pass, their text kept.
 TEST(DescriptionsBadInput, MillionSlashLinesAreOneComment)
 {
@@ -221,6 +339,52 @@ TEST(DescriptionsBadInput, MillionSlashLinesAreOneComment)
     EXPECT_EQ(0u, Description.find("w0 w1 w2 "));
     EXPECT_NE(std::string::npos, Description.find(" w500000 w500001 "));
     EXPECT_EQ(Description.size() - 8, Description.rfind(" w999999"));
+}
+
+TEST(DescriptionsBadInput, UnclosedCommentInAParameterListKeepsItsText)
+{
+    // The comment runs to the end of the text: the routine is read, the text kept with it.
+    const std::string Source = "procedure P(A: Integer; { never closed\n  B: Integer);\nprocedure Q;\n";
+    auto Heading = [](THelpUnit& U) {
+        std::string Out;
+        for (int I = 0; I < U.MethodCount(); ++I)
+            Out += U.GetMethod(I)->FMethodName.str() + "(" + U.GetMethod(I)->FParameters.str() + ")" +
+                   std::to_string(U.GetMethod(I)->FParameterComments.size()) + "\n";
+        return Out;
+    };
+    const std::string Extended = ReadUnitDump(Source + "implementation\nend.\n", true, Heading);
+    EXPECT_EQ(0u, Extended.find("P(A: Integer; { never closed")) << Extended;
+    EXPECT_NE(std::string::npos, Extended.find("procedure Q;")) << Extended;
+}
+
+TEST(DescriptionsBadInput, HundredThousandParametersEachWithItsComment)
+{
+    // One line of them, which a search back to the line's start per parameter would make
+    // quadratic, and a list of them a line each.
+    constexpr int Count = 100000;
+    for (const char* Separator : {" ", "\n  "}) {
+        std::string Source = "procedure P(";
+        for (int I = 0; I < Count; ++I)
+            Source += "A" + std::to_string(I) + ": Integer {< Of A" + std::to_string(I) + ". }" +
+                      (I + 1 < Count ? ";" : "") + Separator;
+        Source += ");\n";
+        TempDir Dir;
+        ScopedChdir Chdir(Dir.Path());
+        Dir.Write("U.PAS", "unit U;\ninterface\n" + Source + "implementation\nend.\n");
+        TRecordingProject Project;
+        SetDefaultOptions(Project);
+        Project.FOptions.Extended = true;
+        THelpUnit* Unit = Project.AddUnit("U.PAS");
+        ASSERT_NE(nullptr, Unit);
+        ASSERT_EQ(1, Unit->MethodCount());
+        const std::vector<TParameterComment>& Comments = Unit->GetMethod(0)->FParameterComments;
+        ASSERT_EQ(static_cast<size_t>(Count), Comments.size());
+        for (const size_t I : {size_t(0), size_t(Count / 2), size_t(Count - 1)}) {
+            EXPECT_EQ("A" + std::to_string(I), Comments[I].FName);
+            EXPECT_EQ("Of A" + std::to_string(I) + ".", Comments[I].FDescription);
+        }
+        EXPECT_TRUE(Unit->GetMethod(0)->FDescription.empty());
+    }
 }
 
 TEST(DescriptionsBadInput, HundredThousandTrailingCommentsEachOnItsDeclaration)

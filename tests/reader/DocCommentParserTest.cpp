@@ -117,6 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "see(TFoo.Bar)[] see(Unit.TFoo)[the class]"},
         ParseCase{"Link", "Uses @link(TFoo) and @link(TFoo.Bar the @bold(method)).",
                   "summary[Uses {link:TFoo} and {link:TFoo.Bar|the @bold(method)}.]"},
+        ParseCase{
+            "NamesOfGenericsKeepTheirTypeParameters",
+            "@link(TList<K, V>.Add the add) @link(TList{T}) @see IList<T> x\r\n\r\n@link(TList<T the rest)",
+            "summary[{link:TList<K, V>.Add|the add} {link:TList{T}}{p}{link:TList|<T the rest}] see(IList<T>)[x]"},
         ParseCase{"CodeWithBalancedParentheses", "Call @code(Free(X)) now.", "summary[Call {c:Free(X)} now.]"},
         ParseCase{"LongcodeKeepsLines", "@longcode(#\r\n  A := (1);\r\n    B;\r\n#) after",
                   "summary[{code:A := (1);\\n  B;} after]"},

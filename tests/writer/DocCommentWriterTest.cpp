@@ -69,10 +69,11 @@ const std::map<std::string, TLineList> DocPages = {
      {"[Property ##TypeName##.##PropertyName##] ##PropertyDescription##", "##Notices##", "##Parameters##", "##Value##",
       "##Remarks##", "##SeeAlso##", "[/Property]"}},
     {"TypePage",
-     {"[Type ##TypeName##] ##TypeDescription##", "##Notices##", "##TypeParameters##", "##Parameters##", "##Returns##",
-      "##Remarks##", "##SeeAlso##", "[/Type]"}},
+     {"[Type ##TypeName##] ##TypeDescription####TypeValues##", "##Notices##", "##TypeParameters##", "##Parameters##",
+      "##Returns##", "##Remarks##", "##SeeAlso##", "[/Type]"}},
     {"ConstPage",
      {"[Const ##ConstantName##] ##ConstantDescription##", "##Notices##", "##Remarks##", "##SeeAlso##", "[/Const]"}},
+    {"VarPage", {"[Var ##VariableName##] ##VariableDescription##", "##Notices##", "[/Var]"}},
     {"TypeListItem", {"(item ##ItemName####Abstract##)"}},
     {"TypeJump", {"(type ##TypeName####Abstract##)"}},
     {"ConstJump", {"(const ##ConstantName####Abstract##)"}},
@@ -105,6 +106,7 @@ const char* const Shapes = "unit U;\n"
                            "    procedure Old; deprecated 'Use Draw';\n"
                            "    procedure Native; platform;\n"
                            "    procedure Trial; experimental;\n"
+                           "    FOld, FNative: Integer platform;\n"
                            "  end;\n"
                            "  TCircle = class(TShape)\n"
                            "  public\n"
@@ -112,12 +114,30 @@ const char* const Shapes = "unit U;\n"
                            "  published\n"
                            "    property Color;\n"
                            "  end;\n"
+                           "  TSize = Integer experimental;\n"
+                           "  TBox<T> = class\n"
+                           "  public\n"
+                           "    procedure Put(Item: T);\n"
+                           "  end;\n"
+                           "  TBox = class end;\n"
+                           "  TKind = (kOne, ///< <c>One</c> of <see cref=\"TShape\"/>.\n"
+                           "    kTwo {< plain TShape }, kThree);\n"
                            "const\n"
                            "  Max = 10;\n"
                            "  Min = 1;\n"
+                           "  Gone = 0 deprecated 'Use Min';\n"
+                           "  Sum = Min + platform;\n"
+                           "var\n"
+                           "  Old: Integer deprecated;\n"
+                           "  Trial: Byte experimental;\n"
                            "procedure Join(const Sep: string = ';('; Parts: array of string;\n"
                            "  out Count, Total: Integer;\n"
                            "  constref Rest);\n"
+                           "procedure Place(X: Integer; // Across, see TShape.\n"
+                           "  Y: Integer {< <b>Down</b>.};\n"
+                           "  Z: Integer (*< <script>alert(1)</script> {\\par} <img src=x> *);\n"
+                           "  W: Integer //< <summary>}{ <img src=y> &lt;b&gt;</summary>\n"
+                           "  );\n"
                            "implementation\n"
                            "end.\n";
 
@@ -215,6 +235,22 @@ const TTextCase TextCases[] = {
     {"LinkThatResolvesToNothingIsPlainText", "<see cref=\"TShape.Nothing\"/> <see cref=\"Nowhere\"/>",
      "TShape.Nothing Nowhere", "TShape.Nothing Nowhere"},
     {"LinkToItselfIsPlainText", "@link(Max)", "Max", "Max"},
+    // A generic and its plain namesake are told apart by the type parameters written.
+    {"LinkToAGenericInBothForms", "<see cref=\"TBox{T}\"/> @link(TBox<T>)",
+     "<TBox\\{T\\}|Type_U_TBox>\r\n <TBox<T>|Type_U_TBox>\r\n", "<TBox{T}|Type_U_TBox> <TBox&lt;T&gt;|Type_U_TBox>"},
+    {"LinkToThePlainNamesake", "@link(TBox)", "<TBox|Type_U_TBox.2>\r\n", "<TBox|Type_U_TBox.2>"},
+    {"LinkToAGenericQualifiedToItsMemberAndSeeAlso",
+     "<see cref=\"U.TBox{T}\"/> @link(TBox<T>.Put) @see TBox<T> @see TBox",
+     "<U.TBox\\{T\\}|Type_U_TBox>\r\n <TBox<T>.Put|Method_U_TBox_Put>\r\n\r\n"
+     "(SeeAlso\r\n  <TBox<T>|Type_U_TBox>\r\n\r\n  <TBox|Type_U_TBox.2>\r\n\r\n)",
+     "<U.TBox{T}|Type_U_TBox> <TBox&lt;T&gt;.Put|Method_U_TBox_Put>\r\n"
+     "(SeeAlso\r\n  <TBox&lt;T&gt;|Type_U_TBox>\r\n  <TBox|Type_U_TBox.2>\r\n)"},
+    // A list never closed: what stands before it is the name (and @link's text the rest).
+    {"LinkWithTypeParametersNeverClosed", "<see cref=\"TBox{(}.Put\"/> @link(TBox<T)",
+     "<TBox\\{(\\}.Put|Method_U_TBox_Put>\r\n <<T|Type_U_TBox.2>\r\n",
+     "<TBox{(}.Put|Method_U_TBox_Put> <&lt;T|Type_U_TBox.2>"},
+    {"LinkWithTypeParametersThatNoneHasFallsBack", "@link(TBox<K, V>)", "<TBox<K, V>|Type_U_TBox>\r\n",
+     "<TBox&lt;K, V&gt;|Type_U_TBox>"},
     {"LinkTextIsEscaped", "<see cref=\"TShape\">a{&lt;}</see>", "<a\\{<\\}|Type_U_TShape>\r\n",
      "<a{&lt;}|Type_U_TShape>"},
     {"NameIsFilledIn", "@name is @classname", "Max is Max", "Max is Max"},
@@ -293,6 +329,61 @@ TEST(DocCommentSections, ParameterNamesAreReadPastModifiersDefaultsAndBrackets)
     EXPECT_EQ(Build.Project.MessageText().find("no parameter"), std::string::npos) << Build.Project.MessageText();
 }
 
+TEST(DocCommentSections, CommentsInTheParameterListJoinTheDocCommentsEntries)
+{
+    struct TCase {
+        const char* Doc; // null: no doc comment
+        const char* WinHelp;
+        const char* Html;
+    };
+    // The list's comments are in the comment language (names linked, tags dropped) or in
+    // doc markup (escaped); they never describe the routine, and no markup of theirs reaches
+    // the output.
+    const TCase Cases[] = {
+        {nullptr,
+         "[Method Place] \r\n(Parameters\r\n  X: Across, see <TShape|Type_U_TShape>\r\n.\r\n  Y: [b Down].\r\n  Z: "
+         "alert(1) \\{\\\\par\\} \r\n  W: \\}\\{ <img src=y> <b>\r\n)\r\n",
+         "[Method Place] \r\n(Parameters\r\n  X: Across, see <TShape|Type_U_TShape>.\r\n  Y: [b Down].\r\n  Z: "
+         "alert(1) {\\par} \r\n  W: }{ &lt;img src=y&gt; &lt;b&gt;\r\n)\r\n"},
+        {"Places. @param(X Given.)",
+         "[Method Place] Places.\r\n(Parameters\r\n  X: Given.\\par Across, see <TShape|Type_U_TShape>\r\n.\r\n"
+         "  Y: [b Down].\r\n  Z: alert(1) \\{\\\\par\\} \r\n  W: \\}\\{ <img src=y> <b>\r\n)\r\n",
+         "[Method Place] Places.\r\n(Parameters\r\n  X: Given.<p>Across, see <TShape|Type_U_TShape>.\r\n"
+         "  Y: [b Down].\r\n  Z: alert(1) {\\par} \r\n  W: }{ &lt;img src=y&gt; &lt;b&gt;\r\n)\r\n"},
+    };
+    for (const TCase& C : Cases)
+        for (const TOutputFormat Format : {TOutputFormat::WinHelp, TOutputFormat::HtmlHelp}) {
+            SCOPED_TRACE(std::string(C.Doc ? C.Doc : "-") + (Format == TOutputFormat::WinHelp ? " WinHelp" : " HTML"));
+            TDocBuild Build(Format);
+            if (C.Doc)
+                SetDoc(*Build.Unit->FindMethod("Place"), C.Doc);
+            EXPECT_EQ(Section(Build.Write(), "[Method Place]", "[/Method]"),
+                      Format == TOutputFormat::WinHelp ? C.WinHelp : C.Html);
+        }
+    // The specified reading keeps the comments in the list's text, and describes nothing.
+    TDocBuild Specified(TOutputFormat::WinHelp, TTemplateSet::Doc, false);
+    EXPECT_EQ(Section(Specified.Write(), "[Method Place]", "[/Method]"), "[Method Place] \r\n");
+}
+
+TEST(DocCommentSections, EnumerationValuesInDocMarkupAreWrittenAsAnyDescription)
+{
+    for (const TOutputFormat Format : {TOutputFormat::WinHelp, TOutputFormat::HtmlHelp}) {
+        SCOPED_TRACE(Format == TOutputFormat::WinHelp ? "WinHelp" : "HTML Help");
+        TDocBuild Build(Format);
+        std::string Text = Build.Write();
+        if (Format == TOutputFormat::HtmlHelp)
+            Text += Build.Read("U-TKind.html");
+        // The comment language (kTwo's, which names TShape) stays as it was: its names linked.
+        EXPECT_EQ(Section(Text, "[Type TKind]", "[/Type]"),
+                  Format == TOutputFormat::WinHelp
+                      ? "[Type TKind] kOne\\tab [code One] of <TShape|Type_U_TShape>\r\n.\\par \r\n"
+                        "kTwo\\tab plain <TShape|Type_U_TShape>\r\n\\par \r\nkThree\\par \r\n"
+                      : "[Type TKind] <p class=\"value\">kOne<span class=\"tab\"></span>[code One] of "
+                        "<TShape|Type_U_TShape>.</p><p class=\"value\">kTwo<span class=\"tab\"></span>plain "
+                        "<TShape|Type_U_TShape></p><p class=\"value\">kThree</p>\r\n");
+    }
+}
+
 TEST(DocCommentSections, EmptySectionsWriteNothingHeadingIncluded)
 {
     TDocBuild Build;
@@ -329,6 +420,36 @@ TEST(DocCommentNotices, FromTheDirectivesAndFromDeprecatedTags)
         std::string Page = Section(Build.Write(), std::string("[Method TShape.") + C.Method + "]", "[/Method]");
         Page.erase(0, Page.find("\r\n") + 2);
         EXPECT_EQ(Page, C.Notices);
+    }
+}
+
+TEST(DocCommentNotices, ConstantsVariablesFieldsAndAliasesFromTheirHints)
+{
+    struct TCase {
+        const char* From;
+        const char* To;
+        const char* Page;
+    };
+    // A hint in the middle of a value names a constant (Sum = Min + platform).
+    const TCase Cases[] = {
+        {"[Const Gone]", "[/Const]", "[Const Gone] \r\n(Deprecated Use Min and soon gone)\r\n"},
+        {"[Const Sum]", "[/Const]", "[Const Sum] \r\n"},
+        {"[Var Old]", "[/Var]", "[Var Old] \r\n(Deprecated )\r\n"},
+        {"[Var Trial]", "[/Var]", "[Var Trial] \r\n(Experimental)\r\n"},
+        {"[Property TShape.FOld]", "[/Property]", "[Property TShape.FOld] \r\n(Platform)\r\n"},
+        {"[Property TShape.FNative]", "[/Property]", "[Property TShape.FNative] \r\n(Platform)\r\n"},
+        {"[Type TSize]", "[/Type]", "[Type TSize] \r\n(Experimental)\r\n"},
+    };
+    for (const TOutputFormat Format : {TOutputFormat::WinHelp, TOutputFormat::HtmlHelp}) {
+        TDocBuild Build(Format);
+        // A doc comment's @deprecated joins the hint's message.
+        SetDoc(*Build.Unit->FindConst("Gone"), "@deprecated and soon gone");
+        // HTML Help writes the alias on a page of its own.
+        std::string Text = Build.Write();
+        if (Format == TOutputFormat::HtmlHelp)
+            Text += Build.Read("U-TSize.html");
+        for (const TCase& C : Cases)
+            EXPECT_EQ(Section(Text, C.From, C.To), C.Page) << (Format == TOutputFormat::WinHelp ? "WinHelp" : "HTML");
     }
 }
 
@@ -420,7 +541,7 @@ TEST(DocCommentOlderTemplates, WithoutTheNewTemplatesTextStaysUnmarkedAndNothing
     const std::string Rtf = Build.Write();
     EXPECT_EQ(Section(Rtf, "[ConstPage U Max]", "[ConstPage"), "[ConstPage U Max]\r\nvalue=10;\r\n"
                                                                "desc=Bold code\\line a\\line b\r\n[credit]\r\n");
-    EXPECT_EQ(Section(Rtf, "[ConstPage U Min]", "[MethodPage"),
+    EXPECT_EQ(Section(Rtf, "[ConstPage U Min]", "[ConstPage U Sum]"),
               "[ConstPage U Min]\r\nvalue=1;\r\ndesc=<TShape|Type_U_TShape>\r\n\r\n[credit]\r\n");
     EXPECT_EQ(Build.Project.MessageText().find("Unable to locate template"), std::string::npos)
         << Build.Project.MessageText();
@@ -540,6 +661,30 @@ TEST(DocCommentShipped, DeepNestingAndManyTagsStayBalanced)
             ++Found;
         EXPECT_EQ(Found, Count);
     }
+}
+
+TEST(DocCommentShipped, HundredThousandParameterCommentsAreWrittenInLinearTime)
+{
+    // Matching each parameter against every comment would take 10^10 steps here.
+    constexpr int Count = 100000;
+    std::string Source = "unit U;\ninterface\nprocedure P(";
+    for (int I = 0; I < Count; ++I)
+        Source +=
+            "A" + std::to_string(I) + ": Integer {< qz" + std::to_string(I) + " }" + (I + 1 < Count ? ";\n" : "\n");
+    Source += ");\nimplementation\nend.\n";
+    testsupport::TempDir Dir;
+    testsupport::ScopedChdir Chdir(Dir.Path());
+    testsupport::TRecordingProject Project;
+    Project.ReadConfigurationFile(std::string(TOLMAR_SOURCE_DIR) + "/config/tolmar.ini");
+    Dir.Write("U.PAS", Crlf(Source));
+    Project.AddUnit("U.PAS");
+    Project.Build("OUT");
+    const std::string Rtf = Dir.Read("OUT.RTF");
+    for (const char* Entry :
+         {"{\\i A0}\\tab qz0\\par", "{\\i A50000}\\tab qz50000\\par", "{\\i A99999}\\tab qz99999\\par"})
+        EXPECT_NE(Rtf.find(Entry), std::string::npos) << Entry;
+    for (const std::string& Problem : testsupport::CheckRtf(Rtf).Problems)
+        ADD_FAILURE() << Problem;
 }
 
 TEST(DocCommentSections, UnknownParametersAreReportedInTheSameOrderForAnyNumberOfWorkers)
