@@ -85,31 +85,39 @@ void CompactUnit(THelpUnit& Unit)
 using TShards = TShardedNameIndex<THelpItem>;
 
 /// A unit's names in the order they are registered, grouped by shard (in that order still
-/// within a shard), each with its hash, so that a shard's thread reads its own names only.
+/// within a shard), each by its hash and its place in the unit's lists, so that a shard's
+/// thread reads its own names only. Eight bytes a name: half a million of them are held
+/// at once, beside the whole model.
 struct TUnitNames {
+    /// The lists in the order of a unit's own lookup.
+    enum TList : uint32_t { lsConsts, lsVars, lsMethods, lsTypes, lsEnumValues };
+    static constexpr unsigned ListBits = 3;
+    static constexpr uint32_t MaxPlace = UINT32_MAX >> ListBits;
     struct TName {
-        const char* Data;
-        uint32_t Size;
         uint32_t Hash;
-        THelpItem* Item;
+        /// The list (low bits) and the place in it.
+        uint32_t Where;
     };
     std::vector<TName> Names;
     /// Shard S's names are Names[Starts[S]] up to Names[Starts[S + 1]].
     uint32_t Starts[TShards::Shards + 1] = {};
-    /// A name of 4 GiB or more, which no index holds.
+    /// A name of 4 GiB or more, which no index holds, or a list too long to be told here.
     bool TooLong = false;
 
-    template <class TList>
-    void Take(const TList& List, std::vector<TName>& Order)
+    template <class TNames>
+    void Take(const TNames& List, TList Kind, std::vector<TName>& Order)
     {
+        if (static_cast<uint32_t>(List.Count()) > MaxPlace) {
+            TooLong = true;
+            return;
+        }
         for (int N = 0; N < List.Count(); ++N) {
             const std::string_view Key = List.Key(N);
             if (Key.size() > UINT32_MAX) {
                 TooLong = true;
                 continue;
             }
-            Order.push_back(
-                {Key.data(), static_cast<uint32_t>(Key.size()), TNameIndex<THelpItem>::HashOf(Key), List.Object(N)});
+            Order.push_back({TNameIndex<THelpItem>::HashOf(Key), static_cast<uint32_t>(N) << ListBits | Kind});
         }
     }
 
@@ -120,12 +128,12 @@ struct TUnitNames {
         std::vector<TName> Order;
         Order.reserve(static_cast<size_t>(Unit.FConsts.Count() + Unit.FVars.Count() + Unit.FMethods.Count() +
                                           Unit.FTypes.Count() + (Enums ? Unit.FEnumValues.Count() : 0)));
-        Take(Unit.FConsts, Order);
-        Take(Unit.FVars, Order);
-        Take(Unit.FMethods, Order);
-        Take(Unit.FTypes, Order);
+        Take(Unit.FConsts, lsConsts, Order);
+        Take(Unit.FVars, lsVars, Order);
+        Take(Unit.FMethods, lsMethods, Order);
+        Take(Unit.FTypes, lsTypes, Order);
         if (Enums)
-            Take(Unit.FEnumValues, Order);
+            Take(Unit.FEnumValues, lsEnumValues, Order);
         // A stable counting sort by shard.
         uint32_t Counts[TShards::Shards] = {};
         for (const TName& N : Order)
@@ -137,6 +145,24 @@ struct TUnitNames {
         Names.resize(Order.size());
         for (const TName& N : Order)
             Names[Fill[TShards::ShardOf(N.Hash)]++] = N;
+    }
+
+    /// The name and the declaration of an entry of Names.
+    static std::pair<std::string_view, THelpItem*> Named(const THelpUnit& Unit, TName Name)
+    {
+        const int N = static_cast<int>(Name.Where >> ListBits);
+        switch (static_cast<TList>(Name.Where & ((1u << ListBits) - 1))) {
+        case lsConsts:
+            return {Unit.FConsts.Key(N), Unit.FConsts.Object(N)};
+        case lsVars:
+            return {Unit.FVars.Key(N), Unit.FVars.Object(N)};
+        case lsMethods:
+            return {Unit.FMethods.Key(N), Unit.FMethods.Object(N)};
+        case lsTypes:
+            return {Unit.FTypes.Key(N), Unit.FTypes.Object(N)};
+        default:
+            return {Unit.FEnumValues.Key(N), Unit.FEnumValues.Object(N)};
+        }
     }
 };
 
@@ -297,12 +323,9 @@ bool TBuildShared::IndexShards(const TBuildConfig& Config, int Threads)
     const auto Units = static_cast<size_t>(Config.UnitCount());
     std::vector<TUnitNames> Flat(Units);
     SideBySide(Units, Threads, [&](size_t I) { Flat[I].Make(*Config.GetUnit(static_cast<int>(I)), Nearest); });
-    size_t Names = 0;
-    for (const TUnitNames& U : Flat) {
+    for (const TUnitNames& U : Flat)
         if (U.TooLong)
             return false;
-        Names += U.Names.size();
-    }
     if (Nearest)
         FNamesakes.resize(TShards::Shards);
     std::atomic<bool> Complete{true};
@@ -311,13 +334,16 @@ bool TBuildShared::IndexShards(const TBuildConfig& Config, int Threads)
     // unit's first declaration of a name too.
     SideBySide(TShards::Shards, Threads, [&](size_t S) {
         TNameIndex<THelpItem>& Index = FIndex.Shard(S);
-        Index.Reserve(Names / TShards::Shards + Names / (4 * TShards::Shards) + 16);
+        size_t InShard = 0;
+        for (const TUnitNames& U : Flat)
+            InShard += U.Starts[S + 1] - U.Starts[S];
+        Index.Reserve(InShard);
         for (size_t I = 0; I < Units && Complete.load(std::memory_order_relaxed); ++I) {
             const TUnitNames& U = Flat[I];
             THelpUnit* Unit = Config.GetUnit(static_cast<int>(I));
             for (uint32_t N = U.Starts[S]; N < U.Starts[S + 1]; ++N) {
-                const TUnitNames::TName& Name = U.Names[N];
-                const uint32_t Position = Index.AddOrFind(std::string_view(Name.Data, Name.Size), Name.Hash, Name.Item);
+                const auto Name = TUnitNames::Named(*Unit, U.Names[N]);
+                const uint32_t Position = Index.AddOrFind(Name.first, U.Names[N].Hash, Name.second);
                 if (Position == 0) {
                     Complete = false;
                     return;
@@ -325,7 +351,7 @@ bool TBuildShared::IndexShards(const TBuildConfig& Config, int Threads)
                 if (!Nearest)
                     continue;
                 THelpItem* First = Index.ObjectAt(Position);
-                if (First == Name.Item || First->OwnerUnit() == Unit)
+                if (First == Name.second || First->OwnerUnit() == Unit)
                     continue;
                 TShardNamesakes& Namesakes = FNamesakes[S];
                 if (Namesakes.Of.size() < Position)
@@ -337,7 +363,7 @@ bool TBuildShared::IndexShards(const TBuildConfig& Config, int Threads)
                 }
                 auto& List = Namesakes.Lists[Slot - 1];
                 if (List.back().first != I)
-                    List.emplace_back(static_cast<uint32_t>(I), Name.Item);
+                    List.emplace_back(static_cast<uint32_t>(I), Name.second);
             }
         }
     });
@@ -420,11 +446,19 @@ THelpItem* TBuildContext::FindInUnits(const std::string& Name, THelpUnit* From) 
 
 TTemplateFill& TBuildContext::Template(std::string_view Name)
 {
+    // Writers ask for a few templates by the same literal names again and again: the
+    // names last found, compared byte for byte, spare the folded hash and comparison.
+    TKnownTemplate& Known =
+        FKnown[(reinterpret_cast<uintptr_t>(Name.data()) / 8 ^ Name.size()) % (sizeof(FKnown) / sizeof(FKnown[0]))];
+    if (Known.Fill && Known.Name == Name)
+        return *Known.Fill;
     auto It = FSlots.find(Name);
     if (It == FSlots.end()) {
         Notify(0, "Unable to locate template: " + std::string(Name));
         return FMissing;
     }
+    Known.Name.assign(Name);
+    Known.Fill = &It->second;
     return It->second;
 }
 

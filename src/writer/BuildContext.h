@@ -207,6 +207,12 @@ private:
     std::unordered_map<std::string_view, TTemplateFill, TNameHash, TNameEqual> FSlots;
     /// What a missing template gives: nothing, whatever is filled in.
     TTemplateFill FMissing;
+    /// Templates found lately, by where their name was: its text and its fill.
+    struct TKnownTemplate {
+        std::string Name;
+        TTemplateFill* Fill = nullptr;
+    };
+    TKnownTemplate FKnown[64];
     TMessageLog* FLog = nullptr;
     const size_t* FWritten = nullptr;
     TKeptChain FChains[2];
