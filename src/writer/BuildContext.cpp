@@ -250,7 +250,9 @@ TBuildShared::TBuildShared(const TBuildConfig& Config)
     // Threads pay off from a few thousand names each; the index is the same for any number.
     constexpr size_t NamesPerThread = 4096;
     const int Threads = static_cast<int>(std::min<size_t>(std::max(Config.Workers, 1), 1 + Names / NamesPerThread));
-    SideBySide(Units, Threads, [&](size_t I) { CompactUnit(*Config.GetUnit(static_cast<int>(I))); });
+    // One worker reads the lists on its own thread, where they sort themselves as read.
+    if (Config.Workers > 1)
+        SideBySide(Units, Threads, [&](size_t I) { CompactUnit(*Config.GetUnit(static_cast<int>(I))); });
     MakeAncestorRoom(Config);
     if (!Config.UseNameIndex)
         return;

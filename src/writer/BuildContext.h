@@ -54,10 +54,10 @@ private:
 /// What the threads of one build share, made before any of them starts: the name index
 /// (the first declaration of every name: units in registry order, and within a unit
 /// constants, then variables, then routines, then types, as a unit's own lookup asks) and
-/// room for what each class gives its descendants' list topics. Making it also makes every
-/// name list of the registered units ready to be read by several threads (each sorted
-/// once). The index is only read; the room is filled by whichever thread first needs it,
-/// with what any thread would fill it with, and read from then on.
+/// room for what each class gives its descendants' list topics. For a build on several
+/// workers, making it also makes every name list of the registered units ready to be read
+/// by several threads (each sorted once). The index is only read; the room is filled by whichever thread first needs
+/// it, with what any thread would fill it with, and read from then on.
 class TBuildShared {
 public:
     /// Without the config's UseNameIndex the lookups are left to the units themselves. Up
