@@ -450,17 +450,16 @@ TTemplateFill& TBuildContext::Template(std::string_view Name)
 {
     // Writers ask for a few templates by the same literal names again and again: the
     // names last found, compared byte for byte, spare the folded hash and comparison.
-    TKnownTemplate& Known =
-        FKnown[(reinterpret_cast<uintptr_t>(Name.data()) / 8 ^ Name.size()) % (sizeof(FKnown) / sizeof(FKnown[0]))];
-    if (Known.Fill && Known.Name == Name)
-        return *Known.Fill;
+    if (TTemplateFill* Fill = Known(Name))
+        return *Fill;
     auto It = FSlots.find(Name);
     if (It == FSlots.end()) {
         Notify(0, "Unable to locate template: " + std::string(Name));
         return FMissing;
     }
-    Known.Name.assign(Name);
-    Known.Fill = &It->second;
+    TKnownTemplate& Slot = KnownSlot(Name);
+    Slot.Name.assign(Name);
+    Slot.Fill = &It->second;
     return It->second;
 }
 

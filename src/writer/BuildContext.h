@@ -150,7 +150,7 @@ public:
     const std::string* TopicFile(const std::string& Id) const;
 
     /// Whether a template of that name is loaded; asks quietly.
-    bool HasTemplate(std::string_view Name) const { return FSlots.count(Name) != 0; }
+    bool HasTemplate(std::string_view Name) const { return Known(Name) || FSlots.count(Name) != 0; }
     /// The fill of template Name, which stays the context's; one that fills nothing, with a
     /// message, when there is no template of that name. The message comes before anything
     /// the caller works out for the values of its Fill.
@@ -212,7 +212,19 @@ private:
         std::string Name;
         TTemplateFill* Fill = nullptr;
     };
-    TKnownTemplate FKnown[64];
+    mutable TKnownTemplate FKnown[64];
+    /// The place in FKnown for a name at that address and of that size.
+    TKnownTemplate& KnownSlot(std::string_view Name) const
+    {
+        return FKnown[(reinterpret_cast<uintptr_t>(Name.data()) / 8 ^ Name.size()) %
+                      (sizeof(FKnown) / sizeof(FKnown[0]))];
+    }
+    /// The fill of a template found lately under Name as written, or null.
+    TTemplateFill* Known(std::string_view Name) const
+    {
+        const TKnownTemplate& Slot = KnownSlot(Name);
+        return Slot.Fill && Slot.Name == Name ? Slot.Fill : nullptr;
+    }
     TMessageLog* FLog = nullptr;
     const size_t* FWritten = nullptr;
     TKeptChain FChains[2];
