@@ -68,7 +68,7 @@ void THelpProject::ReadConfigurationFile(const std::string& IniFileName)
         // A file that exists but cannot be looked at is read, so that its error is reported.
         const TFileState State = FileSystem().ProbeFile(FileName);
         if (State == TFileState::Regular || State == TFileState::Inaccessible)
-            AddTemplate(Key, SplitLines(FileSystem().ReadFile(FileName)));
+            AddTemplate(Key, std::make_unique<TLineList>(SplitLines(FileSystem().ReadFile(FileName))));
         else
             Notify(0, "Unable to load template file: " + Key);
     }
@@ -112,8 +112,13 @@ void THelpProject::ReadConfigurationFile(const std::string& IniFileName)
 
 void THelpProject::AddTemplate(const std::string& Name, const TLineList& Lines)
 {
+    AddTemplate(Name, std::make_unique<TLineList>(Lines));
+}
+
+void THelpProject::AddTemplate(const std::string& Name, std::unique_ptr<TLineList> Lines)
+{
     const std::string Key = UpperCase(Name);
-    FTemplates.emplace_back(Key, std::make_unique<TLineList>(Lines));
+    FTemplates.emplace_back(Key, std::move(Lines));
     FTemplateIndex.emplace(Key, FTemplates.size() - 1);
 }
 

@@ -92,6 +92,8 @@ public:
 
     /// Adds a template to the store as if loaded from a file (for tests and tools).
     void AddTemplate(const std::string& Name, const TLineList& Lines);
+    /// The same, taking the lines over.
+    void AddTemplate(const std::string& Name, std::unique_ptr<TLineList> Lines);
     /// Whether a template of that name is loaded; asks quietly, unlike GetTemplate.
     bool HasTemplate(const std::string& Name) const { return FTemplateIndex.count(Name) != 0; }
     /// Whether the templates are plainly those of the other format: a set is told by its

@@ -364,7 +364,7 @@ public:
     THostTextFile(int Fd, std::string Name, std::string TempPath, std::string TargetPath,
                   std::string StalePath = std::string())
         : FFd(Fd), FName(std::move(Name)), FTempPath(std::move(TempPath)), FTargetPath(std::move(TargetPath)),
-          FStalePath(std::move(StalePath)), FBuffer(std::make_unique<char[]>(BufferSize))
+          FStalePath(std::move(StalePath)), FBuffer(new char[BufferSize])
     {
     }
     ~THostTextFile() override
@@ -516,19 +516,23 @@ namespace {
 std::string JoinAsWritten(const std::string& Name)
 {
     std::string Path;
-    Path.reserve(Name.size());
+    Path.reserve(Name.size() + 1);
     if (!Name.empty() && IsSeparator(Name[0]))
         Path += '/';
-    bool NewComponent = true;
-    for (const char C : Name) {
-        if (IsSeparator(C)) {
-            NewComponent = true;
+    // Each component goes in whole, after a "/" unless it comes first.
+    const size_t N = Name.size();
+    for (size_t Pos = 0; Pos < N;) {
+        if (IsSeparator(Name[Pos])) {
+            ++Pos;
             continue;
         }
-        if (NewComponent && !Path.empty() && Path.back() != '/')
+        size_t End = Pos + 1;
+        while (End < N && !IsSeparator(Name[End]))
+            ++End;
+        if (!Path.empty() && Path.back() != '/')
             Path += '/';
-        NewComponent = false;
-        Path += C;
+        Path.append(Name, Pos, End - Pos);
+        Pos = End;
     }
     // The trailing "/" stays only when the name itself ended in a separator.
     if (!Name.empty() && IsSeparator(Name.back()) && Path.back() != '/')
@@ -583,12 +587,16 @@ std::string THostFileSystem::MapName(const std::string& Name)
 
 TFileState THostFileSystem::ProbeFile(const std::string& Name)
 {
-    const std::string Path = MapName(Name);
-    if (Path.empty())
-        return TFileState::Missing;
+    // The look that finds a name as written also tells what it names.
+    const std::string Exact = JoinComponents(Name, false);
     struct stat Info;
-    if (stat(Path.c_str(), &Info) != 0)
-        return errno == ENOENT || errno == ENOTDIR ? TFileState::Missing : TFileState::Inaccessible;
+    if (Exact.empty() || stat(Exact.c_str(), &Info) != 0) {
+        const std::string Path = JoinComponents(Name, true);
+        if (Path.empty())
+            return TFileState::Missing;
+        if (stat(Path.c_str(), &Info) != 0)
+            return errno == ENOENT || errno == ENOTDIR ? TFileState::Missing : TFileState::Inaccessible;
+    }
     if (S_ISREG(Info.st_mode))
         return TFileState::Regular;
     return S_ISDIR(Info.st_mode) ? TFileState::Directory : TFileState::Special;
@@ -596,11 +604,21 @@ TFileState THostFileSystem::ProbeFile(const std::string& Name)
 
 std::string THostFileSystem::ReadFile(const std::string& Name)
 {
-    const std::string Path = MapName(Name);
-    // Not blocking, so that a pipe cannot hold the open up; only plain files are read.
-    const int Fd = OpenRetrying(Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (Fd < 0)
-        RaiseFileError("open", Name, errno);
+    // Not blocking, so that a pipe cannot hold the open up; only plain files are read. A
+    // name that opens as written is spelled as on disk already (as MapName would find).
+    constexpr int OpenFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+    const std::string Exact = JoinComponents(Name, false);
+    int Fd = Exact.empty() ? -1 : OpenRetrying(Exact.c_str(), OpenFlags);
+    if (Fd < 0) {
+        const int Error = errno;
+        struct stat Seen;
+        // A name that is there as written but does not open says why; any other is looked up.
+        if (!Exact.empty() && stat(Exact.c_str(), &Seen) == 0)
+            RaiseFileError("open", Name, Error);
+        Fd = OpenRetrying(JoinComponents(Name, true).c_str(), OpenFlags);
+        if (Fd < 0)
+            RaiseFileError("open", Name, errno);
+    }
     struct stat Info;
     if (fstat(Fd, &Info) != 0)
         Info.st_mode = 0;
@@ -614,9 +632,7 @@ std::string THostFileSystem::ReadFile(const std::string& Name)
         close(Fd);
         RaiseFileError("read", Name, EFBIG);
     }
-    const int Flags = fcntl(Fd, F_GETFL);
-    if (Flags >= 0)
-        fcntl(Fd, F_SETFL, Flags & ~O_NONBLOCK);
+    // O_NONBLOCK does not change how a plain file reads, so it stays set.
     std::string Content;
     // One byte more than the size, so that the end is seen without growing.
     size_t Length = 0;
@@ -640,7 +656,11 @@ std::string THostFileSystem::ReadFile(const std::string& Name)
             close(Fd);
             RaiseFileError("read", Name, Error);
         }
+        const bool Short = static_cast<size_t>(Count) < Content.size() - Length;
         Length += static_cast<size_t>(Count);
+        // A plain file reads short only at its end.
+        if (Short)
+            break;
     }
     close(Fd);
     if (Length > MaxTextSize)

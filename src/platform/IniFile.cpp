@@ -6,6 +6,8 @@
 #include "platform/NameCollation.h"
 #include "platform/TextTrim.h"
 
+#include <string_view>
+
 namespace {
 
 constexpr size_t MaxValueLength = 1023;
@@ -23,6 +25,16 @@ bool LoadText(const std::string& FileName, std::string& Text)
     return true;
 }
 
+std::string_view TrimView(std::string_view Text)
+{
+    size_t First = 0, Last = Text.size();
+    while (First < Last && IsTrimmedChar(Text[First]))
+        ++First;
+    while (Last > First && IsTrimmedChar(Text[Last - 1]))
+        --Last;
+    return Text.substr(First, Last - First);
+}
+
 } // namespace
 
 TIniFile::TIniFile(const std::string& FileName)
@@ -34,12 +46,19 @@ TIniFile::TIniFile(const std::string& FileName)
     // Keys go to the first occurrence of their section only; null means "ignored".
     Section_* Current = nullptr;
     std::unordered_map<std::string, size_t>* CurrentKeys = nullptr;
-    for (const std::string& RawLine : SplitLines(Text)) {
-        const std::string Line = Trim(RawLine);
+    // Lines end at CR, LF or CR LF, as SplitLines has them; each is looked at in place, as
+    // most are comments.
+    const std::string_view All(Text);
+    for (size_t Start = 0; Start < All.size();) {
+        size_t End = Start;
+        while (End < All.size() && All[End] != '\r' && All[End] != '\n')
+            ++End;
+        const std::string_view Line = TrimView(All.substr(Start, End - Start));
+        Start = End + ((End + 1 < All.size() && All[End] == '\r' && All[End + 1] == '\n') ? 2 : 1);
         if (Line.empty() || Line[0] == ';')
             continue;
         if (Line.size() >= 2 && Line.front() == '[' && Line.back() == ']') {
-            const std::string Name = Trim(Line.substr(1, Line.size() - 2));
+            const std::string Name(TrimView(Line.substr(1, Line.size() - 2)));
             if (!FSectionIndex.emplace(UpperCase(Name), FSections.size()).second) {
                 Current = nullptr;
                 CurrentKeys = nullptr;
@@ -52,17 +71,17 @@ TIniFile::TIniFile(const std::string& FileName)
             continue;
         }
         const size_t Equals = Line.find('=');
-        if (Equals == std::string::npos || !Current)
+        if (Equals == std::string_view::npos || !Current)
             continue;
-        const std::string Key = Trim(Line.substr(0, Equals));
+        const std::string Key(TrimView(Line.substr(0, Equals)));
         if (!CurrentKeys->emplace(UpperCase(Key), Current->Entries.size()).second)
             continue;
-        std::string Value = Trim(Line.substr(Equals + 1));
+        std::string_view Value = TrimView(Line.substr(Equals + 1));
         if (Value.size() >= 2 && Value.front() == '"' && Value.back() == '"')
             Value = Value.substr(1, Value.size() - 2);
         if (Value.size() > MaxValueLength)
-            Value.resize(MaxValueLength);
-        Current->Entries.push_back(Entry{Key, Value});
+            Value = Value.substr(0, MaxValueLength);
+        Current->Entries.push_back(Entry{Key, std::string(Value)});
     }
 }
 

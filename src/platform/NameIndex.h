@@ -37,14 +37,15 @@ public:
 
     /// AddFirst giving the position of Name's entry, present or added (the n-th name added
     /// is at n), or 0 when nothing could be added.
-    uint32_t AddOrFind(std::string_view Name, T* Object)
+    uint32_t AddOrFind(std::string_view Name, T* Object) { return AddOrFind(Name, HashOf(Name), Object); }
+    /// AddOrFind with Name's HashOf worked out already.
+    uint32_t AddOrFind(std::string_view Name, uint32_t Hash, T* Object)
     {
         if (Name.size() > UINT32_MAX || FEntries.size() >= UINT32_MAX)
             return 0;
         // Kept at most half full, so a probe ends soon at a free slot.
         if (2 * (FEntries.size() + 1) > FSlots.size())
             Rehash(FSlots.empty() ? 16 : 2 * FSlots.size());
-        const uint32_t Hash = static_cast<uint32_t>(TNameHash()(Name));
         uint32_t& Slot = FSlots[SlotOf(Name, Hash)];
         if (Slot != 0)
             return Slot;
@@ -61,12 +62,15 @@ public:
     }
 
     /// The position of Name's entry (as AddOrFind gives it), or 0.
-    uint32_t PositionOf(std::string_view Name) const
+    uint32_t PositionOf(std::string_view Name) const { return PositionOf(Name, HashOf(Name)); }
+    uint32_t PositionOf(std::string_view Name, uint32_t Hash) const
     {
         if (FSlots.empty())
             return 0;
-        return FSlots[SlotOf(Name, static_cast<uint32_t>(TNameHash()(Name)))];
+        return FSlots[SlotOf(Name, Hash)];
     }
+    /// The hash the index files Name under; the same for names that differ in case only.
+    static uint32_t HashOf(std::string_view Name) { return static_cast<uint32_t>(TNameHash()(Name)); }
     /// The object of the entry at a position PositionOf gave.
     T* ObjectAt(uint32_t Position) const { return FEntries[Position - 1].Object; }
     /// How many names the index holds.

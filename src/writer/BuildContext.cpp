@@ -2,6 +2,7 @@
 
 #include "model/HelpConst.h"
 #include "model/HelpMethod.h"
+#include "model/HelpProperty.h"
 #include "model/HelpType.h"
 #include "model/HelpUnit.h"
 #include "model/HelpVar.h"
@@ -9,18 +10,162 @@
 #include "writer/TopicWriters.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
 #include <set>
+#include <thread>
 
 namespace {
 
-template <class List>
-bool IndexList(List& Names, TNameIndex<THelpItem>& Index)
+/// Runs Task(I) for every I below Count, each once, on up to Threads threads (the calling
+/// one among them); an exception of any ends the others' work and is thrown when all stop.
+template <class TTask>
+void SideBySide(size_t Count, int Threads, const TTask& Task)
 {
-    for (int I = 0; I < Names.Count(); ++I)
-        if (!Index.AddFirst(Names.Key(I), Names.Object(I)))
-            return false;
-    return true;
+    std::atomic<size_t> Next{0};
+    std::atomic<bool> Failed{false};
+    std::mutex ErrorMutex;
+    std::exception_ptr Error;
+    auto Run = [&] {
+        try {
+            for (size_t I; !Failed.load(std::memory_order_relaxed) && (I = Next++) < Count;)
+                Task(I);
+        } catch (...) {
+            std::lock_guard<std::mutex> Lock(ErrorMutex);
+            if (!Error)
+                Error = std::current_exception();
+            Failed = true;
+        }
+    };
+    std::vector<std::thread> Pool;
+    try {
+        for (size_t T = 1; T < static_cast<size_t>(std::max(Threads, 1)) && T < Count; ++T)
+            Pool.emplace_back(Run);
+    } catch (...) {
+        // Fewer threads do the rest.
+    }
+    Run();
+    for (std::thread& T : Pool)
+        T.join();
+    if (Error)
+        std::rethrow_exception(Error);
 }
+
+void CompactNames(THelpItem& Item)
+{
+    Item.FCompilerAdd.Compact();
+    Item.FCompilerRemove.Compact();
+}
+
+template <class List>
+void CompactItems(const List& Items)
+{
+    for (int I = 0; I < Items.Count(); ++I)
+        if (auto* Item = Items.Object(I))
+            CompactNames(*Item);
+}
+
+/// The name lists sort themselves when first read by position: done for a unit before
+/// several threads read them, nothing changes while they do. Touches the unit alone.
+void CompactUnit(THelpUnit& Unit)
+{
+    Unit.CompactLists();
+    CompactNames(Unit);
+    CompactItems(Unit.FConsts);
+    CompactItems(Unit.FVars);
+    CompactItems(Unit.FMethods);
+    CompactItems(Unit.FTypes);
+    for (int T = 0; T < Unit.FTypes.Count(); ++T)
+        if (THelpType* Type = Unit.FTypes.Object(T)) {
+            CompactItems(Type->FMethods);
+            CompactItems(Type->FProperties);
+        }
+}
+
+using TShards = TShardedNameIndex<THelpItem>;
+
+/// A unit's names in the order they are registered, grouped by shard (in that order still
+/// within a shard), each by its hash and its place in the unit's lists, so that a shard's
+/// thread reads its own names only. Eight bytes a name: half a million of them are held
+/// at once, beside the whole model.
+struct TUnitNames {
+    /// The lists in the order of a unit's own lookup.
+    enum TList : uint32_t { lsConsts, lsVars, lsMethods, lsTypes, lsEnumValues };
+    static constexpr unsigned ListBits = 3;
+    static constexpr uint32_t MaxPlace = UINT32_MAX >> ListBits;
+    struct TName {
+        uint32_t Hash;
+        /// The list (low bits) and the place in it.
+        uint32_t Where;
+    };
+    std::vector<TName> Names;
+    /// Shard S's names are Names[Starts[S]] up to Names[Starts[S + 1]].
+    uint32_t Starts[TShards::Shards + 1] = {};
+    /// A name of 4 GiB or more, which no index holds, or a list too long to be told here.
+    bool TooLong = false;
+
+    template <class TNames>
+    void Take(const TNames& List, TList Kind, std::vector<TName>& Order)
+    {
+        if (static_cast<uint32_t>(List.Count()) > MaxPlace) {
+            TooLong = true;
+            return;
+        }
+        for (int N = 0; N < List.Count(); ++N) {
+            const std::string_view Key = List.Key(N);
+            if (Key.size() > UINT32_MAX) {
+                TooLong = true;
+                continue;
+            }
+            Order.push_back({TNameIndex<THelpItem>::HashOf(Key), static_cast<uint32_t>(N) << ListBits | Kind});
+        }
+    }
+
+    /// The lists in the order of a unit's own lookup; the enumeration values too with
+    /// Enums (the nearest lookup's index).
+    void Make(const THelpUnit& Unit, bool Enums)
+    {
+        std::vector<TName> Order;
+        Order.reserve(static_cast<size_t>(Unit.FConsts.Count() + Unit.FVars.Count() + Unit.FMethods.Count() +
+                                          Unit.FTypes.Count() + (Enums ? Unit.FEnumValues.Count() : 0)));
+        Take(Unit.FConsts, lsConsts, Order);
+        Take(Unit.FVars, lsVars, Order);
+        Take(Unit.FMethods, lsMethods, Order);
+        Take(Unit.FTypes, lsTypes, Order);
+        if (Enums)
+            Take(Unit.FEnumValues, lsEnumValues, Order);
+        // A stable counting sort by shard.
+        uint32_t Counts[TShards::Shards] = {};
+        for (const TName& N : Order)
+            ++Counts[TShards::ShardOf(N.Hash)];
+        for (size_t S = 0; S < TShards::Shards; ++S)
+            Starts[S + 1] = Starts[S] + Counts[S];
+        uint32_t Fill[TShards::Shards];
+        std::copy(Starts, Starts + TShards::Shards, Fill);
+        Names.resize(Order.size());
+        for (const TName& N : Order)
+            Names[Fill[TShards::ShardOf(N.Hash)]++] = N;
+    }
+
+    /// The name and the declaration of an entry of Names.
+    static std::pair<std::string_view, THelpItem*> Named(const THelpUnit& Unit, TName Name)
+    {
+        const int N = static_cast<int>(Name.Where >> ListBits);
+        switch (static_cast<TList>(Name.Where & ((1u << ListBits) - 1))) {
+        case lsConsts:
+            return {Unit.FConsts.Key(N), Unit.FConsts.Object(N)};
+        case lsVars:
+            return {Unit.FVars.Key(N), Unit.FVars.Object(N)};
+        case lsMethods:
+            return {Unit.FMethods.Key(N), Unit.FMethods.Object(N)};
+        case lsTypes:
+            return {Unit.FTypes.Key(N), Unit.FTypes.Object(N)};
+        default:
+            return {Unit.FEnumValues.Key(N), Unit.FEnumValues.Object(N)};
+        }
+    }
+};
 
 /// Whether Ancestor can be what Type derives from: an interface from an interface, a class
 /// or object from a class or object. A namesake of another kind (a record of another unit
@@ -93,43 +238,70 @@ std::string_view AliasedName(const THelpType& Type)
 // declaration of every name can be found once.
 TBuildShared::TBuildShared(const TBuildConfig& Config)
 {
-    size_t Count = 0;
-    size_t Classes = 0;
-    for (int I = 0; I < Config.UnitCount(); ++I) {
-        THelpUnit* Unit = Config.GetUnit(I);
-        Count += static_cast<size_t>(Unit->FConsts.Count() + Unit->FVars.Count() + Unit->FMethods.Count() +
-                                     Unit->FTypes.Count() + Unit->FEnumValues.Count());
-        for (int T = 0; T < Unit->FTypes.Count(); ++T)
-            if (Unit->FTypes.Object(T)->IsClassLike())
-                ++Classes;
-    }
-    FAncestors.reserve(Classes);
-    for (int I = 0; I < Config.UnitCount(); ++I) {
-        THelpUnit* Unit = Config.GetUnit(I);
-        for (int T = 0; T < Unit->FTypes.Count(); ++T)
-            if (THelpType* Type = Unit->FTypes.Object(T); Type->IsClassLike())
-                FAncestors.emplace(Type, std::make_unique<TAncestor>());
-    }
-    if (!Config.UseNameIndex)
-        return;
-    FIndex.Reserve(Count);
-    bool Complete = true;
-    if (Config.AsWritten) {
-        Complete = IndexNearest(Config);
-    } else {
-        for (int I = 0; I < Config.UnitCount() && Complete; ++I) {
-            THelpUnit* Unit = Config.GetUnit(I);
-            Complete = IndexList(Unit->FConsts, FIndex) && IndexList(Unit->FVars, FIndex) &&
-                       IndexList(Unit->FMethods, FIndex) && IndexList(Unit->FTypes, FIndex);
+    const size_t Units = static_cast<size_t>(Config.UnitCount());
+    size_t Names = 0;
+    if (Config.Units) {
+        Config.Units->Compact();
+        for (size_t I = 0; I < Units; ++I) {
+            const THelpUnit& Unit = *Config.GetUnit(static_cast<int>(I));
+            Names += static_cast<size_t>(Unit.FConsts.Count() + Unit.FVars.Count() + Unit.FMethods.Count() +
+                                         Unit.FTypes.Count() + Unit.FEnumValues.Count());
         }
     }
+    // Threads pay off from a few thousand names each; the index is the same for any number.
+    constexpr size_t NamesPerThread = 4096;
+    const int Threads = static_cast<int>(std::min<size_t>(std::max(Config.Workers, 1), 1 + Names / NamesPerThread));
+    // One worker reads the lists on its own thread, where they sort themselves as read.
+    if (Config.Workers > 1)
+        SideBySide(Units, Threads, [&](size_t I) { CompactUnit(*Config.GetUnit(static_cast<int>(I))); });
+    MakeAncestorRoom(Config);
+    if (!Config.UseNameIndex)
+        return;
+    if (Config.AsWritten)
+        FindNearUnits(Config);
     // A name the index cannot hold leaves the lookup to the units themselves.
-    FComplete = Complete;
-    if (!Complete)
+    FComplete = IndexShards(Config, Threads);
+    if (!FComplete) {
         FIndex.Clear();
+        FNamesakes.clear();
+    }
 }
 
-bool TBuildShared::IndexNearest(const TBuildConfig& Config)
+void TBuildShared::MakeAncestorRoom(const TBuildConfig& Config)
+{
+    size_t Classes = 0;
+    for (int I = 0; I < Config.UnitCount(); ++I) {
+        const THelpUnit& Unit = *Config.GetUnit(I);
+        for (int T = 0; T < Unit.FTypes.Count(); ++T)
+            if (Unit.FTypes.Object(T)->IsClassLike())
+                ++Classes;
+    }
+    if (Classes == 0)
+        return;
+    FAncestorRoom.reset(new TAncestor[Classes]);
+    size_t Size = 16;
+    while (Size < 2 * Classes)
+        Size *= 2;
+    FAncestorSlots.assign(Size, {nullptr, 0});
+    uint32_t Room = 0;
+    for (int I = 0; I < Config.UnitCount(); ++I) {
+        const THelpUnit& Unit = *Config.GetUnit(I);
+        for (int T = 0; T < Unit.FTypes.Count(); ++T)
+            if (const THelpType* Type = Unit.FTypes.Object(T); Type->IsClassLike())
+                for (size_t S = std::hash<const THelpType*>()(Type) * 0x9E3779B97F4A7C15ull >> 7 & (Size - 1);;
+                     S = (S + 1) & (Size - 1)) {
+                    // A type listed twice keeps its first room.
+                    if (FAncestorSlots[S].first == Type)
+                        break;
+                    if (FAncestorSlots[S].second == 0) {
+                        FAncestorSlots[S] = {Type, ++Room};
+                        break;
+                    }
+                }
+    }
+}
+
+void TBuildShared::FindNearUnits(const TBuildConfig& Config)
 {
     const auto Units = static_cast<uint32_t>(Config.UnitCount());
     FUnitIndex.reserve(Units);
@@ -146,58 +318,86 @@ bool TBuildShared::IndexNearest(const TBuildConfig& Config)
                     Near.push_back(Index);
             }
     }
-    // The index as IndexList makes it and, for a name an earlier unit declares already,
-    // each unit's first declaration of it: the lists in the order of a unit's own lookup.
-    auto Add = [&](auto& Names, uint32_t Index, THelpUnit* Unit) {
-        for (int N = 0; N < Names.Count(); ++N) {
-            THelpItem* Item = Names.Object(N);
-            const uint32_t Position = FIndex.AddOrFind(Names.Key(N), Item);
-            if (Position == 0)
-                return false;
-            THelpItem* First = FIndex.ObjectAt(Position);
-            if (First == Item || First->OwnerUnit() == Unit)
-                continue;
-            if (FNamesakeOf.size() < Position)
-                FNamesakeOf.resize(FIndex.Size(), 0);
-            uint32_t& Slot = FNamesakeOf[Position - 1];
-            if (Slot == 0) {
-                FNamesakes.push_back({{FUnitIndex.at(First->OwnerUnit()), First}});
-                Slot = static_cast<uint32_t>(FNamesakes.size());
-            }
-            auto& Namesakes = FNamesakes[Slot - 1];
-            if (Namesakes.back().first != Index)
-                Namesakes.emplace_back(Index, Item);
-        }
-        return true;
-    };
-    for (uint32_t I = 0; I < Units; ++I) {
-        THelpUnit* Unit = Config.GetUnit(static_cast<int>(I));
-        if (!Add(Unit->FConsts, I, Unit) || !Add(Unit->FVars, I, Unit) || !Add(Unit->FMethods, I, Unit) ||
-            !Add(Unit->FTypes, I, Unit) || !Add(Unit->FEnumValues, I, Unit))
+}
+
+bool TBuildShared::IndexShards(const TBuildConfig& Config, int Threads)
+{
+    const bool Nearest = Config.AsWritten;
+    const auto Units = static_cast<size_t>(Config.UnitCount());
+    std::vector<TUnitNames> Flat(Units);
+    SideBySide(Units, Threads, [&](size_t I) { Flat[I].Make(*Config.GetUnit(static_cast<int>(I)), Nearest); });
+    for (const TUnitNames& U : Flat)
+        if (U.TooLong)
             return false;
-    }
-    return true;
+    if (Nearest)
+        FNamesakes.resize(TShards::Shards);
+    std::atomic<bool> Complete{true};
+    // Each shard takes its names unit by unit in registry order, so the first
+    // registration of a name is the one it keeps; for the nearest lookup, each later
+    // unit's first declaration of a name too.
+    SideBySide(TShards::Shards, Threads, [&](size_t S) {
+        TNameIndex<THelpItem>& Index = FIndex.Shard(S);
+        size_t InShard = 0;
+        for (const TUnitNames& U : Flat)
+            InShard += U.Starts[S + 1] - U.Starts[S];
+        Index.Reserve(InShard);
+        for (size_t I = 0; I < Units && Complete.load(std::memory_order_relaxed); ++I) {
+            const TUnitNames& U = Flat[I];
+            THelpUnit* Unit = Config.GetUnit(static_cast<int>(I));
+            for (uint32_t N = U.Starts[S]; N < U.Starts[S + 1]; ++N) {
+                const auto Name = TUnitNames::Named(*Unit, U.Names[N]);
+                const uint32_t Position = Index.AddOrFind(Name.first, U.Names[N].Hash, Name.second);
+                if (Position == 0) {
+                    Complete = false;
+                    return;
+                }
+                if (!Nearest)
+                    continue;
+                THelpItem* First = Index.ObjectAt(Position);
+                if (First == Name.second || First->OwnerUnit() == Unit)
+                    continue;
+                TShardNamesakes& Namesakes = FNamesakes[S];
+                if (Namesakes.Of.size() < Position)
+                    Namesakes.Of.resize(Index.Size(), 0);
+                uint32_t& Slot = Namesakes.Of[Position - 1];
+                if (Slot == 0) {
+                    Namesakes.Lists.push_back({{FUnitIndex.at(First->OwnerUnit()), First}});
+                    Slot = static_cast<uint32_t>(Namesakes.Lists.size());
+                }
+                auto& List = Namesakes.Lists[Slot - 1];
+                if (List.back().first != I)
+                    List.emplace_back(static_cast<uint32_t>(I), Name.second);
+            }
+        }
+    });
+    return Complete;
 }
 
 bool TBuildShared::HasNamesakes(std::string_view Name) const
 {
-    const uint32_t Position = FIndex.PositionOf(Name);
-    return Position != 0 && Position <= FNamesakeOf.size() && FNamesakeOf[Position - 1] != 0;
+    const TShards::TPlace Place = FIndex.PlaceOf(Name);
+    if (!Place || FNamesakes.empty())
+        return false;
+    const std::vector<uint32_t>& Of = FNamesakes[Place.Shard].Of;
+    return Place.Position <= Of.size() && Of[Place.Position - 1] != 0;
 }
 
 THelpItem* TBuildShared::Find(std::string_view Name, THelpUnit* From) const
 {
-    const uint32_t Position = FIndex.PositionOf(Name);
-    if (Position == 0)
+    const TShards::TPlace Place = FIndex.PlaceOf(Name);
+    if (!Place)
         return nullptr;
-    THelpItem* First = FIndex.ObjectAt(Position);
+    THelpItem* First = FIndex.ObjectAt(Place);
     // Most names are declared by one unit only, which is then the nearest that declares them.
-    if (!From || Position > FNamesakeOf.size() || FNamesakeOf[Position - 1] == 0)
+    if (!From || FNamesakes.empty())
+        return First;
+    const TShardNamesakes& Shard = FNamesakes[Place.Shard];
+    if (Place.Position > Shard.Of.size() || Shard.Of[Place.Position - 1] == 0)
         return First;
     auto Unit = FUnitIndex.find(From);
     if (Unit == FUnitIndex.end())
         return First;
-    const auto& Namesakes = FNamesakes[FNamesakeOf[Position - 1] - 1];
+    const auto& Namesakes = Shard.Lists[Shard.Of[Place.Position - 1] - 1];
     for (const uint32_t Near : FNearUnits[Unit->second])
         for (const auto& Namesake : Namesakes)
             if (Namesake.first == Near)
@@ -207,15 +407,23 @@ THelpItem* TBuildShared::Find(std::string_view Name, THelpUnit* From) const
 
 TBuildShared::~TBuildShared()
 {
-    for (auto& Entry : FAncestors)
-        for (auto& Entries : Entry.second->Entries)
-            delete Entries.load();
+    for (const auto& Slot : FAncestorSlots)
+        if (Slot.second != 0)
+            for (auto& Entries : FAncestorRoom[Slot.second - 1].Entries)
+                delete Entries.load();
 }
 
 TBuildShared::TAncestor* TBuildShared::Ancestor(const THelpType& Type) const
 {
-    auto It = FAncestors.find(&Type);
-    return It == FAncestors.end() ? nullptr : It->second.get();
+    if (FAncestorSlots.empty())
+        return nullptr;
+    const size_t Mask = FAncestorSlots.size() - 1;
+    for (size_t S = std::hash<const THelpType*>()(&Type) * 0x9E3779B97F4A7C15ull >> 7 & Mask;; S = (S + 1) & Mask) {
+        if (FAncestorSlots[S].second == 0)
+            return nullptr;
+        if (FAncestorSlots[S].first == &Type)
+            return &FAncestorRoom[FAncestorSlots[S].second - 1];
+    }
 }
 
 TBuildContext::TBuildContext(const TBuildConfig& Config, const TBuildShared* Shared)
@@ -248,11 +456,18 @@ THelpItem* TBuildContext::FindInUnits(const std::string& Name, THelpUnit* From) 
 
 TTemplateFill& TBuildContext::Template(std::string_view Name)
 {
+    // Writers ask for a few templates by the same literal names again and again: the
+    // names last found, compared byte for byte, spare the folded hash and comparison.
+    if (TTemplateFill* Fill = Known(Name))
+        return *Fill;
     auto It = FSlots.find(Name);
     if (It == FSlots.end()) {
         Notify(0, "Unable to locate template: " + std::string(Name));
         return FMissing;
     }
+    TKnownTemplate& Slot = KnownSlot(Name);
+    Slot.Name.assign(Name);
+    Slot.Fill = &It->second;
     return It->second;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/LineList.h"
 #include "platform/NameCollation.h"
 #include "platform/NameIndex.h"
+#include "platform/ShardedNameIndex.h"
 #include "writer/BuildConfig.h"
 #include "writer/HelpFormat.h"
 #include "writer/ListKind.h"
@@ -54,12 +55,14 @@ private:
 /// What the threads of one build share, made before any of them starts: the name index
 /// (the first declaration of every name: units in registry order, and within a unit
 /// constants, then variables, then routines, then types, as a unit's own lookup asks) and
-/// room for what each class gives its descendants' list topics. The index is only read;
-/// the room is filled by whichever thread first needs it, with what any thread would fill
-/// it with, and read from then on.
+/// room for what each class gives its descendants' list topics. For a build on several
+/// workers, making it also makes every name list of the registered units ready to be read
+/// by several threads (each sorted once). The index is only read; the room is filled by whichever thread first needs
+/// it, with what any thread would fill it with, and read from then on.
 class TBuildShared {
 public:
-    /// Without the config's UseNameIndex the lookups are left to the units themselves.
+    /// Without the config's UseNameIndex the lookups are left to the units themselves. Up
+    /// to the config's Workers threads make it; what it holds is the same for any number.
     explicit TBuildShared(const TBuildConfig& Config);
     ~TBuildShared();
     TBuildShared(const TBuildShared&) = delete;
@@ -88,11 +91,13 @@ public:
     std::unordered_map<std::string, std::string> FTopicFiles;
 
 private:
-    /// The index of the extended reading, with FUnitIndex, FNearUnits and FNamesakes; false
-    /// when a name could not be held.
-    bool IndexNearest(const TBuildConfig& Config);
+    /// The index's shards, each filled by one thread; false when a name could not be held.
+    bool IndexShards(const TBuildConfig& Config, int Threads);
+    /// The units its uses clauses name for each unit, for the nearest lookup.
+    void FindNearUnits(const TBuildConfig& Config);
+    void MakeAncestorRoom(const TBuildConfig& Config);
 
-    TNameIndex<THelpItem> FIndex;
+    TShardedNameIndex<THelpItem> FIndex;
     bool FComplete = false;
     // The nearest lookup costs a few steps per link whatever the number of units: only the
     // names that several units declare have more than one answer, and each unit tries a
@@ -100,12 +105,19 @@ private:
     std::unordered_map<const THelpUnit*, uint32_t> FUnitIndex;
     /// Per registered unit: its own index, then those of the units its uses clauses name.
     std::vector<std::vector<uint32_t>> FNearUnits;
-    /// Per position in the index: 0, or for a name that several units declare 1 + its place
-    /// in FNamesakes, which holds each such unit's first declaration of it with the unit's
-    /// index, in registry order.
-    std::vector<uint32_t> FNamesakeOf;
-    std::vector<std::vector<std::pair<uint32_t, THelpItem*>>> FNamesakes;
-    std::unordered_map<const THelpType*, std::unique_ptr<TAncestor>> FAncestors;
+    /// Per shard, what the nearest lookup adds to it.
+    struct TShardNamesakes {
+        /// Per position in the shard: 0, or for a name that several units declare 1 + its
+        /// place in Lists, which holds each such unit's first declaration of it with the
+        /// unit's index, in registry order.
+        std::vector<uint32_t> Of;
+        std::vector<std::vector<std::pair<uint32_t, THelpItem*>>> Lists;
+    };
+    std::vector<TShardNamesakes> FNamesakes;
+    /// The room of each class-like type, and an open-addressing table over it: a type's
+    /// pointer and its room's index + 1 (0: a free slot).
+    std::unique_ptr<TAncestor[]> FAncestorRoom;
+    std::vector<std::pair<const THelpType*, uint32_t>> FAncestorSlots;
 };
 
 /// What a build works out once and keeps while it runs, handed to every writer: the name
@@ -139,7 +151,7 @@ public:
     const std::string* TopicFile(const std::string& Id) const;
 
     /// Whether a template of that name is loaded; asks quietly.
-    bool HasTemplate(std::string_view Name) const { return FSlots.count(Name) != 0; }
+    bool HasTemplate(std::string_view Name) const { return Known(Name) || FSlots.count(Name) != 0; }
     /// The fill of template Name, which stays the context's; one that fills nothing, with a
     /// message, when there is no template of that name. The message comes before anything
     /// the caller works out for the values of its Fill.
@@ -199,6 +211,24 @@ private:
     std::unordered_map<std::string_view, TTemplateFill, TNameHash, TNameEqual> FSlots;
     /// What a missing template gives: nothing, whatever is filled in.
     TTemplateFill FMissing;
+    /// Templates found lately, by where their name was: its text and its fill.
+    struct TKnownTemplate {
+        std::string Name;
+        TTemplateFill* Fill = nullptr;
+    };
+    mutable TKnownTemplate FKnown[64];
+    /// The place in FKnown for a name at that address and of that size.
+    TKnownTemplate& KnownSlot(std::string_view Name) const
+    {
+        return FKnown[(reinterpret_cast<uintptr_t>(Name.data()) / 8 ^ Name.size()) %
+                      (sizeof(FKnown) / sizeof(FKnown[0]))];
+    }
+    /// The fill of a template found lately under Name as written, or null.
+    TTemplateFill* Known(std::string_view Name) const
+    {
+        const TKnownTemplate& Slot = KnownSlot(Name);
+        return Slot.Fill && Slot.Name == Name ? Slot.Fill : nullptr;
+    }
     TMessageLog* FLog = nullptr;
     const size_t* FWritten = nullptr;
     std::unique_ptr<TKeywordMark> FKeywordMark;

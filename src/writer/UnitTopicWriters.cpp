@@ -24,41 +24,6 @@
 
 namespace {
 
-void CompactNames(THelpItem& Item)
-{
-    Item.FCompilerAdd.Compact();
-    Item.FCompilerRemove.Compact();
-}
-
-template <class List>
-void CompactItems(const List& Items)
-{
-    for (int I = 0; I < Items.Count(); ++I)
-        if (auto* Item = Items.Object(I))
-            CompactNames(*Item);
-}
-
-// The name lists sort themselves when first read by position; done here, before several
-// threads read them, nothing changes while they do.
-void PrepareForReaders(const TBuildConfig& Config)
-{
-    Config.Units->Compact();
-    for (int I = 0; I < Config.UnitCount(); ++I) {
-        THelpUnit* Unit = Config.GetUnit(I);
-        Unit->CompactLists();
-        CompactNames(*Unit);
-        CompactItems(Unit->FConsts);
-        CompactItems(Unit->FVars);
-        CompactItems(Unit->FMethods);
-        CompactItems(Unit->FTypes);
-        for (int T = 0; T < Unit->FTypes.Count(); ++T)
-            if (THelpType* Type = Unit->FTypes.Object(T)) {
-                CompactItems(Type->FMethods);
-                CompactItems(Type->FProperties);
-            }
-    }
-}
-
 /// Blocks of output of one size, handed out and taken back by the threads of a build:
 /// output held in blocks is never copied to grow, and blocks that come back serve the
 /// next units instead of going back to the system, which costs every thread.
@@ -452,7 +417,7 @@ void WriteUnitTopics(TBuildContext& Context, const TBuildShared& Shared, TUnitFi
         }
         return;
     }
-    PrepareForReaders(Config);
+    // The name lists were made ready for several readers with the shared part.
     TParallelWriter Writer(Config, Context, Shared, Files, Workers);
     Writer.Run();
     if (Stats)

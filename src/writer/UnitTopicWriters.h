@@ -44,7 +44,8 @@ struct TTopicWriteStats {
 /// otherwise Context writes them all on this thread. A unit whose output fails ends the
 /// run where the sequential run would: what it wrote and told before the error is handed
 /// on, nothing of a later unit, and no worker is left running. Stats, when given, receives
-/// what a build on workers cost (nothing for one worker).
+/// what a build on workers cost (nothing for one worker). Shared is made from Context's
+/// config: making it readied the name lists for the workers.
 void WriteUnitTopics(TBuildContext& Context, const TBuildShared& Shared, TUnitFiles& Files,
                      TTopicWriteStats* Stats = nullptr);
 /// The same with every unit's topics going to F.
