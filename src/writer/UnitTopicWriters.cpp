@@ -38,10 +38,12 @@ void CompactItems(const List& Items)
             CompactNames(*Item);
 }
 
-// The name lists sort themselves when first read by position; done here, before several
-// threads read them, nothing changes while they do.
+} // namespace
+
 void PrepareForReaders(const TBuildConfig& Config)
 {
+    if (!Config.Units)
+        return;
     Config.Units->Compact();
     for (int I = 0; I < Config.UnitCount(); ++I) {
         THelpUnit* Unit = Config.GetUnit(I);
@@ -58,6 +60,8 @@ void PrepareForReaders(const TBuildConfig& Config)
             }
     }
 }
+
+namespace {
 
 /// Blocks of output of one size, handed out and taken back by the threads of a build:
 /// output held in blocks is never copied to grow, and blocks that come back serve the

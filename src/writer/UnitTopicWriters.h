@@ -7,6 +7,12 @@
 class TBuildContext;
 class TBuildShared;
 class THelpUnit;
+struct TBuildConfig;
+
+/// Readies the model of Config's units for several threads: the name lists sort
+/// themselves when first read by position, so they are sorted here, before the threads
+/// start, and nothing changes while they read.
+void PrepareForReaders(const TBuildConfig& Config);
 
 /// Where each unit's output goes and what it is: one file for all units (WinHelp's topic
 /// file) or a file of each unit's own (HTML Help).

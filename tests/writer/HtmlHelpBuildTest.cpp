@@ -61,7 +61,11 @@ const char* const Geometry = "unit GEO;\ninterface\ntype\n"
 const char* const Empty = "unit AUX;\ninterface\nimplementation\nend.\n";
 
 struct THtmlBuild {
+    /// The names created, in the order they were; with workers a file may be created
+    /// ahead of the sequential order, or given up and created again.
     std::vector<std::string> Created;
+    /// The names put in place, in the order they were.
+    std::vector<std::string> Committed;
     std::map<std::string, std::string> Files;
     std::string Messages;
     std::string Error;
@@ -117,6 +121,7 @@ THtmlBuild BuildHtml(int Workers, const std::string& BlockedFile = std::string()
         Run.Error = E.what();
     }
     Run.Created = Files.CreatedNames();
+    Run.Committed = Files.CommittedNames();
     for (const std::string& Name : Run.Created)
         Run.Files[Name] = Files.Content(Name);
     Run.Files["H\\OUT.hhp"] = Files.Content("H\\OUT.hhp");
@@ -135,6 +140,8 @@ TEST(HtmlHelpBuild, WritesTheFilesOfAnHtmlHelpProjectInOrder)
     EXPECT_EQ(Run.Created, (std::vector<std::string>{"H\\index.html", "H\\OUT.css", "H\\AUX.html", "H\\GEO.html",
                                                      "H\\GEO-TEmpty.html", "H\\GEO-TShape.html", "H\\GEO-TSize.html",
                                                      "H\\OUT.hhc", "H\\OUT.hhk", "H\\OUT.hhp"}));
+    // Put in place in the same order, once all are written.
+    EXPECT_EQ(Run.Committed, Run.Created);
     EXPECT_EQ(Run.Messages, "Building to file: H\\index.html\n"
                             "Building to file: H\\OUT.css\n"
                             "Building unit: AUX\n"
@@ -271,7 +278,12 @@ TEST(HtmlHelpBuild, EveryWorkerCountWritesTheSameFilesAndMessages)
     const THtmlBuild One = BuildHtml(1);
     for (int Workers : {2, 8}) {
         const THtmlBuild Many = BuildHtml(Workers);
-        EXPECT_EQ(Many.Created, One.Created) << Workers;
+        EXPECT_EQ(Many.Committed, One.Committed) << Workers;
+        std::vector<std::string> Created = Many.Created;
+        std::vector<std::string> Expected = One.Created;
+        std::sort(Created.begin(), Created.end());
+        std::sort(Expected.begin(), Expected.end());
+        EXPECT_EQ(Created, Expected) << Workers;
         EXPECT_EQ(Many.Files, One.Files) << Workers;
         EXPECT_EQ(Many.Messages, One.Messages) << Workers;
     }
@@ -279,10 +291,18 @@ TEST(HtmlHelpBuild, EveryWorkerCountWritesTheSameFilesAndMessages)
 
 TEST(HtmlHelpBuild, AFileThatCannotBeWrittenEndsTheBuildBeforeTheProjectFile)
 {
-    for (int Workers : {1, 4}) {
+    const THtmlBuild One = BuildHtml(1, "H\\GEO.html");
+    EXPECT_NE(One.Error.find("H\\GEO.html"), std::string::npos) << One.Error;
+    EXPECT_EQ(One.Created, (std::vector<std::string>{"H\\index.html", "H\\OUT.css", "H\\AUX.html", "H\\GEO.html"}));
+    for (int Workers : {1, 2, 4}) {
+        SCOPED_TRACE(Workers);
         const THtmlBuild Run = BuildHtml(Workers, "H\\GEO.html");
-        EXPECT_NE(Run.Error.find("H\\GEO.html"), std::string::npos) << Run.Error;
-        EXPECT_EQ(Run.Created, (std::vector<std::string>{"H\\index.html", "H\\OUT.css", "H\\AUX.html", "H\\GEO.html"}));
+        EXPECT_EQ(Run.Error, One.Error);
+        EXPECT_EQ(Run.Messages, One.Messages);
+        // Workers may have begun later files; none is put in place.
+        for (const std::string& Name : One.Created)
+            EXPECT_NE(std::find(Run.Created.begin(), Run.Created.end(), Name), Run.Created.end()) << Name;
+        EXPECT_EQ(Run.Committed, std::vector<std::string>());
         // No project file names an incomplete help: the earlier one stays.
         EXPECT_EQ(Run.Files.at("H\\OUT.hhp"), "the project built before");
     }
