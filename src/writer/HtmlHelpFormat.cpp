@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,17 +97,27 @@ void WriteHeader(TBuildContext& Build, const std::string& Title, const std::stri
     WriteLines(Lines, F);
 }
 
-/// The files of the units and their types, written by the steps of the build: first a
-/// step per unit for its file ("Header", the unit's topics but its types', "Footer"), then
-/// per unit a step for each run of its types' pages, in registry order. A worker takes a
-/// unit's file and then its types' pages, which need what it has just read.
+/// A file of the build written whole by one step, after the pages: its name and what
+/// writes it with the step's context.
+struct THtmlWholeFile {
+    std::string Name;
+    std::function<void(TBuildContext&, TTextFile&)> Write;
+};
+
+/// The files of the units and their types and the files that list them all, written by the
+/// steps of the build: first a step per unit for its file ("Header", the unit's topics but
+/// its types', "Footer"), then per unit a step for each run of its types' pages, in
+/// registry order, then a step for each of Later. A worker takes a unit's file and then
+/// its types' pages, which need what it has just read; the files that walk every unit are
+/// taken first, the longest first, so that they are done beside the pages.
 class THtmlPageSteps : public TOrderedSteps {
 public:
     THtmlPageSteps(const THtmlHelpFormat& Format, const TBuildConfig& Config, const TBuildConfig& UnitConfig,
                    TBuildContext& Context, const TBuildShared& Shared, const std::string& Folder,
-                   const std::string& StyleSheet, const std::string& HelpName)
+                   const std::string& StyleSheet, const std::string& HelpName, std::vector<THtmlWholeFile> Later)
         : FFormat(Format), FConfig(Config), FUnitConfig(UnitConfig), FShared(Shared), FFolder(Folder),
-          FStyleSheet(StyleSheet), FHelpName(HelpName), FDescendants(THtmlTypePageWriter::FindDescendants(Context))
+          FStyleSheet(StyleSheet), FHelpName(HelpName), FDescendants(THtmlTypePageWriter::FindDescendants(Context)),
+          FLater(std::move(Later))
     {
         const int Units = Config.UnitCount();
         TTopicWalk Walk(Context);
@@ -124,6 +135,12 @@ public:
                                        static_cast<std::ptrdiff_t>(std::min(First + RunLength, Types.size())));
             }
         }
+        // Taken first, the last of them first: the index and the contents take longest.
+        const size_t FirstLater = FTakeOrder.size();
+        std::vector<size_t> LaterOrder;
+        for (size_t L = FLater.size(); L-- > 0;)
+            LaterOrder.push_back(FirstLater + L);
+        FTakeOrder.insert(FTakeOrder.begin(), LaterOrder.begin(), LaterOrder.end());
     }
 
     const std::vector<size_t>& TakeOrder() const { return FTakeOrder; }
@@ -151,9 +168,11 @@ private:
             const size_t Units = static_cast<size_t>(FSteps.FConfig.UnitCount());
             if (Step < Units)
                 WriteUnitFile(*FSteps.FConfig.GetUnit(static_cast<int>(Step)), Files);
-            else
+            else if (Step < Units + FSteps.FRuns.size())
                 for (THelpType* Type : FSteps.FRuns[Step - Units])
                     WriteTypePage(*Type, Files);
+            else
+                WriteWholeFile(FSteps.FLater[Step - Units - FSteps.FRuns.size()], Files);
         }
 
     private:
@@ -192,6 +211,15 @@ private:
             Files.push_back(std::move(F));
         }
 
+        void WriteWholeFile(const THtmlWholeFile& Whole, TFinishedFiles& Files)
+        {
+            FContext.Notify(0, "Building to file: " + Whole.Name);
+            std::unique_ptr<TTextFile> F = FileSystem().CreateTextFileAsNamed(Whole.Name);
+            Whole.Write(FContext, *F);
+            F->Finish();
+            Files.push_back(std::move(F));
+        }
+
         THtmlPageSteps& FSteps;
         TBuildContext FUnitContext;
         TBuildContext FContext;
@@ -208,6 +236,7 @@ private:
     const THtmlTypePageWriter::TDescendants FDescendants;
     /// Per step after the units' files, the types whose pages it writes.
     std::vector<std::vector<THelpType*>> FRuns;
+    const std::vector<THtmlWholeFile> FLater;
     std::vector<size_t> FTakeOrder;
 };
 
@@ -382,13 +411,6 @@ void THtmlHelpFormat::Build(const TBuildConfig& Config, const std::string& Outpu
     WriteFile(Config, Files, Folder + StyleSheet,
               [&](TTextFile& F) { WriteLines(Context.FillTemplate("StyleSheet", {}), F); });
 
-    {
-        THtmlPageSteps Pages(*this, Config, UnitConfig, Context, Shared, Folder, StyleSheet, HelpName);
-        if (Config.Workers > 1)
-            PrepareForReaders(Config);
-        RunOrderedSteps(Pages, Pages.TakeOrder(), Config.Workers, Config.Notify, Config.NotifyLevel, Files.Finished());
-    }
-
     // The two pages that every page links to, when the configuration has their templates.
     const struct {
         const char* File;
@@ -397,38 +419,48 @@ void THtmlHelpFormat::Build(const TBuildConfig& Config, const std::string& Outpu
         void (*Write)(TBuildContext&, TTextFile&);
     } ReferencePages[] = {{HierarchyPageFile, "Class hierarchy", "HierarchyPage", WriteHierarchyPage},
                           {IdentifierPageFile, "Identifiers", "IdentifierPage", WriteIdentifierPage}};
+    std::vector<THtmlWholeFile> Later;
     for (const auto& Page : ReferencePages) {
         if (!Context.HasTemplate(Page.Template))
             continue;
-        WriteFile(Config, Files, Folder + Page.File, [&](TTextFile& F) {
-            const std::string Title = std::string(Page.Title) + " - " + HelpName;
-            WriteHeader(Context, Title, StyleSheet, Page.File,
-                        {{HelpName, ContentsPageFile, ContentsPageId}, {Page.Title, "", ""}}, F);
-            Page.Write(Context, F);
-            WriteLines(Context.FillTemplate("Footer", {}), F);
-        });
+        Later.push_back({Folder + Page.File, [&, Page](TBuildContext& Build, TTextFile& F) {
+                             const std::string Title = std::string(Page.Title) + " - " + HelpName;
+                             WriteHeader(Build, Title, StyleSheet, Page.File,
+                                         {{HelpName, ContentsPageFile, ContentsPageId}, {Page.Title, "", ""}}, F);
+                             Page.Write(Build, F);
+                             WriteLines(Build.FillTemplate("Footer", {}), F);
+                         }});
     }
 
     // The pages' script and what it searches, when the configuration has their templates.
     const bool Scripts = Context.HasTemplate("Script") && Context.HasTemplate("SearchData");
     if (Scripts) {
-        WriteFile(Config, Files, Folder + SearchDataFile, [&](TTextFile& F) { WriteSearchData(Context, F); });
-        WriteFile(Config, Files, Folder + PageScriptFile,
-                  [&](TTextFile& F) { WriteLines(Context.FillTemplate("Script", {}), F); });
+        Later.push_back(
+            {Folder + SearchDataFile, [](TBuildContext& Build, TTextFile& F) { WriteSearchData(Build, F); }});
+        Later.push_back({Folder + PageScriptFile,
+                         [](TBuildContext& Build, TTextFile& F) { WriteLines(Build.FillTemplate("Script", {}), F); }});
     }
 
     const std::string ContentsFile = ChangeFileExt(OutputName, ".hhc");
-    WriteFile(Config, Files, ContentsFile, [&](TTextFile& F) {
-        const TLineList Lines = Context.FillTemplate("HHC", {});
-        WriteLinesExpanding(
-            Lines, "##ContentsEntries##", [&](TTextFile& To) { WriteContentsTree(Context, To); }, F);
-    });
+    Later.push_back({ContentsFile, [](TBuildContext& Build, TTextFile& F) {
+                         const TLineList Lines = Build.FillTemplate("HHC", {});
+                         WriteLinesExpanding(
+                             Lines, "##ContentsEntries##", [&](TTextFile& To) { WriteContentsTree(Build, To); }, F);
+                     }});
     const std::string IndexFile = ChangeFileExt(OutputName, ".hhk");
-    WriteFile(Config, Files, IndexFile, [&](TTextFile& F) {
-        const TLineList Lines = Context.FillTemplate("HHK", {});
-        WriteLinesExpanding(
-            Lines, "##IndexEntries##", [&](TTextFile& To) { WriteIndexEntries(Context, To); }, F);
-    });
+    Later.push_back({IndexFile, [](TBuildContext& Build, TTextFile& F) {
+                         const TLineList Lines = Build.FillTemplate("HHK", {});
+                         WriteLinesExpanding(
+                             Lines, "##IndexEntries##", [&](TTextFile& To) { WriteIndexEntries(Build, To); }, F);
+                     }});
+
+    {
+        THtmlPageSteps Pages(*this, Config, UnitConfig, Context, Shared, Folder, StyleSheet, HelpName,
+                             std::move(Later));
+        if (Config.Workers > 1)
+            PrepareForReaders(Config);
+        RunOrderedSteps(Pages, Pages.TakeOrder(), Config.Workers, Config.Notify, Config.NotifyLevel, Files.Finished());
+    }
 
     // Last, as the WinHelp project file after its topic file: a project file names a
     // complete help.
