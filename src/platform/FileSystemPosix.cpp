@@ -402,12 +402,14 @@ TLateRemovals& LateRemovals()
 // the new one in one step and then removed, a large one on a thread of its own, so that the
 // run does not wait for its blocks to be freed; where the system cannot swap, a rename
 // replaces it, which costs more.
-int ReplaceFile(const std::string& From, const std::string& To, const std::shared_ptr<TTempFolder>& Folder)
+// Without Earlier (no file was there when the new one was begun) it is renamed at once.
+int ReplaceFile(const std::string& From, const std::string& To, const std::shared_ptr<TTempFolder>& Folder,
+                bool Earlier)
 {
 #if defined(RENAME_EXCHANGE)
     constexpr off_t Large = 16 << 20;
     struct stat Info;
-    if (lstat(To.c_str(), &Info) == 0 && S_ISREG(Info.st_mode) &&
+    if (Earlier && lstat(To.c_str(), &Info) == 0 && S_ISREG(Info.st_mode) &&
         renameat2(AT_FDCWD, From.c_str(), AT_FDCWD, To.c_str(), RENAME_EXCHANGE) == 0) {
         if (Info.st_size >= Large)
             LateRemovals().Add(From, Folder);
@@ -456,6 +458,9 @@ public:
         std::memcpy(FBuffer.get() + FUsed, Data, Size);
         FUsed += Size;
     }
+
+    /// No file of the target's name was there when this one was begun.
+    void NoEarlierFile(bool None) { FEarlier = !None; }
 
     bool BeginPlaced(uint64_t& Offset) override
     {
@@ -521,7 +526,7 @@ public:
         FFinished = false;
         if (FTempPath.empty())
             return;
-        if (const int Error = ReplaceFile(FTempPath, FTargetPath, FTempFolder)) {
+        if (const int Error = ReplaceFile(FTempPath, FTargetPath, FTempFolder, FEarlier)) {
             {
                 unlink(FTempPath.c_str());
                 FTempFolder.reset();
@@ -590,6 +595,8 @@ private:
     /// The folder that holds the temporary file, if it is not beside the target; let go
     /// once the file has left it.
     std::shared_ptr<TTempFolder> FTempFolder;
+    /// Whether a file of the target's name was there when this one was begun.
+    bool FEarlier = true;
     std::unique_ptr<char[]> FBuffer;
     size_t FUsed = 0;
     /// Finished: written and closed, not yet in place.
@@ -838,7 +845,9 @@ std::unique_ptr<TTextFile> CreateHostTextFile(const std::string& Name, bool AsNa
     // Only a plain file of another case is replaced; nothing there: the name is free.
     if (!Exists)
         StalePath.clear();
-    return std::make_unique<THostTextFile>(Fd, Name, TempPath, Target, StalePath, std::move(TempFolder));
+    auto File = std::make_unique<THostTextFile>(Fd, Name, TempPath, Target, StalePath, std::move(TempFolder));
+    File->NoEarlierFile(!Exists);
+    return File;
 }
 
 } // namespace
