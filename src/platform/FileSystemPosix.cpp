@@ -335,6 +335,11 @@ public:
     std::shared_ptr<TTempFolder> Take(const std::string& Folder)
     {
         std::lock_guard<std::mutex> Lock(FMutex);
+        // The first thread to make a file in a folder makes its files beside their targets,
+        // which costs least when it is the only one.
+        const auto First = FFirst.emplace(Folder, std::this_thread::get_id()).first;
+        if (First->second == std::this_thread::get_id())
+            return nullptr;
         auto& Slot = FFolders[{Folder, std::this_thread::get_id()}];
         if (std::shared_ptr<TTempFolder> Held = Slot.lock())
             return Held;
@@ -356,6 +361,8 @@ public:
 private:
     std::mutex FMutex;
     std::map<std::pair<std::string, std::thread::id>, std::weak_ptr<TTempFolder>> FFolders;
+    /// Per folder, the first thread that made a file there.
+    std::map<std::string, std::thread::id> FFirst;
     unsigned FCounter = 0;
 };
 

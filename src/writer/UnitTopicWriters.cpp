@@ -362,7 +362,9 @@ private:
 
     /// Whether a worker has something to do, or should end; called under the lock.
     bool CanGoOn() const { return CanPlace() || CanTake(); }
-    bool CanPlace() const { return FPlacing && FQueued < FSegments.size(); }
+    /// One worker writes at a time: the system writes one file one write at a time anyway,
+    /// and the others are better off making pieces than waiting for it.
+    bool CanPlace() const { return FPlacing && FQueued < FSegments.size() && FPlacingNow == 0; }
 
     /// Waits for piece I and takes its output.
     std::unique_ptr<TUnitOutput> Take(size_t I)
@@ -442,10 +444,7 @@ private:
                 std::lock_guard<std::mutex> Lock(FMutex);
                 if (FSent >= FSegments.size() || !FSegments[FSent].Written)
                     return;
-                const TSegment& Segment = FSegments[FSent];
-                Output = Segment.Output.get();
-                if (Segment.Counted)
-                    FWaiting -= Held(*Output);
+                Output = FSegments[FSent].Output.get();
                 ++FSent;
                 Wake = FIdle > 0 && CanGoOn();
             }
@@ -487,7 +486,7 @@ private:
         FPlaced = nullptr;
         for (size_t S = First; S < FSegments.size(); ++S) {
             TSegment& Segment = FSegments[S];
-            if (Segment.Counted) {
+            if (Segment.Counted && !Segment.Written) {
                 std::lock_guard<std::mutex> Lock(FMutex);
                 FWaiting -= Held(*Segment.Output);
             }
@@ -527,6 +526,10 @@ private:
                 FPlacing = false;
             } else {
                 Segment->Written = true;
+                // Its blocks stay until the segments before it are written too, so that it
+                // can be written again in order; the workers need not wait for that.
+                if (Segment->Counted)
+                    FWaiting -= Held(*Segment->Output);
             }
             Wake = FIdle > 0 && CanGoOn();
         }
