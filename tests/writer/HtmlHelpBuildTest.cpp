@@ -308,6 +308,73 @@ TEST(HtmlHelpBuild, AFileThatCannotBeWrittenEndsTheBuildBeforeTheProjectFile)
     }
 }
 
+/// Ten units of twenty classes each, whose pages are written in runs by the workers, and
+/// whose descriptions link to a class of the next unit; BlockedFile cannot be created.
+THtmlBuild BuildManyPages(int Workers, const std::string& BlockedFile)
+{
+    TMemoryFileSystem Files;
+    for (int U = 0; U < 10; ++U) {
+        std::string Source = "unit M" + std::to_string(U) + ";\ninterface\ntype\n";
+        for (int T = 0; T < 20; ++T)
+            Source += "  { Class " + std::to_string(T) + ", see TK" + std::to_string(T) + "_" +
+                      std::to_string((U + 1) % 10) + ". }\n  TK" + std::to_string(T) + "_" + std::to_string(U) +
+                      " = class\n  public\n    procedure Run;\n    property Size: Integer read FSize;\n  end;\n";
+        Files.AddFile("M" + std::to_string(U) + ".PAS", Source + "const\n  Limit = 1;\nimplementation\nend.\n");
+    }
+    Files.AddFile("H\\OUT.hhp", "the project built before");
+    if (!BlockedFile.empty())
+        Files.BlockCreate(BlockedFile);
+    TFileSystemOverride Guard(Files);
+    TRecordingProject P;
+    testsupport::SetDefaultOptions(P);
+    P.FOptions.Format = TOutputFormat::HtmlHelp;
+    AddHtmlProbes(P);
+    P.SetNotifyLevel(1);
+    for (int U = 0; U < 10; ++U)
+        P.AddUnit("M" + std::to_string(U) + ".PAS");
+    P.Messages.clear();
+    P.SetWorkers(Workers);
+    THtmlBuild Run;
+    try {
+        P.Build("H\\OUT.RTF");
+    } catch (const std::exception& E) {
+        Run.Error = E.what();
+    }
+    Run.Created = Files.CreatedNames();
+    Run.Committed = Files.CommittedNames();
+    for (const std::string& Name : Run.Created)
+        Run.Files[Name] = Files.Content(Name);
+    Run.Messages = P.MessageText();
+    return Run;
+}
+
+TEST(HtmlHelpBuild, ManyPagesComeOutAsOneWorkerWritesThemAlsoWhenOneFails)
+{
+    // Nothing fails; a unit's file, a type page in the middle of a unit's second run, and
+    // the index, which the workers write beside the pages, cannot be created.
+    for (const char* Blocked : {"", "H\\M3.html", "H\\M6-TK17_6.html", "H\\OUT.hhk"}) {
+        SCOPED_TRACE(Blocked);
+        const THtmlBuild One = BuildManyPages(1, Blocked);
+        if (*Blocked) {
+            EXPECT_NE(One.Error.find(Blocked), std::string::npos) << One.Error;
+            EXPECT_EQ(One.Committed, std::vector<std::string>());
+        } else {
+            EXPECT_EQ(One.Error, "");
+            EXPECT_EQ(One.Committed.size(), 10u + 200u + 5u);
+            EXPECT_NE(One.Files.at("H\\M4-TK2_4.html").find("<TK2_5|Type_M5_TK2_5>"), std::string::npos);
+        }
+        for (int Workers : {2, 3, 8}) {
+            SCOPED_TRACE(Workers);
+            const THtmlBuild Many = BuildManyPages(Workers, Blocked);
+            EXPECT_EQ(Many.Error, One.Error);
+            EXPECT_EQ(Many.Messages, One.Messages);
+            EXPECT_EQ(Many.Committed, One.Committed);
+            for (const std::string& Name : One.Committed)
+                EXPECT_TRUE(Many.Files.at(Name) == One.Files.at(Name)) << Name;
+        }
+    }
+}
+
 TEST(HtmlHelpBuild, AFailedBuildLeavesTheEarlierHelpWhole)
 {
     // Failing at a unit, after the contents page and the stylesheet, and at the last file.
