@@ -128,10 +128,11 @@ public:
     TFileState ProbeFile(const std::string& Name) override;
     std::string ReadFile(const std::string& Name) override;
     /// Writes to a new file and renames it over the target at Close; a target that is a
-    /// pipe or device is written directly. On POSIX the new file is made in a hidden folder
-    /// of the calling thread's own inside the target's folder (removed when its last file
-    /// has left it), so that threads that create many files in one folder do not wait for
-    /// each other; where no such folder can be made, beside the target. Where the system swaps two
+    /// pipe or device is written directly. On POSIX the first thread to make a file in a
+    /// folder makes its new files beside their targets, and every other thread in a hidden
+    /// folder of its own inside the target's folder (removed when its last file has left
+    /// it), so that threads that create many files in one folder do not wait for each
+    /// other; where no such folder can be made, beside the target. Where the system swaps two
     /// files in one step, an earlier target of 16 MB or more is swapped out and removed on
     /// a thread of its own, which the process waits for when it ends.
     std::unique_ptr<TTextFile> CreateTextFile(const std::string& Name) override;
