@@ -16,3 +16,8 @@ TFileSystem* CurrentFileSystem = nullptr;
 TFileSystem& FileSystem() { return CurrentFileSystem ? *CurrentFileSystem : HostFileSystem(); }
 
 void SetFileSystem(TFileSystem* FS) { CurrentFileSystem = FS; }
+
+// Only a file whose BeginPlaced said yes is written at places.
+void TTextFile::WriteAt(uint64_t, const char*, size_t) { throw std::logic_error("file not written at places"); }
+
+void TTextFile::EndPlaced(uint64_t) { throw std::logic_error("file not written at places"); }

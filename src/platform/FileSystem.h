@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -51,6 +53,21 @@ public:
     /// there, Discard gives it up. A set of files written one after the other can so
     /// replace the earlier set together, holding no buffer or handle meanwhile.
     virtual void Finish() {}
+
+    /// Writes at places given by the caller, from several threads at once. BeginPlaced
+    /// writes what is buffered and, where the file takes such writes (a plain file, not a
+    /// pipe or device), sets Offset to where the next Write would go and returns true;
+    /// otherwise it returns false and the file is written in order only. Then WriteAt
+    /// writes parts at places that do not overlap, each on the file when it returns, until
+    /// EndPlaced(End) cuts off what lies at or beyond End and lets the next Write go on
+    /// there. Errors raise EFileError naming the file.
+    virtual bool BeginPlaced(uint64_t& Offset)
+    {
+        (void)Offset;
+        return false;
+    }
+    virtual void WriteAt(uint64_t Offset, const char* Data, size_t Size);
+    virtual void EndPlaced(uint64_t End);
 };
 
 /// Runs Steps, which write F, and puts F in place when every step succeeded; otherwise gives
@@ -110,8 +127,12 @@ class THostFileSystem : public TFileSystem {
 public:
     TFileState ProbeFile(const std::string& Name) override;
     std::string ReadFile(const std::string& Name) override;
-    /// Writes to a new file beside the target and renames it over the target at Close;
-    /// a target that is a pipe or device is written directly. Where the system swaps two
+    /// Writes to a new file and renames it over the target at Close; a target that is a
+    /// pipe or device is written directly. On POSIX the first thread to make a file in a
+    /// folder makes its new files beside their targets, and every other thread in a hidden
+    /// folder of its own inside the target's folder (removed when its last file has left
+    /// it), so that threads that create many files in one folder do not wait for each
+    /// other; where no such folder can be made, beside the target. Where the system swaps two
     /// files in one step, an earlier target of 16 MB or more is swapped out and removed on
     /// a thread of its own, which the process waits for when it ends.
     std::unique_ptr<TTextFile> CreateTextFile(const std::string& Name) override;

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
@@ -302,6 +304,75 @@ bool ResolveComponent(const std::string& Prefix, const std::string& Component, s
     return Found;
 }
 
+// A hidden folder of one thread's temporary files inside a target folder: files created
+// side by side in one folder wait for each other in the system, so each thread makes its
+// new files in a folder of its own, and the one folder is changed only when a file is put
+// in place. Held by the files in it; the last to go removes the folder.
+// Asked once: every new file's temporary name holds it.
+pid_t ProcessId()
+{
+    static const pid_t Id = getpid();
+    return Id;
+}
+
+class TTempFolder {
+public:
+    explicit TTempFolder(std::string Path) : FPath(std::move(Path)) {}
+    ~TTempFolder() { rmdir(FPath.c_str()); }
+    TTempFolder(const TTempFolder&) = delete;
+    TTempFolder& operator=(const TTempFolder&) = delete;
+    /// Ends in "/".
+    const std::string& Path() const { return FPath; }
+
+private:
+    std::string FPath;
+};
+
+class TTempFolders {
+public:
+    // The calling thread's folder in Folder ("" or ending in "/"), made when it has none;
+    // null when none can be made there.
+    std::shared_ptr<TTempFolder> Take(const std::string& Folder)
+    {
+        std::lock_guard<std::mutex> Lock(FMutex);
+        // The first thread to make a file in a folder makes its files beside their targets,
+        // which costs least when it is the only one.
+        const auto First = FFirst.emplace(Folder, std::this_thread::get_id()).first;
+        if (First->second == std::this_thread::get_id())
+            return nullptr;
+        auto& Slot = FFolders[{Folder, std::this_thread::get_id()}];
+        if (std::shared_ptr<TTempFolder> Held = Slot.lock())
+            return Held;
+        // A name of its own each time, so that a folder being removed is never taken again.
+        const std::string Path =
+            Folder + ".tolmar-" + std::to_string(ProcessId()) + "-" + std::to_string(++FCounter) + ".tmp";
+        if (mkdir(Path.c_str(), 0700) != 0) {
+            FFolders.erase({Folder, std::this_thread::get_id()});
+            return nullptr;
+        }
+        auto Made = std::shared_ptr<TTempFolder>(new TTempFolder(Path + "/"));
+        Slot = Made;
+        // Forget the folders that are gone, so that the table stays small.
+        for (auto It = FFolders.begin(); It != FFolders.end();)
+            It = It->second.expired() ? FFolders.erase(It) : std::next(It);
+        return Made;
+    }
+
+private:
+    std::mutex FMutex;
+    std::map<std::pair<std::string, std::thread::id>, std::weak_ptr<TTempFolder>> FFolders;
+    /// Per folder, the first thread that made a file there.
+    std::map<std::string, std::thread::id> FFirst;
+    unsigned FCounter = 0;
+};
+
+TTempFolders& TempFolders()
+{
+    // Never destroyed: a file put in place at the end of the process may still ask.
+    static TTempFolders* Folders = new TTempFolders;
+    return *Folders;
+}
+
 // The files whose removal would hold the run up, removed on threads of their own: freeing
 // the blocks of a large file takes the system a while. The process waits for them when
 // it ends.
@@ -312,11 +383,12 @@ public:
         for (std::thread& T : FThreads)
             T.join();
     }
-    void Add(const std::string& Path)
+    // Folder: what holds the file's folder until it is gone.
+    void Add(const std::string& Path, std::shared_ptr<TTempFolder> Folder)
     {
         std::lock_guard<std::mutex> Lock(FMutex);
         try {
-            FThreads.emplace_back([Path] { unlink(Path.c_str()); });
+            FThreads.emplace_back([Path, Folder] { unlink(Path.c_str()); });
         } catch (...) {
             unlink(Path.c_str());
         }
@@ -337,15 +409,17 @@ TLateRemovals& LateRemovals()
 // the new one in one step and then removed, a large one on a thread of its own, so that the
 // run does not wait for its blocks to be freed; where the system cannot swap, a rename
 // replaces it, which costs more.
-int ReplaceFile(const std::string& From, const std::string& To)
+// Without Earlier (no file was there when the new one was begun) it is renamed at once.
+int ReplaceFile(const std::string& From, const std::string& To, const std::shared_ptr<TTempFolder>& Folder,
+                bool Earlier)
 {
 #if defined(RENAME_EXCHANGE)
     constexpr off_t Large = 16 << 20;
     struct stat Info;
-    if (lstat(To.c_str(), &Info) == 0 && S_ISREG(Info.st_mode) &&
+    if (Earlier && lstat(To.c_str(), &Info) == 0 && S_ISREG(Info.st_mode) &&
         renameat2(AT_FDCWD, From.c_str(), AT_FDCWD, To.c_str(), RENAME_EXCHANGE) == 0) {
         if (Info.st_size >= Large)
-            LateRemovals().Add(From);
+            LateRemovals().Add(From, Folder);
         else
             unlink(From.c_str());
         return 0;
@@ -362,9 +436,9 @@ bool IsSeparator(char C) { return C == '\\' || C == '/'; }
 class THostTextFile : public TTextFile {
 public:
     THostTextFile(int Fd, std::string Name, std::string TempPath, std::string TargetPath,
-                  std::string StalePath = std::string())
+                  std::string StalePath = std::string(), std::shared_ptr<TTempFolder> TempFolder = nullptr)
         : FFd(Fd), FName(std::move(Name)), FTempPath(std::move(TempPath)), FTargetPath(std::move(TargetPath)),
-          FStalePath(std::move(StalePath)), FBuffer(new char[BufferSize])
+          FStalePath(std::move(StalePath)), FTempFolder(std::move(TempFolder)), FBuffer(new char[BufferSize])
     {
     }
     ~THostTextFile() override
@@ -391,6 +465,46 @@ public:
         FUsed += Size;
     }
 
+    /// No file of the target's name was there when this one was begun.
+    void NoEarlierFile(bool None) { FEarlier = !None; }
+
+    bool BeginPlaced(uint64_t& Offset) override
+    {
+        // A pipe or device takes its output in order only.
+        if (FFd < 0 || FTempPath.empty())
+            return false;
+        if (const int Error = Flush())
+            RaiseFileError("write", FName, Error);
+        Offset = FPosition;
+        return true;
+    }
+
+    void WriteAt(uint64_t Offset, const char* Data, size_t Size) override
+    {
+        if (FFd < 0)
+            RaiseFileError("write", FName, EBADF);
+        while (Size > 0) {
+            const ssize_t Written = ::pwrite(FFd, Data, Size, static_cast<off_t>(Offset));
+            if (Written < 0) {
+                if (errno == EINTR)
+                    continue;
+                RaiseFileError("write", FName, errno);
+            }
+            Data += Written;
+            Size -= static_cast<size_t>(Written);
+            Offset += static_cast<uint64_t>(Written);
+        }
+    }
+
+    void EndPlaced(uint64_t End) override
+    {
+        if (FFd < 0)
+            RaiseFileError("write", FName, EBADF);
+        if (ftruncate(FFd, static_cast<off_t>(End)) != 0 || lseek(FFd, static_cast<off_t>(End), SEEK_SET) < 0)
+            RaiseFileError("write", FName, errno);
+        FPosition = End;
+    }
+
     void Finish() override
     {
         if (FFd < 0)
@@ -401,8 +515,10 @@ public:
         FFd = -1;
         FBuffer.reset();
         if (Error != 0) {
-            if (!FTempPath.empty())
+            if (!FTempPath.empty()) {
                 unlink(FTempPath.c_str());
+                FTempFolder.reset();
+            }
             RaiseFileError("write", FName, Error);
         }
         FFinished = true;
@@ -416,10 +532,14 @@ public:
         FFinished = false;
         if (FTempPath.empty())
             return;
-        if (const int Error = ReplaceFile(FTempPath, FTargetPath)) {
-            unlink(FTempPath.c_str());
+        if (const int Error = ReplaceFile(FTempPath, FTargetPath, FTempFolder, FEarlier)) {
+            {
+                unlink(FTempPath.c_str());
+                FTempFolder.reset();
+            }
             RaiseFileError("write", FName, Error);
         }
+        FTempFolder.reset();
         DirCache().Created(FTargetPath);
         // The spelling of another case goes, so that only the name the links use is left.
         if (!FStalePath.empty() && unlink(FStalePath.c_str()) == 0)
@@ -434,8 +554,10 @@ public:
             close(FFd);
         FFd = -1;
         FFinished = false;
-        if (!FTempPath.empty())
+        if (!FTempPath.empty()) {
             unlink(FTempPath.c_str());
+            FTempFolder.reset();
+        }
     }
 
 private:
@@ -461,11 +583,14 @@ private:
             }
             Data += Written;
             Size -= static_cast<size_t>(Written);
+            FPosition += static_cast<uint64_t>(Written);
         }
         return 0;
     }
 
     int FFd;
+    /// Where the next write in order goes.
+    uint64_t FPosition = 0;
     std::string FName;
     /// Empty when the target itself is written (a pipe or device).
     std::string FTempPath;
@@ -473,6 +598,11 @@ private:
     /// A file of the target's name in another letter case, removed once the target is in
     /// place; or empty.
     std::string FStalePath;
+    /// The folder that holds the temporary file, if it is not beside the target; let go
+    /// once the file has left it.
+    std::shared_ptr<TTempFolder> FTempFolder;
+    /// Whether a file of the target's name was there when this one was begun.
+    bool FEarlier = true;
     std::unique_ptr<char[]> FBuffer;
     size_t FUsed = 0;
     /// Finished: written and closed, not yet in place.
@@ -488,17 +618,20 @@ int OpenRetrying(const char* Path, int Flags, mode_t Mode = 0)
     return Fd;
 }
 
-// A name beside Target that no other run picks: the process id and a counter, tried again
-// while taken.
-int CreateTemporaryBeside(const std::string& Target, std::string& TempPath)
+// A name for the new content of Target that no other run picks: the process id and a
+// counter, tried again while taken; in the calling thread's folder inside Target's folder
+// (Folder), or beside Target where no such folder can be made.
+int CreateTemporary(const std::string& Target, std::string& TempPath, std::shared_ptr<TTempFolder>& Folder)
 {
     static std::atomic<unsigned> Counter{0};
     const size_t Slash = Target.rfind('/');
-    const std::string Folder = Slash == std::string::npos ? std::string() : Target.substr(0, Slash + 1);
+    const std::string Beside = Slash == std::string::npos ? std::string() : Target.substr(0, Slash + 1);
+    Folder = TempFolders().Take(Beside);
+    const std::string In = Folder ? Folder->Path() : Beside;
     // Cut, so that a target whose name is near the system's limit still has room beside it.
     const std::string Base = (Slash == std::string::npos ? Target : Target.substr(Slash + 1)).substr(0, 200);
     for (int Attempt = 0; Attempt < 100; ++Attempt) {
-        TempPath = Folder + "." + Base + "." + std::to_string(getpid()) + "-" + std::to_string(++Counter) + ".tmp";
+        TempPath = In + "." + Base + "." + std::to_string(ProcessId()) + "-" + std::to_string(++Counter) + ".tmp";
         const int Fd = OpenRetrying(TempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (Fd >= 0 || errno != EEXIST)
             return Fd;
@@ -574,15 +707,37 @@ std::string JoinComponents(const std::string& Name, bool Resolve)
 
 } // namespace
 
-std::string THostFileSystem::MapName(const std::string& Name)
+namespace {
+
+// MapName, telling what it saw of the path it gives: Seen is 1 when Info holds its stat, 0
+// when it does not exist, -1 when it was not looked at.
+std::string MapNameSeen(const std::string& Name, struct stat& Info, int& Seen)
 {
     // A name that exists as written has every component spelled as on disk, which is the
     // spelling each lookup would choose: one look at the whole path settles it.
     std::string Exact = JoinComponents(Name, false);
+    Seen = -1;
+    if (!Exact.empty()) {
+        if (stat(Exact.c_str(), &Info) == 0) {
+            Seen = 1;
+            return Exact;
+        }
+        if (errno == ENOENT)
+            Seen = 0;
+    }
+    std::string Path = JoinComponents(Name, true);
+    if (Path != Exact)
+        Seen = -1;
+    return Path;
+}
+
+} // namespace
+
+std::string THostFileSystem::MapName(const std::string& Name)
+{
     struct stat Info;
-    if (!Exact.empty() && stat(Exact.c_str(), &Info) == 0)
-        return Exact;
-    return JoinComponents(Name, true);
+    int Seen;
+    return MapNameSeen(Name, Info, Seen);
 }
 
 TFileState THostFileSystem::ProbeFile(const std::string& Name)
@@ -675,7 +830,9 @@ namespace {
 // regard to case as ever, but the file goes in under its own name as written.
 std::unique_ptr<TTextFile> CreateHostTextFile(const std::string& Name, bool AsNamed)
 {
-    const std::string Path = THostFileSystem::MapName(Name);
+    struct stat Info;
+    int Seen;
+    const std::string Path = MapNameSeen(Name, Info, Seen);
     std::string Target = Path;
     std::string StalePath;
     if (AsNamed && !Name.empty() && !IsSeparator(Name.back())) {
@@ -689,8 +846,8 @@ std::unique_ptr<TTextFile> CreateHostTextFile(const std::string& Name, bool AsNa
             StalePath = Path;
         }
     }
-    struct stat Info;
-    const bool Exists = !Path.empty() && stat(Path.c_str(), &Info) == 0;
+    // A new file's name was looked at already while it was mapped.
+    const bool Exists = Seen >= 0 ? Seen == 1 : !Path.empty() && stat(Path.c_str(), &Info) == 0;
     if (Exists && S_ISDIR(Info.st_mode))
         RaiseFileError("create", Name, EISDIR);
     if (Exists && !S_ISREG(Info.st_mode)) {
@@ -704,7 +861,8 @@ std::unique_ptr<TTextFile> CreateHostTextFile(const std::string& Name, bool AsNa
     if (Exists && access(Path.c_str(), W_OK) != 0)
         RaiseFileError("create", Name, errno);
     std::string TempPath;
-    const int Fd = CreateTemporaryBeside(Path, TempPath);
+    std::shared_ptr<TTempFolder> TempFolder;
+    const int Fd = CreateTemporary(Path, TempPath, TempFolder);
     if (Fd < 0)
         RaiseFileError("create", Name, errno);
     // The new file keeps the permissions of the one it replaces.
@@ -713,7 +871,9 @@ std::unique_ptr<TTextFile> CreateHostTextFile(const std::string& Name, bool AsNa
     // Only a plain file of another case is replaced; nothing there: the name is free.
     if (!Exists)
         StalePath.clear();
-    return std::make_unique<THostTextFile>(Fd, Name, TempPath, Target, StalePath);
+    auto File = std::make_unique<THostTextFile>(Fd, Name, TempPath, Target, StalePath, std::move(TempFolder));
+    File->NoEarlierFile(!Exists);
+    return File;
 }
 
 } // namespace

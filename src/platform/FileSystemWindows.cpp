@@ -249,6 +249,50 @@ public:
         FUsed += Size;
     }
 
+    bool BeginPlaced(uint64_t& Offset) override
+    {
+        // A device or pipe takes its output in order only.
+        if (FHandle == INVALID_HANDLE_VALUE || FTempPath.empty())
+            return false;
+        if (const DWORD Error = Flush())
+            RaiseSystemError("write", FName, Error);
+        Offset = FPosition;
+        return true;
+    }
+
+    // A write that names its offset in an OVERLAPPED goes there on a handle opened for
+    // writes in order too, and waits until done.
+    void WriteAt(uint64_t Offset, const char* Data, size_t Size) override
+    {
+        if (FHandle == INVALID_HANDLE_VALUE)
+            RaiseFileError("write", FName, EBADF);
+        while (Size > 0) {
+            const DWORD Chunk = Size > (1u << 30) ? (1u << 30) : static_cast<DWORD>(Size);
+            OVERLAPPED At{};
+            At.Offset = static_cast<DWORD>(Offset & 0xFFFFFFFFu);
+            At.OffsetHigh = static_cast<DWORD>(Offset >> 32);
+            DWORD Written = 0;
+            if (!WriteFile(FHandle, Data, Chunk, &Written, &At))
+                RaiseSystemError("write", FName, GetLastError());
+            if (Written == 0)
+                RaiseSystemError("write", FName, ERROR_WRITE_FAULT);
+            Data += Written;
+            Size -= Written;
+            Offset += Written;
+        }
+    }
+
+    void EndPlaced(uint64_t End) override
+    {
+        if (FHandle == INVALID_HANDLE_VALUE)
+            RaiseFileError("write", FName, EBADF);
+        LARGE_INTEGER To;
+        To.QuadPart = static_cast<LONGLONG>(End);
+        if (!SetFilePointerEx(FHandle, To, nullptr, FILE_BEGIN) || !SetEndOfFile(FHandle))
+            RaiseSystemError("write", FName, GetLastError());
+        FPosition = End;
+    }
+
     void Finish() override
     {
         if (FHandle == INVALID_HANDLE_VALUE)
@@ -335,11 +379,14 @@ private:
                 return ERROR_WRITE_FAULT;
             Data += Written;
             Size -= Written;
+            FPosition += Written;
         }
         return 0;
     }
 
     HANDLE FHandle;
+    /// Where the next write in order goes.
+    uint64_t FPosition = 0;
     std::string FName;
     /// Empty when the target itself is written (a device or pipe).
     std::wstring FTempPath;

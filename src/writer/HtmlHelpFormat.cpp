@@ -13,10 +13,14 @@
 #include "writer/HtmlSearchIndex.h"
 #include "writer/HtmlText.h"
 #include "writer/HtmlTypePages.h"
+#include "writer/OrderedSteps.h"
 #include "writer/Templates.h"
 #include "writer/TopicWalk.h"
 #include "writer/UnitTopicWriters.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +48,8 @@ public:
         FOpen->Finish();
         FFinished.push_back(std::move(FOpen));
     }
+    /// The files finished so far, in the order written; others may join them there.
+    TFinishedFiles& Finished() { return FFinished; }
     /// Puts every finished file in place, in the order written; a file destroyed
     /// before is given up.
     void Commit()
@@ -55,7 +61,7 @@ public:
 
 private:
     std::unique_ptr<TTextFile> FOpen;
-    std::vector<std::unique_ptr<TTextFile>> FFinished;
+    TFinishedFiles FFinished;
 };
 
 /// A step of a page's breadcrumb line: what it names and, but for the last, where it links.
@@ -91,38 +97,147 @@ void WriteHeader(TBuildContext& Build, const std::string& Title, const std::stri
     WriteLines(Lines, F);
 }
 
-/// Each unit to a file of its own, framed by the page's "Header" and "Footer".
-class THtmlUnitFiles : public TUnitFiles {
+/// A file of the build written whole by one step, after the pages: its name and what
+/// writes it with the step's context.
+struct THtmlWholeFile {
+    std::string Name;
+    std::function<void(TBuildContext&, TTextFile&)> Write;
+};
+
+/// The files of the units and their types and the files that list them all, written by the
+/// steps of the build: first a step per unit for its file ("Header", the unit's topics but
+/// its types', "Footer"), then per unit a step for each run of its types' pages, in
+/// registry order, then a step for each of Later. A worker takes a unit's file and then
+/// its types' pages, which need what it has just read; the files that walk every unit are
+/// taken first, the longest first, so that they are done beside the pages.
+class THtmlPageSteps : public TOrderedSteps {
 public:
-    THtmlUnitFiles(const THtmlHelpFormat& Format, THtmlFileSet& Files, const std::string& Folder,
-                   const std::string& StyleSheet, const std::string& HelpName)
-        : FFormat(Format), FFiles(Files), FFolder(Folder), FStyleSheet(StyleSheet), FHelpName(HelpName)
+    THtmlPageSteps(const THtmlHelpFormat& Format, const TBuildConfig& Config, const TBuildConfig& UnitConfig,
+                   TBuildContext& Context, const TBuildShared& Shared, const std::string& Folder,
+                   const std::string& StyleSheet, const std::string& HelpName, std::vector<THtmlWholeFile> Later)
+        : FFormat(Format), FConfig(Config), FUnitConfig(UnitConfig), FShared(Shared), FFolder(Folder),
+          FStyleSheet(StyleSheet), FHelpName(HelpName), FDescendants(THtmlTypePageWriter::FindDescendants(Context)),
+          FLater(std::move(Later))
     {
+        const int Units = Config.UnitCount();
+        TTopicWalk Walk(Context);
+        for (int U = 0; U < Units; ++U) {
+            FTakeOrder.push_back(static_cast<size_t>(U));
+            THelpUnit& Unit = *Config.GetUnit(U);
+            std::vector<THelpType*> Types;
+            for (int I = 0; I < Unit.TypeCount(); ++I)
+                if (const TTopic Topic = Walk.Declaration(Unit, I); Topic.Item)
+                    Types.push_back(static_cast<THelpType*>(Topic.Item));
+            for (size_t First = 0; First < Types.size(); First += RunLength) {
+                FTakeOrder.push_back(static_cast<size_t>(Units) + FRuns.size());
+                FRuns.emplace_back(Types.begin() + static_cast<std::ptrdiff_t>(First),
+                                   Types.begin() +
+                                       static_cast<std::ptrdiff_t>(std::min(First + RunLength, Types.size())));
+            }
+        }
+        // Taken first, the last of them first: the index and the contents take longest.
+        const size_t FirstLater = FTakeOrder.size();
+        std::vector<size_t> LaterOrder;
+        for (size_t L = FLater.size(); L-- > 0;)
+            LaterOrder.push_back(FirstLater + L);
+        FTakeOrder.insert(FTakeOrder.begin(), LaterOrder.begin(), LaterOrder.end());
     }
 
-    void BeginUnit(TBuildContext& Build, THelpUnit& Unit, TTextFile& F) override
-    {
-        const std::string Title = TTopicWalk::TitleOf(TTopic{&Unit, TTopicKind::Unit}) + " - " + FHelpName;
-        WriteHeader(Build, Title, FStyleSheet, FFormat.UnitFile(Unit.FUnitName),
-                    {{FHelpName, ContentsPageFile, ContentsPageId}, {Unit.FUnitName, "", ""}}, F);
-        WriteUnitHead(Build, Unit, F);
-    }
-    void EndUnit(TBuildContext& Build, THelpUnit& Unit, TTextFile& F) override
-    {
-        WriteUnitSummary(Build, Unit, F);
-        WriteLines(Build.FillTemplate("Footer", {}), F);
-    }
+    const std::vector<size_t>& TakeOrder() const { return FTakeOrder; }
 
-    TTextFile& Open(THelpUnit& Unit) override { return FFiles.Create(FFolder + FFormat.UnitFile(Unit.FUnitName)); }
-
-    void Complete(THelpUnit&) override { FFiles.Finish(); }
+    std::unique_ptr<TRunner> MakeRunner() override { return std::make_unique<TPageRunner>(*this); }
 
 private:
+    /// Pages of a unit's types written by one step: enough that a step is well worth a
+    /// worker's turn, few enough that a unit of many types is shared among workers.
+    static constexpr size_t RunLength = 16;
+
+    class TPageRunner : public TRunner {
+    public:
+        explicit TPageRunner(THtmlPageSteps& Steps)
+            : FSteps(Steps), FUnitContext(Steps.FUnitConfig, &Steps.FShared), FContext(Steps.FConfig, &Steps.FShared),
+              FPages(FContext, Steps.FShared, Steps.FDescendants)
+        {
+        }
+
+        void Run(size_t Step, TMessageLog* Log, TFinishedFiles& Files) override
+        {
+            FUnitContext.Capture(Log, nullptr);
+            FContext.Capture(Log, nullptr);
+            FPages.Capture(Log);
+            const size_t Units = static_cast<size_t>(FSteps.FConfig.UnitCount());
+            if (Step < Units)
+                WriteUnitFile(*FSteps.FConfig.GetUnit(static_cast<int>(Step)), Files);
+            else if (Step < Units + FSteps.FRuns.size())
+                for (THelpType* Type : FSteps.FRuns[Step - Units])
+                    WriteTypePage(*Type, Files);
+            else
+                WriteWholeFile(FSteps.FLater[Step - Units - FSteps.FRuns.size()], Files);
+        }
+
+    private:
+        void WriteUnitFile(THelpUnit& Unit, TFinishedFiles& Files)
+        {
+            const THtmlHelpFormat& Format = FSteps.FFormat;
+            std::unique_ptr<TTextFile> F =
+                FileSystem().CreateTextFileAsNamed(FSteps.FFolder + Format.UnitFile(Unit.FUnitName));
+            const std::string Title = TTopicWalk::TitleOf(TTopic{&Unit, TTopicKind::Unit}) + " - " + FSteps.FHelpName;
+            WriteHeader(FUnitContext, Title, FSteps.FStyleSheet, Format.UnitFile(Unit.FUnitName),
+                        {{FSteps.FHelpName, ContentsPageFile, ContentsPageId}, {Unit.FUnitName, "", ""}}, *F);
+            WriteUnitHead(FUnitContext, Unit, *F);
+            FUnitContext.Writers().WriteUnit(FUnitContext, Unit, *F);
+            WriteUnitSummary(FUnitContext, Unit, *F);
+            WriteLines(FUnitContext.FillTemplate("Footer", {}), *F);
+            F->Finish();
+            Files.push_back(std::move(F));
+        }
+
+        void WriteTypePage(THelpType& Type, TFinishedFiles& Files)
+        {
+            const std::string& HelpName = FSteps.FHelpName;
+            const std::string Unit(TTopicWalk::UnitOf(TTopic{&Type, TTopicKind::Type}));
+            std::unique_ptr<TTextFile> F =
+                FileSystem().CreateTextFileAsNamed(FSteps.FFolder + THtmlHelpFormat::TypeFile(Unit, Type.JumpName()));
+            const TTopic Topic{&Type, TTopicKind::Type};
+            const std::string Title = TTopicWalk::ListedTitleOf(Topic) + " - " + Unit + " - " + HelpName;
+            WriteHeader(FContext, Title, FSteps.FStyleSheet, THtmlHelpFormat::TopicFile(Topic),
+                        {{HelpName, ContentsPageFile, ContentsPageId},
+                         {Unit, FSteps.FFormat.UnitFile(Unit), "Unit_" + Unit},
+                         {TTopicWalk::ListedNameOf(Topic), "", ""}},
+                        *F);
+            FPages.Write(Type, *F);
+            WriteLines(FContext.FillTemplate("Footer", {}), *F);
+            F->Finish();
+            Files.push_back(std::move(F));
+        }
+
+        void WriteWholeFile(const THtmlWholeFile& Whole, TFinishedFiles& Files)
+        {
+            FContext.Notify(0, "Building to file: " + Whole.Name);
+            std::unique_ptr<TTextFile> F = FileSystem().CreateTextFileAsNamed(Whole.Name);
+            Whole.Write(FContext, *F);
+            F->Finish();
+            Files.push_back(std::move(F));
+        }
+
+        THtmlPageSteps& FSteps;
+        TBuildContext FUnitContext;
+        TBuildContext FContext;
+        THtmlTypePageWriter FPages;
+    };
+
     const THtmlHelpFormat& FFormat;
-    THtmlFileSet& FFiles;
-    std::string FFolder;
-    std::string FStyleSheet;
-    std::string FHelpName;
+    const TBuildConfig& FConfig;
+    const TBuildConfig& FUnitConfig;
+    const TBuildShared& FShared;
+    const std::string& FFolder;
+    const std::string& FStyleSheet;
+    const std::string& FHelpName;
+    const THtmlTypePageWriter::TDescendants FDescendants;
+    /// Per step after the units' files, the types whose pages it writes.
+    std::vector<std::vector<THelpType*>> FRuns;
+    const std::vector<THtmlWholeFile> FLater;
+    std::vector<size_t> FTakeOrder;
 };
 
 /// Announces the file Name, creates it in Files and lets Steps write it.
@@ -299,6 +414,9 @@ void THtmlHelpFormat::Build(const TBuildConfig& Config, const std::string& Outpu
     TBuildShared Shared(Config);
     TBuildContext Context(Config, &Shared);
     THtmlFileSet Files;
+    // The folder is listed once for the whole set, not again for each file created; the
+    // files are put in place after the hold, when there is nothing left to look up.
+    auto Listings = std::make_unique<TListingHold>();
     MapTypePageTopics(Context, Shared);
     // The units' files leave their types out; each type has a page of its own.
     const THtmlUnitFileWriters UnitWriters(Context.Writers());
@@ -315,27 +433,6 @@ void THtmlHelpFormat::Build(const TBuildConfig& Config, const std::string& Outpu
     WriteFile(Config, Files, Folder + StyleSheet,
               [&](TTextFile& F) { WriteLines(Context.FillTemplate("StyleSheet", {}), F); });
 
-    THtmlUnitFiles Units(*this, Files, Folder, StyleSheet, HelpName);
-    WriteUnitTopics(UnitContext, Shared, Units);
-    {
-        TListingHold Listings;
-        THtmlTypePageWriter Pages(Context, Shared);
-        ForEachPageType(Context, [&](THelpType& Type) {
-            const std::string Unit(TTopicWalk::UnitOf(TTopic{&Type, TTopicKind::Type}));
-            TTextFile& F = Files.Create(Folder + TypeFile(Unit, Type.JumpName()));
-            const TTopic Topic{&Type, TTopicKind::Type};
-            const std::string Title = TTopicWalk::ListedTitleOf(Topic) + " - " + Unit + " - " + HelpName;
-            WriteHeader(Context, Title, StyleSheet, TopicFile(Topic),
-                        {{HelpName, ContentsPageFile, ContentsPageId},
-                         {Unit, UnitFile(Unit), "Unit_" + Unit},
-                         {TTopicWalk::ListedNameOf(Topic), "", ""}},
-                        F);
-            Pages.Write(Type, F);
-            WriteLines(Context.FillTemplate("Footer", {}), F);
-            Files.Finish();
-        });
-    }
-
     // The two pages that every page links to, when the configuration has their templates.
     const struct {
         const char* File;
@@ -344,38 +441,47 @@ void THtmlHelpFormat::Build(const TBuildConfig& Config, const std::string& Outpu
         void (*Write)(TBuildContext&, TTextFile&);
     } ReferencePages[] = {{HierarchyPageFile, "Class hierarchy", "HierarchyPage", WriteHierarchyPage},
                           {IdentifierPageFile, "Identifiers", "IdentifierPage", WriteIdentifierPage}};
+    std::vector<THtmlWholeFile> Later;
     for (const auto& Page : ReferencePages) {
         if (!Context.HasTemplate(Page.Template))
             continue;
-        WriteFile(Config, Files, Folder + Page.File, [&](TTextFile& F) {
-            const std::string Title = std::string(Page.Title) + " - " + HelpName;
-            WriteHeader(Context, Title, StyleSheet, Page.File,
-                        {{HelpName, ContentsPageFile, ContentsPageId}, {Page.Title, "", ""}}, F);
-            Page.Write(Context, F);
-            WriteLines(Context.FillTemplate("Footer", {}), F);
-        });
+        Later.push_back({Folder + Page.File, [&, Page](TBuildContext& Build, TTextFile& F) {
+                             const std::string Title = std::string(Page.Title) + " - " + HelpName;
+                             WriteHeader(Build, Title, StyleSheet, Page.File,
+                                         {{HelpName, ContentsPageFile, ContentsPageId}, {Page.Title, "", ""}}, F);
+                             Page.Write(Build, F);
+                             WriteLines(Build.FillTemplate("Footer", {}), F);
+                         }});
     }
 
     // The pages' script and what it searches, when the configuration has their templates.
     const bool Scripts = Context.HasTemplate("Script") && Context.HasTemplate("SearchData");
     if (Scripts) {
-        WriteFile(Config, Files, Folder + SearchDataFile, [&](TTextFile& F) { WriteSearchData(Context, F); });
-        WriteFile(Config, Files, Folder + PageScriptFile,
-                  [&](TTextFile& F) { WriteLines(Context.FillTemplate("Script", {}), F); });
+        Later.push_back(
+            {Folder + SearchDataFile, [](TBuildContext& Build, TTextFile& F) { WriteSearchData(Build, F); }});
+        Later.push_back({Folder + PageScriptFile,
+                         [](TBuildContext& Build, TTextFile& F) { WriteLines(Build.FillTemplate("Script", {}), F); }});
     }
 
     const std::string ContentsFile = ChangeFileExt(OutputName, ".hhc");
-    WriteFile(Config, Files, ContentsFile, [&](TTextFile& F) {
-        const TLineList Lines = Context.FillTemplate("HHC", {});
-        WriteLinesExpanding(
-            Lines, "##ContentsEntries##", [&](TTextFile& To) { WriteContentsTree(Context, To); }, F);
-    });
+    Later.push_back({ContentsFile, [](TBuildContext& Build, TTextFile& F) {
+                         const TLineList Lines = Build.FillTemplate("HHC", {});
+                         WriteLinesExpanding(
+                             Lines, "##ContentsEntries##", [&](TTextFile& To) { WriteContentsTree(Build, To); }, F);
+                     }});
     const std::string IndexFile = ChangeFileExt(OutputName, ".hhk");
-    WriteFile(Config, Files, IndexFile, [&](TTextFile& F) {
-        const TLineList Lines = Context.FillTemplate("HHK", {});
-        WriteLinesExpanding(
-            Lines, "##IndexEntries##", [&](TTextFile& To) { WriteIndexEntries(Context, To); }, F);
-    });
+    Later.push_back({IndexFile, [](TBuildContext& Build, TTextFile& F) {
+                         const TLineList Lines = Build.FillTemplate("HHK", {});
+                         WriteLinesExpanding(
+                             Lines, "##IndexEntries##", [&](TTextFile& To) { WriteIndexEntries(Build, To); }, F);
+                     }});
+
+    {
+        THtmlPageSteps Pages(*this, Config, UnitConfig, Context, Shared, Folder, StyleSheet, HelpName,
+                             std::move(Later));
+        // The name lists were made ready for several readers with the shared part.
+        RunOrderedSteps(Pages, Pages.TakeOrder(), Config.Workers, Config.Notify, Config.NotifyLevel, Files.Finished());
+    }
 
     // Last, as the WinHelp project file after its topic file: a project file names a
     // complete help.
@@ -399,5 +505,6 @@ void THtmlHelpFormat::Build(const TBuildConfig& Config, const std::string& Outpu
         ExpandTagLine("##UnitFiles##", UnitFiles, Lines);
         WriteLines(Lines, F);
     });
+    Listings.reset();
     Files.Commit();
 }

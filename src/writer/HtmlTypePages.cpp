@@ -281,20 +281,36 @@ private:
     mutable THelpType* FDue = nullptr;
 };
 
-THtmlTypePageWriter::THtmlTypePageWriter(TBuildContext& Build, const TBuildShared& Shared)
+THtmlTypePageWriter::TDescendants THtmlTypePageWriter::FindDescendants(TBuildContext& Build)
 {
-    FWriters = std::make_unique<TWriters>(Build.Writers(), *this);
-    FConfig = std::make_unique<TBuildConfig>(Build.Config());
-    FConfig->Writers = FWriters.get();
-    FContext = std::make_unique<TBuildContext>(*FConfig, &Shared);
+    TDescendants Descendants;
     ForEachPageType(Build, [&](THelpType& Type) {
         if (!Type.IsClassLike())
             return;
         const std::vector<THelpType*>& Chain = Build.AncestorChain(Type, true);
         if (Chain.size() > 1 && Chain[1] != &Type)
-            FDescendants[Chain[1]].push_back(&Type);
+            Descendants[Chain[1]].push_back(&Type);
     });
+    return Descendants;
 }
+
+THtmlTypePageWriter::THtmlTypePageWriter(TBuildContext& Build, const TBuildShared& Shared)
+    : THtmlTypePageWriter(Build, Shared, FOwnDescendants)
+{
+    FOwnDescendants = FindDescendants(Build);
+}
+
+THtmlTypePageWriter::THtmlTypePageWriter(TBuildContext& Build, const TBuildShared& Shared,
+                                         const TDescendants& Descendants)
+    : FDescendants(Descendants)
+{
+    FWriters = std::make_unique<TWriters>(Build.Writers(), *this);
+    FConfig = std::make_unique<TBuildConfig>(Build.Config());
+    FConfig->Writers = FWriters.get();
+    FContext = std::make_unique<TBuildContext>(*FConfig, &Shared);
+}
+
+void THtmlTypePageWriter::Capture(TMessageLog* Log) { FContext->Capture(Log, nullptr); }
 
 THtmlTypePageWriter::~THtmlTypePageWriter() = default;
 

@@ -15,6 +15,7 @@ class TBuildShared;
 struct TBuildConfig;
 class THelpItem;
 class THelpType;
+class TMessageLog;
 
 /// HTML Help gives every visible type a page of its own (THtmlHelpFormat::TypeFile), so a
 /// unit's file holds its other topics: the writers of the unit's file, which leave out its
@@ -52,16 +53,26 @@ std::string SummaryAbstract(TBuildContext& Build, THelpItem& Item);
 /// ("TypeSummary": the ancestor chain, the known descendants, and the members with their
 /// declarations and abstracts, own ones then inherited ones by ancestor) before the first
 /// member's topic, or after the type's topic when it has none; no summary where the
-/// configuration has no "TypeSummary". Works out once which types name each as their
-/// ancestor.
+/// configuration has no "TypeSummary". One writer per thread; the descendants, which take
+/// a walk over every type to find, are worked out once and shared.
 class THtmlTypePageWriter {
 public:
+    /// The types that name each class-like type as their ancestor, in page order.
+    using TDescendants = std::unordered_map<const THelpType*, std::vector<THelpType*>>;
+    static TDescendants FindDescendants(TBuildContext& Build);
+
+    /// With the descendants Build finds.
     THtmlTypePageWriter(TBuildContext& Build, const TBuildShared& Shared);
+    /// With Descendants (not owned), found before.
+    THtmlTypePageWriter(TBuildContext& Build, const TBuildShared& Shared, const TDescendants& Descendants);
     ~THtmlTypePageWriter();
     THtmlTypePageWriter(const THtmlTypePageWriter&) = delete;
     THtmlTypePageWriter& operator=(const THtmlTypePageWriter&) = delete;
 
     void Write(THelpType& Type, TTextFile& F);
+    /// The pages' messages go to Log from now on (TBuildContext::Capture); null: to the
+    /// project.
+    void Capture(TMessageLog* Log);
 
 private:
     class TWriters;
@@ -71,7 +82,8 @@ private:
     std::unique_ptr<TWriters> FWriters;
     std::unique_ptr<TBuildConfig> FConfig;
     std::unique_ptr<TBuildContext> FContext;
-    std::unordered_map<const THelpType*, std::vector<THelpType*>> FDescendants;
+    TDescendants FOwnDescendants;
+    const TDescendants& FDescendants;
 };
 
 /// Writes the head of the unit's file ("UnitHead", with "##UnitName##",

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <exception>
 #include <iterator>
 #include <memory>
@@ -199,6 +200,15 @@ size_t Held(const TUnitOutput& Output) { return Output.Blocks.size() * TBlockPoo
 /// it waits for is done, and one worker at a time when there is room, which passes the
 /// room on to the next if some is left, so that writing a piece costs the same whatever
 /// the number of workers.
+///
+/// Where all output goes to one file that takes writes at given places, the build's thread
+/// only gives each piece its place, once the sizes before it are known, and a worker writes
+/// it there (the one that made it when its place is known by then, else the next that is
+/// free), so that no one thread hands every byte to the system. The messages are sent in
+/// order once what comes before them is on the file. A write that fails ends the writing at
+/// places: the file is cut after the last piece written in full, and everything from there
+/// is written in order by the build's thread, so that a full device fails where the
+/// sequential run fails, with the same messages.
 class TParallelWriter {
 public:
     /// Context: the build thread's own, which ends the units written in runs.
@@ -207,6 +217,13 @@ public:
         : FConfig(Config), FContext(Context), FShared(Shared), FFiles(Files), FPieces(CutIntoPieces(Config)),
           FOutputs(FPieces.size())
     {
+        TTextFile* One = Files.OneFile();
+        uint64_t Start = 0;
+        if (One && One->BeginPlaced(Start)) {
+            FPlaced = One;
+            FCursor = Start;
+        }
+        FPlacing = FPlaced != nullptr;
         try {
             for (int W = 0; W < Workers; ++W)
                 FThreads.emplace_back([this] { Work(); });
@@ -219,47 +236,60 @@ public:
 
     void Run()
     {
-        TTextFile* File = nullptr;
+        TTextFile* File = FFiles.OneFile();
         // The page and jump lines of the unit whose runs are being written.
         TUnitPage Joined;
         for (size_t I = 0; I < FOutputs.size(); ++I) {
-            std::unique_ptr<TUnitOutput> Output;
-            bool Wake;
-            {
-                std::unique_lock<std::mutex> Lock(FMutex);
-                while (!FOutputs[I] || !FOutputs[I]->Done) {
-                    FDone.wait(Lock);
-                    ++FWakeUps;
-                }
-                Output = std::move(FOutputs[I]);
-                FWritten = I + 1;
-                FWaiting -= Held(*Output);
-                Wake = FIdle > 0 && CanTake();
-            }
-            if (Wake)
-                FRoom.notify_one();
+            std::unique_ptr<TUnitOutput> Output = Take(I);
             const TPiece& Piece = FPieces[I];
             THelpUnit& Unit = *FConfig.GetUnit(Piece.Unit);
-            if (Piece.Begins)
+            if (Piece.Begins && !FPlaced)
                 File = &FFiles.Open(Unit);
-            HandOver(FConfig, *Output, *File);
-            if (Output->Error)
-                std::rethrow_exception(Output->Error);
+            // A failed piece ends the run as in order: what comes before it first.
+            if (Output->Error && FPlaced)
+                WriteInOrder();
+            TUnitPage Page = std::move(Output->Page);
+            Emit(std::move(Output), true, *File);
             if (!Piece.Whole) {
                 if (Piece.Begins)
-                    Joined = std::move(Output->Page);
+                    Joined = std::move(Page);
                 else
-                    JoinRun(Output->Page, Joined);
+                    JoinRun(Page, Joined);
                 if (Piece.Ends) {
-                    TUnitTopicWriter(FContext).EndTopic(Unit, Joined, *File);
-                    FFiles.EndUnit(FContext, Unit, *File);
+                    Emit(EndOfUnit(Unit, Joined), false, *File);
                     Joined = TUnitPage();
                 }
             }
             if (Piece.Ends)
                 FFiles.Complete(Unit);
-            FBlocks.Give(Output->Blocks);
         }
+        if (!FPlaced)
+            return;
+        {
+            std::lock_guard<std::mutex> Lock(FMutex);
+            FAllEmitted = true;
+        }
+        FRoom.notify_all();
+        {
+            std::unique_lock<std::mutex> Lock(FMutex);
+            while (FSent < FSegments.size() && !FWriteFailed) {
+                if (FSegments[FSent].Written) {
+                    Lock.unlock();
+                    SendWritten();
+                    Lock.lock();
+                    continue;
+                }
+                FDone.wait(Lock);
+                ++FWakeUps;
+            }
+        }
+        if (FWriteFailed) {
+            WriteInOrder();
+            return;
+        }
+        SendWritten();
+        FPlaced->EndPlaced(FCursor);
+        StopPlacing();
     }
 
     void Report(TTopicWriteStats& Stats)
@@ -271,15 +301,202 @@ public:
     }
 
 private:
+    /// A piece's output, or the end of a unit written in runs, with its place in the file.
+    struct TSegment {
+        std::unique_ptr<TUnitOutput> Output;
+        uint64_t Offset = 0;
+        /// Whether the output's memory counts in FWaiting (a piece's; not a unit's end).
+        bool Counted = false;
+        bool Written = false;
+    };
+
     /// The memory that the outputs waiting to be written may hold while workers take
     /// further pieces: so many blocks, whatever the number of workers.
     static constexpr size_t MaxWaiting = 4 << 20;
 
-    /// Whether a worker can go on (or end); called under the lock.
+    /// Whether a worker can take a further piece (or end); called under the lock.
     bool CanTake() const
     {
         // The unit to be written next is always taken.
         return FStop || FNext >= FOutputs.size() || FNext == FWritten || FWaiting < MaxWaiting;
+    }
+
+    /// Whether a worker has something to do, or should end; called under the lock.
+    bool CanGoOn() const { return CanPlace() || CanTake(); }
+    /// One worker writes at a time: the system writes one file one write at a time anyway,
+    /// and the others are better off making pieces than waiting for it.
+    bool CanPlace() const { return FPlacing && FQueued < FSegments.size() && FPlacingNow == 0; }
+
+    /// Waits for piece I and takes its output.
+    std::unique_ptr<TUnitOutput> Take(size_t I)
+    {
+        std::unique_ptr<TUnitOutput> Output;
+        bool Wake;
+        {
+            std::unique_lock<std::mutex> Lock(FMutex);
+            while (!FOutputs[I] || !FOutputs[I]->Done) {
+                FDone.wait(Lock);
+                ++FWakeUps;
+            }
+            Output = std::move(FOutputs[I]);
+            FWritten = I + 1;
+            // Written at its place, the output counts until a worker has written it.
+            if (!FPlaced)
+                FWaiting -= Held(*Output);
+            Wake = FIdle > 0 && CanTake();
+        }
+        if (Wake)
+            FRoom.notify_one();
+        return Output;
+    }
+
+    /// The end of Unit's page after its runs, made on this thread.
+    std::unique_ptr<TUnitOutput> EndOfUnit(THelpUnit& Unit, TUnitPage& Joined)
+    {
+        auto Output = std::make_unique<TUnitOutput>();
+        Output->Log = TMessageLog(FConfig.NotifyLevel);
+        TBlockFile Buffer(FBlocks, Output->Blocks, Output->Size);
+        FContext.Capture(&Output->Log, &Output->Size);
+        try {
+            TUnitTopicWriter(FContext).EndTopic(Unit, Joined, Buffer);
+            FFiles.EndUnit(FContext, Unit, Buffer);
+        } catch (...) {
+            Output->Error = std::current_exception();
+        }
+        FContext.Capture(nullptr, nullptr);
+        if (Output->Error && FPlaced)
+            WriteInOrder();
+        return Output;
+    }
+
+    /// Hands Output on: to its place in the file, for a worker to write, or in order to F
+    /// with its messages. Counted: a piece's output, whose memory counts in FWaiting.
+    void Emit(std::unique_ptr<TUnitOutput> Output, bool Counted, TTextFile& F)
+    {
+        if (!FPlaced) {
+            HandOver(FConfig, *Output, F);
+            if (Output->Error)
+                std::rethrow_exception(Output->Error);
+            FBlocks.Give(Output->Blocks);
+            return;
+        }
+        TSegment Segment;
+        Segment.Offset = FCursor;
+        Segment.Counted = Counted;
+        FCursor += Output->Size;
+        Segment.Output = std::move(Output);
+        {
+            std::lock_guard<std::mutex> Lock(FMutex);
+            FSegments.push_back(std::move(Segment));
+        }
+        FRoom.notify_one();
+        SendWritten();
+    }
+
+    /// Sends the messages of the segments written in full, in order, as far as they are.
+    /// A segment's memory is given back only then: a segment written beyond one that failed
+    /// is written again in order.
+    void SendWritten()
+    {
+        for (;;) {
+            TUnitOutput* Output;
+            bool Wake;
+            {
+                std::lock_guard<std::mutex> Lock(FMutex);
+                if (FSent >= FSegments.size() || !FSegments[FSent].Written)
+                    return;
+                Output = FSegments[FSent].Output.get();
+                ++FSent;
+                Wake = FIdle > 0 && CanGoOn();
+            }
+            if (Wake)
+                FRoom.notify_one();
+            for (const TMessageLog::TMessage& M : Output->Log.Messages())
+                if (FConfig.Notify)
+                    FConfig.Notify(M.Level, M.Text);
+            FBlocks.Give(Output->Blocks);
+        }
+    }
+
+    /// Ends the writing at places: no worker writes a segment any more.
+    void StopPlacing()
+    {
+        {
+            std::unique_lock<std::mutex> Lock(FMutex);
+            FPlacing = false;
+            while (FPlacingNow > 0) {
+                FDone.wait(Lock);
+                ++FWakeUps;
+            }
+        }
+        // Those waiting for a segment to write go on with pieces, or end.
+        FRoom.notify_all();
+    }
+
+    /// Goes over to writing in order: cuts the file after the segments written in full
+    /// (their messages sent), then writes every later segment in order with its messages;
+    /// a segment's error goes on to the caller.
+    void WriteInOrder()
+    {
+        TTextFile& F = *FPlaced;
+        StopPlacing();
+        SendWritten();
+        // No thread touches the segments now.
+        size_t First = FSent;
+        F.EndPlaced(First < FSegments.size() ? FSegments[First].Offset : FCursor);
+        FPlaced = nullptr;
+        for (size_t S = First; S < FSegments.size(); ++S) {
+            TSegment& Segment = FSegments[S];
+            if (Segment.Counted && !Segment.Written) {
+                std::lock_guard<std::mutex> Lock(FMutex);
+                FWaiting -= Held(*Segment.Output);
+            }
+            HandOver(FConfig, *Segment.Output, F);
+            if (Segment.Output->Error)
+                std::rethrow_exception(Segment.Output->Error);
+            FBlocks.Give(Segment.Output->Blocks);
+        }
+        std::lock_guard<std::mutex> Lock(FMutex);
+        FSegments.clear();
+        FSent = FQueued = 0;
+    }
+
+    /// Writes segment S at its place; called by a worker, which has marked it taken.
+    void Place(size_t S)
+    {
+        TSegment* Segment;
+        {
+            std::lock_guard<std::mutex> Lock(FMutex);
+            Segment = &FSegments[S];
+        }
+        bool Failed = false;
+        try {
+            const TUnitOutput& Output = *Segment->Output;
+            for (size_t From = 0; From < Output.Size; From += TBlockPool::BlockSize)
+                FPlaced->WriteAt(Segment->Offset + From, Output.Blocks[From / TBlockPool::BlockSize].get(),
+                                 std::min(TBlockPool::BlockSize, Output.Size - From));
+        } catch (...) {
+            Failed = true;
+        }
+        bool Wake;
+        {
+            std::lock_guard<std::mutex> Lock(FMutex);
+            --FPlacingNow;
+            if (Failed) {
+                FWriteFailed = true;
+                FPlacing = false;
+            } else {
+                Segment->Written = true;
+                // Its blocks stay until the segments before it are written too, so that it
+                // can be written again in order; the workers need not wait for that.
+                if (Segment->Counted)
+                    FWaiting -= Held(*Segment->Output);
+            }
+            Wake = FIdle > 0 && CanGoOn();
+        }
+        FDone.notify_one();
+        if (Wake)
+            FRoom.notify_one();
     }
 
     void Work()
@@ -290,16 +507,34 @@ private:
             bool More;
             {
                 std::unique_lock<std::mutex> Lock(FMutex);
-                while (!CanTake()) {
+                while (!CanGoOn()) {
                     ++FIdle;
                     FRoom.wait(Lock);
                     --FIdle;
                     ++FWakeUps;
                 }
-                if (FStop || FNext >= FOutputs.size())
-                    return;
+                if (CanPlace() && !FStop) {
+                    const size_t S = FQueued++;
+                    ++FPlacingNow;
+                    More = FIdle > 0 && CanGoOn();
+                    Lock.unlock();
+                    if (More)
+                        FRoom.notify_one();
+                    Place(S);
+                    continue;
+                }
+                if (FStop || FNext >= FOutputs.size()) {
+                    // The last pieces are taken; what is left is writing them at their places.
+                    if (FStop || !FPlacing || FSegmentsDone())
+                        return;
+                    ++FIdle;
+                    FRoom.wait(Lock);
+                    --FIdle;
+                    ++FWakeUps;
+                    continue;
+                }
                 I = FNext++;
-                More = FIdle > 0 && CanTake();
+                More = FIdle > 0 && CanGoOn();
             }
             if (More)
                 FRoom.notify_one();
@@ -342,6 +577,9 @@ private:
         }
     }
 
+    /// Whether every segment there will be is written or being written; under the lock.
+    bool FSegmentsDone() const { return FAllEmitted && FQueued >= FSegments.size(); }
+
     void Stop()
     {
         {
@@ -374,6 +612,19 @@ private:
     size_t FIdle = 0;
     size_t FWakeUps = 0;
     bool FStop = false;
+    /// The file written at places, while it is; null: written in order.
+    TTextFile* FPlaced = nullptr;
+    /// Where the next segment goes.
+    uint64_t FCursor = 0;
+    /// The segments in file order (a deque: a worker holds its segment while others are added).
+    std::deque<TSegment> FSegments;
+    /// Segments taken by workers to write, messages sent, workers writing one now.
+    size_t FQueued = 0;
+    size_t FSent = 0;
+    size_t FPlacingNow = 0;
+    bool FPlacing = false;
+    bool FWriteFailed = false;
+    bool FAllEmitted = false;
     std::vector<std::thread> FThreads;
 };
 
@@ -382,6 +633,7 @@ class TOneFile : public TUnitFiles {
 public:
     explicit TOneFile(TTextFile& F) : FFile(F) {}
     TTextFile& Open(THelpUnit&) override { return FFile; }
+    TTextFile* OneFile() override { return &FFile; }
 
 private:
     TTextFile& FFile;
@@ -401,6 +653,8 @@ void TUnitFiles::BeginUnit(TBuildContext&, THelpUnit&, TTextFile&) {}
 void TUnitFiles::EndUnit(TBuildContext&, THelpUnit&, TTextFile&) {}
 
 void TUnitFiles::Complete(THelpUnit&) {}
+
+TTextFile* TUnitFiles::OneFile() { return nullptr; }
 
 void WriteUnitTopics(TBuildContext& Context, const TBuildShared& Shared, TUnitFiles& Files, TTopicWriteStats* Stats)
 {

@@ -7,6 +7,7 @@
 class TBuildContext;
 class TBuildShared;
 class THelpUnit;
+struct TBuildConfig;
 
 /// Where each unit's output goes and what it is: one file for all units (WinHelp's topic
 /// file) or a file of each unit's own (HTML Help).
@@ -25,6 +26,9 @@ public:
     virtual TTextFile& Open(THelpUnit& Unit) = 0;
     /// Unit's output is complete in the file Open gave; not called when it failed.
     virtual void Complete(THelpUnit& Unit);
+    /// The file that Open gives for every unit, or null when units have files of their
+    /// own; only one file for all can be written at places by the workers.
+    virtual TTextFile* OneFile();
 };
 
 /// What a build on workers held and how often its threads were woken, for the tests that

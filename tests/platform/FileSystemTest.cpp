@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/stat.h>
@@ -429,6 +431,67 @@ TEST_F(PlatformFileSystem, TextFileIsBufferedAndKeepsLargeWritesInOrder)
     EXPECT_EQ(Dir.Read("OUT.RTF"), Expected);
     EXPECT_EQ(ErrorOf([&] { File->WriteLine("late"); }),
               "Cannot write file \"" + Name("OUT.RTF") + "\": Bad file descriptor");
+}
+
+TEST_F(PlatformFileSystem, PartsWrittenAtTheirPlacesFromSeveralThreadsMakeTheFileInOrder)
+{
+    Dir.Write("Src/Placed.txt", "earlier");
+    // Parts of many sizes, some larger than the buffer, each thread writing its share from
+    // the last, so that no part is written after the one before it.
+    std::vector<std::string> Parts;
+    std::string Whole;
+    for (int K = 0; K < 400; ++K) {
+        Parts.push_back(std::string(1 + (K * 7919) % 90000, static_cast<char>('a' + K % 26)));
+        Whole += Parts.back();
+    }
+    auto F = Host.CreateTextFile(Name("SRC\\PLACED.TXT"));
+    F->Write("head:");
+    uint64_t Start = 0;
+    ASSERT_TRUE(F->BeginPlaced(Start));
+    EXPECT_EQ(Start, 5u);
+    std::vector<uint64_t> Offsets;
+    uint64_t End = Start;
+    for (const std::string& Part : Parts) {
+        Offsets.push_back(End);
+        End += Part.size();
+    }
+    std::vector<std::thread> Threads;
+    std::vector<std::string> Errors(8);
+    for (size_t T = 0; T < 8; ++T)
+        Threads.emplace_back([&, T] {
+            for (size_t K = Parts.size(); K-- > 0;)
+                if (K % 8 == T)
+                    Errors[T] += ErrorOf([&] { F->WriteAt(Offsets[K], Parts[K].data(), Parts[K].size()); }) + " ";
+        });
+    for (std::thread& T : Threads)
+        T.join();
+    for (const std::string& E : Errors)
+        EXPECT_EQ(E.find_first_not_of("<no error> "), std::string::npos) << E;
+    // What lies beyond the end is cut off, and writing in order goes on at the end.
+    F->WriteAt(End, "beyond", 6);
+    F->EndPlaced(End);
+    F->Write(":tail");
+    EXPECT_EQ(Dir.Read("Src/Placed.txt"), "earlier");
+    F->Close();
+    EXPECT_TRUE(Dir.Read("Src/Placed.txt") == "head:" + Whole + ":tail") << Dir.Read("Src/Placed.txt").size();
+}
+
+TEST_F(PlatformFileSystem, OnlyAPlainFileIsWrittenAtPlaces)
+{
+    uint64_t Start = 0;
+    EXPECT_TRUE(Host.CreateTextFile(Name("Src\\New.txt"))->BeginPlaced(Start));
+#ifndef _WIN32
+    // A device takes its output in order, and says so.
+    auto Device = Host.CreateTextFile("\\DEV\\NULL");
+    Device->Write("in order");
+    EXPECT_FALSE(Device->BeginPlaced(Start));
+    Device->Write(" still");
+    EXPECT_NO_THROW(Device->Close());
+#endif
+    // Nor is a file written at places once it is finished.
+    auto Finished = Host.CreateTextFile(Name("Src\\Done.txt"));
+    Finished->Finish();
+    EXPECT_FALSE(Finished->BeginPlaced(Start));
 }
 
 TEST_F(PlatformFileSystem, CreateTextFileErrorsNameThePathAsGivenAndTheReason)

@@ -2,6 +2,8 @@
 
 #include "platform/NameCollation.h"
 
+#include <mutex>
+
 namespace {
 
 std::string Message(const char* What, const std::string& Name, const char* Reason)
@@ -30,6 +32,40 @@ public:
         FNode->Content.append(Data, Size);
     }
 
+    // Written at places as a plain file is, from several threads at once. The device
+    // counts the bytes it holds, wherever they are: a part written far ahead takes room
+    // that the parts before it then lack, and the part that passes the capacity is cut.
+    bool BeginPlaced(uint64_t& Offset) override
+    {
+        if (FNode->Closed)
+            return false;
+        Offset = FNode->Content.size();
+        FHeld = FNode->Content.size();
+        return true;
+    }
+    void WriteAt(uint64_t Offset, const char* Data, size_t Size) override
+    {
+        std::lock_guard<std::mutex> Lock(FPlacedMutex);
+        if (FNode->Closed)
+            throw EFileError(Message("write", FName, "Bad file descriptor"));
+        const size_t At = static_cast<size_t>(Offset);
+        const bool Full = FLimited && FHeld + Size > FCapacity;
+        const size_t Fits = Full ? FCapacity - FHeld : Size;
+        if (FNode->Content.size() < At + Fits)
+            FNode->Content.resize(At + Fits, '\0');
+        FNode->Content.replace(At, Fits, Data, Fits);
+        FHeld += Fits;
+        if (Full)
+            throw EFileError(Message("write", FName, "No space left on device"));
+    }
+    // The parts before End are all written when the writing at places ends.
+    void EndPlaced(uint64_t End) override
+    {
+        std::lock_guard<std::mutex> Lock(FPlacedMutex);
+        FNode->Content.resize(static_cast<size_t>(End), '\0');
+        FHeld = FNode->Content.size();
+    }
+
     void Close() override
     {
         if (FNode->Closed)
@@ -49,6 +85,8 @@ private:
     bool FLimited;
     size_t FCapacity;
     bool FCloseFails;
+    std::mutex FPlacedMutex;
+    size_t FHeld = 0;
 };
 
 } // namespace

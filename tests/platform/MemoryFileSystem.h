@@ -55,6 +55,12 @@ public:
     bool IsOpen(const std::string& Name) const;
     /// Names given to CreateTextFile, in call order (also the failed ones).
     const std::vector<std::string>& CreatedNames() const { return FCreated; }
+    /// Names of the text files put in place (Close), in the order they were.
+    std::vector<std::string> CommittedNames() const
+    {
+        std::lock_guard<std::mutex> Lock(FMutex);
+        return FCommitted;
+    }
     /// Names given to ReadFile, in call order (also the failed ones).
     const std::vector<std::string>& ReadNames() const { return FRead; }
 
@@ -69,6 +75,7 @@ public:
     {
         std::lock_guard<std::mutex> Lock(FMutex);
         FNodes[Name] = std::move(Node);
+        FCommitted.push_back(Name);
     }
 
 private:
@@ -85,6 +92,7 @@ private:
     std::map<std::string, std::shared_ptr<TNode>> FPending;
     std::map<std::string, TCreatePolicy> FPolicies;
     std::vector<std::string> FCreated;
+    std::vector<std::string> FCommitted;
     std::vector<std::string> FRead;
 };
 

@@ -127,6 +127,57 @@ TEST(FaultsTest, FullDeviceKeepsTheEarlierFile)
     EXPECT_NE(T.Out.find("\n.\n..\nOUT.RTF\nout.txt\nearlier"), std::string::npos) << T.Out;
 }
 
+TEST(FaultsTest, AFullDeviceFailsAsOneWorkerDoesForEveryWorkerCount)
+{
+    // Workers write the one RTF at its places and the HTML pages side by side; the device
+    // fills up wherever it does, and the run must still end as the sequential one does.
+    SKIP_ON_WINDOWS("a small file system mounted by a POSIX shell");
+    ShippedTool T;
+    std::string Units;
+    for (int I = 0; I < 12; ++I) {
+        std::string Unit = BigUnit();
+        Unit.replace(Unit.find("BIG"), 3, "U" + std::to_string(I));
+        T.Dir.Write("U" + std::to_string(I) + ".PAS", Unit);
+        Units += " \\\\uU" + std::to_string(I) + ".PAS";
+    }
+    const std::string Html = "\\\\X" + std::string(TOLMAR_SOURCE_DIR) + "/config/htmlhelp/tolmar.ini";
+    // Room for about half the output, so that the units' messages come before the failure.
+    const struct {
+        const char* Name;
+        std::string Switch;
+        const char* Size;
+    } Formats[] = {{"WinHelp", "", "1600k"}, {"HTML Help", Html, "2m"}};
+    for (const auto& Format : Formats) {
+        SCOPED_TRACE(Format.Name);
+        std::string Script = std::string("mkdir -p small && unshare -m sh -c 'mount -t tmpfs -o size=") + Format.Size +
+                             " tmpfs small || exit 77; ";
+        for (const char* Workers : {"1", "2", "4", "8"})
+            Script += std::string("rm -rf small/* small/.[!.]*; printf earlier > small/OUT.RTF; ") +
+                      "printf earlier > small/OUT.hhp; ./tolmar " + Format.Switch + Units +
+                      " \\\\hsmall\\\\OUT \\\\v1 \\\\j" + Workers +
+                      " > out.txt; echo $? >> out.txt; echo ===; cat out.txt; ls -a small; " +
+                      "cat small/OUT.RTF small/OUT.hhp; echo; ";
+        Script += "'";
+        const int Status = T.Shell(Script);
+        if (Status == 77 || T.Out.find("unshare") != std::string::npos)
+            GTEST_SKIP() << "cannot mount a small file system here: " << T.Out;
+        ASSERT_EQ(Status, 0) << T.Out;
+        std::vector<std::string> Runs;
+        for (size_t P = T.Out.find("===\n"); P != std::string::npos;) {
+            const size_t Next = T.Out.find("===\n", P + 4);
+            Runs.push_back(T.Out.substr(P + 4, Next == std::string::npos ? std::string::npos : Next - P - 4));
+            P = Next;
+        }
+        ASSERT_EQ(Runs.size(), 4u) << T.Out;
+        EXPECT_NE(Runs[0].find("Building unit: U2\r\n"), std::string::npos) << Runs[0];
+        EXPECT_EQ(Runs[0].find("Building unit: U9\r\n"), std::string::npos) << Runs[0];
+        EXPECT_NE(Runs[0].find("No space left on device\r\n1\n"), std::string::npos) << Runs[0];
+        EXPECT_NE(Runs[0].find("\nearlierearlier\n"), std::string::npos) << Runs[0];
+        for (size_t R = 1; R < Runs.size(); ++R)
+            EXPECT_EQ(Runs[R], Runs[0]) << R;
+    }
+}
+
 TEST(FaultsTest, TwoRunsWritingOneOutputLeaveOneCompleteFile)
 {
     SKIP_ON_WINDOWS("a POSIX shell to start the runs together; the Windows driver tests start them themselves");

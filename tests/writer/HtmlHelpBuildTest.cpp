@@ -61,7 +61,11 @@ const char* const Geometry = "unit GEO;\ninterface\ntype\n"
 const char* const Empty = "unit AUX;\ninterface\nimplementation\nend.\n";
 
 struct THtmlBuild {
+    /// The names created, in the order they were; with workers a file may be created
+    /// ahead of the sequential order, or given up and created again.
     std::vector<std::string> Created;
+    /// The names put in place, in the order they were.
+    std::vector<std::string> Committed;
     std::map<std::string, std::string> Files;
     std::string Messages;
     std::string Error;
@@ -117,6 +121,7 @@ THtmlBuild BuildHtml(int Workers, const std::string& BlockedFile = std::string()
         Run.Error = E.what();
     }
     Run.Created = Files.CreatedNames();
+    Run.Committed = Files.CommittedNames();
     for (const std::string& Name : Run.Created)
         Run.Files[Name] = Files.Content(Name);
     Run.Files["H\\OUT.hhp"] = Files.Content("H\\OUT.hhp");
@@ -135,6 +140,8 @@ TEST(HtmlHelpBuild, WritesTheFilesOfAnHtmlHelpProjectInOrder)
     EXPECT_EQ(Run.Created, (std::vector<std::string>{"H\\index.html", "H\\OUT.css", "H\\AUX.html", "H\\GEO.html",
                                                      "H\\GEO-TEmpty.html", "H\\GEO-TShape.html", "H\\GEO-TSize.html",
                                                      "H\\OUT.hhc", "H\\OUT.hhk", "H\\OUT.hhp"}));
+    // Put in place in the same order, once all are written.
+    EXPECT_EQ(Run.Committed, Run.Created);
     EXPECT_EQ(Run.Messages, "Building to file: H\\index.html\n"
                             "Building to file: H\\OUT.css\n"
                             "Building unit: AUX\n"
@@ -277,7 +284,12 @@ TEST(HtmlHelpBuild, EveryWorkerCountWritesTheSameFilesAndMessages)
     const THtmlBuild One = BuildHtml(1);
     for (int Workers : {2, 8}) {
         const THtmlBuild Many = BuildHtml(Workers);
-        EXPECT_EQ(Many.Created, One.Created) << Workers;
+        EXPECT_EQ(Many.Committed, One.Committed) << Workers;
+        std::vector<std::string> Created = Many.Created;
+        std::vector<std::string> Expected = One.Created;
+        std::sort(Created.begin(), Created.end());
+        std::sort(Expected.begin(), Expected.end());
+        EXPECT_EQ(Created, Expected) << Workers;
         EXPECT_EQ(Many.Files, One.Files) << Workers;
         EXPECT_EQ(Many.Messages, One.Messages) << Workers;
     }
@@ -285,12 +297,87 @@ TEST(HtmlHelpBuild, EveryWorkerCountWritesTheSameFilesAndMessages)
 
 TEST(HtmlHelpBuild, AFileThatCannotBeWrittenEndsTheBuildBeforeTheProjectFile)
 {
-    for (int Workers : {1, 4}) {
+    const THtmlBuild One = BuildHtml(1, "H\\GEO.html");
+    EXPECT_NE(One.Error.find("H\\GEO.html"), std::string::npos) << One.Error;
+    EXPECT_EQ(One.Created, (std::vector<std::string>{"H\\index.html", "H\\OUT.css", "H\\AUX.html", "H\\GEO.html"}));
+    for (int Workers : {1, 2, 4}) {
+        SCOPED_TRACE(Workers);
         const THtmlBuild Run = BuildHtml(Workers, "H\\GEO.html");
-        EXPECT_NE(Run.Error.find("H\\GEO.html"), std::string::npos) << Run.Error;
-        EXPECT_EQ(Run.Created, (std::vector<std::string>{"H\\index.html", "H\\OUT.css", "H\\AUX.html", "H\\GEO.html"}));
+        EXPECT_EQ(Run.Error, One.Error);
+        EXPECT_EQ(Run.Messages, One.Messages);
+        // Workers may have begun later files; none is put in place.
+        for (const std::string& Name : One.Created)
+            EXPECT_NE(std::find(Run.Created.begin(), Run.Created.end(), Name), Run.Created.end()) << Name;
+        EXPECT_EQ(Run.Committed, std::vector<std::string>());
         // No project file names an incomplete help: the earlier one stays.
         EXPECT_EQ(Run.Files.at("H\\OUT.hhp"), "the project built before");
+    }
+}
+
+/// Ten units of twenty classes each, whose pages are written in runs by the workers, and
+/// whose descriptions link to a class of the next unit; BlockedFile cannot be created.
+THtmlBuild BuildManyPages(int Workers, const std::string& BlockedFile)
+{
+    TMemoryFileSystem Files;
+    for (int U = 0; U < 10; ++U) {
+        std::string Source = "unit M" + std::to_string(U) + ";\ninterface\ntype\n";
+        for (int T = 0; T < 20; ++T)
+            Source += "  { Class " + std::to_string(T) + ", see TK" + std::to_string(T) + "_" +
+                      std::to_string((U + 1) % 10) + ". }\n  TK" + std::to_string(T) + "_" + std::to_string(U) +
+                      " = class\n  public\n    procedure Run;\n    property Size: Integer read FSize;\n  end;\n";
+        Files.AddFile("M" + std::to_string(U) + ".PAS", Source + "const\n  Limit = 1;\nimplementation\nend.\n");
+    }
+    Files.AddFile("H\\OUT.hhp", "the project built before");
+    if (!BlockedFile.empty())
+        Files.BlockCreate(BlockedFile);
+    TFileSystemOverride Guard(Files);
+    TRecordingProject P;
+    testsupport::SetDefaultOptions(P);
+    P.FOptions.Format = TOutputFormat::HtmlHelp;
+    AddHtmlProbes(P);
+    P.SetNotifyLevel(1);
+    for (int U = 0; U < 10; ++U)
+        P.AddUnit("M" + std::to_string(U) + ".PAS");
+    P.Messages.clear();
+    P.SetWorkers(Workers);
+    THtmlBuild Run;
+    try {
+        P.Build("H\\OUT.RTF");
+    } catch (const std::exception& E) {
+        Run.Error = E.what();
+    }
+    Run.Created = Files.CreatedNames();
+    Run.Committed = Files.CommittedNames();
+    for (const std::string& Name : Run.Created)
+        Run.Files[Name] = Files.Content(Name);
+    Run.Messages = P.MessageText();
+    return Run;
+}
+
+TEST(HtmlHelpBuild, ManyPagesComeOutAsOneWorkerWritesThemAlsoWhenOneFails)
+{
+    // Nothing fails; a unit's file, a type page in the middle of a unit's second run, and
+    // the index, which the workers write beside the pages, cannot be created.
+    for (const char* Blocked : {"", "H\\M3.html", "H\\M6-TK17_6.html", "H\\OUT.hhk"}) {
+        SCOPED_TRACE(Blocked);
+        const THtmlBuild One = BuildManyPages(1, Blocked);
+        if (*Blocked) {
+            EXPECT_NE(One.Error.find(Blocked), std::string::npos) << One.Error;
+            EXPECT_EQ(One.Committed, std::vector<std::string>());
+        } else {
+            EXPECT_EQ(One.Error, "");
+            EXPECT_EQ(One.Committed.size(), 10u + 200u + 5u);
+            EXPECT_NE(One.Files.at("H\\M4-TK2_4.html").find("<TK2_5|Type_M5_TK2_5>"), std::string::npos);
+        }
+        for (int Workers : {2, 3, 8}) {
+            SCOPED_TRACE(Workers);
+            const THtmlBuild Many = BuildManyPages(Workers, Blocked);
+            EXPECT_EQ(Many.Error, One.Error);
+            EXPECT_EQ(Many.Messages, One.Messages);
+            EXPECT_EQ(Many.Committed, One.Committed);
+            for (const std::string& Name : One.Committed)
+                EXPECT_TRUE(Many.Files.at(Name) == One.Files.at(Name)) << Name;
+        }
     }
 }
 
