@@ -37,6 +37,19 @@ void THelpItem::SetText(TText& Field, std::string_view Text)
         Field = Text;
 }
 
+THelpItem::TCompilerWords& THelpItem::CompilerWords()
+{
+    if (!FCompilerWords)
+        FCompilerWords = std::make_unique<TCompilerWords>();
+    return *FCompilerWords;
+}
+
+const TNameSet& THelpItem::NoCompilerWords()
+{
+    static const TNameSet None;
+    return None;
+}
+
 THelpType* THelpItem::OwnerType() { return FTypeLink; }
 
 THelpUnit* THelpItem::OwnerUnit() { return FUnitLink; }

@@ -43,8 +43,17 @@ public:
     /// A line or file beyond what the word holds leaves the place unknown.
     void SetSource(uint32_t File, uint32_t Line);
 
-    TNameSet FCompilerAdd;
-    TNameSet FCompilerRemove;
+    /// The compiler options whose definition shows the item (Add) or hides it (Remove), as
+    /// its directives name them.
+    struct TCompilerWords {
+        TNameSet Add;
+        TNameSet Remove;
+    };
+    /// Empty sets for the items whose directives name none, which are nearly all.
+    const TNameSet& CompilerAdd() const { return FCompilerWords ? FCompilerWords->Add : NoCompilerWords(); }
+    const TNameSet& CompilerRemove() const { return FCompilerWords ? FCompilerWords->Remove : NoCompilerWords(); }
+    /// The sets to fill, made when first asked for.
+    TCompilerWords& CompilerWords();
 
     /// Field := Text, kept with the texts of the item's unit, or in a block of its own for
     /// an item of no unit.
@@ -67,9 +76,15 @@ public:
     static constexpr uint32_t MaxSourceFile = (1u << (32 - SourceLineBits)) - 1;
 
 protected:
+    static const TNameSet& NoCompilerWords();
+
     // Owners never change, so the walks up the owner tree are done once, at construction;
     // a unit or type sets its own link in its constructor.
     const TNameLookup* FProjectLink = nullptr;
     THelpUnit* FUnitLink = nullptr;
     THelpType* FTypeLink = nullptr;
+
+private:
+    // One pointer rather than two sets in every declaration: a million carry it.
+    std::unique_ptr<TCompilerWords> FCompilerWords;
 };

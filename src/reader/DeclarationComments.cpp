@@ -358,9 +358,9 @@ void TDeclarationComments::ParseDirectives(THelpItem& Item, const std::string& D
         else if (Word == Options.Storage)
             Item.FStorage = true;
         else if (HasPrefix(Word, Options.CompilerAdd))
-            Item.FCompilerAdd.Add(Word.substr(Options.CompilerAdd.size()));
+            Item.CompilerWords().Add.Add(Word.substr(Options.CompilerAdd.size()));
         else if (HasPrefix(Word, Options.CompilerRemove))
-            Item.FCompilerRemove.Add(Word.substr(Options.CompilerRemove.size()));
+            Item.CompilerWords().Remove.Add(Word.substr(Options.CompilerRemove.size()));
     }
 }
 

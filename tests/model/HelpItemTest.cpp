@@ -64,8 +64,8 @@ TEST_P(HelpItemDirectives, SetsTheItemsState)
     EXPECT_EQ(Item->FForceVisible, C.ForceVisible);
     EXPECT_EQ(Item->FScope, C.Scope);
     EXPECT_EQ(Item->FStorage, C.Storage);
-    EXPECT_EQ(Keys(Item->FCompilerAdd), C.Add);
-    EXPECT_EQ(Keys(Item->FCompilerRemove), C.Remove);
+    EXPECT_EQ(Keys(Item->CompilerAdd()), C.Add);
+    EXPECT_EQ(Keys(Item->CompilerRemove()), C.Remove);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,8 +109,8 @@ TEST_F(HelpItemFixture, EmptyPrefixOptionNeverMatches)
 {
     Project.FOptions.CompilerAdd = "";
     ParseDirectives("DEBUG #CRX");
-    EXPECT_EQ(Item->FCompilerAdd.Count(), 0);
-    EXPECT_EQ(Keys(Item->FCompilerRemove), std::vector<std::string>{"X"});
+    EXPECT_EQ(Item->CompilerAdd().Count(), 0);
+    EXPECT_EQ(Keys(Item->CompilerRemove()), std::vector<std::string>{"X"});
 }
 
 struct VisibilityCase {
