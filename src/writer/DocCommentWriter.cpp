@@ -30,8 +30,8 @@ TItemFields TItemFields::Of(THelpItem& Item)
         F.Directives = M->FDirectives;
         F.Parameters = M->FParameters;
         F.TypeParameters = M->FTypeParameters;
-        if (!M->FParameterComments.empty())
-            F.ParameterComments = &M->FParameterComments;
+        if (M->FParameterComments)
+            F.ParameterComments = M->FParameterComments.get();
     } else if (auto* P = dynamic_cast<THelpProperty*>(&Item)) {
         F.Property = P;
         F.Name = P->FPropertyName;

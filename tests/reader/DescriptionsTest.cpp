@@ -60,7 +60,7 @@ std::string Dump(THelpUnit& U)
         Out += Line("var " + U.GetVar(I)->FVarName, U.GetVar(I)->FDescription, *U.GetVar(I));
     for (int I = 0; I < U.MethodCount(); ++I) {
         Out += Line("routine " + U.GetMethod(I)->FMethodName, U.GetMethod(I)->FDescription, *U.GetMethod(I));
-        Out += Parameters(U.GetMethod(I)->FParameterComments, "  ");
+        Out += Parameters(U.GetMethod(I)->ParameterComments(), "  ");
     }
     for (int I = 0; I < U.TypeCount(); ++I) {
         THelpType& T = *U.GetType(I);
@@ -76,7 +76,7 @@ std::string Dump(THelpUnit& U)
                 Line("  member " + T.GetProperty(M)->FPropertyName, T.GetProperty(M)->FDescription, *T.GetProperty(M));
         for (int M = 0; M < T.MethodCount(); ++M) {
             Out += Line("  method " + T.GetMethod(M)->FMethodName, T.GetMethod(M)->FDescription, *T.GetMethod(M));
-            Out += Parameters(T.GetMethod(M)->FParameterComments, "    ");
+            Out += Parameters(T.GetMethod(M)->ParameterComments(), "    ");
         }
     }
     return Out;
@@ -349,7 +349,7 @@ TEST(DescriptionsBadInput, UnclosedCommentInAParameterListKeepsItsText)
         std::string Out;
         for (int I = 0; I < U.MethodCount(); ++I)
             Out += U.GetMethod(I)->FMethodName.str() + "(" + U.GetMethod(I)->FParameters.str() + ")" +
-                   std::to_string(U.GetMethod(I)->FParameterComments.size()) + "\n";
+                   std::to_string(U.GetMethod(I)->ParameterComments().size()) + "\n";
         return Out;
     };
     const std::string Extended = ReadUnitDump(Source + "implementation\nend.\n", true, Heading);
@@ -377,7 +377,7 @@ TEST(DescriptionsBadInput, HundredThousandParametersEachWithItsComment)
         THelpUnit* Unit = Project.AddUnit("U.PAS");
         ASSERT_NE(nullptr, Unit);
         ASSERT_EQ(1, Unit->MethodCount());
-        const std::vector<TParameterComment>& Comments = Unit->GetMethod(0)->FParameterComments;
+        const std::vector<TParameterComment>& Comments = Unit->GetMethod(0)->ParameterComments();
         ASSERT_EQ(static_cast<size_t>(Count), Comments.size());
         for (const size_t I : {size_t(0), size_t(Count / 2), size_t(Count - 1)}) {
             EXPECT_EQ("A" + std::to_string(I), Comments[I].FName);
