@@ -94,6 +94,7 @@ THelpItem* THelpUnit::FindItem(const std::string& Name, const TNameLookup*)
 
 void THelpUnit::CompactLists()
 {
+    FTexts.EndSharing();
     FConsts.Compact();
     FVars.Compact();
     FMethods.Compact();

@@ -73,7 +73,8 @@ public:
     /// Constants, then variables, then routines, then types, then enumeration values of this
     /// unit only.
     THelpItem* FindItem(const std::string& Name, const TNameLookup* Build = nullptr) override;
-    /// Compacts the unit's name lists and those of its types, once the unit is read.
+    /// Compacts the unit's name lists and those of its types and stops the sharing of its
+    /// texts (TTextStore::EndSharing), once the unit is read.
     void CompactLists();
 };
 
