@@ -64,7 +64,7 @@ public:
     virtual THelpUnit* OwnerUnit();
     /// The project the item belongs to, as the name lookup its FindItem falls back on: the
     /// nearest owner that is one, or null.
-    const TNameLookup* Project() const { return FProjectLink; }
+    const TNameLookup* Project() const;
     /// Base version: the first unit of the project that declares Name; during a build
     /// the build's lookup answers.
     virtual THelpItem* FindItem(const std::string& Name, const TNameLookup* Build = nullptr);
@@ -77,10 +77,11 @@ public:
 
 protected:
     static const TNameSet& NoCompilerWords();
+    /// The nearest of From and its owners that is a name lookup, or null.
+    static const TNameLookup* NearestLookup(const TComponent* From);
 
     // Owners never change, so the walks up the owner tree are done once, at construction;
-    // a unit or type sets its own link in its constructor.
-    const TNameLookup* FProjectLink = nullptr;
+    // a unit or type sets its own link in its constructor. The project is the unit's.
     THelpUnit* FUnitLink = nullptr;
     THelpType* FTypeLink = nullptr;
 

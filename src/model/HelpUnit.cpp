@@ -6,7 +6,7 @@
 #include "model/HelpVar.h"
 #include "platform/TextTrim.h"
 
-THelpUnit::THelpUnit(TComponent* AOwner) : THelpItem(AOwner) { FUnitLink = this; }
+THelpUnit::THelpUnit(TComponent* AOwner) : THelpItem(AOwner), FProjectLink(NearestLookup(AOwner)) { FUnitLink = this; }
 
 THelpUnit::~THelpUnit()
 {

@@ -174,6 +174,13 @@ TEST(HelpItemOwners, WalksUpTheOwnerTree)
     EXPECT_EQ(Method->OwnerUnit(), Unit);
     EXPECT_EQ(Method->Project(), &Project);
     EXPECT_EQ(Const->OwnerType(), nullptr);
+    EXPECT_EQ(Const->Project(), &Project);
+    // Without a unit in between the project is still the nearest owner that is one.
+    auto* Loose = new THelpType(&Project);
+    auto* Member = new THelpMethod(Loose);
+    EXPECT_EQ(Loose->OwnerUnit(), nullptr);
+    EXPECT_EQ(Loose->Project(), &Project);
+    EXPECT_EQ(Member->Project(), &Project);
 }
 
 TEST(HelpItemOwners, WithoutProjectNothingIsFoundBeyondTheItem)
