@@ -44,11 +44,19 @@ void THelpItem::SetText(TText& Field, std::string_view Text)
         Field = Text;
 }
 
-THelpItem::TCompilerWords& THelpItem::CompilerWords()
+THelpItem::TExtras& THelpItem::Extras()
 {
-    if (!FCompilerWords)
-        FCompilerWords = std::make_unique<TCompilerWords>();
-    return *FCompilerWords;
+    if (!FExtras)
+        FExtras = std::make_unique<TExtras>();
+    return *FExtras;
+}
+
+THelpItem::TCompilerWords& THelpItem::CompilerWords() { return Extras().Words; }
+
+void THelpItem::SetDoc(std::unique_ptr<TDocComment> Comment)
+{
+    if (Comment || FExtras)
+        Extras().Doc = std::move(Comment);
 }
 
 const TNameSet& THelpItem::NoCompilerWords()

@@ -23,10 +23,6 @@ public:
     explicit THelpItem(TComponent* AOwner);
     ~THelpItem() override;
 
-    /// The description as its author structured it, when the comment was written in doc
-    /// markup; null for most items, whose FDescription is all they have.
-    std::unique_ptr<TDocComment> FDoc;
-
     // The small fields side by side: a million declarations carry them.
     bool FForceInvisible = false;
     bool FForceVisible = false;
@@ -50,10 +46,16 @@ public:
         TNameSet Remove;
     };
     /// Empty sets for the items whose directives name none, which are nearly all.
-    const TNameSet& CompilerAdd() const { return FCompilerWords ? FCompilerWords->Add : NoCompilerWords(); }
-    const TNameSet& CompilerRemove() const { return FCompilerWords ? FCompilerWords->Remove : NoCompilerWords(); }
+    const TNameSet& CompilerAdd() const { return FExtras ? FExtras->Words.Add : NoCompilerWords(); }
+    const TNameSet& CompilerRemove() const { return FExtras ? FExtras->Words.Remove : NoCompilerWords(); }
     /// The sets to fill, made when first asked for.
     TCompilerWords& CompilerWords();
+
+    /// The description as its author structured it, when the comment was written in doc
+    /// markup; null for most items, whose FDescription is all they have.
+    TDocComment* Doc() const { return FExtras ? FExtras->Doc.get() : nullptr; }
+    /// Doc := Comment (null for none).
+    void SetDoc(std::unique_ptr<TDocComment> Comment);
 
     /// Field := Text, kept with the texts of the item's unit, or in a block of its own for
     /// an item of no unit.
@@ -86,6 +88,12 @@ protected:
     THelpType* FTypeLink = nullptr;
 
 private:
-    // One pointer rather than two sets in every declaration: a million carry it.
-    std::unique_ptr<TCompilerWords> FCompilerWords;
+    // What few declarations have, behind one pointer in every one: a million carry it.
+    struct TExtras {
+        std::unique_ptr<TDocComment> Doc;
+        TCompilerWords Words;
+    };
+    TExtras& Extras();
+
+    std::unique_ptr<TExtras> FExtras;
 };

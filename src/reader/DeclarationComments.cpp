@@ -395,10 +395,10 @@ void TDeclarationComments::AddToDocumentation(THelpMethod& Method, const std::st
     std::unique_ptr<TDocComment> Doc = Describe(Comment, Directives, Description);
     // The implementation only fills what the interface left empty in the extended reading:
     // what it says there is meant for the code's readers ("{ TShape }" headings, notes).
-    const bool Fills = FForms == TCommentForms::Braces || (Method.FDescription.empty() && !Method.FDoc);
+    const bool Fills = FForms == TCommentForms::Braces || (Method.FDescription.empty() && !Method.Doc());
     if (Fills && (Doc || !Description.empty())) {
         Method.SetText(Method.FDescription, Description);
-        Method.FDoc = std::move(Doc);
+        Method.SetDoc(std::move(Doc));
     }
     ParseDirectives(Method, Directives);
 }

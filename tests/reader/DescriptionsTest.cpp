@@ -23,8 +23,8 @@ std::string Line(const std::string& Name, std::string_view Description, const TH
     std::string Text = Name;
     if (!Description.empty())
         Text.append(" {").append(Description).append("}");
-    if (Item.FDoc)
-        Text += " [" + DumpDocComment(*Item.FDoc) + "]";
+    if (Item.Doc())
+        Text += " [" + DumpDocComment(*Item.Doc()) + "]";
     if (Item.FForceInvisible)
         Text += " hidden";
     return Text + "\n";
@@ -52,7 +52,7 @@ std::string Parameters(const std::vector<TParameterComment>& Comments, const cha
 std::string Dump(THelpUnit& U)
 {
     std::string Out;
-    if (!U.FDescription.empty() || U.FDoc)
+    if (!U.FDescription.empty() || U.Doc())
         Out += Line("unit", U.FDescription, U);
     for (int I = 0; I < U.ConstCount(); ++I)
         Out += Line("const " + U.GetConst(I)->FConstName, U.GetConst(I)->FDescription, *U.GetConst(I));
