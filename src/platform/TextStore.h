@@ -31,7 +31,7 @@ public:
     size_t Allocated() const { return FAllocated; }
 
     /// The longest text that is shared.
-    static constexpr size_t MaxShared = 64;
+    static constexpr size_t MaxShared = 253;
 
 private:
     char* Room(size_t Size);
