@@ -9,18 +9,25 @@
 THelpItem::THelpItem(TComponent* AOwner) : TComponent(AOwner)
 {
     // The nearest item above has made the same walk already.
-    for (TComponent* C = AOwner; C; C = C->Owner()) {
+    for (TComponent* C = AOwner; C; C = C->Owner())
         if (auto* Item = dynamic_cast<THelpItem*>(C)) {
-            if (!FProjectLink)
-                FProjectLink = Item->FProjectLink;
             FUnitLink = Item->FUnitLink;
             FTypeLink = Item->FTypeLink;
             break;
         }
-        if (!FProjectLink)
-            FProjectLink = dynamic_cast<const TNameLookup*>(C);
-    }
 }
+
+const TNameLookup* THelpItem::NearestLookup(const TComponent* From)
+{
+    for (const TComponent* C = From; C; C = C->Owner())
+        if (auto* Lookup = dynamic_cast<const TNameLookup*>(C))
+            return Lookup;
+    return nullptr;
+}
+
+// Only the units keep their project: every declaration has a unit in the tool, and the
+// walk is for one that has none.
+const TNameLookup* THelpItem::Project() const { return FUnitLink ? FUnitLink->FProjectLink : NearestLookup(Owner()); }
 
 THelpItem::~THelpItem() = default;
 
@@ -37,6 +44,27 @@ void THelpItem::SetText(TText& Field, std::string_view Text)
         Field = Text;
 }
 
+THelpItem::TExtras& THelpItem::Extras()
+{
+    if (!FExtras)
+        FExtras = std::make_unique<TExtras>();
+    return *FExtras;
+}
+
+THelpItem::TCompilerWords& THelpItem::CompilerWords() { return Extras().Words; }
+
+void THelpItem::SetDoc(std::unique_ptr<TDocComment> Comment)
+{
+    if (Comment || FExtras)
+        Extras().Doc = std::move(Comment);
+}
+
+const TNameSet& THelpItem::NoCompilerWords()
+{
+    static const TNameSet None;
+    return None;
+}
+
 THelpType* THelpItem::OwnerType() { return FTypeLink; }
 
 THelpUnit* THelpItem::OwnerUnit() { return FUnitLink; }
@@ -45,7 +73,8 @@ THelpItem* THelpItem::FindItem(const std::string& Name, const TNameLookup* Build
 {
     if (Build)
         return Build->FindInUnits(Name, FUnitLink);
-    return FProjectLink ? FProjectLink->FindInUnits(Name, FUnitLink) : nullptr;
+    const TNameLookup* Lookup = Project();
+    return Lookup ? Lookup->FindInUnits(Name, FUnitLink) : nullptr;
 }
 
 void THelpItem::MakeInvisible()

@@ -23,10 +23,6 @@ public:
     explicit THelpItem(TComponent* AOwner);
     ~THelpItem() override;
 
-    /// The description as its author structured it, when the comment was written in doc
-    /// markup; null for most items, whose FDescription is all they have.
-    std::unique_ptr<TDocComment> FDoc;
-
     // The small fields side by side: a million declarations carry them.
     bool FForceInvisible = false;
     bool FForceVisible = false;
@@ -43,8 +39,23 @@ public:
     /// A line or file beyond what the word holds leaves the place unknown.
     void SetSource(uint32_t File, uint32_t Line);
 
-    TNameSet FCompilerAdd;
-    TNameSet FCompilerRemove;
+    /// The compiler options whose definition shows the item (Add) or hides it (Remove), as
+    /// its directives name them.
+    struct TCompilerWords {
+        TNameSet Add;
+        TNameSet Remove;
+    };
+    /// Empty sets for the items whose directives name none, which are nearly all.
+    const TNameSet& CompilerAdd() const { return FExtras ? FExtras->Words.Add : NoCompilerWords(); }
+    const TNameSet& CompilerRemove() const { return FExtras ? FExtras->Words.Remove : NoCompilerWords(); }
+    /// The sets to fill, made when first asked for.
+    TCompilerWords& CompilerWords();
+
+    /// The description as its author structured it, when the comment was written in doc
+    /// markup; null for most items, whose FDescription is all they have.
+    TDocComment* Doc() const { return FExtras ? FExtras->Doc.get() : nullptr; }
+    /// Doc := Comment (null for none).
+    void SetDoc(std::unique_ptr<TDocComment> Comment);
 
     /// Field := Text, kept with the texts of the item's unit, or in a block of its own for
     /// an item of no unit.
@@ -55,7 +66,7 @@ public:
     virtual THelpUnit* OwnerUnit();
     /// The project the item belongs to, as the name lookup its FindItem falls back on: the
     /// nearest owner that is one, or null.
-    const TNameLookup* Project() const { return FProjectLink; }
+    const TNameLookup* Project() const;
     /// Base version: the first unit of the project that declares Name; during a build
     /// the build's lookup answers.
     virtual THelpItem* FindItem(const std::string& Name, const TNameLookup* Build = nullptr);
@@ -67,9 +78,22 @@ public:
     static constexpr uint32_t MaxSourceFile = (1u << (32 - SourceLineBits)) - 1;
 
 protected:
+    static const TNameSet& NoCompilerWords();
+    /// The nearest of From and its owners that is a name lookup, or null.
+    static const TNameLookup* NearestLookup(const TComponent* From);
+
     // Owners never change, so the walks up the owner tree are done once, at construction;
-    // a unit or type sets its own link in its constructor.
-    const TNameLookup* FProjectLink = nullptr;
+    // a unit or type sets its own link in its constructor. The project is the unit's.
     THelpUnit* FUnitLink = nullptr;
     THelpType* FTypeLink = nullptr;
+
+private:
+    // What few declarations have, behind one pointer in every one: a million carry it.
+    struct TExtras {
+        std::unique_ptr<TDocComment> Doc;
+        TCompilerWords Words;
+    };
+    TExtras& Extras();
+
+    std::unique_ptr<TExtras> FExtras;
 };

@@ -7,6 +7,20 @@
 
 THelpMethod::THelpMethod(TComponent* AOwner) : THelpItem(AOwner) {}
 
+const std::vector<TParameterComment>& THelpMethod::ParameterComments() const
+{
+    static const std::vector<TParameterComment> None;
+    return FParameterComments ? *FParameterComments : None;
+}
+
+void THelpMethod::SetParameterComments(std::vector<TParameterComment> Comments)
+{
+    if (Comments.empty())
+        FParameterComments.reset();
+    else
+        FParameterComments = std::make_unique<std::vector<TParameterComment>>(std::move(Comments));
+}
+
 std::string THelpMethod::JumpName() const
 {
     std::string Name = FMethodName.str();

@@ -4,6 +4,7 @@
 #include "platform/SortedNameList.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +29,9 @@ public:
     TText FMethodName;
     /// The parameter list without the outer brackets.
     TText FParameters;
-    /// The comments written in the parameter list, in source order (extended reading).
-    std::vector<TParameterComment> FParameterComments;
+    /// Set through SetParameterComments; a pointer rather than a vector in every routine,
+    /// which nearly all leave empty.
+    std::unique_ptr<std::vector<TParameterComment>> FParameterComments;
     /// The text after the colon of a function heading, without the ";"; for an operator what
     /// stands between the parameter list and the ";" ("R: TVec" or ": TVec").
     TText FResultType;
@@ -52,6 +54,11 @@ public:
     /// +), and for the n-th overload "." n (a period cannot occur in a Pascal name, and a
     /// context string allows it).
     std::string JumpName() const;
+    /// The comments written in the parameter list, in source order (extended reading);
+    /// empty for nearly every routine.
+    const std::vector<TParameterComment>& ParameterComments() const;
+    /// Keeps Comments as the routine's; none are kept for an empty list.
+    void SetParameterComments(std::vector<TParameterComment> Comments);
     /// Whether the directives hold Word ("virtual; reintroduce" holds reintroduce).
     bool HasDirective(std::string_view Word) const;
     /// Declared with reintroduce and not overload: it hides every ancestor's method of its

@@ -30,7 +30,6 @@ public:
 
     TText FDescription;
     TText FAncestor;
-    TTypeKind FTypeKind = tkOther;
     TSortedNameList<THelpMethod> FMethods;
     TSortedNameList<THelpProperty> FProperties;
     TText FTypeName;
@@ -93,13 +92,6 @@ public:
     };
     /// Made for the records of the extended reading only: most types are none.
     std::unique_ptr<TRecordLayout> FRecordLayout;
-    /// Whether the body declares nested types (extended reading), which its members'
-    /// texts link to by their own names.
-    bool FHasNestedTypes = false;
-    /// A record that declares methods or properties (extended reading): its page keeps
-    /// its fields and gains the banner, the lists and the member topics of a class,
-    /// which hold its methods and properties.
-    bool FRecordMembers = false;
     /// Null for the types that have none of it, which are most.
     std::unique_ptr<TAsWritten> FAsWritten;
     /// As for routines: which declaration of its name in its unit this is, in source order
@@ -109,6 +101,15 @@ public:
     uint32_t FOverloadCount = 1;
     /// How many type parameters FTypeParameters declares: 0 but for a generic.
     uint32_t FTypeParameterCount = 0;
+    // The small fields at the end, where they take no padding.
+    TTypeKind FTypeKind = tkOther;
+    /// Whether the body declares nested types (extended reading), which its members'
+    /// texts link to by their own names.
+    bool FHasNestedTypes = false;
+    /// A record that declares methods or properties (extended reading): its page keeps
+    /// its fields and gains the banner, the lists and the member topics of a class,
+    /// which hold its methods and properties.
+    bool FRecordMembers = false;
 
     virtual THelpMethod* GetMethod(int Index);
     virtual int MethodCount();

@@ -6,7 +6,7 @@
 #include "model/HelpVar.h"
 #include "platform/TextTrim.h"
 
-THelpUnit::THelpUnit(TComponent* AOwner) : THelpItem(AOwner) { FUnitLink = this; }
+THelpUnit::THelpUnit(TComponent* AOwner) : THelpItem(AOwner), FProjectLink(NearestLookup(AOwner)) { FUnitLink = this; }
 
 THelpUnit::~THelpUnit()
 {
@@ -94,6 +94,7 @@ THelpItem* THelpUnit::FindItem(const std::string& Name, const TNameLookup*)
 
 void THelpUnit::CompactLists()
 {
+    FTexts.EndSharing();
     FConsts.Compact();
     FVars.Compact();
     FMethods.Compact();

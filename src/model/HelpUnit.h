@@ -73,8 +73,14 @@ public:
     /// Constants, then variables, then routines, then types, then enumeration values of this
     /// unit only.
     THelpItem* FindItem(const std::string& Name, const TNameLookup* Build = nullptr) override;
-    /// Compacts the unit's name lists and those of its types, once the unit is read.
+    /// Compacts the unit's name lists and those of its types and stops the sharing of its
+    /// texts (TTextStore::EndSharing), once the unit is read.
     void CompactLists();
+
+private:
+    friend class THelpItem;
+    /// The project of the unit and its declarations (THelpItem::Project).
+    const TNameLookup* FProjectLink;
 };
 
 /// The first of Units (keyed by unit name, in registry order) that declares Name; with

@@ -1,6 +1,7 @@
 #include "platform/TextStore.h"
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 
 namespace {
@@ -61,7 +62,49 @@ char* TTextStore::Room(size_t Size)
     return Taken;
 }
 
-const char* TTextStore::Add(std::string_view Text) { return Put(Room(Footprint(Text.size())), Text, TText::LongTag); }
+const char* TTextStore::Add(std::string_view Text)
+{
+    if (!FSharing || Text.size() > MaxShared)
+        return Put(Room(Footprint(Text.size())), Text, TText::LongTag);
+    if (2 * (FSharedCount + 1) > FShared.size())
+        GrowShared();
+    const size_t Mask = FShared.size() - 1;
+    for (size_t S = std::hash<std::string_view>()(Text) & Mask;; S = (S + 1) & Mask) {
+        const char* Chars = FShared[S];
+        if (!Chars) {
+            Chars = Put(Room(Footprint(Text.size())), Text, TText::LongTag);
+            FShared[S] = Chars;
+            ++FSharedCount;
+            return Chars;
+        }
+        // A short text carries its length as its tag.
+        if (static_cast<unsigned char>(Chars[-1]) == Text.size() && std::memcmp(Chars, Text.data(), Text.size()) == 0)
+            return Chars;
+    }
+}
+
+void TTextStore::GrowShared()
+{
+    std::vector<const char*> Old(FShared.empty() ? 64 : 2 * FShared.size(), nullptr);
+    Old.swap(FShared);
+    const size_t Mask = FShared.size() - 1;
+    for (const char* Chars : Old) {
+        if (!Chars)
+            continue;
+        const std::string_view Text(Chars, static_cast<unsigned char>(Chars[-1]));
+        size_t S = std::hash<std::string_view>()(Text) & Mask;
+        while (FShared[S])
+            S = (S + 1) & Mask;
+        FShared[S] = Chars;
+    }
+}
+
+void TTextStore::EndSharing()
+{
+    FSharing = false;
+    FSharedCount = 0;
+    std::vector<const char*>().swap(FShared);
+}
 
 TText& TText::operator=(std::string_view Text)
 {

@@ -21,19 +21,32 @@ public:
     ~TTextStore();
 
     /// A copy of Text with its length in front and a NUL after it, as TText reads it;
-    /// valid as long as the store. Text must not be empty.
+    /// valid as long as the store. Text must not be empty. A short text added before, until
+    /// EndSharing, gives the same copy again: the texts of a store never change.
     const char* Add(std::string_view Text);
+    /// Every later text gets a copy of its own, and what finding the earlier ones took goes
+    /// back: for a store whose owner has its texts.
+    void EndSharing();
     /// What the blocks of the store take.
     size_t Allocated() const { return FAllocated; }
 
+    /// The longest text that is shared.
+    static constexpr size_t MaxShared = 253;
+
 private:
     char* Room(size_t Size);
+    void GrowShared();
 
     std::vector<std::unique_ptr<char[]>> FBlocks;
     char* FNext = nullptr;
     size_t FLeft = 0;
     size_t FBlockSize = 0;
     size_t FAllocated = 0;
+    // A unit writes the same types, directives and values over and over. Open addressing
+    // over the short texts added so far, null for a free slot.
+    std::vector<const char*> FShared;
+    size_t FSharedCount = 0;
+    bool FSharing = true;
 };
 
 /// A text held in eight bytes: nothing for an empty text, else a pointer to its characters,

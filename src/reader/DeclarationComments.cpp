@@ -358,9 +358,9 @@ void TDeclarationComments::ParseDirectives(THelpItem& Item, const std::string& D
         else if (Word == Options.Storage)
             Item.FStorage = true;
         else if (HasPrefix(Word, Options.CompilerAdd))
-            Item.FCompilerAdd.Add(Word.substr(Options.CompilerAdd.size()));
+            Item.CompilerWords().Add.Add(Word.substr(Options.CompilerAdd.size()));
         else if (HasPrefix(Word, Options.CompilerRemove))
-            Item.FCompilerRemove.Add(Word.substr(Options.CompilerRemove.size()));
+            Item.CompilerWords().Remove.Add(Word.substr(Options.CompilerRemove.size()));
     }
 }
 
@@ -395,10 +395,10 @@ void TDeclarationComments::AddToDocumentation(THelpMethod& Method, const std::st
     std::unique_ptr<TDocComment> Doc = Describe(Comment, Directives, Description);
     // The implementation only fills what the interface left empty in the extended reading:
     // what it says there is meant for the code's readers ("{ TShape }" headings, notes).
-    const bool Fills = FForms == TCommentForms::Braces || (Method.FDescription.empty() && !Method.FDoc);
+    const bool Fills = FForms == TCommentForms::Braces || (Method.FDescription.empty() && !Method.Doc());
     if (Fills && (Doc || !Description.empty())) {
         Method.SetText(Method.FDescription, Description);
-        Method.FDoc = std::move(Doc);
+        Method.SetDoc(std::move(Doc));
     }
     ParseDirectives(Method, Directives);
 }

@@ -17,7 +17,7 @@ class THelpMethod;
 /// Its text is what stands between its delimiters (for "//" and "///" lines, after them; a
 /// "<" that points back left out). Its first line gives the directive words as in a brace
 /// comment. What follows them is doc markup when IsDocMarkup says so (every "///" comment):
-/// it is parsed into the item's FDoc, and the description is the summary as plain text.
+/// it is parsed into the item's Doc, and the description is the summary as plain text.
 /// Any other comment is read in the comment language of the help directives, a "//" line of
 /// nothing being a paragraph break (<P>). A comment whose whole text is a type's name ("{
 /// TFoo }", the heading that class completion writes, or a "T", "E" or "I" and a capital
@@ -41,9 +41,9 @@ public:
     {
         std::string Directives;
         std::string Description;
-        Item.FDoc = Describe(Comment, Directives, Description);
+        Item.SetDoc(Describe(Comment, Directives, Description));
         Item.SetText(Item.FDescription, Description);
-        if (Item.FDescription.empty() && !Item.FDoc && RequireComment)
+        if (Item.FDescription.empty() && !Item.Doc() && RequireComment)
             Item.MakeInvisible();
         ParseDirectives(Item, Directives);
     }
@@ -58,23 +58,23 @@ public:
         std::string Directives;
         std::string Description;
         std::unique_ptr<TDocComment> Doc = Describe(Comment, Directives, Description);
-        const bool Had = !Item.FDescription.empty() || Item.FDoc;
-        if (Doc || (Item.FDoc && !Description.empty())) {
-            if (!Item.FDoc) {
-                Item.FDoc = std::make_unique<TDocComment>();
-                Item.FDoc->FSummary.AddText(Item.FDescription);
+        const bool Had = !Item.FDescription.empty() || Item.Doc();
+        if (Doc || (Item.Doc() && !Description.empty())) {
+            if (!Item.Doc()) {
+                Item.SetDoc(std::make_unique<TDocComment>());
+                Item.Doc()->FSummary.AddText(Item.FDescription);
             }
             if (!Doc) {
                 Doc = std::make_unique<TDocComment>();
                 Doc->FSummary.AddText(Description);
             }
-            AppendDoc(*Item.FDoc, std::move(*Doc));
-            Item.SetText(Item.FDescription, PlainText(Item.FDoc->FSummary));
+            AppendDoc(*Item.Doc(), std::move(*Doc));
+            Item.SetText(Item.FDescription, PlainText(Item.Doc()->FSummary));
         } else if (!Description.empty()) {
             Item.SetText(Item.FDescription,
                          Item.FDescription.empty() ? Description : Item.FDescription + "<P>" + Description);
         }
-        if (!Had && RequireComment && (Item.FDoc || !Item.FDescription.empty()))
+        if (!Had && RequireComment && (Item.Doc() || !Item.FDescription.empty()))
             Item.FForceInvisible = false;
         ParseDirectives(Item, Directives);
     }

@@ -7,6 +7,7 @@
 #include "tokenizer/ParserMark.h"
 
 #include <string>
+#include <vector>
 
 void TRoutineReader::Parse(THelpMethod& Method, TmPasParser& Parser)
 {
@@ -18,7 +19,9 @@ void TRoutineReader::Parse(THelpMethod& Method, TmPasParser& Parser)
     } else if (Parser.Kind() == tokRoundOpen) {
         const TParserMark Open(Parser);
         Method.SetText(Method.FParameters, ReadParenthesized(Parser));
-        FUnit.Reading().ReadParameterComments(FUnit.Comments(), Open, Parser, Method.FParameterComments);
+        std::vector<TParameterComment> Comments;
+        FUnit.Reading().ReadParameterComments(FUnit.Comments(), Open, Parser, Comments);
+        Method.SetParameterComments(std::move(Comments));
         Parser.NextNonJunk();
         if (Method.FMethodKind == mkOperator) {
             // The result may be named: operator + (const A, B: TVec) R: TVec;

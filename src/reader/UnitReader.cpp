@@ -595,7 +595,7 @@ void TUnitReader::Parse(TmPasParser& Parser)
         case tokInterface:
             if (InUnitHeader) {
                 std::string Directives;
-                FUnit.FDoc = FComments.Describe(Comment.Pending(), Directives, FUnit.FDescription);
+                FUnit.SetDoc(FComments.Describe(Comment.Pending(), Directives, FUnit.FDescription));
                 InUnitHeader = false;
             }
             break;

@@ -12,13 +12,13 @@ bool TBuildConfig::IsVisible(THelpItem& Item) const
     } else {
         Visible = static_cast<uint8_t>(Item.FScope) >= static_cast<uint8_t>(Scope);
         if (Visible) {
-            for (int I = 0; I < Item.FCompilerRemove.Count(); ++I)
-                if (CompOptions.Contains(Item.FCompilerRemove.Key(I)))
+            for (int I = 0; I < Item.CompilerRemove().Count(); ++I)
+                if (CompOptions.Contains(Item.CompilerRemove().Key(I)))
                     Visible = false;
         }
         if (!Visible)
-            for (int I = 0; I < Item.FCompilerAdd.Count(); ++I)
-                if (CompOptions.Contains(Item.FCompilerAdd.Key(I)))
+            for (int I = 0; I < Item.CompilerAdd().Count(); ++I)
+                if (CompOptions.Contains(Item.CompilerAdd().Key(I)))
                     Visible = true;
     }
     if (!Visible)

@@ -54,8 +54,8 @@ void SideBySide(size_t Count, int Threads, const TTask& Task)
 
 void CompactNames(THelpItem& Item)
 {
-    Item.FCompilerAdd.Compact();
-    Item.FCompilerRemove.Compact();
+    Item.CompilerAdd().Compact();
+    Item.CompilerRemove().Compact();
 }
 
 template <class List>

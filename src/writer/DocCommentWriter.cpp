@@ -30,8 +30,8 @@ TItemFields TItemFields::Of(THelpItem& Item)
         F.Directives = M->FDirectives;
         F.Parameters = M->FParameters;
         F.TypeParameters = M->FTypeParameters;
-        if (!M->FParameterComments.empty())
-            F.ParameterComments = &M->FParameterComments;
+        if (M->FParameterComments)
+            F.ParameterComments = M->FParameterComments.get();
     } else if (auto* P = dynamic_cast<THelpProperty*>(&Item)) {
         F.Property = P;
         F.Name = P->FPropertyName;
@@ -188,7 +188,7 @@ bool DescribesItself(const TDocComment& Doc) { return !Doc.FInheritDoc || !Doc.F
 
 bool Describes(THelpItem& Item)
 {
-    return Item.FDoc ? DescribesItself(*Item.FDoc) : !TItemFields::Of(Item).Description.empty();
+    return Item.Doc() ? DescribesItself(*Item.Doc()) : !TItemFields::Of(Item).Description.empty();
 }
 
 /// An override, or a property redeclared without a type (to publish it, say).
@@ -573,12 +573,12 @@ const TItemFields& TDocCommentWriter::Fields(THelpItem& Item)
 
 TDescriptionSource TDocCommentWriter::FindSource(THelpItem& Item)
 {
-    const TDescriptionSource Own{&Item, Item.FDoc.get(), false};
+    const TDescriptionSource Own{&Item, Item.Doc(), false};
     if (!FBuild.Config().AsWritten)
         return Own;
     // Asked for every topic and list entry: the cheap tests first.
-    const bool Asked = Item.FDoc && Item.FDoc->FInheritDoc;
-    if (!Asked && (Item.FDoc || !FBuild.Options().InheritDescriptions))
+    const bool Asked = Item.Doc() && Item.Doc()->FInheritDoc;
+    if (!Asked && (Item.Doc() || !FBuild.Options().InheritDescriptions))
         return Own;
     THelpType* Type = Item.OwnerType();
     if (!Type || Type == &Item)
@@ -614,7 +614,7 @@ TDescriptionSource TDocCommentWriter::FindSource(THelpItem& Item)
         }
         // An ancestor's member that describes nothing may itself inherit: look further up.
         if (Match && Describes(*Match))
-            return {Match, Match->FDoc.get(), true};
+            return {Match, Match->Doc(), true};
     }
     return Own;
 }
@@ -646,7 +646,7 @@ std::string TDocCommentWriter::PlainText(THelpItem& Item, const TDocText& Text)
 
 std::string TDocCommentWriter::Abstract(THelpItem& Item, bool Plain)
 {
-    if (!Item.FDoc && !FBuild.Config().AsWritten)
+    if (!Item.Doc() && !FBuild.Config().AsWritten)
         return std::string();
     const TDescriptionSource Source = this->Source(Item);
     if (!Source.Doc)
@@ -668,7 +668,7 @@ std::string TDocCommentWriter::Badges(THelpItem& Item)
     if (!FBuild.HasTemplate("Badge"))
         return Badges;
     const std::string_view Directives = Fields(Item).Directives;
-    const bool DocDeprecated = Item.FDoc && Item.FDoc->FDeprecated;
+    const bool DocDeprecated = Item.Doc() && Item.Doc()->FDeprecated;
     if (Directives.empty() && !DocDeprecated)
         return Badges;
     std::string Rest;

@@ -217,7 +217,7 @@ std::string SummaryAbstract(TBuildContext& Build, THelpItem& Item)
 {
     // A doc comment's abstract (its own or the one it inherits), else the description's
     // first sentence.
-    if (Item.FDoc || Build.Config().AsWritten) {
+    if (Item.Doc() || Build.Config().AsWritten) {
         TDocCommentWriter Writer(Build);
         const TDescriptionSource Source = Writer.Source(Item);
         if (Source.Doc)
@@ -478,7 +478,7 @@ void WriteUnitHead(TBuildContext& Build, THelpUnit& Unit, TTextFile& F)
         return;
     // As the WinHelp unit page: the doc comment's summary and sections.
     TDocCommentWriter Doc(Build);
-    const std::string Description = Unit.FDescription.empty() && !Unit.FDoc
+    const std::string Description = Unit.FDescription.empty() && !Unit.Doc()
                                         ? std::string()
                                         : Doc.Description(Unit, Unit.FDescription, Build.Options().TypeLinkSearch);
     const TSourcePlace Place(Build.Format(), Unit);

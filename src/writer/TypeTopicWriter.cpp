@@ -256,7 +256,7 @@ std::string RecordRows(TBuildContext& Build, THelpType& Type)
             Text += Convert.DeclarationToRtf(Type, Member.FPropertyType);
         }
         const bool Described =
-            Row.Member && (!Row.Member->FDescription.empty() || Row.Member->FDoc) && Build.IsVisible(*Row.Member);
+            Row.Member && (!Row.Member->FDescription.empty() || Row.Member->Doc()) && Build.IsVisible(*Row.Member);
         const std::string Description =
             Described ? TDocCommentWriter(Build).Description(*Row.Member, Row.Member->FDescription,
                                                              Options.TypeLinkSearchProperties)

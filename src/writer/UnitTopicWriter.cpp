@@ -87,7 +87,7 @@ void TUnitTopicWriter::BeginTopic(THelpUnit& Unit, TUnitPage& Page)
                            {"##SourceFile##", Place.File},
                            {"##SourceLine##", Place.Line},
                            {"##UnitDescription##",
-                            Unit.FDescription.empty() && !Unit.FDoc
+                            Unit.FDescription.empty() && !Unit.Doc()
                                 ? std::string()
                                 : Doc.Description(Unit, Unit.FDescription, Build.Options().TypeLinkSearch)}});
     Doc.ExpandSections(Unit, Page.Page);

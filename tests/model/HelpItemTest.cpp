@@ -64,8 +64,8 @@ TEST_P(HelpItemDirectives, SetsTheItemsState)
     EXPECT_EQ(Item->FForceVisible, C.ForceVisible);
     EXPECT_EQ(Item->FScope, C.Scope);
     EXPECT_EQ(Item->FStorage, C.Storage);
-    EXPECT_EQ(Keys(Item->FCompilerAdd), C.Add);
-    EXPECT_EQ(Keys(Item->FCompilerRemove), C.Remove);
+    EXPECT_EQ(Keys(Item->CompilerAdd()), C.Add);
+    EXPECT_EQ(Keys(Item->CompilerRemove()), C.Remove);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,8 +109,8 @@ TEST_F(HelpItemFixture, EmptyPrefixOptionNeverMatches)
 {
     Project.FOptions.CompilerAdd = "";
     ParseDirectives("DEBUG #CRX");
-    EXPECT_EQ(Item->FCompilerAdd.Count(), 0);
-    EXPECT_EQ(Keys(Item->FCompilerRemove), std::vector<std::string>{"X"});
+    EXPECT_EQ(Item->CompilerAdd().Count(), 0);
+    EXPECT_EQ(Keys(Item->CompilerRemove()), std::vector<std::string>{"X"});
 }
 
 struct VisibilityCase {
@@ -174,6 +174,13 @@ TEST(HelpItemOwners, WalksUpTheOwnerTree)
     EXPECT_EQ(Method->OwnerUnit(), Unit);
     EXPECT_EQ(Method->Project(), &Project);
     EXPECT_EQ(Const->OwnerType(), nullptr);
+    EXPECT_EQ(Const->Project(), &Project);
+    // Without a unit in between the project is still the nearest owner that is one.
+    auto* Loose = new THelpType(&Project);
+    auto* Member = new THelpMethod(Loose);
+    EXPECT_EQ(Loose->OwnerUnit(), nullptr);
+    EXPECT_EQ(Loose->Project(), &Project);
+    EXPECT_EQ(Member->Project(), &Project);
 }
 
 TEST(HelpItemOwners, WithoutProjectNothingIsFoundBeyondTheItem)

@@ -97,4 +97,47 @@ TEST(TextStore, SmallTextsTakeLittleRoom)
     EXPECT_LT(Store.Allocated(), 10000u * 7 + 64 * 1024);
 }
 
+TEST(TextStore, ShortTextsAddedAgainAreSharedUntilSharingEnds)
+{
+    TTextStore Store;
+    const std::string Long = TextOf(TTextStore::MaxShared + 1);
+    const char* Integer = Store.Add("Integer");
+    const char* LongOnce = Store.Add(Long);
+    // Enough texts that the table of shared ones grows several times over.
+    std::vector<std::string> Many;
+    std::vector<const char*> First;
+    for (int I = 0; I < 5000; ++I) {
+        Many.push_back("T" + std::to_string(I));
+        First.push_back(Store.Add(Many.back()));
+    }
+    for (size_t I = 0; I < Many.size(); ++I)
+        EXPECT_EQ(Store.Add(Many[I]), First[I]) << Many[I];
+    EXPECT_EQ(Store.Add("Integer"), Integer);
+    // The same first characters, or the same characters but longer, are another text.
+    const char* Int = Store.Add("Int");
+    EXPECT_NE(Int, Integer);
+    EXPECT_STREQ(Int, "Int");
+    const char* Longer = Store.Add("Integer;");
+    EXPECT_NE(Longer, Integer);
+    EXPECT_STREQ(Longer, "Integer;");
+    const char* LongAgain = Store.Add(Long);
+    EXPECT_NE(LongAgain, LongOnce);
+    EXPECT_EQ(std::string(LongAgain), Long);
+
+    // Texts that share a copy each read it whole, and one that lets go leaves the other.
+    TText A, B;
+    A.Assign(Store, "Integer");
+    B.Assign(Store, "Integer");
+    EXPECT_EQ(A.c_str(), B.c_str());
+    A = "Word";
+    ExpectHolds(A, "Word");
+    ExpectHolds(B, "Integer");
+
+    Store.EndSharing();
+    const char* Later = Store.Add("Integer");
+    EXPECT_NE(Later, Integer);
+    EXPECT_STREQ(Later, "Integer");
+    EXPECT_STREQ(Integer, "Integer");
+}
+
 } // namespace

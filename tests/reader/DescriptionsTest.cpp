@@ -23,8 +23,8 @@ std::string Line(const std::string& Name, std::string_view Description, const TH
     std::string Text = Name;
     if (!Description.empty())
         Text.append(" {").append(Description).append("}");
-    if (Item.FDoc)
-        Text += " [" + DumpDocComment(*Item.FDoc) + "]";
+    if (Item.Doc())
+        Text += " [" + DumpDocComment(*Item.Doc()) + "]";
     if (Item.FForceInvisible)
         Text += " hidden";
     return Text + "\n";
@@ -52,7 +52,7 @@ std::string Parameters(const std::vector<TParameterComment>& Comments, const cha
 std::string Dump(THelpUnit& U)
 {
     std::string Out;
-    if (!U.FDescription.empty() || U.FDoc)
+    if (!U.FDescription.empty() || U.Doc())
         Out += Line("unit", U.FDescription, U);
     for (int I = 0; I < U.ConstCount(); ++I)
         Out += Line("const " + U.GetConst(I)->FConstName, U.GetConst(I)->FDescription, *U.GetConst(I));
@@ -60,7 +60,7 @@ std::string Dump(THelpUnit& U)
         Out += Line("var " + U.GetVar(I)->FVarName, U.GetVar(I)->FDescription, *U.GetVar(I));
     for (int I = 0; I < U.MethodCount(); ++I) {
         Out += Line("routine " + U.GetMethod(I)->FMethodName, U.GetMethod(I)->FDescription, *U.GetMethod(I));
-        Out += Parameters(U.GetMethod(I)->FParameterComments, "  ");
+        Out += Parameters(U.GetMethod(I)->ParameterComments(), "  ");
     }
     for (int I = 0; I < U.TypeCount(); ++I) {
         THelpType& T = *U.GetType(I);
@@ -76,7 +76,7 @@ std::string Dump(THelpUnit& U)
                 Line("  member " + T.GetProperty(M)->FPropertyName, T.GetProperty(M)->FDescription, *T.GetProperty(M));
         for (int M = 0; M < T.MethodCount(); ++M) {
             Out += Line("  method " + T.GetMethod(M)->FMethodName, T.GetMethod(M)->FDescription, *T.GetMethod(M));
-            Out += Parameters(T.GetMethod(M)->FParameterComments, "    ");
+            Out += Parameters(T.GetMethod(M)->ParameterComments(), "    ");
         }
     }
     return Out;
@@ -349,7 +349,7 @@ TEST(DescriptionsBadInput, UnclosedCommentInAParameterListKeepsItsText)
         std::string Out;
         for (int I = 0; I < U.MethodCount(); ++I)
             Out += U.GetMethod(I)->FMethodName.str() + "(" + U.GetMethod(I)->FParameters.str() + ")" +
-                   std::to_string(U.GetMethod(I)->FParameterComments.size()) + "\n";
+                   std::to_string(U.GetMethod(I)->ParameterComments().size()) + "\n";
         return Out;
     };
     const std::string Extended = ReadUnitDump(Source + "implementation\nend.\n", true, Heading);
@@ -377,7 +377,7 @@ TEST(DescriptionsBadInput, HundredThousandParametersEachWithItsComment)
         THelpUnit* Unit = Project.AddUnit("U.PAS");
         ASSERT_NE(nullptr, Unit);
         ASSERT_EQ(1, Unit->MethodCount());
-        const std::vector<TParameterComment>& Comments = Unit->GetMethod(0)->FParameterComments;
+        const std::vector<TParameterComment>& Comments = Unit->GetMethod(0)->ParameterComments();
         ASSERT_EQ(static_cast<size_t>(Count), Comments.size());
         for (const size_t I : {size_t(0), size_t(Count / 2), size_t(Count - 1)}) {
             EXPECT_EQ("A" + std::to_string(I), Comments[I].FName);

@@ -178,7 +178,7 @@ TEST(HelpUnitImplementation, AddsNothingNewAndAppliesDirectivesInAddition)
     ASSERT_NE(nullptr, Foo);
     EXPECT_EQ("Impl.", F.Description("routine Foo"));
     EXPECT_TRUE(Foo->FStorage);
-    EXPECT_TRUE(Foo->FCompilerAdd.Contains("DEBUG"));
+    EXPECT_TRUE(Foo->CompilerAdd().Contains("DEBUG"));
     EXPECT_TRUE(F.Reader->FInImplementation);
 }
 

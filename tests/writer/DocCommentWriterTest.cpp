@@ -143,7 +143,7 @@ const char* const Shapes = "unit U;\n"
 
 void SetDoc(THelpItem& Item, const std::string& Body)
 {
-    Item.FDoc = std::make_unique<TDocComment>(ParseDocComment(Body));
+    Item.SetDoc(std::make_unique<TDocComment>(ParseDocComment(Body)));
 }
 
 /// Which templates a build has: the doc probes and pages that print their placeholders;
