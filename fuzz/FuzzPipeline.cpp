@@ -256,6 +256,15 @@ void CheckHtml(const std::string& Name, const std::string& Html, const std::set<
                     Fail(Name + ": a link to no file and plain id: '" + Target + "'", Html);
                 continue;
             }
+            if (At(Pos, "<tr id=\"")) {
+                // A record field's row is anchored by its jump id.
+                const size_t Start = Pos + 8;
+                const size_t End = Html.find('"', Start);
+                if (End == std::string::npos || !PlainId(Html.substr(Start, End - Start)) || Html[End + 1] != '>')
+                    Fail(Name + ": a field row whose id is no plain id at byte " + std::to_string(Pos), Html);
+                Pos = End + 1;
+                continue;
+            }
             size_t Length = 0;
             for (const char* T : Tags)
                 if (At(Pos, T))
