@@ -6,7 +6,8 @@
 
 #include <vector>
 
-THelpItem::THelpItem(TComponent* AOwner) : TComponent(AOwner)
+THelpItem::THelpItem(TComponent* AOwner)
+    : TComponent(AOwner), FForceInvisible(false), FForceVisible(false), FStorage(false)
 {
     // The nearest item above has made the same walk already.
     for (TComponent* C = AOwner; C; C = C->Owner())

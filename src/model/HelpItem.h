@@ -23,14 +23,6 @@ public:
     explicit THelpItem(TComponent* AOwner);
     ~THelpItem() override;
 
-    // The small fields side by side: a million declarations carry them.
-    bool FForceInvisible = false;
-    bool FForceVisible = false;
-    TLevel FScope = lvPublic;
-    bool FStorage = false;
-    /// SetSource's word; read it through SourceLine and SourceFile.
-    uint32_t FSourcePlace = 0;
-
     /// Where the declaration is written: the line its name stands on (1 for the first),
     /// and its file among its unit's FSourceFiles; line 0 when that is not known. Packed
     /// into one word, which fits beside the small fields.
@@ -96,4 +88,14 @@ private:
     TExtras& Extras();
 
     std::unique_ptr<TExtras> FExtras;
+
+public:
+    // The small fields side by side at the end, in six bytes: a million declarations carry
+    // them, and a routine keeps its own small fields in the two left over.
+    /// SetSource's word; read it through SourceLine and SourceFile.
+    uint32_t FSourcePlace = 0;
+    TLevel FScope = lvPublic;
+    bool FForceInvisible : 1;
+    bool FForceVisible : 1;
+    bool FStorage : 1;
 };

@@ -21,6 +21,10 @@ class THelpMethod : public THelpItem {
 public:
     explicit THelpMethod(TComponent* AOwner);
 
+    // First, where they fill what the common part leaves of its last word.
+    TMethodKind FMethodKind = mkProcedure;
+    /// Declared with "class" in front (class function, class operator; extended reading).
+    bool FClassMethod = false;
     TText FDescription;
     /// The first directive after the heading, without its ";"; in the extended reading every
     /// directive up to the last one, each but the last with its ";" ("virtual; overload").
@@ -45,10 +49,6 @@ public:
     uint32_t FOverload = 1;
     /// On the first declaration of a name: how many declarations carry the name so far.
     uint32_t FOverloadCount = 1;
-    // At the end, where they take no padding.
-    TMethodKind FMethodKind = mkProcedure;
-    /// Declared with "class" in front (class function, class operator; extended reading).
-    bool FClassMethod = false;
 
     /// The name that jump ids are built from: the name (for an operator its word, Add for
     /// +), and for the n-th overload "." n (a period cannot occur in a Pascal name, and a

@@ -25,7 +25,7 @@ public:
     {
         FEntries.reserve(Count);
         size_t Size = 16;
-        while (Size < 2 * Count)
+        while (!Roomy(Count, Size))
             Size *= 2;
         if (Size > FSlots.size())
             Rehash(Size);
@@ -43,8 +43,7 @@ public:
     {
         if (Name.size() > UINT32_MAX || FEntries.size() >= UINT32_MAX)
             return 0;
-        // Kept at most half full, so a probe ends soon at a free slot.
-        if (2 * (FEntries.size() + 1) > FSlots.size())
+        if (!Roomy(FEntries.size() + 1, FSlots.size()))
             Rehash(FSlots.empty() ? 16 : 2 * FSlots.size());
         uint32_t& Slot = FSlots[SlotOf(Name, Hash)];
         if (Slot != 0)
@@ -83,6 +82,11 @@ private:
         uint32_t Hash;
         T* Object;
     };
+
+    /// Whether Size slots leave room enough for Count names: at most three in four taken,
+    /// so that a probe still ends soon at a free slot, and a table just past a doubling
+    /// takes not four times the slots of its names.
+    static bool Roomy(size_t Count, size_t Size) { return 4 * Count <= 3 * Size; }
 
     size_t SlotOf(std::string_view Name, uint32_t Hash) const
     {

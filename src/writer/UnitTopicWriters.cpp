@@ -121,7 +121,7 @@ struct TPiece {
 /// About how many topics a run of a large unit holds: a unit that writes more than twice as
 /// many is cut into runs, so that it holds no worker up for long while the others wait for
 /// it to be written, and one run is still well worth a worker's turn.
-constexpr size_t RunWeight = 500;
+constexpr size_t RunWeight = 200;
 
 std::vector<TPiece> CutIntoPieces(const TBuildConfig& Config)
 {
@@ -312,13 +312,17 @@ private:
 
     /// The memory that the outputs waiting to be written may hold while workers take
     /// further pieces: so many blocks, whatever the number of workers.
-    static constexpr size_t MaxWaiting = 4 << 20;
+    static constexpr size_t MaxWaiting = 1 << 20;
 
     /// Whether a worker can take a further piece (or end); called under the lock.
     bool CanTake() const
     {
-        // The unit to be written next is always taken.
-        return FStop || FNext >= FOutputs.size() || FNext == FWritten || FWaiting < MaxWaiting;
+        // The unit to be written next is always taken, unless segments still to be written
+        // at their places will make room: the build's thread hands pieces on as soon as
+        // they are done, ahead of their writing. Once a write has failed, none is written
+        // at its place any more.
+        return FStop || FNext >= FOutputs.size() || (FNext == FWritten && (FSent == FSegments.size() || !FPlacing)) ||
+               FWaiting < MaxWaiting;
     }
 
     /// Whether a worker has something to do, or should end; called under the lock.
@@ -335,6 +339,14 @@ private:
         {
             std::unique_lock<std::mutex> Lock(FMutex);
             while (!FOutputs[I] || !FOutputs[I]->Done) {
+                // Segments written meanwhile give their memory back, which lets the
+                // workers go on.
+                if (FSent < FSegments.size() && FSegments[FSent].Written) {
+                    Lock.unlock();
+                    SendWritten();
+                    Lock.lock();
+                    continue;
+                }
                 FDone.wait(Lock);
                 ++FWakeUps;
             }
@@ -406,6 +418,8 @@ private:
                 if (FSent >= FSegments.size() || !FSegments[FSent].Written)
                     return;
                 Output = FSegments[FSent].Output.get();
+                if (FSegments[FSent].Counted)
+                    FWaiting -= Held(*Output);
                 ++FSent;
                 Wake = FIdle > 0 && CanGoOn();
             }
@@ -447,7 +461,7 @@ private:
         FPlaced = nullptr;
         for (size_t S = First; S < FSegments.size(); ++S) {
             TSegment& Segment = FSegments[S];
-            if (Segment.Counted && !Segment.Written) {
+            if (Segment.Counted) {
                 std::lock_guard<std::mutex> Lock(FMutex);
                 FWaiting -= Held(*Segment.Output);
             }
@@ -486,11 +500,9 @@ private:
                 FWriteFailed = true;
                 FPlacing = false;
             } else {
+                // Its blocks stay, and count as waiting, until the segments before it are
+                // written too, so that it can be written again in order.
                 Segment->Written = true;
-                // Its blocks stay until the segments before it are written too, so that it
-                // can be written again in order; the workers need not wait for that.
-                if (Segment->Counted)
-                    FWaiting -= Held(*Segment->Output);
             }
             Wake = FIdle > 0 && CanGoOn();
         }
