@@ -318,6 +318,17 @@ TEST(DescriptionsHints, ConstantsVariablesFieldsAndAliasesKeepTheirHints)
               "Max=10 deprecated; []\n");
 }
 
+/// Interface, the declarations of a large unit U, read by Project in the extended reading.
+THelpUnit* ReadExtended(TRecordingProject& Project, const std::string& Interface)
+{
+    TempDir Dir;
+    ScopedChdir Chdir(Dir.Path());
+    Dir.Write("U.PAS", "unit U;\ninterface\n" + Interface + "implementation\nend.\n");
+    SetDefaultOptions(Project);
+    Project.FOptions.Extended = true;
+    return Project.AddUnit("U.PAS");
+}
+
 // Bad input: long runs and many trailing comments are read in one pass, their text kept.
 TEST(DescriptionsBadInput, MillionSlashLinesAreOneComment)
 {
@@ -326,13 +337,8 @@ TEST(DescriptionsBadInput, MillionSlashLinesAreOneComment)
     for (int I = 0; I < 1000000; ++I)
         Source += "  // w" + std::to_string(I) + "\n";
     Source += "  A = 1;\n";
-    TempDir Dir;
-    ScopedChdir Chdir(Dir.Path());
-    Dir.Write("U.PAS", "unit U;\ninterface\n" + Source + "implementation\nend.\n");
     TRecordingProject Project;
-    SetDefaultOptions(Project);
-    Project.FOptions.Extended = true;
-    THelpUnit* Unit = Project.AddUnit("U.PAS");
+    THelpUnit* Unit = ReadExtended(Project, Source);
     ASSERT_NE(nullptr, Unit);
     ASSERT_EQ(1, Unit->ConstCount());
     const std::string Description(std::string_view(Unit->GetConst(0)->FDescription));
@@ -368,13 +374,8 @@ TEST(DescriptionsBadInput, HundredThousandParametersEachWithItsComment)
             Source += "A" + std::to_string(I) + ": Integer {< Of A" + std::to_string(I) + ". }" +
                       (I + 1 < Count ? ";" : "") + Separator;
         Source += ");\n";
-        TempDir Dir;
-        ScopedChdir Chdir(Dir.Path());
-        Dir.Write("U.PAS", "unit U;\ninterface\n" + Source + "implementation\nend.\n");
         TRecordingProject Project;
-        SetDefaultOptions(Project);
-        Project.FOptions.Extended = true;
-        THelpUnit* Unit = Project.AddUnit("U.PAS");
+        THelpUnit* Unit = ReadExtended(Project, Source);
         ASSERT_NE(nullptr, Unit);
         ASSERT_EQ(1, Unit->MethodCount());
         const std::vector<TParameterComment>& Comments = Unit->GetMethod(0)->ParameterComments();
@@ -392,13 +393,8 @@ TEST(DescriptionsBadInput, HundredThousandTrailingCommentsEachOnItsDeclaration)
     std::string Source = "const\n";
     for (int I = 0; I < 100000; ++I)
         Source += "  C" + std::to_string(I) + " = " + std::to_string(I) + "; { Of C" + std::to_string(I) + ". }\n";
-    TempDir Dir;
-    ScopedChdir Chdir(Dir.Path());
-    Dir.Write("U.PAS", "unit U;\ninterface\n" + Source + "implementation\nend.\n");
     TRecordingProject Project;
-    SetDefaultOptions(Project);
-    Project.FOptions.Extended = true;
-    THelpUnit* Unit = Project.AddUnit("U.PAS");
+    THelpUnit* Unit = ReadExtended(Project, Source);
     ASSERT_NE(nullptr, Unit);
     ASSERT_EQ(100000, Unit->ConstCount());
     int Wrong = 0;
