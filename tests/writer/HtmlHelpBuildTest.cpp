@@ -85,6 +85,26 @@ const char* const Records = "unit REC;\ninterface\ntype\n"
 const char* const BuildFiles[] = {"H\\index.html", "H\\OUT.css", "H\\AUX.html", "H\\GEO.html",
                                   "H\\OUT.hhc",    "H\\OUT.hhk", "H\\OUT.hhp"};
 
+/// P's build into H\\OUT with Workers: its error, the files it created and put in place
+/// with what they hold, and its messages.
+THtmlBuild RunBuild(TRecordingProject& P, TMemoryFileSystem& Files, int Workers)
+{
+    P.Messages.clear();
+    P.SetWorkers(Workers);
+    THtmlBuild Run;
+    try {
+        P.Build("H\\OUT.RTF");
+    } catch (const std::exception& E) {
+        Run.Error = E.what();
+    }
+    Run.Created = Files.CreatedNames();
+    Run.Committed = Files.CommittedNames();
+    for (const std::string& Name : Run.Created)
+        Run.Files[Name] = Files.Content(Name);
+    Run.Messages = P.MessageText();
+    return Run;
+}
+
 /// With Earlier every file of the build is there before, holding "built before: " and its name.
 THtmlBuild BuildHtml(int Workers, const std::string& BlockedFile = std::string(), bool Earlier = false,
                      bool RecordUnit = false)
@@ -112,23 +132,11 @@ THtmlBuild BuildHtml(int Workers, const std::string& BlockedFile = std::string()
         P.AddUnit("GEO.PAS");
         P.AddUnit("AUX.PAS");
     }
-    P.Messages.clear();
-    P.SetWorkers(Workers);
-    THtmlBuild Run;
-    try {
-        P.Build("H\\OUT.RTF");
-    } catch (const std::exception& E) {
-        Run.Error = E.what();
-    }
-    Run.Created = Files.CreatedNames();
-    Run.Committed = Files.CommittedNames();
-    for (const std::string& Name : Run.Created)
-        Run.Files[Name] = Files.Content(Name);
+    THtmlBuild Run = RunBuild(P, Files, Workers);
     Run.Files["H\\OUT.hhp"] = Files.Content("H\\OUT.hhp");
     if (Earlier)
         for (const char* Name : BuildFiles)
             Run.Files[Name] = Files.Content(Name);
-    Run.Messages = P.MessageText();
     return Run;
 }
 
@@ -338,20 +346,7 @@ THtmlBuild BuildManyPages(int Workers, const std::string& BlockedFile)
     P.SetNotifyLevel(1);
     for (int U = 0; U < 10; ++U)
         P.AddUnit("M" + std::to_string(U) + ".PAS");
-    P.Messages.clear();
-    P.SetWorkers(Workers);
-    THtmlBuild Run;
-    try {
-        P.Build("H\\OUT.RTF");
-    } catch (const std::exception& E) {
-        Run.Error = E.what();
-    }
-    Run.Created = Files.CreatedNames();
-    Run.Committed = Files.CommittedNames();
-    for (const std::string& Name : Run.Created)
-        Run.Files[Name] = Files.Content(Name);
-    Run.Messages = P.MessageText();
-    return Run;
+    return RunBuild(P, Files, Workers);
 }
 
 TEST(HtmlHelpBuild, ManyPagesComeOutAsOneWorkerWritesThemAlsoWhenOneFails)
